@@ -1,0 +1,103 @@
+#pragma once
+// The program-wide state of the catalogues and the reporter: one object per
+// running main program (tests make a fresh one over a fresh folder).
+// Each block below belongs to one routine group; add fields to its own block.
+#include "platform/dienste.h"
+#include "platform/steuerelemente.h"
+#include <QString>
+#include <array>
+
+namespace velkor {
+
+// One catalogue row.
+struct Katalogeintrag {
+    QString SymbolAnzahl;
+    std::array<QString, 5> Symbole;   // 1 to 4 used
+    QString Bezeichnung;
+    QString Basiseinheit;
+    QString Wert;
+    QString Summand;
+    QString Art;
+};
+
+// One coherent derived unit to a fixed power.
+struct KombiEinheit {
+    QString Symbolausdruck;
+    QString Bezeichnung;
+    QString Basisausdruck;
+};
+
+// Answer of the unit resolution.
+struct EinheitNorm {
+    QString NormMass;
+    QString NormFaktor;
+    QString NormVersatz;
+    QString VorsatzFaktor;
+};
+
+// The highest message number in use. 325 is the stack-overflow message of the evaluator.
+constexpr int LetzteMeldungsNummer = 325;
+
+struct Katalogkern {
+    Katalogkern(Dienste& d, QString programmordner)
+        : dienste(d), Programmordner(std::move(programmordner)) {}
+    virtual ~Katalogkern() = default;
+
+    Dienste& dienste;
+    QString Programmordner;                         // = working folder
+    QString Programmtitel = QStringLiteral("VELKOR");   // title of message boxes
+
+    // --- reporter ---
+    qint16 FehlerAnzahl = 0;
+    qint16 FormelNummer = 0;
+    QString GelesenerText;
+    QString Symbol;
+
+    // --- catalogue tables (row 0 unused) ---
+    std::array<Katalogeintrag, 51> Vorsätze;
+    std::array<Katalogeintrag, 51> Funktionen;
+    std::array<Katalogeintrag, 51> Konstanten;
+    std::array<Katalogeintrag, 301> Einheiten;
+    qint16 AnzahlVorsätze = 0;
+    qint16 AnzahlFunktionen = 0;
+    qint16 AnzahlKonstanten = 0;
+    qint16 AnzahlEinheiten = 0;
+
+    // --- base dimensions and derived units (row 0 unused) ---
+    std::array<QString, 10> BasisDimensionen;
+    qint16 AnzahlBasisDimensionen = 0;
+    std::array<KombiEinheit, 31> KombiEinheiten;
+    std::array<KombiEinheit, 31> KombiEinheitenInvers;
+    std::array<KombiEinheit, 31> KombiEinheitenQuadrat;
+    std::array<KombiEinheit, 31> KombiEinheitenInversQuadrat;
+    qint16 AnzahlKombiEinheiten = 0;
+
+    // --- unit resolution ---
+    EinheitNorm NormEinheit;
+
+    // --- list texts and splitters ---
+    QString VorsätzeListe;
+    QString FunktionenListe;
+    QString KonstantenListe;
+    QString EinheitenListe;
+    QString TabellenListe;
+    QString FormelnListe;
+    QString Suchtext;
+    QString Listenzeile;
+    QString ZeilenRest;
+    bool TrennerGefunden = false;
+    QString ComboposAktuell;
+    int EintragZähler = 0;
+
+    // --- currencies and definition files ---
+    QString Währungseinheiten;
+    QString Kursdatum;
+    std::array<QString, 42> DefinitionsDateien;
+    int Modellnummer = 0;
+
+    // The catalogue grid and search line of the window (Combo 0 to 42), owned by the
+    // window; entries are null where no window is attached.
+    std::array<Kombifeld*, 43> Combo{};
+};
+
+}  // namespace velkor

@@ -1,0 +1,7 @@
+#include "catalogue/kataloglader.h"
+
+namespace velkor {
+
+void LadeKataloge(Katalogkern&) {}
+
+}  // namespace velkor

@@ -1,0 +1,92 @@
+#include "catalogue/melder.h"
+
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+
+namespace velkor {
+
+namespace {
+
+const QChar Informationszeichen(0x2122);   // "™"
+const QChar Trennzeichen(0x00B8);          // "¸"
+
+// Number of a line of the messages file: its first three characters read as a number.
+int fZeilenNummer(const QString& zeile) { return static_cast<int>(fZahl(zeile.left(3))); }
+
+QString fDreistellig(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+// Wording of a line (from its fifth character); "" for a line of four characters or fewer.
+QString fWortlaut(const QString& zeile) { return zeile.size() > 4 ? zeile.mid(4) : QString(); }
+
+}  // namespace
+
+QString fMeldungsdatei(const Katalogkern& k) {
+    return fPfad(k.Programmordner, QStringLiteral("Definitionen/Aufmachung/VELKOR_Meldungen.txt"));
+}
+
+QString fMeldungsZeile(const Katalogkern& k, int nummer) {
+    const QString pfad = fMeldungsdatei(k);
+    ErzeugeWennFehlt(pfad);
+    auto zeilen = LiesTextdatei(pfad);
+    if (!zeilen) return QString();
+    for (const auto& z : *zeilen)
+        if (fZeilenNummer(z) == nummer) return z;
+    return QString();
+}
+
+void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
+    const QString pfad = fMeldungsdatei(k);
+    ErzeugeWennFehlt(pfad);
+    auto zeilen = LiesTextdatei(pfad);
+    if (!zeilen) return;   // unreadable file: nothing is appended, the built-in text serves
+    for (const auto& z : *zeilen)
+        if (fZeilenNummer(z) == nummer) return;
+    int trenner = text.indexOf(Trennzeichen);
+    QString fest = trenner >= 0 ? text.left(trenner + 1) : text;
+    HängeZeileAn(pfad, fDreistellig(nummer) + QLatin1Char(' ') + fest);
+}
+
+void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
+    // The two phrases of composed messages are always in the file.
+    if (fMeldungsZeile(k, 98).isEmpty()) NotiereMeldung(k, 98, QStringLiteral("Im Ausdruck"));
+    if (fMeldungsZeile(k, 99).isEmpty()) NotiereMeldung(k, 99, QStringLiteral("beim Symbol"));
+
+    if (!name.startsWith(Informationszeichen)) ++k.FehlerAnzahl;
+
+    QString zeilenmarke;
+    if (k.FehlerAnzahl >= 1)
+        zeilenmarke = QStringLiteral("in der Formel §") + QString::number(k.FormelNummer) + QLatin1Char(':');
+
+    if (k.FehlerAnzahl <= 1) {
+        QString phrase1 = fWortlaut(fMeldungsZeile(k, 98));
+        if (phrase1.isEmpty()) phrase1 = QStringLiteral("Im Ausdruck");
+        QString phrase2 = fWortlaut(fMeldungsZeile(k, 99));
+        if (phrase2.isEmpty()) phrase2 = QStringLiteral("beim Symbol");
+
+        QString meldungstext;
+        const QString wortlaut = fWortlaut(fMeldungsZeile(k, nummer));
+        if (wortlaut.isEmpty()) {
+            NotiereMeldung(k, nummer, text);
+            meldungstext = text;
+        } else {
+            int trenner = text.indexOf(Trennzeichen);
+            meldungstext = zeilenmarke + wortlaut + (trenner >= 0 ? text.mid(trenner + 1) : QString());
+        }
+
+        QString kopf = nummer == 303 ? QString() : QString::number(nummer) + QStringLiteral(": ");
+        if (k.GelesenerText.size() > 1) {
+            kopf += phrase1 + QStringLiteral(" «") + k.GelesenerText + QStringLiteral("», ");
+            if (!k.Symbol.isEmpty()) kopf += phrase2 + QStringLiteral(", «") + k.Symbol + QStringLiteral("», ");
+        }
+        QString meldung = kopf + meldungstext;
+        if (!(meldungstext.endsWith(QLatin1Char('?')) || meldungstext.endsWith(QLatin1Char('!')) ||
+              meldungstext.endsWith(QLatin1Char('.'))))
+            meldung += QLatin1Char('.');
+        k.dienste.Meldung(meldung, k.Programmtitel);
+    }
+
+    if (nummer > LetzteMeldungsNummer)
+        k.dienste.Meldung(QStringLiteral("LetzteMeldungsNummer nachführen!"), k.Programmtitel);
+}
+
+}  // namespace velkor

@@ -1,0 +1,17 @@
+#pragma once
+// The one reporter of the main program and its messages file
+// "Definitionen/Aufmachung/VELKOR_Meldungen.txt", which the user may reword.
+#include "catalogue/katalogkern.h"
+
+namespace velkor {
+
+// Reports one message. A name beginning with "™" marks an information that is not counted.
+void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text);
+// The whole line of the messages file for that number, or "".
+QString fMeldungsZeile(const Katalogkern& k, int nummer);
+// Appends the line for that number unless the file has one.
+void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text);
+// Path of the messages file.
+QString fMeldungsdatei(const Katalogkern& k);
+
+}  // namespace velkor

@@ -1,0 +1,7 @@
+#include "engine/auswerter.h"
+
+namespace velkor {
+
+void AusdruckAuswerten(Rechenkern&) {}
+
+}  // namespace velkor

@@ -1,0 +1,7 @@
+#include "engine/normierung.h"
+
+namespace velkor {
+
+void NormiereFormeltext(Rechenkern&) {}
+
+}  // namespace velkor

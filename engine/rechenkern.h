@@ -1,0 +1,68 @@
+#pragma once
+// The state of the formula engine on top of the catalogues, and what the engine
+// needs of the window it evaluates for.
+#include "catalogue/katalogkern.h"
+#include <array>
+
+namespace velkor {
+
+// The window's services to the engine (implemented by the main window).
+class Fenster {
+public:
+    virtual ~Fenster() = default;
+    // Evaluates line nIndex (negative: reset of one computation); may set nIndex to 27.
+    virtual void RechneFormel(qint16& nIndex) = 0;
+    // Writes a result text into the result box of line FormelNummer.
+    virtual void ZeigeResultat(qint16 nIndex, const QString& ResultatText) = 0;
+    // Text of the formula box of line n, and writing it (program edit).
+    virtual QString Formeltext(int n) const = 0;
+    virtual void SetzeFormeltext(int n, const QString& text) = 0;
+    // Date box of row a (0) or b (1).
+    virtual QString Datumstext(int ab) const = 0;
+    virtual void SetzeDatumstext(int ab, const QString& text) = 0;
+    // Result box of line n: text, back colour.
+    virtual QString Resultattext(int n) const = 0;
+    virtual void SetzeResultattext(int n, const QString& text) = 0;
+    virtual void SetzeResultatfarbe(int n, Farbe farbe) = 0;
+    // Further services are added here as the engine needs them; the main window implements all.
+};
+
+struct Rechenkern : Katalogkern {
+    using Katalogkern::Katalogkern;
+
+    Fenster* fenster = nullptr;
+
+    // --- reader (Symbol and GelesenerText live in the reporter block) ---
+    QString Formelrest;
+    QString Folgezeichen;
+    bool SymbolIstZiffer = false;
+    bool SymbolIstBuchstabe = false;
+    QString Ziffernvorrat = QStringLiteral("0123456789");
+    QString BetragText;
+    QString NamenText;
+    QString IndexText;
+    bool ImExponent = false;
+    bool ImImaginärteil = false;
+    int MassTiefeBeiParameter = 0;
+    double ErsterParameter = 0;
+
+    // --- stacks: entries 0 to 20, entry 0 the bottom entry ---
+    std::array<QString, 21> Wertstapel;
+    std::array<QString, 21> Imaginärstapel;
+    std::array<QString, 21> Massstapel;
+    qint16 nWerte = 0;
+    qint16 nImaginärwerte = 0;
+    qint16 nMasse = 0;
+
+    // --- computation flags ---
+    bool KompModus = false;
+    bool ZugriffAufSpätere = false;
+    int Stellen = 4;   // significant digits of the display (TextboxStellen)
+
+    // --- line results: line 0 to 27, component 0 to 3 ---
+    std::array<std::array<QString, 4>, 28> ZeilenMasszahl;
+    std::array<std::array<QString, 4>, 28> ZeilenEinheit;
+    std::array<std::array<QString, 4>, 28> ZeilenWunschEinheit;
+};
+
+}  // namespace velkor

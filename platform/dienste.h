@@ -1,0 +1,31 @@
+#pragma once
+// Everything outside the program that its logic needs: dialogs, starting other
+// programs, the clock, the clipboard and text widths. The Qt binding implements
+// it for the desktop; tests use the scripted implementation.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace velkor {
+
+enum class Fensterart { Normal, Minimiert, Maximiert };
+
+class Dienste {
+public:
+    virtual ~Dienste() = default;
+    // Message box with one OK button; returns when it is closed.
+    virtual void Meldung(const QString& text, const QString& titel) = 0;
+    // Message box with Yes and No; true for Yes.
+    virtual bool Frage(const QString& text, const QString& titel) = 0;
+    // Input box; "" when cancelled, like the desktop's input box.
+    virtual QString Eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) = 0;
+    // Starts a program with an argument vector, without waiting; false when it could not start.
+    virtual bool StarteProgramm(const QString& programm, const QStringList& argumente,
+                                const QString& arbeitsordner, Fensterart art) = 0;
+    virtual QDateTime Jetzt() = 0;
+    virtual void SetzeZwischenablage(const QString& text) = 0;
+    // Width of a text in twips in "Arial Narrow" at the given point size.
+    virtual int Textbreite(const QString& text, double punktgrösse, bool fett) = 0;
+};
+
+}  // namespace velkor

@@ -1,0 +1,259 @@
+#pragma once
+// Control objects of the windows: the properties and events the window logic uses,
+// without any display. The Qt binding mirrors each of them into a widget.
+//
+// Event rules (as the desktop toolkit has them): setting a text raises Change when
+// the text differs; setting a list index raises Click (and changes the text); setting
+// a check box raises Click only when the value changes. The binding forwards user
+// input through the same setters, so a user edit and a program edit look alike.
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+namespace velkor {
+
+// Colours as RGB (0x00RRGGBB) or one of the system colours below.
+using Farbe = std::uint32_t;
+constexpr Farbe FarbeWeiss = 0xFFFFFF;
+constexpr Farbe FarbeSchwarz = 0x000000;
+constexpr Farbe FarbeGelb = 0xFFFF00;
+constexpr Farbe FarbeRot = 0xFF0000;
+constexpr Farbe FarbeGrün = 0x00FF00;
+constexpr Farbe FarbeCyan = 0x00FFFF;
+constexpr Farbe SystemfarbeMenü = 0x80000004;
+constexpr Farbe SystemfarbeAktiverRahmen = 0x8000000A;
+constexpr Farbe SystemfarbeFenster = 0x80000005;      // designed background of text boxes
+constexpr Farbe SystemfarbeFläche = 0x8000000F;       // designed background of buttons, labels, frames
+constexpr Farbe SystemfarbeFensterText = 0x80000008;
+constexpr Farbe SystemfarbeSchaltflächenText = 0x80000012;
+inline bool fIstSystemfarbe(Farbe f) { return (f & 0x80000000u) != 0; }
+
+// Key codes of the KeyDown event.
+constexpr int TasteEnter = 13;
+constexpr int TasteEscape = 27;
+constexpr int TasteTab = 9;
+constexpr int TasteHoch = 38;
+constexpr int TasteRunter = 40;
+constexpr int TasteEntf = 46;
+constexpr int TasteF1 = 112;
+// Shift states of the KeyDown event.
+constexpr int UmschaltShift = 1;
+constexpr int UmschaltStrg = 2;
+constexpr int UmschaltAlt = 4;
+
+enum class Ausrichtung { Links, Rechts, Mitte };
+
+class Rahmen;
+
+class Steuerelement {
+public:
+    explicit Steuerelement(QString name, int index = -1) : Name(std::move(name)), Index(index) {}
+    virtual ~Steuerelement() = default;
+    Steuerelement(const Steuerelement&) = delete;
+    Steuerelement& operator=(const Steuerelement&) = delete;
+
+    const QString Name;
+    const int Index;   // index in its control array, -1 for a single control
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    Farbe BackColor() const { return back_; }
+    Farbe ForeColor() const { return fore_; }
+    double FontSize() const { return fontSize_; }
+    bool FontBold() const { return fontBold_; }
+    QString FontName() const { return fontName_; }
+    QString ToolTipText() const { return toolTip_; }
+    int TabIndex() const { return tabIndex_; }
+    Rahmen* Container() const { return container_; }
+
+    void SetLeft(int v) { left_ = v; Aufgefrischt(); }
+    void SetTop(int v) { top_ = v; Aufgefrischt(); }
+    void SetWidth(int v) { width_ = v; Aufgefrischt(); }
+    void SetHeight(int v) { height_ = v; Aufgefrischt(); }
+    void Move(int left, int top, int width, int height) {
+        left_ = left; top_ = top; width_ = width; height_ = height; Aufgefrischt();
+    }
+    void SetVisible(bool v) { visible_ = v; Aufgefrischt(); }
+    void SetEnabled(bool v) { enabled_ = v; Aufgefrischt(); }
+    void SetBackColor(Farbe f) { back_ = f; Aufgefrischt(); }
+    void SetForeColor(Farbe f) { fore_ = f; Aufgefrischt(); }
+    void SetFontSize(double s) { fontSize_ = s; Aufgefrischt(); }
+    void SetFontBold(bool b) { fontBold_ = b; Aufgefrischt(); }
+    void SetFontName(const QString& n) { fontName_ = n; Aufgefrischt(); }
+    void SetToolTipText(const QString& t) { toolTip_ = t; Aufgefrischt(); }
+    void SetTabIndex(int t) { tabIndex_ = t; Aufgefrischt(); }
+    void SetContainer(Rahmen* r) { container_ = r; Aufgefrischt(); }
+
+    // Events of every kind that has them.
+    std::function<void()> Click;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+    // The binding's hook: called after any property changed.
+    std::function<void()> Beobachter;
+
+    // Raise events as the user would.
+    void LöseClickAus() { if (Click) Click(); }
+    void LöseKeyDownAus(int keyCode, int shift = 0) { if (KeyDown) KeyDown(keyCode, shift); }
+
+protected:
+    void Aufgefrischt() { if (Beobachter) Beobachter(); }
+
+private:
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true;
+    Farbe back_ = SystemfarbeFläche, fore_ = SystemfarbeFensterText;
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
+    QString fontName_ = QStringLiteral("Arial Narrow");
+    QString toolTip_;
+    int tabIndex_ = 0;
+    Rahmen* container_ = nullptr;
+};
+
+class Rahmen : public Steuerelement {
+public:
+    using Steuerelement::Steuerelement;
+};
+
+class Beschriftung : public Steuerelement {
+public:
+    using Steuerelement::Steuerelement;
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c) { caption_ = c; Aufgefrischt(); }
+    Ausrichtung Alignment() const { return align_; }
+    void SetAlignment(Ausrichtung a) { align_ = a; Aufgefrischt(); }
+private:
+    QString caption_;
+    Ausrichtung align_ = Ausrichtung::Links;
+};
+
+class Schaltfläche : public Steuerelement {
+public:
+    using Steuerelement::Steuerelement;
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c) { caption_ = c; Aufgefrischt(); }
+private:
+    QString caption_;
+};
+
+class Kontrollkästchen : public Steuerelement {
+public:
+    using Steuerelement::Steuerelement;
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c) { caption_ = c; Aufgefrischt(); }
+    int Value() const { return value_; }   // 0 unchecked, 1 checked
+    // Raises Click when the value changes.
+    void SetValue(int v) {
+        if (v == value_) return;
+        value_ = v;
+        Aufgefrischt();
+        LöseClickAus();
+    }
+    bool TextLinks() const { return textLinks_; }
+    void SetTextLinks(bool b) { textLinks_ = b; Aufgefrischt(); }
+private:
+    QString caption_;
+    int value_ = 0;
+    bool textLinks_ = false;
+};
+
+class Textfeld : public Steuerelement {
+public:
+    explicit Textfeld(QString name, int index = -1) : Steuerelement(std::move(name), index) {
+        SetBackColor(SystemfarbeFenster);
+    }
+    QString Text() const { return text_; }
+    // Raises Change when the text differs.
+    void SetText(const QString& t) {
+        if (t == text_) return;
+        text_ = t;
+        selStart_ = std::min<int>(selStart_, text_.size());
+        Aufgefrischt();
+        if (Change) Change();
+    }
+    Ausrichtung Alignment() const { return align_; }
+    void SetAlignment(Ausrichtung a) { align_ = a; Aufgefrischt(); }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool b) { locked_ = b; Aufgefrischt(); }
+    int SelStart() const { return selStart_; }
+    void SetSelStart(int s) { selStart_ = std::clamp<int>(s, 0, text_.size()); Aufgefrischt(); }
+
+    std::function<void()> Change;
+private:
+    QString text_;
+    Ausrichtung align_ = Ausrichtung::Links;
+    bool locked_ = false;
+    int selStart_ = 0;
+};
+
+class Kombifeld : public Steuerelement {
+public:
+    explicit Kombifeld(QString name, int index = -1) : Steuerelement(std::move(name), index) {
+        SetBackColor(SystemfarbeFenster);
+    }
+    QString Text() const { return text_; }
+    // Raises Change when the text differs.
+    void SetText(const QString& t) {
+        if (t == text_) return;
+        text_ = t;
+        Aufgefrischt();
+        if (Change) Change();
+    }
+    int ListCount() const { return static_cast<int>(items_.size()); }
+    QString List(int i) const { return (i >= 0 && i < items_.size()) ? items_[i] : QString(); }
+    const QStringList& Items() const { return items_; }
+    void SetList(int i, const QString& t) {
+        if (i < 0 || i >= items_.size()) return;
+        items_[i] = t;
+        Aufgefrischt();
+    }
+    // Adds an item at the end, or before position index.
+    void AddItem(const QString& t, int index = -1) {
+        if (index < 0 || index > items_.size()) items_.append(t);
+        else items_.insert(index, t);
+        if (index >= 0 && listIndex_ >= index) ++listIndex_;
+        Aufgefrischt();
+    }
+    void RemoveItem(int i) {
+        if (i < 0 || i >= items_.size()) return;
+        items_.removeAt(i);
+        if (listIndex_ == i) listIndex_ = -1;
+        else if (listIndex_ > i) --listIndex_;
+        Aufgefrischt();
+    }
+    // Empties the list and the text (no event).
+    void Clear() {
+        items_.clear();
+        listIndex_ = -1;
+        text_.clear();
+        Aufgefrischt();
+    }
+    int ListIndex() const { return listIndex_; }
+    // Selects an item: the text becomes the item; raises Click. -1 deselects.
+    void SetListIndex(int i) {
+        if (i < -1 || i >= items_.size()) return;
+        listIndex_ = i;
+        if (i >= 0) text_ = items_[i];
+        Aufgefrischt();
+        LöseClickAus();
+    }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool b) { locked_ = b; Aufgefrischt(); }
+
+    std::function<void()> Change;
+private:
+    QString text_;
+    QStringList items_;
+    int listIndex_ = -1;
+    bool locked_ = false;
+};
+
+}  // namespace velkor

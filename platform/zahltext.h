@@ -1,0 +1,42 @@
+#pragma once
+// The program's own reading and writing of numbers and its text case rules.
+// Numbers of the sheet are decimal texts with a point, whatever the desktop says;
+// this is the one place that converts between such texts and doubles.
+#include <QString>
+#include <optional>
+
+namespace velkor {
+
+// Leading-number reading: the longest leading decimal number of the text
+// (optional sign, digits, point, "e"/"E" exponent); blanks, tabs and line
+// feeds are skipped wherever they stand. 0 for an empty or non-numeric text.
+double fZahl(const QString& text);
+
+// Strict conversion of the whole text (surrounding blanks allowed);
+// nullopt when the text is not one number.
+std::optional<double> fStrikteZahl(const QString& text);
+
+// General number text: at most 15 significant digits, no group separators,
+// "-" for negatives, exponent form ("1E-05", "1.5E+15") below 0.0001 and from 1E+15 on.
+// Never "-0". Non-finite values give "" (callers report them before).
+QString fZahlText(double wert);
+
+// The same with 7 significant digits (single precision), exponent form from 1E+07 on.
+QString fEinzelText(double wert);
+
+// Rounding half to even, to the given number of decimals (0 = whole number).
+double fRundeGerade(double wert, int stellen = 0);
+
+// Case mapping as Windows-1252 knows it: only characters that have a partner
+// in that code page change; µ and ß stay. The length never changes.
+QString fGross(const QString& text);
+QString fKlein(const QString& text);
+QChar fGrossZeichen(QChar c);
+QChar fKleinZeichen(QChar c);
+
+// Trim of blanks only (not tabs or line ends), as the sheet's texts are trimmed.
+QString fOhneRandBlanks(const QString& text);
+QString fOhneLinkeBlanks(const QString& text);
+QString fOhneRechteBlanks(const QString& text);
+
+}  // namespace velkor

@@ -1,0 +1,110 @@
+#include "catalogue/melder.h"
+#include "platform/skriptdienste.h"
+#include "platform/textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velkor;
+
+namespace {
+
+class Melder : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    SkriptDienste dienste;
+    Katalogkern k{dienste, dir.path()};
+
+    void SetUp() override { QDir(dir.path()).mkpath("Definitionen/Aufmachung"); }
+
+    QByteArray datei() {
+        QFile f(fMeldungsdatei(k));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void schreibe(const QByteArray& inhalt) {
+        QFile f(fMeldungsdatei(k));
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+    }
+    void auswertung(int zeile, const QString& gelesen, const QString& symbol) {
+        k.FehlerAnzahl = 0;
+        k.FormelNummer = static_cast<qint16>(zeile);
+        k.GelesenerText = gelesen;
+        k.Symbol = symbol;
+    }
+};
+
+const QString info = QString::fromUtf8("™fFolge");
+
+}  // namespace
+
+TEST_F(Melder, ErsteMeldungZeigtEingebautenTextUndNotiertIhn) {
+    auswertung(3, "5/0", "0");
+    MeldeFehler(k, "RechneWert", 116, "Division durch null");
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_EQ(dienste.Meldungen[0], QString::fromUtf8("116: Im Ausdruck «5/0», beim Symbol, «0», Division durch null."));
+    EXPECT_EQ(datei(), "098 Im Ausdruck\r\n099 beim Symbol\r\n116 Division durch null\r\n");
+    EXPECT_EQ(k.FehlerAnzahl, 1);
+
+    auswertung(3, "5/0", "0");
+    MeldeFehler(k, "RechneWert", 116, "Division durch null");
+    EXPECT_EQ(dienste.Meldungen[1],
+              QString::fromUtf8("116: Im Ausdruck «5/0», beim Symbol, «0», in der Formel §3:Division durch null."));
+}
+
+TEST_F(Melder, WortlautAusDerDateiUndVariablerTeilAusDemAufruf) {
+    schreibe(QString::fromUtf8("098 Im Term\r\n099 bei\r\n140 Einheit unbekannt:\r\n140 zweite\r\n")
+                 .toLatin1());
+    auswertung(0, "3xyz", "z");
+    MeldeFehler(k, "LiesNamen", 140, QString::fromUtf8("unbekannte Basiseinheit¸ «xyz»"));
+    EXPECT_EQ(dienste.Meldungen.value(0),
+              QString::fromUtf8("140: Im Term «3xyz», bei, «z», in der Formel §0:Einheit unbekannt: «xyz»."));
+}
+
+TEST_F(Melder, ZaehlenUndZeigen) {
+    auswertung(1, "", "");
+    MeldeFehler(k, info, 301, "Info eins");          // count 0: shown without line mark
+    EXPECT_EQ(k.FehlerAnzahl, 0);
+    MeldeFehler(k, "x", 110, QString::fromUtf8("überzähliger Punkt"));   // first error: shown
+    MeldeFehler(k, info, 301, "Info eins");          // after one error: shown with line mark
+    MeldeFehler(k, "x", 111, "zweiter Fehler");      // second error: counted, not shown
+    MeldeFehler(k, info, 301, "Info eins");          // after two errors: not shown
+    EXPECT_EQ(k.FehlerAnzahl, 2);
+    EXPECT_EQ(dienste.Meldungen, (QStringList{"301: Info eins.", QString::fromUtf8("110: überzähliger Punkt."),
+                                              QString::fromUtf8("301: in der Formel §1:Info eins.")}));
+}
+
+TEST_F(Melder, KopfPunktUndSonderfaelle) {
+    auswertung(0, "5", "5");   // one character read: no phrases
+    MeldeFehler(k, info, 303, "Modell gespeichert!");
+    MeldeFehler(k, info, 304, QString::fromUtf8("Titel «x»"));
+    EXPECT_EQ(dienste.Meldungen, (QStringList{"Modell gespeichert!", QString::fromUtf8("304: Titel «x».")}));
+}
+
+TEST_F(Melder, ZeileOhneWortlautWirdNichtNochmalsAngehaengt) {
+    schreibe("098 Im Ausdruck\r\n099 beim Symbol\r\n140 \r\n");
+    auswertung(0, "", "");
+    MeldeFehler(k, info, 140, "unbekannt");
+    EXPECT_EQ(dienste.Meldungen.value(0), "140: unbekannt.");
+    EXPECT_EQ(datei(), "098 Im Ausdruck\r\n099 beim Symbol\r\n140 \r\n");
+}
+
+TEST_F(Melder, LadermeldungenDreistelligUndErinnerungUeberDerLetztenNummer) {
+    auswertung(0, "", "");
+    MeldeFehler(k, "LadeVorsätze", 3, "Fehler im Vorsatz");
+    EXPECT_TRUE(datei().contains("003 Fehler im Vorsatz\r\n"));
+    MeldeFehler(k, "x", LetzteMeldungsNummer + 1, "neu");   // counted, not shown, reminder still comes
+    EXPECT_EQ(dienste.Meldungen.last(), QString::fromUtf8("LetzteMeldungsNummer nachführen!"));
+    dienste.Meldungen.clear();
+    MeldeFehler(k, "x", LetzteMeldungsNummer, "Stapel");
+    EXPECT_TRUE(dienste.Meldungen.isEmpty());
+}
+
+TEST_F(Melder, UnbeschreibbarerOrdnerZeigtDenEingebautenText) {
+    Katalogkern ohne{dienste, dir.path() + "/gibt/es/nicht"};
+    MeldeFehler(ohne, "x", 116, "Division durch null");
+    EXPECT_EQ(dienste.Meldungen.value(0), "116: Division durch null.");
+}

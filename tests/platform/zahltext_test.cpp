@@ -1,0 +1,60 @@
+#include "platform/zahltext.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace velkor;
+
+TEST(Zahltext, FuehrendeZahlLesen) {
+    struct Fall { const char* text; double wert; };
+    const Fall fälle[] = {
+        {"", 0}, {"abc", 0}, {"12abc", 12}, {" 1 000 ", 1000}, {"-3.5e2x", -350},
+        {".5", 0.5}, {"1.2.3", 1.2}, {"5e", 5}, {"5eV", 5}, {"2E-3", 0.002}, {"+7", 7},
+        {"140 Text", 140}, {"-", 0}, {".", 0}, {"1e-400", 0},
+    };
+    for (const auto& f : fälle) EXPECT_DOUBLE_EQ(fZahl(QString::fromUtf8(f.text)), f.wert) << f.text;
+    EXPECT_TRUE(std::isinf(fZahl("1e400")));
+}
+
+TEST(Zahltext, StrikteUmwandlung) {
+    EXPECT_EQ(fStrikteZahl(" 12.5 "), 12.5);
+    EXPECT_EQ(fStrikteZahl("-1e3"), -1000);
+    for (const char* schlecht : {"", "12a", "1.2.3", "e5", "1e", "1,5", "1e400"})
+        EXPECT_FALSE(fStrikteZahl(schlecht).has_value()) << schlecht;
+}
+
+TEST(Zahltext, AllgemeinerZahltext) {
+    struct Fall { double wert; const char* text; };
+    const Fall fälle[] = {
+        {0, "0"}, {-0.0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {0.0001, "0.0001"}, {0.00001, "1E-05"},
+        {1.0 / 3.0 * 3.0 - 1e-16, "1"}, {1e15, "1E+15"}, {123456789012345.0, "123456789012345"},
+        {6.67428e-11, "6.67428E-11"}, {1e100, "1E+100"}, {0.1 + 0.2, "0.3"}, {-1.5e-7, "-1.5E-07"},
+        {3000, "3000"}, {0.833333333333333333, "0.833333333333333"}, {3.14159265358979323, "3.14159265358979"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
+    EXPECT_EQ(fZahlText(INFINITY), "");
+}
+
+TEST(Zahltext, Einzelgenauigkeit) {
+    EXPECT_EQ(fEinzelText(1.0 / 3.0), "0.3333333");
+    EXPECT_EQ(fEinzelText(12345678), "1.234568E+07");
+    EXPECT_EQ(fEinzelText(2), "2");
+}
+
+TEST(Zahltext, RundungZurGeradenZahl) {
+    EXPECT_EQ(fRundeGerade(2.5), 2);
+    EXPECT_EQ(fRundeGerade(3.5), 4);
+    EXPECT_EQ(fRundeGerade(-2.5), -2);
+    EXPECT_DOUBLE_EQ(fRundeGerade(1.25, 1), 1.2);
+}
+
+TEST(Zahltext, GrossKleinWieWindows1252) {
+    EXPECT_EQ(fGross(QString::fromUtf8("äöüßµéÿšœž")), QString::fromUtf8("ÄÖÜßµÉŸŠŒŽ"));
+    EXPECT_EQ(fKlein(QString::fromUtf8("ÄÖÜABC×Ÿ")), QString::fromUtf8("äöüabc×ÿ"));
+    EXPECT_EQ(fGross(QString::fromUtf8("÷")), QString::fromUtf8("÷"));
+}
+
+TEST(Zahltext, BlanksAmRand) {
+    EXPECT_EQ(fOhneRandBlanks("  a b  "), "a b");
+    EXPECT_EQ(fOhneRandBlanks("\ta\t"), "\ta\t");
+}
