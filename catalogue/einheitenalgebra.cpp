@@ -1,9 +1,140 @@
 #include "catalogue/einheitenalgebra.h"
 
+#include "catalogue/melder.h"
+#include "platform/zahltext.h"
+
+#include <algorithm>
+
 namespace velkor {
 
-void FindeNormEinheit(Katalogkern&, QString&, QString&) {}
-QString fVerkettung(Katalogkern&, const QString&, const QString&, const QString&) { return {}; }
-QString fPotenziere(Katalogkern&, const QString&, const QString&) { return {}; }
+namespace {
+
+const QChar Stern(u'*');
+const QChar Dach(u'^');
+
+// Exponent in the short form of the power step: no "0" before the point (.5, -.5, 1.5).
+QString fKurzeZahl(double wert) {
+    QString t = fZahlText(wert);
+    if (t.startsWith(QStringLiteral("0."))) return t.mid(1);
+    if (t.startsWith(QStringLiteral("-0."))) return QStringLiteral("-") + t.mid(2);
+    return t;
+}
+
+// Number of usable rows of BasisDimensionen.
+int fDimensionen(const Katalogkern& k) {
+    return std::clamp<int>(k.AnzahlBasisDimensionen, 0, static_cast<int>(k.BasisDimensionen.size()) - 1);
+}
+
+}  // namespace
+
+QString fOhneEinserExponenten(const QString& ausdruck) {
+    if (!ausdruck.contains(QStringLiteral("^1"))) return ausdruck;
+    QStringList faktoren = ausdruck.split(Stern);
+    for (QString& f : faktoren) {
+        int dach = f.lastIndexOf(Dach);
+        if (dach >= 0 && dach == f.size() - 2 && f.endsWith(QStringLiteral("^1"))) f.chop(2);
+    }
+    return faktoren.join(Stern);
+}
+
+QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
+    const int n = fDimensionen(k);
+    // Exponent vector over the base dimensions, as number texts (slot 0 unused).
+    std::array<QString, 10> summe;
+    std::array<QString, 10> linkeSumme;
+
+    auto lies = [&](const QString& operand, double vorzeichen) {
+        const QString text = operand.isEmpty() ? QStringLiteral("1") : operand;
+        for (const QString& roh : text.split(Stern)) {
+            QString faktor = fOhneRandBlanks(roh);
+            if (faktor.isEmpty()) continue;
+            QString basis = faktor;
+            double exponent = 1;
+            int dach = faktor.indexOf(Dach, 1);
+            if (dach > 0) {
+                basis = faktor.left(dach);
+                exponent = fZahl(faktor.mid(dach + 1));
+            }
+            basis = fOhneRandBlanks(basis);
+            if (basis == QStringLiteral("1")) exponent = 1;
+            int zeile = 0;
+            for (int i = 1; i <= n; ++i) {
+                if (k.BasisDimensionen[i] == basis) {
+                    zeile = i;
+                    break;
+                }
+            }
+            if (zeile == 0) {
+                MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
+                            QStringLiteral("unbekannte Basisdimension¸ «") + basis + QStringLiteral("»"));
+                continue;
+            }
+            if (basis == QStringLiteral("1"))
+                summe[zeile] = QStringLiteral("1");
+            else
+                summe[zeile] = fZahlText(fZahl(summe[zeile]) + exponent * vorzeichen);
+        }
+    };
+
+    auto baue = [&](const std::array<QString, 10>& vektor) {
+        QString t;
+        for (int i = 1; i <= n; ++i) {
+            if (fZahl(vektor[i]) == 0) continue;
+            if (k.BasisDimensionen[i] == QStringLiteral("1"))
+                t += QStringLiteral("*1");
+            else
+                t += Stern + k.BasisDimensionen[i] + Dach + vektor[i];
+        }
+        return t;
+    };
+
+    lies(links, 1);
+    linkeSumme = summe;
+    lies(rechts, op == QStringLiteral("*") ? 1 : -1);
+
+    QString r = baue(summe);
+    const QString t = baue(linkeSumme);
+    const bool verträglich = r.isEmpty() || r == QStringLiteral("*1");
+
+    QString ergebnis;
+    if (op == QStringLiteral("+") || op == QStringLiteral("-")) {
+        ergebnis = verträglich ? t : QString();
+    } else {
+        if (op != QStringLiteral("*") && op != QStringLiteral("/"))
+            MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
+        if (r.isEmpty()) r = QStringLiteral("*1");
+        if (r.startsWith(QStringLiteral("*1")) && r.size() > 2) r = r.mid(2);
+        ergebnis = r;
+    }
+
+    // Finishing: no exponent 1, no leading "*".
+    ergebnis = fOhneEinserExponenten(ergebnis);
+    if (ergebnis.startsWith(Stern)) ergebnis.remove(0, 1);
+    return ergebnis;
+}
+
+QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& potenz) {
+    if (potenz.isEmpty())
+        MeldeFehler(k, QStringLiteral("fPotenziere"), 149, QStringLiteral("leere Einheitspotenz"));
+    const double p = fZahl(potenz);
+    if (!potenz.isEmpty() && p == 0) return QStringLiteral("1");
+    if (ausdruck.contains(QLatin1Char('1')) && fGross(ausdruck) == fKlein(ausdruck)) return QStringLiteral("1");
+
+    QString r;
+    for (const QString& faktor : ausdruck.split(Stern)) {
+        if (faktor.isEmpty()) continue;
+        QString basis = faktor;
+        double exponent = 1;
+        int dach = faktor.indexOf(Dach);
+        if (dach >= 0) {
+            basis = faktor.left(dach);
+            exponent = fZahl(faktor.mid(dach + 1));
+        }
+        if (exponent == 0) continue;
+        r += Stern + basis + Dach + fKurzeZahl(exponent * p);
+    }
+    if (r.startsWith(Stern)) r.remove(0, 1);
+    return fOhneEinserExponenten(r);
+}
 
 }  // namespace velkor

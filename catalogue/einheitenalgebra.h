@@ -6,12 +6,21 @@ namespace velkor {
 
 // Resolves one unit name (with prefix) to base units, factor and offset into k.NormEinheit.
 // A name ending in "sekunden" is handed back shortened to "...sekunde".
+// An unknown name is reported as information 140 and counts as dimensionless.
 void FindeNormEinheit(Katalogkern& k, QString& name, QString& potenz);
+
+// The same search without the information for an unknown name; true when the name was found
+// (also for "1" and the base dimensions).
+bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz);
 
 // Combines two unit expressions for "*", "/", "+" or "-"; "" for an incompatible sum.
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op);
 
 // Raises a unit expression to a power given as number text.
 QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& potenz);
+
+// Drops every exponent that is exactly "^1" from the factors of a unit text
+// ("m^12*s^1" gives "m^12*s"), so that equal units have equal texts.
+QString fOhneEinserExponenten(const QString& ausdruck);
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 #include "platform/dienste.h"
 #include "platform/steuerelemente.h"
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace velkor {
@@ -93,7 +94,9 @@ struct Katalogkern {
     QString Währungseinheiten;
     QString Kursdatum;
     std::array<QString, 42> DefinitionsDateien;
-    int Modellnummer = 0;
+    QString Modellnummer;             // number of the model head read last ("" before any)
+    QString GesammelteModelle;        // all model text read, extended by saved models
+    QStringList Prüfbefunde;          // findings of the developer's consistency checks
 
     // The catalogue grid and search line of the window (Combo 0 to 42), owned by the
     // window; entries are null where no window is attached.

@@ -76,7 +76,10 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
         QString kopf = nummer == 303 ? QString() : QString::number(nummer) + QStringLiteral(": ");
         if (k.GelesenerText.size() > 1) {
             kopf += phrase1 + QStringLiteral(" «") + k.GelesenerText + QStringLiteral("», ");
-            if (!k.Symbol.isEmpty()) kopf += phrase2 + QStringLiteral(", «") + k.Symbol + QStringLiteral("», ");
+            // The symbol read last: at the end of the text the reader's current symbol is
+            // empty, and the place of the error is the last character it read.
+            const QString symbol = k.Symbol.isEmpty() ? k.GelesenerText.right(1) : k.Symbol;
+            kopf += phrase2 + QStringLiteral(", «") + symbol + QStringLiteral("», ");
         }
         QString meldung = kopf + meldungstext;
         if (!(meldungstext.endsWith(QLatin1Char('?')) || meldungstext.endsWith(QLatin1Char('!')) ||

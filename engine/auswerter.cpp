@@ -1,7 +1,261 @@
 #include "engine/auswerter.h"
 
+#include "catalogue/einheitenalgebra.h"
+#include "catalogue/melder.h"
+#include "engine/datumsfunktion.h"
+#include "engine/datumstext.h"
+#include "engine/funktionen.h"
+#include "engine/leser.h"
+#include "engine/namensalphabet.h"
+#include "engine/rechnemass.h"
+#include "engine/rechnewert.h"
+#include "engine/resultattext.h"
+#include "engine/stapel.h"
+#include "platform/zahltext.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
 namespace velkor {
 
-void AusdruckAuswerten(Rechenkern&) {}
+namespace {
+
+// Deeper nesting than this is no formula but a text that would exhaust the call stack.
+constexpr int GrössteKlammerTiefe = 200;
+
+void Melde(Rechenkern& k, int nummer, const QString& text) { MeldeFehler(k, QStringLiteral("Faktor"), nummer, text); }
+
+bool fIstEines(const QString& symbol, const char16_t* zeichen) {
+    return symbol.size() == 1 && QStringView(zeichen).contains(symbol[0]);
+}
+
+// Function or constant between "<" and ">".
+void FunktionOderKonstante(Rechenkern& k) {
+    LiesSymbol(k);
+    LiesNamen(k);
+    const QString name = fKlein(k.NamenText);
+
+    const int funktionen = std::clamp<int>(k.AnzahlFunktionen, 0, static_cast<int>(k.Funktionen.size()) - 1);
+    int zeile = 0;
+    for (int i = 1; i <= funktionen && zeile == 0; ++i)
+        if (k.Funktionen[i].Bezeichnung.indexOf(name + u'(', 1) == 1) zeile = i;
+
+    if (zeile > 0) {
+        const QString& muster = k.Funktionen[zeile].Bezeichnung;
+        if (muster.contains(QStringLiteral("hex"))) k.Ziffernvorrat += QStringLiteral("ABCDEFabcdef");
+        if (k.Symbol == u"(")
+            LiesSymbol(k);
+        else
+            Melde(k, 103, QStringLiteral("linke runde Klammer erwartet"));
+        k.MassTiefeBeiParameter = k.nMasse;
+        Ausdruck(k);
+        k.Ziffernvorrat = QStringLiteral("0123456789");
+        if (muster.contains(u'\\')) {
+            if (k.Symbol == u"\\") {
+                LiesSymbol(k);
+                k.ErsterParameter = fZahl(k.Wertstapel[std::max<qint16>(k.nWerte, 0)]);
+                LiesBetrag(k);
+            } else {
+                Melde(k, 104, QStringLiteral("Komma oder Rückwärtsschrägstrich erwartet"));
+            }
+        }
+        if (k.Symbol == u")")
+            LiesSymbol(k);
+        else
+            Melde(k, 105, QStringLiteral("Param.-Listen Klammer ) erwartet"));
+        RechneFunktionsWert(k, zeile);
+    } else {
+        const QString gesucht = u'<' + name + u'>';
+        const int konstanten = std::clamp<int>(k.AnzahlKonstanten, 0, static_cast<int>(k.Konstanten.size()) - 1);
+        for (int i = 1; i <= konstanten && zeile == 0; ++i) {
+            const Katalogeintrag& c = k.Konstanten[i];
+            if (fKlein(c.Bezeichnung) == gesucht) zeile = i;
+            const int symbole = std::clamp(static_cast<int>(fZahl(c.SymbolAnzahl)), 0, static_cast<int>(c.Symbole.size()) - 1);
+            for (int s = 1; s <= symbole && zeile == 0; ++s)
+                if (fKlein(c.Symbole[s]) == gesucht) zeile = i;
+        }
+        if (zeile > 0)
+            RechneKonstantenWert(k, zeile);
+        else
+            Melde(k, 106, QStringLiteral("unbekannter Funktions- oder Konstantenname"));
+    }
+
+    if (k.Symbol == u">")
+        LiesSymbol(k);
+    else
+        Melde(k, 107, QStringLiteral("rechte spitze Klammer erwartet"));
+}
+
+// The seconds of date box a (0) or b (1) since 30.12.1899 00:00:00; the box gets the normalised text.
+double fDatumsSekunden(Rechenkern& k, int ab) {
+    const QString text = k.fenster ? k.fenster->Datumstext(ab) : QString();
+    const QString norm = fNormiereDatum(k, text);
+    if (k.fenster) k.fenster->SetzeDatumstext(ab, norm);
+    const QDateTime zeitpunkt = QDateTime::fromString(norm, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    if (!zeitpunkt.isValid()) return 0;
+    return std::round(fSekundenSeit1899(zeitpunkt));
+}
+
+// Line reference after "§": a line value with its unit, or the seconds of a date box.
+void Zeilenbezug(Rechenkern& k) {
+    if (!LiesParagraphIndex(k)) {
+        // Reported; an operand keeps the stacks in step for the rest of the text.
+        RechneWert(k, QStringLiteral("0"));
+        fLegeMass(k, QStringLiteral("1"), QStringLiteral("Faktor"));
+        return;
+    }
+    const int punkt = k.IndexText.indexOf(u'.');
+    const int nummer = (punkt < 0 ? k.IndexText : k.IndexText.left(punkt)).toInt();
+    if (nummer == 28 || nummer == 29) {
+        RechneWert(k, fZahlText(fDatumsSekunden(k, nummer - 28)));
+        fLegeMass(k, QStringLiteral("*s"), QStringLiteral("Faktor"));
+        return;
+    }
+    if (nummer > k.FormelNummer && !k.ZugriffAufSpätere)
+        Melde(k, 108, QStringLiteral("Zugriff auf später berechnete Variable"));
+    int komponente = 0;
+    if (punkt >= 0 && punkt + 1 < k.IndexText.size()) {
+        const QChar c = fKleinZeichen(k.IndexText[punkt + 1]);
+        komponente = c == u'y' ? 1 : c == u'r' ? 2 : c == u'w' ? 3 : 0;
+    }
+    QString& wert = k.ZeilenMasszahl[nummer][komponente];
+    if (wert.isEmpty()) wert = QStringLiteral("0");
+    RechneWert(k, wert);
+    const QString einheit = fOhneRandBlanks(k.ZeilenEinheit[nummer][komponente]);
+    fLegeMass(k, einheit.isEmpty() ? QStringLiteral("1") : u'*' + einheit, QStringLiteral("Faktor"));
+}
+
+}  // namespace
+
+void Ausdruck(Rechenkern& k) {
+    if (++k.KlammerTiefe > GrössteKlammerTiefe) {
+        MeldeFehler(k, QStringLiteral("Ausdruck"), MeldungStapelüberlauf, QStringLiteral("Stapelüberlauf"));
+        // The rest of the text is dropped: nothing more can be read from it.
+        k.Formelrest.clear();
+        k.Symbol.clear();
+        k.Folgezeichen.clear();
+        k.SymbolIstZiffer = k.SymbolIstBuchstabe = false;
+        --k.KlammerTiefe;
+        return;
+    }
+    if (k.Symbol == u"+") LiesSymbol(k);
+    Term(k);
+    while (k.Symbol == u"+" || k.Symbol == u"-") {
+        QString op = k.Symbol;
+        LiesSymbol(k);
+        Term(k);
+        RechneWert(k, op);
+        if (!k.ImExponent) RechneMass(k, op);
+    }
+    --k.KlammerTiefe;
+}
+
+void Term(Rechenkern& k) {
+    Faktor(k);
+    while (k.Symbol == u"*" || k.Symbol == u"/") {
+        QString op = k.Symbol;
+        LiesSymbol(k);
+        Faktor(k);
+        RechneWert(k, op);
+        if (!k.ImExponent) RechneMass(k, op);
+    }
+}
+
+void Faktor(Rechenkern& k) {
+    if (k.Symbol == u"¡") {
+        if (k.KompModus) {
+            k.ImImaginärteil = true;
+            LiesSymbol(k);
+        } else {
+            Melde(k, 101, QStringLiteral("unerlaubtes Symbol¸ «") + k.Symbol + QStringLiteral("»"));
+        }
+    }
+
+    if (fIstEines(k.Symbol, u"([{")) {
+        LiesSymbol(k);
+        Ausdruck(k);
+        if (fIstEines(k.Symbol, u")]}"))
+            LiesSymbol(k);
+        else
+            Melde(k, 102, QStringLiteral("rechte runde Klammer erwartet"));
+    } else if (k.Symbol == u"." || k.Symbol == u"-" || k.SymbolIstZiffer) {
+        LiesBetrag(k);
+        RechneWert(k, k.BetragText);
+        if (k.SymbolIstBuchstabe) {
+            LiesNamen(k);
+            if (k.Symbol == u"¨") LiesSymbol(k);
+            if (k.ImExponent) Melde(k, 318, QStringLiteral("Einheit am Exponent"));
+            QString name = k.NamenText;
+            RechneMass(k, name);
+        } else if (!k.ImExponent) {
+            QString eins = QStringLiteral("1");
+            RechneMass(k, eins);
+        }
+    } else if (k.Symbol == u"<") {
+        FunktionOderKonstante(k);
+    } else if (k.Symbol != u"§") {
+        Melde(k, 109, QStringLiteral("Ziffer, Zeichen '<' oder '§' erwartet"));
+    } else {
+        Zeilenbezug(k);
+    }
+
+    if (k.Symbol == u"^") {
+        ++k.ExponentTiefe;
+        k.ImExponent = true;
+        LiesSymbol(k);
+        Ausdruck(k);
+        if (k.Symbol == u"¨") LiesSymbol(k);
+        RechneWert(k, QStringLiteral("^"));
+        --k.ExponentTiefe;
+        k.ImExponent = k.ExponentTiefe > 0;
+    }
+}
+
+void AusdruckAuswerten(Rechenkern& k) {
+    const qint16 zeile = k.FormelNummer;
+    auto zeige = [&](const QString& text) {
+        if (k.fenster) k.fenster->ZeigeResultat(zeile, text);
+    };
+    k.ExponentTiefe = 0;
+    k.KlammerTiefe = 0;
+    k.ImExponent = false;
+
+    if (k.Symbol.isEmpty()) {
+        zeige(QString());
+        return;
+    }
+    Ausdruck(k);
+    if (!k.Symbol.isEmpty())
+        MeldeFehler(k, QStringLiteral("AusdruckAuswerten"), 100, QStringLiteral("Schlusszeichen"));
+    else
+        LiesSymbol(k);
+    zeige(QString());
+    if (!k.Formelrest.isEmpty())
+        MeldeFehler(k, QStringLiteral("AusdruckAuswerten"), 208,
+                    QStringLiteral("Formelrest¸ <") + k.Symbol + k.Formelrest + QStringLiteral(">"));
+
+    while (k.nMasse >= 2) {
+        k.Massstapel[k.nMasse - 1] = fVerkettung(k, k.Massstapel[k.nMasse], k.Massstapel[k.nMasse - 1], QStringLiteral("*"));
+        --k.nMasse;
+    }
+    if (k.FehlerAnzahl != 0) return;
+
+    QString einheit = k.Massstapel[1];
+    if (std::none_of(einheit.cbegin(), einheit.cend(), fIstNamensbuchstabe)) einheit.clear();
+    if (einheit.startsWith(u'*')) einheit.remove(0, 1);
+    if (einheit.startsWith(QStringLiteral("1^"))) einheit = QStringLiteral("1");
+
+    const QString wert = k.Wertstapel[std::max<qint16>(k.nWerte, 0)];
+    if (!std::isfinite(fZahl(wert))) {
+        fWertText(k, fZahl(wert), QStringLiteral("AusdruckAuswerten"));
+        return;
+    }
+    if (zeile < 0 || zeile >= static_cast<int>(k.ZeilenMasszahl.size())) return;
+    k.ZeilenEinheit[zeile][0] = einheit;
+    k.ZeilenMasszahl[zeile][0] = wert;
+    if (k.fenster) zeige(fResultatText(k, zeile, 0));
+    k.GelesenerText.clear();
+}
 
 }  // namespace velkor

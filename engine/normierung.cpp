@@ -1,7 +1,207 @@
 #include "engine/normierung.h"
 
+#include "catalogue/melder.h"
+#include "engine/leser.h"
+#include "engine/namensalphabet.h"
+#include "platform/zahltext.h"
+
+#include <utility>
+#include <vector>
+
 namespace velkor {
 
-void NormiereFormeltext(Rechenkern&) {}
+namespace {
+
+// Stands for "''" (seconds of arc) while the chain is analysed, so that the
+// two apostrophes count as one mark.
+constexpr QChar SekundenMarke = QChar(29);
+
+bool fIstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Characters the user may type in several ways, mapped onto the one the evaluator reads.
+constexpr std::pair<const char16_t*, const char16_t*> Ersetzungen[] = {
+    {u"hexfixokt(", u"hexfixokt(0"},
+    {u"hexfixdez(", u"hexfixdez(0"},
+    {u"`", u" "},
+    {u"¸", u","},
+    {u"¶", u"<pi>"},
+    {u"×", u"*"},
+    {u"·", u"*"},
+    {u":", u"/"},
+    {u"÷", u"/"},
+    {u"\u201A", u"."},   // low single quotation mark
+    {u"\u02C6", u"^"},   // modifier circumflex
+    {u"(-!", u"(0-!"},
+    {u"(-¡", u"(0-¡"},
+    {u"!)", u"!0)"},
+    {u"¡)", u"¡0)"},
+    {u"-§", u"-1*§"},
+};
+
+}  // namespace
+
+void NormiereFormeltext(Rechenkern& k) {
+    k.Ziffernvorrat = QStringLiteral("0123456789");
+
+    const QString roh = k.fenster ? k.fenster->Formeltext(k.FormelNummer) : QString();
+    QString text;
+    text.reserve(roh.size());
+    for (QChar c : roh) {
+        if (c.unicode() > 32) {
+            text += c;
+        } else if (c.unicode() < 32) {
+            MeldeFehler(k, QStringLiteral("NormiereFormeltext"), 207,
+                        QStringLiteral("Steuerzeichen entfernen¸ ASC(") +
+                            QString::number(c.unicode()) + QStringLiteral(")"));
+        }
+    }
+
+    for (const auto& [suche, ersatz] : Ersetzungen)
+        text.replace(QString::fromUtf16(suche), QString::fromUtf16(ersatz));
+
+    // A leading minus before anything but a number becomes "-1*"; before a
+    // number it stays the sign of that number, as it does after any opening
+    // bracket, so that "-3^2" and "(-3^2)" give the same value.
+    if (text.startsWith(u'-') && text.size() >= 2 && !fIstZiffer(text.at(1)) && text.at(1) != u'.')
+        text = QStringLiteral("-1*") + text.mid(1);
+    else if (text == QStringLiteral("-"))
+        text = QStringLiteral("-1*");
+
+    text = fSexagesimalPlus(text);
+    text = fSetzeMalZeichen(text);
+    text = fEinerEinheiten(text);
+
+    k.Formelrest = text;
+    PrüfeKlammerung(k, text);
+
+    k.GelesenerText.clear();
+    LiesSymbol(k);
+    k.Wertstapel.fill(QString());
+    k.Massstapel.fill(QString());
+    k.Imaginärstapel.fill(QString());
+    k.ImImaginärteil = false;
+    k.ImExponent = false;
+    k.nWerte = 0;
+    k.nMasse = 0;
+    k.nImaginärwerte = 0;
+}
+
+QString fSexagesimalPlus(const QString& eingabe) {
+    if (eingabe.isEmpty()) return QString();
+    QString text = eingabe;
+    text.remove(u' ');
+    text.replace(QStringLiteral("''"), QString(SekundenMarke));
+
+    const QString zahlzeichen = QStringLiteral("-0123456789.,");
+    const QString marken = QStringLiteral("\"°'´") + SekundenMarke;
+    QString klassen;
+    klassen.reserve(text.size() + 1);
+    for (QChar c : text) {
+        if (zahlzeichen.contains(c)) klassen += u'0';
+        else if (marken.contains(c)) klassen += u'z';
+        else klassen += u' ';
+    }
+    klassen += u' ';
+
+    // A number part that touches anything but a mark loses its class from that side.
+    for (int i = 0; i < 5; ++i) {
+        klassen.replace(QStringLiteral("0 "), QStringLiteral("  "));
+        klassen.replace(QStringLiteral(" 0"), QStringLiteral("  "));
+    }
+
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ergebnis += text.at(i);
+        if (klassen.at(i) == u'z' && klassen.at(i + 1) == u'0') ergebnis += u'+';
+    }
+    ergebnis.replace(QString(SekundenMarke), QStringLiteral("''"));
+    return fOhneRandBlanks(ergebnis);
+}
+
+QString fSetzeMalZeichen(const QString& eingabe) {
+    if (eingabe.isEmpty()) return QString();
+    QString text = eingabe;
+
+    // Left partners; the letters count only as component marks after ".".
+    QStringList links;
+    for (QChar c : QStringLiteral(",.0123456789)]}>¨")) links << QString(c);
+    for (QChar c : QStringLiteral("RrWwXxYy")) links << QStringLiteral(".") + c;
+    const QString rechts = QStringLiteral(",.0123456789([{<§");
+    const qsizetype abKlammer = rechts.indexOf(u'(');
+
+    for (const QString& l : links) {
+        const bool zahlLinks = l.size() == 1 && (l == QStringLiteral(",") || l == QStringLiteral(".") ||
+                                                 fIstZiffer(l.at(0)));
+        for (qsizetype j = zahlLinks ? abKlammer : 0; j < rechts.size(); ++j) {
+            const QString paar = l + rechts.at(j);
+            const QString mitMal = l + u'*' + rechts.at(j);
+            while (text.contains(paar)) text.replace(paar, mitMal);
+        }
+    }
+
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (i > 0 && (c == u'<' || c == u'[' || c == u'{' || c == u'§') && fIstNamensbuchstabe(text.at(i - 1)))
+            ergebnis += u'*';
+        ergebnis += c;
+    }
+    return ergebnis;
+}
+
+QString fEinerEinheiten(const QString& eingabe) {
+    QString text = eingabe;
+    text.remove(u' ');
+    QString ergebnis;
+    ergebnis.reserve(text.size() + 8);
+    if (!text.isEmpty() && fIstNamensbuchstabe(text.at(0))) ergebnis += u'1';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool nameFolgt = i + 1 < text.size() && fIstNamensbuchstabe(text.at(i + 1));
+        if ((c == u')' || c == u']' || c == u'}' || c == u'>') && nameFolgt) {
+            ergebnis += c;
+            ergebnis += QStringLiteral("*1");
+        } else if ((c == u'/' || c == u'*') && nameFolgt) {
+            ergebnis += c;
+            ergebnis += u'1';
+        } else {
+            ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
+void PrüfeKlammerung(Katalogkern& k, const QString& text) {
+    const QString öffnende = QStringLiteral("([{<");
+    const QString schliessende = QStringLiteral(")]}>");
+    static constexpr int verfrüht[] = {141, 142, 143, 144};
+    static constexpr int fehlt[] = {145, 146, 147, 148};
+    static const char16_t* const verfrühtText[] = {
+        u"verfrühte rechte runde Klammer", u"verfrühte rechte eckige Klammer",
+        u"verfrühte rechte geschweifte Klammer", u"verfrühte rechte spitze Klammer"};
+    static const char16_t* const fehltText[] = {
+        u"rechte runde Klammer fehlt", u"rechte eckige Klammer fehlt",
+        u"rechte geschweifte Klammer fehlt", u"rechte spitze Klammer fehlt"};
+
+    std::vector<qsizetype> offen;
+    for (QChar c : text) {
+        if (const qsizetype o = öffnende.indexOf(c); o >= 0) {
+            offen.push_back(o);
+        } else if (const qsizetype s = schliessende.indexOf(c); s >= 0) {
+            if (offen.empty() || offen.back() != s) {
+                MeldeFehler(k, QStringLiteral("PrüfeKlammerung"), verfrüht[s],
+                            QString::fromUtf16(verfrühtText[s]));
+                break;
+            }
+            offen.pop_back();
+        }
+    }
+    if (!offen.empty()) {
+        const qsizetype o = offen.front();
+        MeldeFehler(k, QStringLiteral("PrüfeKlammerung"), fehlt[o], QString::fromUtf16(fehltText[o]));
+    }
+}
 
 }  // namespace velkor

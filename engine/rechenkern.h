@@ -20,10 +20,18 @@ public:
     // Date box of row a (0) or b (1).
     virtual QString Datumstext(int ab) const = 0;
     virtual void SetzeDatumstext(int ab, const QString& text) = 0;
+    // Enter in the date box of row a (0) or b (1): normalises the date and refreshes
+    // weekday, week and day of the row (the functions datum_a and datum_b call it).
+    // The main window overrides it; without a window the box is only written.
+    virtual void DatumEnter(int ab) { (void)ab; }
     // Result box of line n: text, back colour.
     virtual QString Resultattext(int n) const = 0;
     virtual void SetzeResultattext(int n, const QString& text) = 0;
     virtual void SetzeResultatfarbe(int n, Farbe farbe) = 0;
+    // Result box of line n: shown (not hidden by a component list or its row), and
+    // locked while the line has nothing to show.
+    virtual bool ResultatSichtbar(int n) const { (void)n; return true; }
+    virtual bool ResultatGesperrt(int n) const { (void)n; return false; }
     // Further services are added here as the engine needs them; the main window implements all.
 };
 
@@ -45,6 +53,8 @@ struct Rechenkern : Katalogkern {
     bool ImImaginärteil = false;
     int MassTiefeBeiParameter = 0;
     double ErsterParameter = 0;
+    int ExponentTiefe = 0;    // exponents being read, nested; the unit step raises only at depth 1
+    int KlammerTiefe = 0;     // nesting of expressions, bounded so that no text exhausts the call stack
 
     // --- stacks: entries 0 to 20, entry 0 the bottom entry ---
     std::array<QString, 21> Wertstapel;
@@ -63,6 +73,25 @@ struct Rechenkern : Katalogkern {
     std::array<std::array<QString, 4>, 28> ZeilenMasszahl;
     std::array<std::array<QString, 4>, 28> ZeilenEinheit;
     std::array<std::array<QString, 4>, 28> ZeilenWunschEinheit;
+
+    // --- result display, desired units, prime factors, date texts ---
+    bool WunschMassUnpassend = false;   // the last desired unit did not fit the computed unit
+    QString Primfaktoren;               // prime factors of the last factorised number, or "Primzahl"
+    QString PrimPotenzen;               // the same as powers: (2^2)*(3^1)
+    int DatumFehlerAnzahl = 0;          // date errors of the last date conversion
+
+    // --- line evaluation of the main window (shared with conditions, labels, substitutes) ---
+    bool ÄnderungenSperren = false;        // the program itself rewrites formula texts
+    std::array<QString, 100> Originalformel;  // a line's text as the user wrote it
+    QString Bedingung;                      // condition of the line being evaluated
+    QString FormelWunschEinheit;            // desired unit written in the formula
+    bool NurZeileÜberspringen = false;      // the last condition began with "@¨"
+    // Font sizes of the window in points (normal 17/15/13/11/9, compact 12/11/10/9/8).
+    double Schriftgrösse1 = 17;
+    double Schriftgrösse2 = 15;
+    double Schriftgrösse3 = 13;
+    double Schriftgrösse4 = 11;
+    double Schriftgrösse5 = 9;
 };
 
 }  // namespace velkor

@@ -1,9 +1,112 @@
 #include "engine/resultattext.h"
 
+#include "catalogue/massvorschlag.h"
+#include "catalogue/notation.h"
+#include "engine/vorsatzwahl.h"
+#include "engine/wertformate.h"
+#include "engine/wunscheinheit.h"
+#include "engine/zahlentheorie.h"
+#include "engine/zeitwinkel.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
 namespace velkor {
 
+namespace {
+
+// The prime display of a stored value, or "" when the value is no whole number that
+// can be factorised (negative, fractional, beyond 2147483647).
+QString fPrimText(Rechenkern& k, const QString& wertText) {
+    const std::optional<double> wert = fStrikteZahl(wertText);
+    if (!wert || *wert < 0 || *wert > 2147483647.0 || *wert != std::floor(*wert)) return QString();
+    ZerlegeInPrimfaktoren(k, wertText);
+    if (k.Primfaktoren.contains(QStringLiteral("Prim"))) {
+        k.Primfaktoren = wertText;
+        k.PrimPotenzen = wertText;
+    }
+    return k.PrimPotenzen.size() < k.Primfaktoren.size() ? k.PrimPotenzen : k.Primfaktoren;
+}
+
+}  // namespace
+
 QString fResultatText(Rechenkern& k, int zeile, int komponente) {
-    return k.ZeilenMasszahl[zeile][komponente];
+    if (zeile < 0 || zeile > 27 || komponente < 0 || komponente > 3) return QString();
+    const auto n = static_cast<std::size_t>(zeile);
+    const auto kk = static_cast<std::size_t>(komponente);
+
+    QString v = k.ZeilenMasszahl[n][kk];
+    v.replace(QLatin1Char('E'), QLatin1Char('e'));
+    v.replace(QLatin1Char('D'), QLatin1Char('e'));
+    QString u = fOhneRandBlanks(k.ZeilenEinheit[n][kk]);
+    if (u == QLatin1String("1")) u.clear();
+
+    // The desired unit written in the formula belongs to the line's plain result.
+    if (!k.KompModus && !k.FormelWunschEinheit.isEmpty() &&
+        (k.fenster == nullptr || k.fenster->ResultatSichtbar(zeile))) {
+        k.ZeilenWunschEinheit[n][0] = k.FormelWunschEinheit;
+    }
+    QString w = k.ZeilenWunschEinheit[n][kk];
+    if (w.startsWith(QLatin1Char('1')) && w.size() > 2) w.remove(0, 1);
+
+    // The special displays work on the plain value of the line as it is stored.
+    const QString& wert0 = k.ZeilenMasszahl[n][0];
+    const QString& einheit0 = k.ZeilenEinheit[n][0];
+    if (w == QLatin1String("hms")) {
+        if (einheit0 == QLatin1String("s")) return hms(k, wert0, einheit0);
+        w.clear();
+    } else if (w == QLatin1String("gms")) {
+        if (einheit0.isEmpty()) return gms(k, wert0, einheit0);
+        w.clear();
+    } else if (w == QLatin1String("prim")) {
+        if (einheit0.isEmpty()) {
+            const QString prim = fPrimText(k, wert0);
+            if (!prim.isEmpty()) return prim;
+        }
+        w.clear();
+    }
+
+    QString text;
+    QString t;
+    if (!w.isEmpty()) t = fWunschGrösse(k, fStrikteZahl(v).value_or(fZahl(v)), u, w);
+    if (w.isEmpty() || k.WunschMassUnpassend) {
+        k.FehlerAnzahl = 0;
+        const QString vorschlag = fMassVorschlag(k, u);
+        int stellen = 0;
+        const double zahl = fStrikteZahl(fZahlText(fZahl(v))).value_or(0);
+        QString m = fRundWertUndPotenz(k, zahl, stellen);
+        text = fWertMitVorsatz(k, m, fMassAlsBruch(vorschlag));
+    } else {
+        t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+        if (!t.isEmpty() && !t.back().isDigit()) t.chop(1);
+        text = fGruppierteZahl(fZahlText(fZahl(t))) + QLatin1Char(' ') + w;
+    }
+    return text + QLatin1Char(' ');
+}
+
+QString fRestMass(const QString& text) {
+    QString t = fEingabeNotation(text);
+    for (const char* weg : {" ", "E+", "E-", "D+", "D-", "*10^"}) t.remove(QLatin1String(weg));
+    // The number in front goes; an "e" only as its exponent mark, so that a unit
+    // beginning with "e" (eV, erg) keeps its first letter.
+    const QString zahlzeichen = QStringLiteral(" 0123456789.+-");
+    qsizetype i = 0;
+    bool ziffer = false;
+    while (i < t.size()) {
+        const QChar c = t[i];
+        if (zahlzeichen.contains(c)) {
+            if (c.isDigit()) ziffer = true;
+            ++i;
+        } else if (c == QLatin1Char('e') && ziffer && i + 1 < t.size() &&
+                   (t[i + 1].isDigit() ||
+                    ((t[i + 1] == QLatin1Char('+') || t[i + 1] == QLatin1Char('-')) && i + 2 < t.size() &&
+                     t[i + 2].isDigit()))) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return fOhneRandBlanks(t.mid(i));
 }
 
 }  // namespace velkor

@@ -98,6 +98,9 @@ public:
 
     // The binding's hook: called after any property changed.
     std::function<void()> Beobachter;
+    // The binding's hook for SetFocus: moves the keyboard focus to the control.
+    std::function<void()> Fokussierer;
+    void SetFocus() { if (Fokussierer) Fokussierer(); }
 
     // Raise events as the user would.
     void LöseClickAus() { if (Click) Click(); }
@@ -254,6 +257,18 @@ private:
     QStringList items_;
     int listIndex_ = -1;
     bool locked_ = false;
+};
+
+// The window itself: caption and size; its client area holds the other controls.
+class Formular : public Steuerelement {
+public:
+    using Steuerelement::Steuerelement;
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c) { caption_ = c; Aufgefrischt(); }
+    // Raised when the user closes the window; a Cancel other than 0 keeps it open.
+    std::function<void(int& Cancel)> Unload;
+private:
+    QString caption_;
 };
 
 }  // namespace velkor

@@ -1,0 +1,6 @@
+// VELKOR+: the main program, full edition, normal window.
+#include "qt/hauptprogramm.h"
+
+int main(int argc, char** argv) {
+    return velkor::FühreHauptprogrammAus(argc, argv, {velkor::Edition::Voll, velkor::Layout::Normal});
+}

@@ -1,0 +1,6 @@
+// VELKOR+w8: the main program, full edition, compact window.
+#include "qt/hauptprogramm.h"
+
+int main(int argc, char** argv) {
+    return velkor::FühreHauptprogrammAus(argc, argv, {velkor::Edition::Voll, velkor::Layout::Kompakt});
+}

@@ -1,0 +1,53 @@
+#include "catalogue/basisdimensionen.h"
+
+#include "catalogue/einheitenalgebra.h"
+#include "catalogue/melder.h"
+
+namespace velkor {
+
+void LadeBasisDimensionenUndKombiEinheiten(Katalogkern& k) {
+    const QString name = QStringLiteral("LadeBasisDimensionenUndKombiEinheiten");
+    const int maxBasis = static_cast<int>(k.BasisDimensionen.size()) - 1;
+    const int maxKombi = static_cast<int>(k.KombiEinheiten.size()) - 1;
+    k.AnzahlBasisDimensionen = 0;
+    k.AnzahlKombiEinheiten = 0;
+    QString vergeben;   // claimed base expressions, each as "[expression]"
+    bool zuVieleBasis = false;
+
+    for (int i = 1; i <= k.AnzahlEinheiten; ++i) {
+        const Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
+        QString s = e.Symbole[1];
+        if (s == QStringLiteral("g")) s = QStringLiteral("kg");
+
+        if (e.Basiseinheit == s) {
+            if (k.AnzahlBasisDimensionen < maxBasis) {
+                ++k.AnzahlBasisDimensionen;
+                k.BasisDimensionen[static_cast<std::size_t>(k.AnzahlBasisDimensionen)] = e.Basiseinheit;
+            } else {
+                zuVieleBasis = true;
+            }
+        }
+
+        if (e.Art != QStringLiteral("ve") || e.Wert != QStringLiteral("1")) continue;
+        if (e.Basiseinheit == QStringLiteral("1") || e.Basiseinheit == s) continue;
+        const QString schlüssel = QLatin1Char('[') + e.Basiseinheit + QLatin1Char(']');
+        if (vergeben.contains(schlüssel)) continue;
+        if (k.AnzahlKombiEinheiten >= maxKombi) continue;   // the table is full
+        vergeben += schlüssel;
+        ++k.AnzahlKombiEinheiten;
+        const auto n = static_cast<std::size_t>(k.AnzahlKombiEinheiten);
+        k.KombiEinheiten[n] = {s, e.Bezeichnung, e.Basiseinheit};
+        k.KombiEinheitenInvers[n] = {s + QStringLiteral("^-1"), QString(),
+                                     fPotenziere(k, e.Basiseinheit, QStringLiteral("-1"))};
+        k.KombiEinheitenQuadrat[n] = {s + QStringLiteral("^2"), QString(),
+                                      fPotenziere(k, e.Basiseinheit, QStringLiteral("2"))};
+        k.KombiEinheitenInversQuadrat[n] = {s + QStringLiteral("^-2"), QString(),
+                                            fPotenziere(k, e.Basiseinheit, QStringLiteral("-2"))};
+    }
+
+    // The table of base dimensions has room for nine; a tenth stays out and is reported.
+    if (zuVieleBasis || k.AnzahlBasisDimensionen != 9)
+        MeldeFehler(k, name, 1, QStringLiteral("Anzahl BD <> 9"));
+}
+
+}  // namespace velkor

@@ -1,0 +1,44 @@
+#include "catalogue/comboeintrag.h"
+
+#include "catalogue/positionscode.h"
+
+namespace velkor {
+
+namespace {
+// Shows the first item as the text of the list (a text change, no selection).
+void ZeigeErstenEintrag(Kombifeld* liste) {
+    if (liste && liste->ListCount() > 0) liste->SetText(liste->List(0));
+}
+}  // namespace
+
+void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos) {
+    QString text = titel;
+    text.remove(QLatin1Char('|'));
+    text.replace(QStringLiteral("chr(58)"), QStringLiteral(":"));
+    const int i = fnCombo(k, combopos);
+    if (i < 0) return;   // announced; there is no list to add to
+    Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)];
+    if (liste) liste->AddItem(text);
+    ++k.EintragZähler;
+    if (k.EintragZähler % 5 == 0 && liste)
+        liste->AddItem(QStringLiteral("Zeile ") + QString::number(k.EintragZähler) + QLatin1Char(';'));
+    ZeigeErstenEintrag(liste);
+}
+
+void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {
+    k.ComboposAktuell = code;
+    if (code.isEmpty()) return;
+    const int i = fnCombo(k, code);
+    if (i < 0) return;
+    if (Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)]) liste->AddItem(eintrag);
+    k.EintragZähler = 0;
+}
+
+QString fKommasZuLeerzeichen(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char(' '));
+    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return t;
+}
+
+}  // namespace velkor

@@ -1,0 +1,18 @@
+#pragma once
+// Adding items to the grid lists.
+#include "catalogue/katalogkern.h"
+
+namespace velkor {
+
+// Adds one item to the grid list of the code, with a marker item "Zeile n;"
+// after every fifth entry since the list's head; the list then shows its first item.
+void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos);
+
+// Opens a grid list with its head item: sets the current code, adds the item and
+// restarts the entry count. Nothing is added for an empty code.
+void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag);
+
+// The text with every "," turned into a blank and runs of blanks shortened to one.
+QString fKommasZuLeerzeichen(const QString& text);
+
+}  // namespace velkor

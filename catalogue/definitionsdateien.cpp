@@ -1,0 +1,128 @@
+#include "catalogue/definitionsdateien.h"
+
+#include "catalogue/melder.h"
+#include "catalogue/positionscode.h"
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+
+namespace velkor {
+
+namespace {
+
+// The code a file name stands for, when its first character is one of the digits
+// and its second (in either case) one of the letters and it has at least seven characters.
+QString fCodeDesNamens(const QString& name, const QString& ziffern, const QString& buchstaben) {
+    if (name.size() < 7) return QString();
+    const QChar z = name.at(0);
+    const QChar b = fGrossZeichen(name.at(1));
+    if (!ziffern.contains(z) || !buchstaben.contains(b)) return QString();
+    return QString(z) + b;
+}
+
+bool fIstModellcode(const QString& code) { return code.size() == 2 && code.at(0) == QLatin1Char('6'); }
+
+bool fIstKennwertcode(const QString& code) {
+    return code.size() == 2 && QStringLiteral("12345").contains(code.at(0)) &&
+           QStringLiteral("EFG").contains(code.at(1));
+}
+
+// A decimal text of digits plus one.
+QString fPlusEins(QString ziffern) {
+    while (ziffern.size() > 1 && ziffern.at(0) == QLatin1Char('0')) ziffern.remove(0, 1);
+    if (ziffern.isEmpty()) return QStringLiteral("1");
+    int i = static_cast<int>(ziffern.size()) - 1;
+    while (i >= 0 && ziffern.at(i) == QLatin1Char('9')) {
+        ziffern[i] = QLatin1Char('0');
+        --i;
+    }
+    if (i < 0) return QLatin1Char('1') + ziffern;
+    ziffern[i] = QChar(ziffern.at(i).unicode() + 1);
+    return ziffern;
+}
+
+}  // namespace
+
+QString fModelldatei6A() { return QStringLiteral("6A Neuere Modelle, chronologisch.txt"); }
+
+QString fModellordner(const Katalogkern& k) { return fPfad(k.Programmordner, QStringLiteral("Definitionen/Modelle")); }
+
+QString fKennwertordner(const Katalogkern& k) {
+    return fPfad(k.Programmordner, QStringLiteral("Definitionen/Kennwerte"));
+}
+
+QString fDefinitionsDatei(Katalogkern& k, const QString& code) {
+    if (!code.isEmpty()) {
+        const int i = fnCombo(k, code);
+        if (i < 0) return QString();
+        return k.DefinitionsDateien[static_cast<std::size_t>(i)];
+    }
+    for (QString& name : k.DefinitionsDateien) name.clear();
+
+    // Model files 6B to 6G: the longest name wins, the first found among equal lengths.
+    for (const QString& name : fDateienIn(fModellordner(k), QStringLiteral("*.txt"))) {
+        const QString c = fCodeDesNamens(name, QStringLiteral("6"), QStringLiteral("BCDEFG"));
+        if (c.isEmpty()) continue;
+        QString& platz = k.DefinitionsDateien[static_cast<std::size_t>(fnCombo(k, c))];
+        if (name.size() > platz.size()) platz = name;
+    }
+    // Table files: the one listed last wins.
+    for (const QString& name : fDateienIn(fKennwertordner(k), QStringLiteral("*.txt"))) {
+        const QString c = fCodeDesNamens(name, QStringLiteral("12345"), QStringLiteral("EFG"));
+        if (c.isEmpty()) continue;
+        k.DefinitionsDateien[static_cast<std::size_t>(fnCombo(k, c))] = name;
+    }
+    return QString();
+}
+
+QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
+    const bool modell = fIstModellcode(code);
+    if (!modell && !fIstKennwertcode(code)) return QString();
+    QString name = fDefinitionsDatei(k, code);
+    if (name.isEmpty()) {
+        if (code != QStringLiteral("6A")) return QString();
+        name = fModelldatei6A();
+    }
+    const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
+    ErzeugeWennFehlt(pfad);
+    const auto zeilen = LiesTextdatei(pfad);
+    if (modell) k.Modellnummer.clear();
+
+    const QString kopfmarke = QStringLiteral("\\\\\\");
+    const QString schlussmarke = QStringLiteral("]§: ");
+    const QString modellkopf = QStringLiteral("[__");
+    QString liste = name.left(2) + kopfmarke + name.mid(2).chopped(3) + QLatin1Char('|');
+    if (!zeilen) return liste;
+
+    for (QString zeile : *zeilen) {
+        zeile += QLatin1Char('|');
+        zeile.remove(QLatin1Char('\r'));
+        zeile.remove(QLatin1Char('\n'));
+        zeile.replace(QStringLiteral("||"), QStringLiteral("|"));
+        zeile.remove(kopfmarke);
+        if (zeile.startsWith(schlussmarke)) zeile.insert(schlussmarke.size(), k.Modellnummer);
+        if (modell) {
+            const qsizetype p = zeile.indexOf(modellkopf);
+            if (p >= 1 && p <= 3) {
+                zeile = zeile.mid(p);   // a head with something in front: no number
+            } else if (p == 0) {
+                zeile = fFolgeModell(k, k.Modellnummer) + zeile;
+            }
+        }
+        liste += zeile;
+    }
+    return liste;
+}
+
+QString fFolgeModell(Katalogkern& k, const QString& nummer) {
+    const QString n = fOhneRandBlanks(nummer);
+    for (QChar c : n) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            MeldeFehler(k, QStringLiteral("fFolgeModell"), 187, QStringLiteral("Modellnummer ungültig"));
+            return QString();
+        }
+    }
+    k.Modellnummer = fPlusEins(n);
+    return k.Modellnummer;
+}
+
+}  // namespace velkor

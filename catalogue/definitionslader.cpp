@@ -1,0 +1,175 @@
+#include "catalogue/definitionslader.h"
+
+#include "catalogue/basisdimensionen.h"
+#include "catalogue/eingebautelisten.h"
+#include "catalogue/listentext.h"
+#include "catalogue/melder.h"
+
+namespace velkor {
+
+namespace {
+
+// The suffixes of the messages 1 to 7 per catalogue; "" where a catalogue has no such message.
+struct Meldetexte {
+    const char* texte[8];
+};
+
+Meldetexte fMeldetexte(Katalogart art) {
+    switch (art) {
+        case Katalogart::Vorsätze:
+            return {{"", " N Symbole", " '=' fehlt", " '[' fehlt", " ']' fehlt", " '«' fehlt", " 'Zusatztext'", ""}};
+        case Katalogart::Funktionen:
+            return {{"", " N Symbole", " = fehlt", " [ fehlt", " ']' fehlt", " 'Zusatztext'", "", ""}};
+        case Katalogart::Konstanten:
+            return {{"", " N Symbole'", " = fehlt", " [ fehlt", " ] fehlt", " « fehlt", " 'Zusatztext'", ""}};
+        case Katalogart::Einheiten:
+            return {{"", " ' 4 Symbole'", " '=' fehlt", " '[' fehlt", " ']' fehlt", " '«' fehlt", " '»' fehlt",
+                     " anstatt ve oder ov"}};
+    }
+    return {};
+}
+
+struct Lader {
+    Katalogkern& k;
+    Katalogart art;
+    QString name;
+    QString& liste;
+    Katalogeintrag* zeilen;   // row 0 unused
+    qint16& anzahl;
+    int kapazität;
+
+    void Melde(int nummer) {
+        MeldeFehler(k, name, nummer, k.Listenzeile + QString::fromUtf8(fMeldetexte(art).texte[nummer]));
+    }
+    QString Feld(const char* trenner) { return fNimmKopfAusZeilenRest(k, QString::fromUtf8(trenner)); }
+
+    // Parses the definition entry in k.Listenzeile; false ends the loader.
+    bool LiesEintrag() {
+        k.ZeilenRest = k.Listenzeile;
+        Feld(":");
+        if (!k.TrennerGefunden) return true;   // a plain item, no definition
+        if (anzahl >= kapazität) return false; // the table is full: the rest of the list stays out
+        ++anzahl;
+        Katalogeintrag& z = zeilen[anzahl];
+        z = Katalogeintrag{};
+        int symbole = 0;
+        z.SymbolAnzahl = QStringLiteral("0");
+        while (k.ZeilenRest.contains(QLatin1Char(','))) {
+            ++symbole;
+            if (symbole > 3) {
+                Melde(1);
+                return false;
+            }
+            z.SymbolAnzahl = QString::number(symbole);
+            z.Symbole[symbole] = Feld(",");
+        }
+        const QString letztes = Feld("=");
+        if (!k.TrennerGefunden) {
+            Melde(2);
+            return false;
+        }
+        if (!letztes.isEmpty()) {
+            ++symbole;
+            z.SymbolAnzahl = QString::number(symbole);
+            z.Symbole[symbole] = letztes;
+        }
+        z.Bezeichnung = Feld("[");
+        if (!k.TrennerGefunden) {
+            Melde(3);
+            return false;
+        }
+        z.Basiseinheit = Feld("]");
+        if (!k.TrennerGefunden) {
+            Melde(4);
+            return false;
+        }
+        switch (art) {
+            case Katalogart::Vorsätze:
+            case Katalogart::Konstanten:
+                z.Wert = Feld("«");
+                if (!k.TrennerGefunden) {
+                    Melde(5);
+                    return false;
+                }
+                if (Feld("|") != QStringLiteral("»")) Melde(6);
+                break;
+            case Katalogart::Funktionen:
+                if (!Feld("|").isEmpty()) Melde(5);
+                break;
+            case Katalogart::Einheiten:
+                z.Wert = Feld("«");
+                if (!k.TrennerGefunden) {
+                    Melde(5);
+                    return false;
+                }
+                z.Summand = Feld("»");
+                if (!k.TrennerGefunden) {
+                    Melde(6);
+                    return false;
+                }
+                z.Art = Feld("|");
+                if (z.Art != QStringLiteral("ve") && z.Art != QStringLiteral("ov")) {
+                    Melde(7);
+                    return false;
+                }
+                break;
+        }
+        return true;
+    }
+
+    // True when the whole list was loaded.
+    bool Lade() {
+        anzahl = 0;
+        while (!liste.isEmpty()) {
+            NimmKopfZeileAus(k, liste);
+            if (!LiesEintrag()) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+bool LadeListe(Katalogkern& k, Katalogart art) {
+    switch (art) {
+        case Katalogart::Vorsätze:
+            return Lader{k, art, QStringLiteral("LadeVorsätze"), k.VorsätzeListe, k.Vorsätze.data(),
+                         k.AnzahlVorsätze, static_cast<int>(k.Vorsätze.size()) - 1}
+                .Lade();
+        case Katalogart::Funktionen:
+            return Lader{k, art, QStringLiteral("LadeFunktionen"), k.FunktionenListe, k.Funktionen.data(),
+                         k.AnzahlFunktionen, static_cast<int>(k.Funktionen.size()) - 1}
+                .Lade();
+        case Katalogart::Konstanten:
+            return Lader{k, art, QStringLiteral("LadeKonstanten"), k.KonstantenListe, k.Konstanten.data(),
+                         k.AnzahlKonstanten, static_cast<int>(k.Konstanten.size()) - 1}
+                .Lade();
+        case Katalogart::Einheiten:
+            return Lader{k, art, QStringLiteral("LadeEinheiten"), k.EinheitenListe, k.Einheiten.data(),
+                         k.AnzahlEinheiten, static_cast<int>(k.Einheiten.size()) - 1}
+                .Lade();
+    }
+    return false;
+}
+
+void LadeVorsätze(Katalogkern& k) {
+    LadeVorsätzeListe(k);
+    LadeListe(k, Katalogart::Vorsätze);
+}
+
+void LadeFunktionen(Katalogkern& k) {
+    LadeFunktionenListe(k);
+    LadeListe(k, Katalogart::Funktionen);
+}
+
+void LadeKonstanten(Katalogkern& k) {
+    LadeKonstantenListe(k);
+    LadeListe(k, Katalogart::Konstanten);
+}
+
+void LadeEinheiten(Katalogkern& k) {
+    LadeEinheitenListe(k);
+    if (LadeListe(k, Katalogart::Einheiten)) LadeBasisDimensionenUndKombiEinheiten(k);
+}
+
+}  // namespace velkor

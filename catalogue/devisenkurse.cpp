@@ -1,0 +1,142 @@
+#include "catalogue/devisenkurse.h"
+
+#include "catalogue/eingebautelisten.h"
+#include "catalogue/melder.h"
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+
+#include <QFileInfo>
+
+namespace velkor {
+
+namespace {
+
+const QChar Anführung(u'"');
+
+// The fields of a rate line (after its leading "CHF"), split at ";". A ";" that
+// stands between two double quotes belongs to the field; the quotes are dropped.
+QStringList fFelder(QString rest) {
+    rest += QLatin1Char(';');
+    QStringList felder;
+    while (felder.size() < 20) {
+        const qsizetype q1 = rest.indexOf(Anführung);
+        if (q1 >= 0) {
+            const qsizetype q2 = rest.indexOf(Anführung, q1 + 1);
+            const qsizetype sp = rest.indexOf(QLatin1Char(';'), q1);
+            if (q2 >= 0 && sp >= 0 && sp < q2) {
+                rest.remove(sp, 1);
+                rest.remove(Anführung);
+            }
+        }
+        const qsizetype p = rest.indexOf(QLatin1Char(';'));
+        if (p < 0) break;
+        felder.append(rest.left(p));
+        rest = rest.mid(p + 1);
+    }
+    return felder;
+}
+
+// A text from the rate page must not carry the marks of the list text: entry end,
+// brackets of the base expression, offset marks, description mark, head mark.
+QString fOhneListenzeichen(QString text) {
+    for (const QChar c : {QChar(u'|'), QChar(u'['), QChar(u']'), QChar(u'«'), QChar(u'»'), QChar(u':'), QChar(u'\\')})
+        text.remove(c);
+    return text;
+}
+
+// Code, country and currency name as they go into the unit name.
+QString fNamensteil(QString text) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    text.replace(QLatin1Char('-'), QLatin1Char('_'));
+    text.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return text;
+}
+
+// One definition entry from the fields of a rate line.
+QString fWährungsEintrag(const QStringList& f) {
+    const QString code = fOhneListenzeichen(f.at(0));
+    QString land = fOhneListenzeichen(f.at(1));
+    QString währung = fOhneListenzeichen(f.at(2));
+    if (land == QStringLiteral("Türkei") || land == QStringLiteral("England") ||
+        land == QStringLiteral("Vereinigte Staaten") || währung.startsWith(land.left(2)))
+        land.clear();
+    währung.replace(QStringLiteral("Norweg."), QStringLiteral("Norwegische"));
+    if (!land.isEmpty()) land += QLatin1Char('-');
+
+    QString eintrag = fNamensteil(code) + QStringLiteral(" = ") + fNamensteil(land + währung) +
+                      QStringLiteral(" [Fr] ") + fKursFaktor(f.at(4)) + QStringLiteral(" « » ve");
+    // The sign of the four main currencies becomes a second symbol.
+    static constexpr std::pair<const char16_t*, const char16_t*> zeichen[] = {
+        {u"EUR", u"€, "}, {u"USD", u"$, "}, {u"GBP", u"£, "}, {u"JPY", u"¥, "}};
+    for (const auto& [c, z] : zeichen)
+        if (eintrag.startsWith(QString::fromUtf16(c))) {
+            eintrag.prepend(QString::fromUtf16(z));
+            break;
+        }
+    return eintrag;
+}
+
+}  // namespace
+
+QString fKursFaktor(const QString& kurs) {
+    QString t = kurs;
+    t.remove(QLatin1Char('\''));
+    const double wert = fZahl(t);
+    if (!(wert > 0)) return QStringLiteral("99999999");
+    QString faktor = QString::number(fRundeGerade(1.0 / wert, 8), 'f', 8);
+    while (faktor.endsWith(QLatin1Char('0'))) faktor.chop(1);
+    if (faktor.endsWith(QLatin1Char('.'))) faktor.chop(1);
+    return faktor;
+}
+
+void fDevisenkursEinheiten(Katalogkern& k) {
+    k.Währungseinheiten = fEingebauteGeldeinheiten();
+    k.Kursdatum.clear();
+    const QString pfad = fPfad(k.Programmordner, QStringLiteral("Kurse.csv"));
+    if (!QFileInfo::exists(pfad)) return;   // no rates; the file is Kurse's to write
+    const auto zeilen = LiesTextdatei(pfad);
+    if (!zeilen) return;
+
+    // Room in the unit table beside the built-in units and franc and rappen.
+    const int platz = 300 - fAnzahlEingebauteEinheiten() - 2;
+    int aufgenommen = 0;
+    QStringList ausgelassen;
+    bool begonnen = false;
+    for (qsizetype i = 0; i < zeilen->size(); ++i) {
+        QString zeile = zeilen->at(i);
+        if (zeile.contains(QStringLiteral(",,"))) zeile.replace(QLatin1Char(','), QLatin1Char(';'));
+        // Empty cells: at most three ";;" become ";", from the left in one pass.
+        qsizetype p = 0;
+        for (int n = 0; n < 3; ++n) {
+            p = zeile.indexOf(QStringLiteral(";;"), p);
+            if (p < 0) break;
+            zeile.replace(p, 2, QStringLiteral(";"));
+            p += 1;
+        }
+        if (!begonnen) {
+            if (!zeile.startsWith(QStringLiteral("CHFAED;"))) continue;
+            begonnen = true;
+        } else if (zeile.isEmpty()) {
+            break;
+        }
+        if (i == zeilen->size() - 1) break;   // the last line ("Ende.") is never a rate line
+        if (!zeile.startsWith(QStringLiteral("CHF"))) break;
+        const QString rest = zeile.mid(3);
+        if (rest.startsWith(QStringLiteral("CHF;;"))) continue;
+        const QStringList felder = fFelder(rest);
+        if (felder.size() < 6) continue;   // too short to name a currency with its rate
+        if (k.Kursdatum.isEmpty()) k.Kursdatum = felder.at(5).left(10);
+        if (aufgenommen >= platz) {
+            ausgelassen.append(fOhneListenzeichen(felder.at(0)));
+            continue;
+        }
+        k.Währungseinheiten += QStringLiteral(";: ") + fWährungsEintrag(felder) + QLatin1Char('|');
+        ++aufgenommen;
+    }
+    if (!ausgelassen.isEmpty())
+        MeldeFehler(k, QStringLiteral("™fDevisenkursEinheiten"), 8,
+                    QStringLiteral("Zu viele Devisenkurse, nicht geladen¸ «") + ausgelassen.join(QStringLiteral(", ")) +
+                        QStringLiteral("»"));
+}
+
+}  // namespace velkor

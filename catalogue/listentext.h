@@ -1,0 +1,16 @@
+#pragma once
+// Splitting of list texts: entries closed by "|", heads with "\\\" that open a
+// grid list, and the fields of a definition entry.
+#include "catalogue/katalogkern.h"
+
+namespace velkor {
+
+// Takes the first entry off one of the list texts of the kern and routes it to
+// the grid. Afterwards k.Listenzeile holds the entry, or "|" for a head.
+void NimmKopfZeileAus(Katalogkern& k, QString& liste);
+
+// The next field of k.ZeilenRest up to the delimiter, without surrounding blanks;
+// removes field and delimiter from k.ZeilenRest and sets k.TrennerGefunden.
+QString fNimmKopfAusZeilenRest(Katalogkern& k, const QString& mitDelimiter);
+
+}  // namespace velkor

@@ -1,0 +1,15 @@
+#pragma once
+// The table lists (1E to 5G) and model lists (6A to 6G) of the catalogue grid.
+#include "catalogue/katalogkern.h"
+
+namespace velkor {
+
+// k.TabellenListe := the list texts of 1E to 5G, row by row; appended to the search text.
+void LadeTabellenListe(Katalogkern& k);
+// k.FormelnListe := the models gathered so far followed by the list texts of 6A to 6G.
+void LadeFormelnListe(Katalogkern& k);
+// Fill the grid lists from the list texts, which stay unchanged.
+void LadeTabellen(Katalogkern& k);
+void LadeFormeln(Katalogkern& k);
+
+}  // namespace velkor

@@ -1,0 +1,59 @@
+#include "engine/datumsfunktion.h"
+
+#include "catalogue/melder.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+const QDate Nulltag(1899, 12, 30);
+constexpr qint64 SekundenProTag = 86400;
+
+}  // namespace
+
+double fSekundenSeit1899(const QDateTime& zeitpunkt) {
+    const double tage = static_cast<double>(Nulltag.daysTo(zeitpunkt.date()));
+    const double tageszeit = zeitpunkt.time().msecsSinceStartOfDay() / 1000.0;
+    return fRundeGerade(tage * SekundenProTag + tageszeit);
+}
+
+QString fSekundenAlsDatumstext(double sekunden) {
+    // Counted on a straight time line, so that a date before 1899 comes back as §a gave it.
+    const qint64 ganz = std::llround(sekunden);
+    qint64 tage = ganz / SekundenProTag;
+    qint64 rest = ganz % SekundenProTag;
+    if (rest < 0) {
+        rest += SekundenProTag;
+        --tage;
+    }
+    const QDate tag = Nulltag.addDays(tage);
+    const QTime zeit = QTime(0, 0).addSecs(static_cast<int>(rest));
+    return tag.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + zeit.toString(QStringLiteral("hh:mm:ss"));
+}
+
+void SchreibeDatumDerSekunden(Rechenkern& k, int ab, const QString& x, const QString& einheit) {
+    if (x.isEmpty()) return;
+    const double sekunden = fZahl(x);
+    bool gültig = true;
+    if (!(sekunden >= -5.6e10)) {
+        MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 124, QStringLiteral("Datum zu klein"));
+        gültig = false;
+    } else if (sekunden > 2.55e11) {
+        MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 125, QStringLiteral("Datum zu gross"));
+        gültig = false;
+    }
+    // Seconds, or a bare number taken as seconds.
+    if (!einheit.isEmpty() && einheit != QStringLiteral("s") && einheit != QStringLiteral("1")) {
+        MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 138,
+                    QStringLiteral("unerlaubte Funktionsparameter-Einheit"));
+        gültig = false;
+    }
+    if (!gültig || !k.fenster) return;
+    k.fenster->SetzeDatumstext(ab, fSekundenAlsDatumstext(sekunden));
+    k.fenster->DatumEnter(ab);
+}
+
+}  // namespace velkor

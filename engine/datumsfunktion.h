@@ -1,0 +1,17 @@
+#pragma once
+// Dates as seconds since 30.12.1899 00:00:00, for "<jetzt>" and the functions datum_a and datum_b.
+#include "engine/rechenkern.h"
+#include <QDateTime>
+
+namespace velkor {
+
+// Whole seconds from 30.12.1899 00:00:00 to the given date and time.
+double fSekundenSeit1899(const QDateTime& zeitpunkt);
+// The date and time that lie the given seconds after 30.12.1899 00:00:00, as "dd.mm.yyyy hh:mm:ss".
+QString fSekundenAlsDatumstext(double sekunden);
+// datum_a (ab 0) and datum_b (ab 1): checks the seconds x and the argument's resolved unit
+// ("" when the argument pushed none) and writes the date into that date box; a date that
+// fails a check leaves the box as it was.
+void SchreibeDatumDerSekunden(Rechenkern& k, int ab, const QString& x, const QString& einheit);
+
+}  // namespace velkor

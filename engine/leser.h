@@ -1,0 +1,21 @@
+#pragma once
+// The symbol reader of the evaluator: one character at a time, with one character of look-ahead.
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// Advances by one character: Symbol, Folgezeichen, GelesenerText and the two class flags.
+void LiesSymbol(Rechenkern& k);
+
+// Reads a number literal (digits and points, optionally "e", a sign and digits) into BetragText.
+// The first symbol is always taken, which is how a sign "-" or a "§" gets in.
+void LiesBetrag(Rechenkern& k);
+
+// Reads a line reference after "§" into IndexText: "0" to "27", optionally "." and a component
+// letter, "28" for §a and "29" for §b. False when no valid reference was read (reported).
+bool LiesParagraphIndex(Rechenkern& k);
+
+// Reads a name with an optional power ("m", "m^2", "s^-1") into NamenText.
+void LiesNamen(Rechenkern& k);
+
+}  // namespace velkor

@@ -1,0 +1,115 @@
+#include "engine/rechnemass.h"
+
+#include "catalogue/einheitenalgebra.h"
+#include "catalogue/melder.h"
+#include "engine/namensalphabet.h"
+#include "engine/rechnewert.h"
+#include "engine/stapel.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+const QString Routine = QStringLiteral("RechneMass");
+
+void Einheit(Rechenkern& k, QString& op) {
+    EinheitNorm& norm = k.NormEinheit;
+    norm.NormVersatz.clear();
+    if (!op.contains(u'^')) fSucheNormEinheit(k, op, QStringLiteral("1"));
+
+    // Temperature scales are converted at once, offset included.
+    if (!norm.NormVersatz.isEmpty() && k.nWerte >= 0) {
+        double v = fZahl(k.Wertstapel[k.nWerte]);
+        // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
+        if (k.nMasse >= 0 && k.Massstapel[k.nMasse] == u"1" && k.nWerte >= 2 && fZahl(k.Wertstapel[k.nWerte - 1]) == -1) {
+            k.Wertstapel[k.nWerte - 1] = QStringLiteral("1");
+            v = -v;
+        }
+        k.Wertstapel[k.nWerte] = fWertText(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
+        op = QStringLiteral("K");
+    }
+
+    if (!fLegeMass(k, op, Routine)) return;
+    if (op == u"1") return;
+
+    QString name = op;
+    float exponent = 1;
+    const int dach = op.indexOf(u'^');
+    if (dach >= 0) {
+        name = op.left(dach);
+        exponent = static_cast<float>(fZahl(op.mid(dach + 1)));
+    }
+    QString potenz = fZahlText(exponent);
+    FindeNormEinheit(k, name, potenz);
+
+    const double faktor = std::pow(fZahl(norm.NormFaktor), static_cast<double>(exponent));
+    QString faktorText;
+    if (std::isfinite(faktor)) {
+        faktorText = fZahlText(faktor);
+    } else {
+        MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
+        faktorText = QStringLiteral("1");
+    }
+    const qint16 masse = k.nMasse;
+    RechneWert(k, faktorText);
+    RechneWert(k, QStringLiteral("*"));
+    k.Massstapel[masse] = norm.NormMass;
+    op = norm.NormMass;
+}
+
+// Replaces the two top entries by their combination; an empty result of a sum is message 122.
+void Verkette(Rechenkern& k, const QString& op) {
+    if (k.nMasse == 0) k.nMasse = 1;
+    k.Massstapel[k.nMasse - 1] = fVerkettung(k, k.Massstapel[k.nMasse - 1], k.Massstapel[k.nMasse], op);
+    --k.nMasse;
+}
+
+// Every factor of the top entry raised by e; "m*s^-1" with 2 gives "*m^2*s^-2".
+void Potenziere(Rechenkern& k, float e) {
+    QString& oben = k.Massstapel[k.nMasse];
+    QString t = oben.startsWith(u'*') ? oben.mid(1) : oben;
+    QString r;
+    for (const QString& faktor : t.split(u'*')) {
+        if (faktor.isEmpty()) continue;
+        QString basis = faktor;
+        float exponent = 1;
+        const int dach = faktor.indexOf(u'^');
+        if (dach >= 0) {
+            basis = faktor.left(dach);
+            exponent = static_cast<float>(fZahl(faktor.mid(dach + 1)));
+        }
+        const float neu = exponent * e;
+        r += u'*' + basis;
+        if (neu != 1) r += u'^' + fEinzelText(neu);
+    }
+    oben = r;
+}
+
+}  // namespace
+
+void RechneMass(Rechenkern& k, QString& op) {
+    if (op.isEmpty()) return;
+    if (k.nMasse < 0) k.nMasse = 0;
+    if (op == u"1" || fIstNamensbuchstabe(op[0])) {
+        Einheit(k, op);
+    } else if (op == u"+" || op == u"-") {
+        Verkette(k, op);
+        if (k.Massstapel[k.nMasse].isEmpty())
+            MeldeFehler(k, Routine, 122, QStringLiteral("inkompatible Summanden"));
+    } else if (op == u"/") {
+        if (k.nMasse > 1)
+            Verkette(k, op);
+        else if (k.nMasse == 1)
+            k.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.Massstapel[1], op);
+    } else if (op == u"*") {
+        if (k.nMasse >= 1) Verkette(k, op);
+    } else if (op[0] == u'^') {
+        const float e = static_cast<float>(fZahl(op.mid(1)));
+        if (k.nMasse > 0 && !k.Massstapel[k.nMasse].isEmpty()) Potenziere(k, e);
+    }
+}
+
+}  // namespace velkor

@@ -1,0 +1,125 @@
+#include "engine/rechnewert.h"
+
+#include "catalogue/melder.h"
+#include "engine/rechnemass.h"
+#include "engine/stapel.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+const QString Routine = QStringLiteral("RechneWert");
+
+bool fIstWert(const QString& text) {
+    return text.size() > 1 || (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9');
+}
+
+// Replaces the two top entries by the result of below (op) top.
+void Verknüpfe(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, QChar op) {
+    const double unten = fZahl(stapel[oben - 1]);
+    const double wert = fZahl(stapel[oben]);
+    double ergebnis = 0;
+    switch (op.unicode()) {
+        case u'+': ergebnis = unten + wert; break;
+        case u'-': ergebnis = unten - wert; break;
+        default: ergebnis = unten * wert; break;
+    }
+    --oben;
+    stapel[oben] = fWertText(k, ergebnis, Routine);
+}
+
+void Imaginärschritt(Rechenkern& k, const QString& text) {
+    if (k.nImaginärwerte == 0 && text.isEmpty()) {
+        MeldeFehler(k, Routine, 115, QStringLiteral("überzähliger Operator beim Imaginärwert"));
+        return;
+    }
+    if (fIstWert(text)) {
+        fLegeImaginärwert(k, text, Routine);
+        return;
+    }
+    if (text == u"+" || text == u"-" || text == u"*") Verknüpfe(k, k.Imaginärstapel, k.nImaginärwerte, text[0]);
+}
+
+void Potenz(Rechenkern& k) {
+    QString exponentText = k.Wertstapel[k.nWerte];
+    double exponent = fZahl(exponentText);
+    if (std::fabs(exponent) > 200) {
+        exponentText = QStringLiteral("0");
+        exponent = 0;
+        MeldeFehler(k, Routine, 117, QStringLiteral("Überlauf, positiver Exponent"));
+    }
+    const QString basisText = k.Wertstapel[k.nWerte - 1];
+    const double basis = fZahl(basisText);
+    QString ergebnis;
+    if (basis == 0 && exponent < 0) {
+        MeldeFehler(k, Routine, 118, QStringLiteral("Überlauf, negativer Exponent"));
+        ergebnis = basisText;
+    } else {
+        const double wert = std::pow(basis, exponent);
+        if (std::isfinite(wert)) {
+            ergebnis = fZahlText(wert);
+        } else {
+            MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
+            ergebnis = QStringLiteral("1");
+        }
+    }
+    --k.nWerte;
+    k.Wertstapel[k.nWerte] = ergebnis;
+
+    // The unit of a power read by Faktor is raised by the whole exponent; powers nested
+    // inside that exponent are plain numbers.
+    if (k.nMasse >= 0 && !k.Massstapel[k.nMasse].isEmpty() && k.ImExponent && k.ExponentTiefe <= 1) {
+        QString op = QStringLiteral("^") + exponentText;
+        RechneMass(k, op);
+    }
+}
+
+}  // namespace
+
+void RechneWert(Rechenkern& k, const QString& text) {
+    if (fIstWert(text)) {
+        QString wert = text;
+        // A literal beyond the range of the numbers ("1e400") is an overflow, not infinity.
+        if (!std::isfinite(fZahl(wert))) wert = fWertText(k, fZahl(wert), Routine);
+        if (k.ImImaginärteil)
+            fLegeImaginärwert(k, wert, Routine);
+        else
+            fLegeWert(k, wert, Routine);
+        return;
+    }
+
+    if (text.size() == 1 && (k.nWerte < 1 || (k.ImImaginärteil && k.nImaginärwerte < 1))) {
+        MeldeFehler(k, Routine, 114, QStringLiteral("vorzeitiger Operator¸ «") + text + QStringLiteral("»"));
+        return;
+    }
+    if (k.ImImaginärteil) {
+        Imaginärschritt(k, text);
+        return;
+    }
+    if (text == u"+" || text == u"-" || text == u"*") {
+        if (k.nWerte >= 1) Verknüpfe(k, k.Wertstapel, k.nWerte, text[0]);
+        return;
+    }
+    if (text == u"/") {
+        if (k.nWerte < 1) return;
+        double teiler = fZahl(k.Wertstapel[k.nWerte]);
+        if (std::fabs(teiler) < 1e-200) {
+            teiler = 1;
+            MeldeFehler(k, Routine, 116, QStringLiteral("Division durch null"));
+        }
+        const double unten = fZahl(k.Wertstapel[k.nWerte - 1]);
+        --k.nWerte;
+        k.Wertstapel[k.nWerte] = fWertText(k, unten / teiler, Routine);
+        return;
+    }
+    if (text == u"^") {
+        if (k.nWerte >= 1) Potenz(k);
+        return;
+    }
+    MeldeFehler(k, Routine, 120, QStringLiteral("unbekannter Operator¸ «") + text + QStringLiteral("»"));
+}
+
+}  // namespace velkor

@@ -1,0 +1,11 @@
+#pragma once
+// The value step of the evaluator on the value stack or, for an imaginary part, the imaginary stack.
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// A text of more than one character or a single digit is a value and is pushed; any other
+// single character is an operator applied to the two top entries (+ - * / ^).
+void RechneWert(Rechenkern& k, const QString& text);
+
+}  // namespace velkor

@@ -1,0 +1,19 @@
+#include "engine/resultatbox.h"
+
+#include "engine/wunscheinheit.h"
+
+namespace velkor {
+
+void ResultatboxEnter(Rechenkern& k, int n) {
+    if (k.fenster == nullptr || n < 0 || n > 27) return;
+    if (k.fenster->ResultatGesperrt(n)) return;
+    k.FormelNummer = static_cast<qint16>(n);
+    k.FehlerAnzahl = 0;
+    const QString text = fWunschResultatText(k, k.fenster->Resultattext(n), n, 0);
+    k.fenster->ZeigeResultat(static_cast<qint16>(n), text);
+    // A unit that does not fit shows red, whatever path found it: a length typed for a
+    // temperature counts no error, yet the 0 shown is no result.
+    k.fenster->SetzeResultatfarbe(n, k.WunschMassUnpassend ? FarbeRot : FarbeWeiss);
+}
+
+}  // namespace velkor

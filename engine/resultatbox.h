@@ -1,0 +1,10 @@
+#pragma once
+// Enter in the result box of a line: shows the line's result in the unit typed there.
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// Called by the window for Enter in the unlocked result box of line n.
+void ResultatboxEnter(Rechenkern& k, int n);
+
+}  // namespace velkor

@@ -1,0 +1,43 @@
+#include "engine/stapel.h"
+
+#include "catalogue/melder.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+bool fLege(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, const QString& eintrag,
+           const QString& routine) {
+    if (oben < 0) oben = 0;
+    if (oben >= StapelTiefe) {
+        MeldeFehler(k, routine, MeldungStapelüberlauf, QStringLiteral("Stapelüberlauf"));
+        return false;
+    }
+    stapel[++oben] = eintrag;
+    return true;
+}
+
+}  // namespace
+
+bool fLegeWert(Rechenkern& k, const QString& wert, const QString& routine) {
+    return fLege(k, k.Wertstapel, k.nWerte, wert, routine);
+}
+
+bool fLegeImaginärwert(Rechenkern& k, const QString& wert, const QString& routine) {
+    return fLege(k, k.Imaginärstapel, k.nImaginärwerte, wert, routine);
+}
+
+bool fLegeMass(Rechenkern& k, const QString& mass, const QString& routine) {
+    return fLege(k, k.Massstapel, k.nMasse, mass, routine);
+}
+
+QString fWertText(Rechenkern& k, double wert, const QString& routine) {
+    if (std::isfinite(wert)) return fZahlText(wert);
+    MeldeFehler(k, routine, MeldungZahlenüberlauf, QStringLiteral("Zahlenüberlauf"));
+    return QStringLiteral("1");
+}
+
+}  // namespace velkor

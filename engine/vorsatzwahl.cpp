@@ -1,0 +1,113 @@
+#include "engine/vorsatzwahl.h"
+
+#include "catalogue/melder.h"
+#include "engine/wertformate.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+bool fIstTrenner(QChar c) {
+    return c == QLatin1Char('*') || c == QChar(0x00D7) || c == QLatin1Char('/');
+}
+
+// The number v × 10^hoch as text; a whole power is shifted in the decimal text.
+QString fZahlMalZehnHoch(double v, double hoch) {
+    if (hoch == std::nearbyint(hoch) && std::fabs(hoch) < 1000) {
+        return fZahlText(fDezimalVerschoben(fZahlText(v), static_cast<int>(hoch)));
+    }
+    return fZahlText(v * std::pow(10.0, hoch));
+}
+
+}  // namespace
+
+QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
+    QString t = potenz;
+    if (t.startsWith(QLatin1Char('e'))) t = QStringLiteral("10^") + t.mid(1);
+    if (t == QLatin1String("10^0")) return QString();
+    for (int i = 1; i <= k.AnzahlVorsätze && i < static_cast<int>(k.Vorsätze.size()); ++i) {
+        const Katalogeintrag& v = k.Vorsätze[static_cast<std::size_t>(i)];
+        if (v.Basiseinheit == t) return v.Symbole[1];
+    }
+    QString e = t;
+    e.replace(QStringLiteral("10^"), QStringLiteral("e"));
+    if (!e.startsWith(QLatin1Char('e')) || fZahl(e.mid(1)) == 0) {
+        MeldeFehler(k, QStringLiteral("fVorsatzSymbol"), 156, QStringLiteral("Zehnerpotenz erwartet"));
+    }
+    return e;
+}
+
+QString fErsterFaktor(const QString& text) {
+    qsizetype von = 0;
+    if (!text.isEmpty() && fIstTrenner(text[0])) von = 1;
+    qsizetype bis = von;
+    while (bis < text.size() && !fIstTrenner(text[bis])) ++bis;
+    return text.mid(von, bis - von);
+}
+
+QString fWertMitVorsatz(Katalogkern& k, QString& wert, const QString& einheit) {
+    const QString eins = QStringLiteral("¬");
+    const QString mass = (einheit.isEmpty() || einheit == QLatin1String("1")) ? eins : einheit;
+    wert.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+    const double zahl = fZahl(wert);
+    const double a = std::fabs(zahl);
+    const double j = (a == 0 || !std::isfinite(a)) ? 0 : std::floor(std::log10(a));
+
+    QString bester;
+    QString rest = mass;
+    for (int i = 0; i < 10 && !rest.isEmpty(); ++i) {
+        const QString faktor = fErsterFaktor(rest);
+        const bool geteilt = rest.startsWith(QLatin1Char('/'));
+        if (fIstTrenner(rest[0])) rest.remove(0, 1);
+        rest.remove(0, faktor.size());
+
+        double p = 1;
+        const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
+        if (hoch >= 0) p = fZahl(faktor.mid(hoch + 1));
+        if (geteilt) p = -p;
+
+        // The prefix power: a multiple of 3 near j / p. A factor to the power 0 takes none.
+        double e = 0;
+        if (p != 0) {
+            e = std::nearbyint(j / p);
+            const double schritt = p > 0 ? 1 : -1;
+            while (std::fmod(e, 3) != 0) e -= schritt;
+        }
+        QString vorsatz = fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e));
+        if (vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
+
+        QString nummer = fGruppierteZahl(fZahlMalZehnHoch(zahl, -e * p));
+        QString mitVorsatz = mass;
+        if (!faktor.isEmpty()) mitVorsatz.replace(faktor, vorsatz + faktor);
+        const QString vorsatzKg = vorsatz + QStringLiteral("kg");
+        if (mitVorsatz.contains(vorsatzKg)) {
+            // Kilo-kilogram is megagram, milli-kilogram is gram.
+            mitVorsatz.replace(vorsatzKg,
+                               fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e + 3)) + QLatin1Char('g'));
+        }
+        if (mitVorsatz == eins) mitVorsatz.clear();
+
+        // Dimensionless results: the small prefixes go back into the number.
+        if (mitVorsatz.isEmpty() || QStringLiteral("M¬k¬m¬µ¬").contains(mitVorsatz)) {
+            nummer.remove(QLatin1Char(' '));
+            int verschiebung = 0;
+            if (mitVorsatz == QStringLiteral("M¬")) verschiebung = 6;
+            else if (mitVorsatz == QStringLiteral("k¬")) verschiebung = 3;
+            else if (mitVorsatz == QStringLiteral("m¬")) verschiebung = -3;
+            else if (mitVorsatz == QStringLiteral("µ¬")) verschiebung = -6;
+            if (verschiebung != 0) {
+                nummer = fGruppierteZahl(fZahlText(fDezimalVerschoben(nummer, verschiebung)));
+                mitVorsatz.clear();
+            }
+        }
+
+        const QString kandidat = nummer + QLatin1Char(' ') + mitVorsatz;
+        if (bester.isEmpty() || kandidat.size() < bester.size()) bester = kandidat;
+    }
+    return bester;
+}
+
+}  // namespace velkor

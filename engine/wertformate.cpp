@@ -1,0 +1,148 @@
+#include "engine/wertformate.h"
+
+#include "catalogue/melder.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+// Rounds a × q to a whole number from the product in extended precision: a double
+// such as 373.15 lies just below its decimal midpoint, and that must decide.
+double fRundesProdukt(double a, double q) {
+    const long double produkt = static_cast<long double>(a) * static_cast<long double>(q);
+    return static_cast<double>(std::nearbyint(produkt));
+}
+
+// Number of characters of a number text, decimal points not counted.
+int fZeichenOhnePunkt(const QString& text) {
+    return static_cast<int>(text.size() - text.count(QLatin1Char('.')));
+}
+
+}  // namespace
+
+double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz) {
+    QString t = fOhneRandBlanks(zahltext);
+    int exponent = 0;
+    const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        exponent = static_cast<int>(fZahl(t.mid(e + 1)));
+        t.truncate(e);
+    }
+    if (zehnerpotenz + exponent == 0) return fStrikteZahl(t).value_or(fZahl(t));
+    const QString verschoben = t + QLatin1Char('e') + QString::number(exponent + zehnerpotenz);
+    return fStrikteZahl(verschoben).value_or(fZahl(verschoben));
+}
+
+QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
+    const QString null = QStringLiteral("0*10^0");
+    int d = k.Stellen;
+    if (d < 1) d = 4;
+    stellen = d;
+    // Values that are not finite cannot be written; the evaluator reports them before.
+    if (!std::isfinite(wert) || std::fabs(wert) <= 1E-100) return null;
+    if (d > 9) {
+        MeldeFehler(k, QStringLiteral("fRundWertUndPotenz"), 150,
+                    QStringLiteral("Zu viele oder zu wenige Stammziffern¸ «") + QString::number(d) +
+                        QStringLiteral("»"));
+        return null;
+    }
+    const bool negativ = wert < 0;
+    double a = std::fabs(wert);
+
+    // Extreme magnitudes are brought near 1 first and shifted back at the end.
+    int s = 0;
+    if (a > 1E9 || a < 1E-9) {
+        s = static_cast<int>(std::floor(std::log10(a))) + 8 - d;
+        a = fDezimalVerschoben(fZahlText(a), -s);
+    }
+
+    const double L = std::nearbyint(std::log10(a));
+    double q = std::pow(10.0, d - L);
+    double v = fRundesProdukt(a, q) / q;
+    // A text longer than the digits (leading zeros, an exponent part) is rounded once more,
+    // one place coarser.
+    if (fZeichenOhnePunkt(fZahlText(v)) > d) {
+        q = q / 10;
+        v = fRundesProdukt(a, q) / q;
+    }
+    const QString vText = fZahlText(v);
+
+    // Engineering exponent, found on the decimal value so that no factor of 1000 adds noise.
+    int kExp = 0;
+    double m = fDezimalVerschoben(vText, s);
+    while (m > 999.999) {
+        kExp += 3;
+        m = fDezimalVerschoben(vText, s - kExp);
+    }
+    while (m < 1) {
+        kExp -= 3;
+        m = fDezimalVerschoben(vText, s - kExp);
+    }
+    if (negativ) m = -m;
+    return fZahlText(m) + QStringLiteral("*10^") + fZahlText(kExp);
+}
+
+QString fGruppierteZahl(const QString& text) {
+    QString zahl = text;
+    QString exponent;
+    const qsizetype e = zahl.indexOf(QLatin1Char('E'));
+    if (e >= 0) {
+        exponent = zahl.mid(e);
+        zahl.truncate(e);
+    }
+    QString vorzeichen;
+    if (zahl.startsWith(QLatin1Char('-'))) {
+        vorzeichen = QStringLiteral("-");
+        zahl.remove(0, 1);
+    }
+    const qsizetype punkt = zahl.indexOf(QLatin1Char('.'));
+    const QString ganz = punkt >= 0 ? zahl.left(punkt) : zahl;
+    const QString bruch = punkt >= 0 ? zahl.mid(punkt + 1) : QString();
+
+    QString ergebnis;
+    const qsizetype n = ganz.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) ergebnis += QLatin1Char(' ');
+        ergebnis += ganz[i];
+    }
+    ergebnis += QLatin1Char('.');
+    for (qsizetype i = 0; i < bruch.size(); ++i) {
+        if (i > 0 && i % 3 == 0) ergebnis += QLatin1Char(' ');
+        ergebnis += bruch[i];
+    }
+    ergebnis = fOhneRandBlanks(ergebnis);
+    if (ergebnis.endsWith(QLatin1Char('.'))) ergebnis.chop(1);
+    exponent.replace(QLatin1Char('E'), QLatin1Char('e'));
+    return vorzeichen + ergebnis + exponent;
+}
+
+float fRund(Katalogkern& k, float x, float stellen) {
+    const bool negativ = x < 0;
+    x = std::fabs(x);
+    // More than 8 places mean 8, a fraction above them is dropped.
+    if (!(stellen <= 8)) stellen = 8;
+    if (stellen < -300) stellen = -300;
+    const int n = static_cast<int>(std::floor(stellen));
+    float r = static_cast<float>(fRundeGerade(static_cast<double>(x), std::abs(n)));
+    const float bruchteil = stellen - static_cast<float>(n);
+    if ((bruchteil != 0.0f && bruchteil != 0.5f) || n < 0) {
+        MeldeFehler(k, QStringLiteral("fRund"), 324,
+                    QStringLiteral("Ganze Zahl >= 0 oder Zahl mit Bruchteil 0.5 erwartet"));
+    }
+    if (bruchteil == 0.5f) {
+        // Half units of the last place: x goes to the nearest multiple of u/2.
+        const float u = static_cast<float>(std::pow(10.0, -n));
+        const float diff = x - r;
+        if (diff >= u / 4) {
+            r = r + u / 2;
+        } else if (diff < -u / 4) {
+            r = r - u / 2;
+        }
+    }
+    return negativ ? -r : r;
+}
+
+}  // namespace velkor

@@ -1,0 +1,25 @@
+#pragma once
+// Value formats of the result display: rounding to the significant digits with an
+// engineering exponent, digit grouping, and the rounding of the functions "rund" and "~".
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// The value rounded to the significant digits of the display (Stellen, 4 when below 1),
+// as mantissa-and-exponent text "123.5*10^3" with an exponent that is a multiple of 3.
+// stellen receives the digit count used. Magnitudes up to 1E-100 give "0*10^0".
+QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen);
+
+// Groups the digits of a number text in threes by blanks: "-1234.56789" gives
+// "-1 234.567 89"; an exponent part from a capital "E" on is kept, written with "e".
+QString fGruppierteZahl(const QString& text);
+
+// x rounded to stellen decimal places (ties to even), or to half units of the last
+// place when stellen ends in .5; single precision as the functions "rund" and "~" use it.
+float fRund(Katalogkern& k, float x, float stellen);
+
+// The value of a number text ("123.5", "1.2E-05", "123.5e3") times 10^zehnerpotenz,
+// shifted in the decimal text so that no binary rounding of the power comes in.
+double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz);
+
+}  // namespace velkor

@@ -1,0 +1,216 @@
+#include "engine/wunscheinheit.h"
+
+#include "catalogue/einheitenalgebra.h"
+#include "catalogue/melder.h"
+#include "engine/resultattext.h"
+#include "engine/wertformate.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+// Splits "name^power" into name and power text ("1" without "^").
+void TeileAmHoch(const QString& text, QString& name, QString& potenz) {
+    const qsizetype hoch = text.indexOf(QLatin1Char('^'));
+    name = hoch >= 0 ? text.left(hoch) : text;
+    potenz = hoch >= 0 ? text.mid(hoch + 1) : QStringLiteral("1");
+}
+
+// Slot of a base unit in BasisDimensionen (1 to AnzahlBasisDimensionen), 0 when none.
+int fBasisPlatz(const Katalogkern& k, const QString& name) {
+    for (int i = 1; i <= k.AnzahlBasisDimensionen && i < static_cast<int>(k.BasisDimensionen.size()); ++i) {
+        if (k.BasisDimensionen[static_cast<std::size_t>(i)] == name) return i;
+    }
+    return 0;
+}
+
+bool fIstTrenner(QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('/'); }
+
+// The mantissa-and-exponent part at the front of a conversion text: "18*10^3" of "18*10^3km/h".
+QString fZahlteil(const QString& text) {
+    const QString marke = QStringLiteral("*10^");
+    const qsizetype p = text.indexOf(marke);
+    if (p < 0) return text;
+    qsizetype ende = p + marke.size();
+    if (ende < text.size() && text[ende] == QLatin1Char('-')) ++ende;
+    while (ende < text.size() && text[ende].isDigit()) ++ende;
+    return text.left(ende);
+}
+
+}  // namespace
+
+QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString& w) {
+    k.FehlerAnzahl = 0;
+    QString ist = fOhneRandBlanks(u.isEmpty() ? QStringLiteral("1") : u);
+    QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
+    wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
+    wunsch = fOhneRandBlanks(wunsch);
+
+    if (!ist.contains(QLatin1Char('*')) && !ist.contains(QLatin1Char('/'))) {
+        QString name, potenz;
+        TeileAmHoch(ist, name, potenz);
+        FindeNormEinheit(k, name, potenz);
+        if (k.NormEinheit.NormMass == QLatin1String("K")) return fWunschTemperatur(k, v, ist, wunsch);
+    }
+
+    std::array<double, 10> bilanz{};
+    double istFaktor = 1;
+    double wunschFaktor = 1;
+
+    for (int seite = 0; seite < 2; ++seite) {
+        const bool istSeite = seite == 0;
+        QString rest = QLatin1Char('*') + (istSeite ? ist : wunsch);
+        if (istSeite && rest == QLatin1String("*")) rest = QStringLiteral("*1");
+        if (!istSeite && rest.startsWith(QStringLiteral("*/"))) rest.remove(0, 1);
+
+        // A catalogue whose base expressions named further units could expand without end.
+        for (int schritt = 0; schritt < 200 && !rest.isEmpty(); ++schritt) {
+            bool geteilt = false;
+            if (fIstTrenner(rest[0])) {
+                geteilt = rest[0] == QLatin1Char('/');
+                rest.remove(0, 1);
+            }
+            qsizetype ende = 0;
+            while (ende < rest.size() && !fIstTrenner(rest[ende])) ++ende;
+            const QString faktor = rest.left(ende);
+            rest.remove(0, ende);
+
+            QString name, potenzText;
+            TeileAmHoch(faktor, name, potenzText);
+            double e = faktor.contains(QLatin1Char('^')) ? fZahl(potenzText) : 1;
+            if (geteilt) e = -e;
+
+            double beitrag = 1;
+            QString basis = name;
+            double basisExponent = e;
+            if (fBasisPlatz(k, name) == 0) {
+                QString n = name;
+                QString p = fZahlText(e);
+                FindeNormEinheit(k, n, p);
+                beitrag = std::pow(fZahl(k.NormEinheit.NormFaktor), e);
+                if (k.FehlerAnzahl > 0) beitrag = 0;
+                // The unit is replaced by its base expression: its first factor now,
+                // the others are read next.
+                const QString norm = k.NormEinheit.NormMass;
+                const qsizetype stern = norm.indexOf(QLatin1Char('*'));
+                const QString erster = stern >= 0 ? norm.left(stern) : norm;
+                if (stern >= 0) rest.prepend(norm.mid(stern));
+                QString erstePotenz;
+                TeileAmHoch(erster, basis, erstePotenz);
+                basisExponent = erster.contains(QLatin1Char('^')) ? fZahl(erstePotenz) : 1;
+                if (beitrag == 0) {
+                    k.dienste.Meldung(QStringLiteral("Unbekannter ") +
+                                          (istSeite ? QStringLiteral("Ist-") : QStringLiteral("Wunsch-")) +
+                                          QStringLiteral("Mass-Faktor: ") + name,
+                                      k.Programmtitel);
+                }
+            }
+
+            const int platz = fBasisPlatz(k, basis);
+            if (platz == 0) {
+                MeldeFehler(k, QStringLiteral("fWunschGrösse"), 155, QStringLiteral("Wunschgrösse?"));
+            }
+            auto& b = bilanz[static_cast<std::size_t>(platz)];
+            if (istSeite) {
+                b = fRundeGerade(b + basisExponent);
+                istFaktor *= beitrag;
+            } else {
+                b = fRundeGerade(b - basisExponent);
+                wunschFaktor *= beitrag;
+            }
+        }
+    }
+
+    double r = v * istFaktor;
+    if (wunschFaktor != 0) r = r / wunschFaktor;
+    bool passt = true;
+    for (int i = 2; i <= k.AnzahlBasisDimensionen && i < static_cast<int>(bilanz.size()); ++i) {
+        if (bilanz[static_cast<std::size_t>(i)] != 0) passt = false;
+    }
+    k.WunschMassUnpassend = !passt;
+    if (istFaktor == 0 || wunschFaktor == 0 || !passt) r = 0;
+    if (!passt) k.FehlerAnzahl = 1;
+
+    int stellen = 0;
+    const double gerundet = fStrikteZahl(fZahlText(r)).value_or(0);
+    return fRundWertUndPotenz(k, gerundet, stellen) + (wunsch == QLatin1String("1") ? QString() : wunsch);
+}
+
+QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QString& w) {
+    QString uName, uPotenz, wName, wPotenz;
+    TeileAmHoch(u, uName, uPotenz);
+    TeileAmHoch(w, wName, wPotenz);
+    QString n = uName;
+    QString p = uPotenz;
+    FindeNormEinheit(k, n, p);
+    const EinheitNorm ist = k.NormEinheit;
+    n = wName;
+    p = wPotenz;
+    FindeNormEinheit(k, n, p);
+    const EinheitNorm wunsch = k.NormEinheit;
+
+    if (ist.NormMass != wunsch.NormMass) {
+        k.WunschMassUnpassend = true;
+        return QString();
+    }
+    k.WunschMassUnpassend = false;
+    const double kelvin = v * fZahl(ist.NormFaktor) + fZahl(ist.NormVersatz);
+    double nenner = fZahl(wunsch.NormFaktor);
+    if (wPotenz != QLatin1String("0") && wPotenz != QLatin1String("1") && !wunsch.VorsatzFaktor.isEmpty()) {
+        nenner = std::pow(nenner, fZahl(wPotenz));
+    }
+    const double f = nenner != 0 ? (kelvin - fZahl(wunsch.NormVersatz)) / nenner : 0;
+
+    int stellen = 0;
+    QString text = fRundWertUndPotenz(k, fStrikteZahl(fZahlText(f)).value_or(0), stellen);
+    if (wPotenz != QLatin1String("0")) text += wName;
+    if (wPotenz != QLatin1String("0") && wPotenz != QLatin1String("1")) text += QLatin1Char('^') + wPotenz;
+    return text;
+}
+
+QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int komponente) {
+    if (n < 0 || n > 27 || komponente < 0 || komponente > 3) return QString();
+    const auto zeile = static_cast<std::size_t>(n);
+    const auto kk = static_cast<std::size_t>(komponente);
+    // Every path below decides anew whether the typed unit fits.
+    k.WunschMassUnpassend = false;
+
+    const double x = fZahl(k.ZeilenMasszahl[zeile][kk]);
+    QString u = fOhneRandBlanks(k.ZeilenEinheit[zeile][kk]);
+    if (u == QLatin1String("1")) u.clear();
+    QString d = fRestMass(text);
+
+    if (d.isEmpty() && u.isEmpty()) return fGruppierteZahl(fZahlText(x));
+
+    QString& gespeichert = k.ZeilenWunschEinheit[zeile][kk];
+    if (gespeichert.isEmpty()) gespeichert = d;
+    if (d.isEmpty()) {
+        // The stored desired unit as a list: each unit followed by "," in turn, until one fits.
+        const QStringList liste = gespeichert.split(QLatin1Char(','));
+        for (qsizetype i = 0; i + 1 < liste.size(); ++i) {
+            d = liste[i];
+            fWunschGrösse(k, x, u, d);
+            if (!k.WunschMassUnpassend) break;
+        }
+    }
+
+    QString ergebnis;
+    if (d != u) {
+        k.WunschMassUnpassend = false;
+        QString t = fZahlteil(fWunschGrösse(k, x, u, d));
+        t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+        t = fGruppierteZahl(fZahlText(fZahl(t)));
+        if (x != 0 && t == QLatin1String("0") && !d.startsWith(QStringLiteral("°"))) k.WunschMassUnpassend = true;
+        ergebnis = t + QLatin1Char(' ') + d;
+    } else {
+        k.WunschMassUnpassend = false;
+        ergebnis = fGruppierteZahl(k.ZeilenMasszahl[zeile][kk]) + QLatin1Char(' ') + u;
+    }
+    if (!d.isEmpty() && !k.WunschMassUnpassend) gespeichert = d;
+    return ergebnis;
+}
+
+}  // namespace velkor

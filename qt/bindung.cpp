@@ -1,0 +1,338 @@
+#include "qt/bindung.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace velkor {
+
+namespace {
+
+int fPixel(int twips) {
+    return twips / TwipsProPixel;
+}
+
+// A colour of the control layer on this desktop.
+QColor fQtFarbe(Farbe f) {
+    if (!fIstSystemfarbe(f)) return QColor((f >> 16) & 0xFF, (f >> 8) & 0xFF, f & 0xFF);
+    const QPalette p = QApplication::palette();
+    switch (f) {
+    case SystemfarbeFenster: return p.color(QPalette::Base);
+    case SystemfarbeFensterText: return p.color(QPalette::Text);
+    case SystemfarbeSchaltflächenText: return p.color(QPalette::ButtonText);
+    case SystemfarbeMenü: return p.color(QPalette::Window).darker(104);
+    case SystemfarbeAktiverRahmen: return p.color(QPalette::Highlight).lighter(160);
+    case SystemfarbeFläche:
+    default: return p.color(QPalette::Button);
+    }
+}
+
+Qt::Alignment fQtAusrichtung(Ausrichtung a) {
+    switch (a) {
+    case Ausrichtung::Rechts: return Qt::AlignRight;
+    case Ausrichtung::Mitte: return Qt::AlignHCenter;
+    case Ausrichtung::Links:
+    default: return Qt::AlignLeft;
+    }
+}
+
+// The palette roles a kind of widget paints its background and text with.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> fFarbrollen(const Steuerelement* s) {
+    if (dynamic_cast<const Textfeld*>(s) || dynamic_cast<const Kombifeld*>(s))
+        return {QPalette::Base, QPalette::Text};
+    if (dynamic_cast<const Schaltfläche*>(s)) return {QPalette::Button, QPalette::ButtonText};
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+}  // namespace
+
+int fTastencode(int t, const QString&) {
+    if (t >= Qt::Key_A && t <= Qt::Key_Z) return 65 + (t - Qt::Key_A);
+    if (t >= Qt::Key_0 && t <= Qt::Key_9) return 48 + (t - Qt::Key_0);
+    if (t >= Qt::Key_F1 && t <= Qt::Key_F12) return TasteF1 + (t - Qt::Key_F1);
+    switch (t) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TasteEnter;
+    case Qt::Key_Escape: return TasteEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return TasteTab;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return TasteHoch;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return TasteRunter;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return TasteEntf;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+    }
+}
+
+int fUmschaltung(Qt::KeyboardModifiers m) {
+    int u = 0;
+    if (m & Qt::ShiftModifier) u |= UmschaltShift;
+    if (m & Qt::ControlModifier) u |= UmschaltStrg;
+    if (m & Qt::AltModifier) u |= UmschaltAlt;
+    return u;
+}
+
+QtBindung::QtBindung(Formular& form, const std::vector<Steuerelement*>& steuerelemente)
+    : form_(form), fenster_(std::make_unique<QWidget>()) {
+    auto e = std::make_unique<Eintrag>();
+    e->steuerelement = &form_;
+    e->widget = fenster_.get();
+    nachWidget_[fenster_.get()] = e.get();
+    nachSteuerelement_[&form_] = e.get();
+    fenster_->installEventFilter(this);
+    einträge_.push_back(std::move(e));
+
+    for (Steuerelement* s : steuerelemente)
+        if (s != &form_) Erzeuge(s);
+    for (auto& eintrag : einträge_) {
+        Verbinde(*eintrag);
+        Aktualisiere(*eintrag);
+    }
+    SetzeTabReihenfolge();
+}
+
+QtBindung::~QtBindung() {
+    for (auto& e : einträge_) {
+        e->steuerelement->Beobachter = nullptr;
+        e->steuerelement->Fokussierer = nullptr;
+    }
+    // No event of the widgets' teardown may reach the controls.
+    for (auto& [objekt, eintrag] : nachWidget_) const_cast<QObject*>(objekt)->removeEventFilter(this);
+    fenster_.reset();
+}
+
+QWidget* QtBindung::Fenster() const {
+    return fenster_.get();
+}
+
+QWidget* QtBindung::Widget(const Steuerelement* s) const {
+    auto it = nachSteuerelement_.find(s);
+    return it == nachSteuerelement_.end() ? nullptr : it->second->widget.data();
+}
+
+QtBindung::Eintrag* QtBindung::EintragZu(QObject* objekt) {
+    auto it = nachWidget_.find(objekt);
+    return it == nachWidget_.end() ? nullptr : it->second;
+}
+
+void QtBindung::Erzeuge(Steuerelement* s) {
+    QWidget* eltern = fenster_.get();
+    if (s->Container())
+        if (QWidget* w = Widget(s->Container())) eltern = w;
+
+    QWidget* w = nullptr;
+    if (dynamic_cast<Rahmen*>(s)) {
+        auto* f = new QFrame(eltern);
+        f->setFrameShape(QFrame::NoFrame);
+        w = f;
+    } else if (dynamic_cast<Beschriftung*>(s)) {
+        auto* l = new QLabel(eltern);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+    } else if (dynamic_cast<Schaltfläche*>(s)) {
+        w = new QPushButton(eltern);
+    } else if (dynamic_cast<Kontrollkästchen*>(s)) {
+        w = new QCheckBox(eltern);
+    } else if (dynamic_cast<Textfeld*>(s)) {
+        w = new QLineEdit(eltern);
+    } else if (dynamic_cast<Kombifeld*>(s)) {
+        auto* c = new QComboBox(eltern);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMaxVisibleItems(30);
+        w = c;
+    } else {
+        w = new QWidget(eltern);
+    }
+    w->setObjectName(s->Index >= 0 ? s->Name + QString::number(s->Index) : s->Name);
+    w->setAutoFillBackground(true);
+
+    auto e = std::make_unique<Eintrag>();
+    e->steuerelement = s;
+    e->widget = w;
+    nachWidget_[w] = e.get();
+    nachSteuerelement_[s] = e.get();
+    w->installEventFilter(this);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        nachWidget_[c->lineEdit()] = e.get();
+        c->lineEdit()->installEventFilter(this);
+    }
+    einträge_.push_back(std::move(e));
+}
+
+// User input goes into the control through its setters, which raise its events.
+void QtBindung::Verbinde(Eintrag& e) {
+    Steuerelement* s = e.steuerelement;
+    Eintrag* ep = &e;
+    s->Beobachter = [this, ep] {
+        if (!aktualisiert_) Aktualisiere(*ep);
+    };
+    s->Fokussierer = [ep] {
+        if (ep->widget) ep->widget->setFocus(Qt::OtherFocusReason);
+    };
+    QWidget* w = e.widget;
+    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        auto* tf = static_cast<Textfeld*>(s);
+        connect(t, &QLineEdit::textEdited, this, [tf](const QString& text) { tf->SetText(text); });
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        auto* kf = static_cast<Kombifeld*>(s);
+        connect(c->lineEdit(), &QLineEdit::textEdited, this,
+                [kf](const QString& text) { kf->SetText(text); });
+        connect(c, &QComboBox::activated, this, [kf](int i) { kf->SetListIndex(i); });
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        connect(b, &QPushButton::clicked, this, [s] { s->LöseClickAus(); });
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        auto* kk = static_cast<Kontrollkästchen*>(s);
+        connect(k, &QCheckBox::clicked, this, [kk](bool an) { kk->SetValue(an ? 1 : 0); });
+    }
+}
+
+// Writes the control's properties into its widget, each only when it differs,
+// so that the caret and selection of a box the user types in stay where they are.
+void QtBindung::Aktualisiere(Eintrag& e) {
+    QWidget* w = e.widget;
+    if (!w) return;
+    Steuerelement* s = e.steuerelement;
+    const bool vorher = aktualisiert_;
+    aktualisiert_ = true;
+    const QSignalBlocker sperre(w);
+
+    if (s == &form_) {
+        const QSize grösse(fPixel(s->Width()), fPixel(s->Height()));
+        if (w->size() != grösse) w->resize(grösse);
+        if (w->windowTitle() != form_.Caption()) w->setWindowTitle(form_.Caption());
+    } else {
+        const QRect lage(fPixel(s->Left()), fPixel(s->Top()), fPixel(s->Width()),
+                         fPixel(s->Height()));
+        if (w->geometry() != lage) w->setGeometry(lage);
+        if (w->isHidden() == s->Visible()) w->setVisible(s->Visible());
+    }
+    if (w->isEnabled() != s->Enabled()) w->setEnabled(s->Enabled());
+    if (w->toolTip() != s->ToolTipText()) w->setToolTip(s->ToolTipText());
+
+    QFont schrift(s->FontName());
+    schrift.setPointSizeF(s->FontSize() > 0 ? s->FontSize() : 8.25);
+    schrift.setBold(s->FontBold());
+    if (w->font() != schrift) w->setFont(schrift);
+
+    const auto [hintergrund, text] = fFarbrollen(s);
+    QPalette palette = w->palette();
+    palette.setColor(hintergrund, fQtFarbe(s->BackColor()));
+    palette.setColor(text, fQtFarbe(s->ForeColor()));
+    if (dynamic_cast<Kombifeld*>(s)) palette.setColor(QPalette::Button, fQtFarbe(s->BackColor()));
+    if (palette != w->palette()) w->setPalette(palette);
+
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        auto* b = static_cast<Beschriftung*>(s);
+        if (l->text() != b->Caption()) l->setText(b->Caption());
+        const Qt::Alignment a = fQtAusrichtung(b->Alignment()) | Qt::AlignTop;
+        if (l->alignment() != a) l->setAlignment(a);
+    } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        auto* tf = static_cast<Textfeld*>(s);
+        if (t->text() != tf->Text()) {
+            t->setText(tf->Text());
+            // A box the user is not in shows the beginning of its text.
+            if (!t->hasFocus()) t->setCursorPosition(0);
+        }
+        const Qt::Alignment a = fQtAusrichtung(tf->Alignment()) | Qt::AlignVCenter;
+        if (t->alignment() != a) t->setAlignment(a);
+        if (t->isReadOnly() != tf->Locked()) t->setReadOnly(tf->Locked());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        auto* kf = static_cast<Kombifeld*>(s);
+        QStringList vorhanden;
+        for (int i = 0; i < c->count(); ++i) vorhanden << c->itemText(i);
+        if (vorhanden != kf->Items()) {
+            c->clear();
+            c->addItems(kf->Items());
+        }
+        if (c->currentIndex() != kf->ListIndex()) c->setCurrentIndex(kf->ListIndex());
+        if (c->currentText() != kf->Text() || vorhanden != kf->Items()) {
+            c->setEditText(kf->Text());
+            if (!c->hasFocus() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
+        }
+        if (c->lineEdit()->isReadOnly() != kf->Locked()) c->lineEdit()->setReadOnly(kf->Locked());
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        auto* sf = static_cast<Schaltfläche*>(s);
+        if (b->text() != sf->Caption()) b->setText(sf->Caption());
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        auto* kk = static_cast<Kontrollkästchen*>(s);
+        if (k->text() != kk->Caption()) k->setText(kk->Caption());
+        if (k->isChecked() != (kk->Value() != 0)) k->setChecked(kk->Value() != 0);
+        const Qt::LayoutDirection r = kk->TextLinks() ? Qt::RightToLeft : Qt::LeftToRight;
+        if (k->layoutDirection() != r) k->setLayoutDirection(r);
+    }
+    aktualisiert_ = vorher;
+}
+
+void QtBindung::SetzeTabReihenfolge() {
+    std::vector<Eintrag*> reihe;
+    for (auto& e : einträge_)
+        if (e->steuerelement != &form_ && e->widget && e->widget->focusPolicy() & Qt::TabFocus)
+            reihe.push_back(e.get());
+    std::stable_sort(reihe.begin(), reihe.end(), [](const Eintrag* a, const Eintrag* b) {
+        return a->steuerelement->TabIndex() < b->steuerelement->TabIndex();
+    });
+    for (size_t i = 1; i < reihe.size(); ++i)
+        QWidget::setTabOrder(reihe[i - 1]->widget, reihe[i]->widget);
+}
+
+bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    Eintrag* e = EintragZu(objekt);
+    if (!e) return false;
+    Steuerelement* s = e->steuerelement;
+    switch (ereignis->type()) {
+    case QEvent::Close: {
+        if (s != &form_ || !form_.Unload) return false;
+        int cancel = 0;
+        form_.Unload(cancel);
+        if (cancel != 0) {
+            ereignis->ignore();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        // A combo box hands its keys on to its edit line by a direct call, past this
+        // filter, so a key is counted once whether it reaches the combo or the line.
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        int code = fTastencode(k->key(), k->text());
+        if (code == 0 || !s->KeyDown) return false;
+        s->KeyDown(code, fUmschaltung(k->modifiers()));
+        // The program's Enter handling replaces the widget's own; a key code set
+        // to 0 by the handler swallows the key.
+        if (code == 0 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (qobject_cast<QLineEdit*>(objekt) && !qobject_cast<QComboBox*>(objekt->parent()))
+            s->LöseClickAus();
+        return false;
+    case QEvent::FocusIn:
+        if (s->GotFocus) s->GotFocus();
+        return false;
+    case QEvent::FocusOut:
+        if (s->LostFocus) s->LostFocus();
+        return false;
+    default: return false;
+    }
+}
+
+}  // namespace velkor

@@ -1,0 +1,56 @@
+#pragma once
+// Renders the control objects of a window as Qt widgets and keeps both in step:
+// a property set by the program reaches the widget through the control's
+// observer hook; what the user does reaches the control through its setters and
+// events, so that a user edit raises the same events as a program edit.
+#include "platform/steuerelemente.h"
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace velkor {
+
+// 15 twips per pixel.
+constexpr int TwipsProPixel = 15;
+
+// VB-style key code of a Qt key, 0 for keys without one.
+int fTastencode(int qtTaste, const QString& text);
+// Shift state of the KeyDown event from Qt modifiers.
+int fUmschaltung(Qt::KeyboardModifiers m);
+
+class QtBindung : public QObject {
+public:
+    // form: the window; steuerelemente: every control, containers before their
+    // children (the window itself may be among them and is skipped).
+    QtBindung(Formular& form, const std::vector<Steuerelement*>& steuerelemente);
+    ~QtBindung() override;
+
+    QWidget* Fenster() const;
+    QWidget* Widget(const Steuerelement* s) const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    struct Eintrag {
+        Steuerelement* steuerelement = nullptr;
+        QPointer<QWidget> widget;
+    };
+    void Erzeuge(Steuerelement* s);
+    void Verbinde(Eintrag& e);
+    void Aktualisiere(Eintrag& e);
+    void SetzeTabReihenfolge();
+    Eintrag* EintragZu(QObject* objekt);
+
+    Formular& form_;
+    std::unique_ptr<QWidget> fenster_;
+    std::vector<std::unique_ptr<Eintrag>> einträge_;
+    std::map<const QObject*, Eintrag*> nachWidget_;
+    std::map<const Steuerelement*, Eintrag*> nachSteuerelement_;
+    bool aktualisiert_ = false;   // the program's values are being written into the widgets
+};
+
+}  // namespace velkor

@@ -1,0 +1,28 @@
+#pragma once
+// The platform services on the desktop: Qt dialogs, detached processes, the
+// system clipboard and font metrics.
+#include "platform/dienste.h"
+#include <QPointer>
+#include <QWidget>
+
+namespace velkor {
+
+class QtDienste : public Dienste {
+public:
+    // Dialogs are shown over this window once it exists.
+    void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
+
+    void Meldung(const QString& text, const QString& titel) override;
+    bool Frage(const QString& text, const QString& titel) override;
+    QString Eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
+    bool StarteProgramm(const QString& programm, const QStringList& argumente,
+                        const QString& arbeitsordner, Fensterart art) override;
+    QDateTime Jetzt() override;
+    void SetzeZwischenablage(const QString& text) override;
+    int Textbreite(const QString& text, double punktgrösse, bool fett) override;
+
+private:
+    QPointer<QWidget> eltern_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,30 @@
+// Result box texts: rounding, prefixes, named units, functions and desired units.
+#include "abnahme/blatt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QString u(const char* s) { return QString::fromUtf8(s); }
+}  // namespace
+
+TEST(Anzeige, Resultattexte) {
+    struct Fall { const char* formel; const char* anzeige; };
+    const Fall fälle[] = {
+        {"5 km/s", "5 km/s"}, {"12350 N", "12.35 kN"}, {"0.5 kg", "500 g"}, {"1500 kg", "1.5 Mg"},
+        {"20 °C", "293.1 K"}, {"17+4", "21"}, {"<maxi(3\\5)>", "5"}, {"<fak(4)>", "24"},
+        {"<hexzudez(1F)>", "31"}, {"<binokoe(5\\3)>", "10"},
+    };
+    for (const auto& f : fälle) {
+        Blattlauf lauf = fBlatt({u(f.formel)});
+        EXPECT_EQ(lauf.zeilen.value(0).resultat, u(f.anzeige)) << f.formel;
+        EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
+    }
+    EXPECT_EQ(fBlatt({"<pi>"}).zeilen.value(0).masszahl, "3.14159265358979");
+}
+
+TEST(Anzeige, Wunscheinheit) {
+    Blattlauf schnell = fBlatt({"5000 m/s"}, {"--einheit", "0=km/h"});
+    EXPECT_EQ(schnell.zeilen.value(0).resultat, u("18 000 km/h"));
+    Blattlauf warm = fBlatt({"293.15 K"}, {"--einheit", u("0=°C")});
+    EXPECT_EQ(warm.zeilen.value(0).resultat, u("20 °C"));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Runs the headless sheet runner and reads back what it printed.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct Zeilensatz {
+    QString formel, resultat, masszahl, einheit, farbe, komponenten;
+};
+
+struct Blattlauf {
+    QStringList meldungen;            // texts of the message boxes, in order
+    QMap<int, Zeilensatz> zeilen;     // records by line number
+    QMap<QString, QStringList> listen;   // grid lists by code (--raster)
+    int exitcode = -1;
+};
+
+// Types the lines into formula boxes 0, 1, ... and presses Enter in each.
+Blattlauf fBlatt(const QStringList& zeilen, const QStringList& optionen = {});

@@ -1,0 +1,124 @@
+// Currency units from the rate file.
+#include "catalogue/devisenkurse.h"
+#include "catalogue/kataloglader.h"
+
+#include "katalogtestkern.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace velkor {
+namespace {
+
+class Devisenkurse : public KatalogTest {
+protected:
+    QString Kursdatei() const { return fPfad(ordner.path(), QStringLiteral("Kurse.csv")); }
+    void KopiereFixture() {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELKOR_FIXTURES "/catalogue/Kurse.csv"), Kursdatei()));
+    }
+    QStringList Einträge() const {
+        QStringList e = k.Währungseinheiten.split(u'|', Qt::SkipEmptyParts);
+        return e.mid(2);   // after franc and rappen
+    }
+};
+
+TEST_F(Devisenkurse, RateFileBecomesCurrencyUnits) {
+    KopiereFixture();
+    fDevisenkursEinheiten(k);
+    EXPECT_TRUE(k.Währungseinheiten.startsWith(
+        QStringLiteral(";Geld: Fr, CHF = ¦Franken [Fr] 1 « » ve|;Geld: Rp = Rappen [Fr] 0.01 « » ov|")));
+    const QStringList erwartet = {
+        QStringLiteral(";: AED = Vereinigte_Arabische_Emirate_Dirham [Fr] 0.24251831 « » ve"),
+        QStringLiteral(";: €, EUR = Euro [Fr] 0.93240093 « » ve"),   // "Euro" begins like "Euroraum"
+        QStringLiteral(";: $, USD = US_Dollar [Fr] 0.88928413 « » ve"),
+        QStringLiteral(";: £, GBP = Pfund_Sterling [Fr] 1.18877794 « » ve"),
+        QStringLiteral(";: ¥, JPY = Japan_Yen [Fr] 0.00566572 « » ve"),
+        QStringLiteral(";: SEK = Schwedische_Krone [Fr] 0.08368201 « » ve"),
+        QStringLiteral(";: NOK = Norwegische_Krone [Fr] 0.07936508 « » ve"),
+        QStringLiteral(";: TRY = Türkische_Lira [Fr] 0.02624672 « » ve"),
+        QStringLiteral(";: KRW = Südkorea_Won [Fr] 0.00061181 « » ve"),
+        QStringLiteral(";: XXX = Testland_Gulden_neu [Fr] 99999999 « » ve"),
+        // Marks of the list text from the page are dropped.
+        QStringLiteral(";: XTS = BadLand_x_Münze_a_bc [Fr] 0.5 « » ve"),
+    };
+    EXPECT_EQ(Einträge(), erwartet);   // the line after the empty line is not read
+    EXPECT_EQ(k.Kursdatum, QStringLiteral("14.12.2026"));
+}
+
+TEST_F(Devisenkurse, CurrencyUnitsLoadIntoTheUnitCatalogue) {
+    KopiereFixture();
+    LadeKataloge(k);
+    EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(k.AnzahlEinheiten, 140 + 11);
+    EXPECT_EQ(k.Kursdatum, QStringLiteral("14.12.2026"));
+    EXPECT_EQ(k.AnzahlBasisDimensionen, 9);
+    const Katalogeintrag& euro = k.Einheiten[21];
+    EXPECT_EQ(euro.Symbole[1], QStringLiteral("€"));
+    EXPECT_EQ(euro.Symbole[2], QStringLiteral("EUR"));
+    EXPECT_EQ(euro.Bezeichnung, QStringLiteral("Euro"));
+    EXPECT_EQ(euro.Basiseinheit, QStringLiteral("Fr"));
+    EXPECT_EQ(euro.Wert, QStringLiteral("0.93240093"));
+    EXPECT_EQ(euro.Art, QStringLiteral("ve"));
+    EXPECT_TRUE(Liste(4).contains(QStringLiteral(";: €, EUR = Euro [Fr] 0.93240093 « » ve")));
+}
+
+TEST_F(Devisenkurse, MissingFileMeansNoRatesAndStaysMissing) {
+    LadeKataloge(k);
+    EXPECT_FALSE(QFileInfo::exists(Kursdatei()));
+    EXPECT_EQ(k.Kursdatum, QStringLiteral("unbekannt"));
+    EXPECT_EQ(k.AnzahlEinheiten, 140);
+}
+
+TEST_F(Devisenkurse, WhereTheRateLinesBeginAndEnd) {
+    struct Fall {
+        QStringList zeilen;
+        int einträge;
+    };
+    const QString eur = QStringLiteral("CHFEUR;Euroraum;Euro;1;1.0725;14.12.2026;");
+    const QString aed = QStringLiteral("CHFAED;Emirate;Dirham;1;4;14.12.2026;");
+    const Fall fälle[] = {
+        {{aed, QStringLiteral("Ende.")}, 1},
+        {{QStringLiteral("Kopf"), aed}, 0},                                // the last line is never a rate line
+        {{eur, aed, eur, QStringLiteral("Ende.")}, 2},                     // before "CHFAED;" nothing counts
+        {{aed, QStringLiteral("xyz"), eur, QStringLiteral("Ende.")}, 1},   // a line without "CHF" ends them
+        {{aed, QStringLiteral("CHFEUR;kurz;"), QStringLiteral("Ende.")}, 1},
+        {{QStringLiteral("CHFAED,,Emirate,Dirham,1,4,14.12.2026,"), QStringLiteral("Ende.")}, 1},
+    };
+    for (const Fall& f : fälle) {
+        Datei(QStringLiteral("Kurse.csv"), f.zeilen);
+        fDevisenkursEinheiten(k);
+        EXPECT_EQ(Einträge().size(), f.einträge) << f.zeilen.join(u'/').toStdString();
+    }
+}
+
+TEST_F(Devisenkurse, FactorIsTheInverseRateToEightPlaces) {
+    const std::pair<const char*, const char*> fälle[] = {
+        {"1.0725", "0.93240093"}, {"1'234.5", "0.00081004"}, {"0.5", "2"},          {"4", "0.25"},
+        {"0", "99999999"},        {"-3", "99999999"},        {"abc", "99999999"},   {" 2 ", "0.5"},
+    };
+    for (const auto& [kurs, faktor] : fälle) EXPECT_EQ(fKursFaktor(QString::fromLatin1(kurs)), QString::fromLatin1(faktor)) << kurs;
+}
+
+TEST_F(Devisenkurse, MoreRatesThanRoomKeepTheBuiltInUnits) {
+    QStringList zeilen;
+    for (int i = 0; i < 200; ++i)
+        zeilen.append(QStringLiteral("CHF%1%2;Land;Geld;1;2;14.12.2026;")
+                          .arg(i == 0 ? QStringLiteral("AED") : QStringLiteral("C"))
+                          .arg(i == 0 ? QString() : QString::number(i)));
+    zeilen.append(QStringLiteral("Ende."));
+    Datei(QStringLiteral("Kurse.csv"), zeilen);
+    LadeKataloge(k);
+    EXPECT_EQ(k.AnzahlEinheiten, 300);
+    EXPECT_EQ(k.Einheiten[300].Bezeichnung, QStringLiteral("Standard_Atmosphärendruck"));
+    EXPECT_EQ(k.AnzahlBasisDimensionen, 9);
+    EXPECT_EQ(k.AnzahlKombiEinheiten, 17);
+    // 160 currencies fit; the other 40 are named in one information message.
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("C160, C161")));
+    EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("C199")));
+    EXPECT_FALSE(dienste.Meldungen[0].contains(QStringLiteral("C159")));
+    EXPECT_EQ(k.FehlerAnzahl, 0);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,47 @@
+#pragma once
+// A catalogue kern over a fresh temporary folder, with scripted services and the
+// 43 lists of a catalogue grid attached.
+#include "catalogue/katalogkern.h"
+#include "platform/skriptdienste.h"
+#include "platform/textdatei.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace velkor {
+
+class KatalogTest : public ::testing::Test {
+protected:
+    KatalogTest() : k(dienste, ordner.path()) {
+        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle"));
+        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Kennwerte"));
+        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+        for (int i = 0; i < 43; ++i) {
+            gitter.push_back(std::make_unique<Kombifeld>(QStringLiteral("Combo"), i));
+            k.Combo[static_cast<std::size_t>(i)] = gitter.back().get();
+        }
+    }
+
+    // The items of the grid list with that index.
+    QStringList Liste(int index) const { return gitter[static_cast<std::size_t>(index)]->Items(); }
+
+    // Writes a file below the temporary folder, lines as given, in the program's format.
+    void Datei(const QString& relativ, const QStringList& zeilen) {
+        ASSERT_TRUE(SchreibeTextdatei(fPfad(ordner.path(), relativ), zeilen));
+    }
+
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    Katalogkern k;
+    std::vector<std::unique_ptr<Kombifeld>> gitter;
+};
+
+}  // namespace velkor

@@ -1,0 +1,268 @@
+// The expression evaluator: values, units, line references and its messages.
+#include "engine/auswerter.h"
+#include "engine/leser.h"
+#include "engine/normierung.h"
+#include "engine/stapel.h"
+#include "formelkern.h"
+#include "platform/zahltext.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+
+using namespace velkor;
+using velkor::formeltest::Formelkern;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class Auswerter : public Formelkern {
+protected:
+    // Prepares and evaluates the formula of a line; the stored value ("" when nothing was stored).
+    QString Rechne(const char* formel, int zeile = 0) {
+        k.FormelNummer = static_cast<qint16>(zeile);
+        k.ZeilenMasszahl[zeile][0].clear();
+        k.ZeilenEinheit[zeile][0].clear();
+        fenster.Formeln[zeile] = u(formel);
+        fenster.Resultate[zeile] = u("alt");
+        NormiereFormeltext(k);
+        AusdruckAuswerten(k);
+        return k.ZeilenMasszahl[zeile][0];
+    }
+    // Evaluates a text exactly as given, without text preparation.
+    QString RechneRoh(const char* text) {
+        k.FormelNummer = 0;
+        k.ZeilenMasszahl[0][0].clear();
+        k.Formelrest = u(text);
+        k.GelesenerText.clear();
+        k.Wertstapel.fill(QString());
+        k.Massstapel.fill(QString());
+        k.Imaginärstapel.fill(QString());
+        k.nWerte = k.nMasse = k.nImaginärwerte = 0;
+        k.ImImaginärteil = false;
+        LiesSymbol(k);
+        AusdruckAuswerten(k);
+        return k.ZeilenMasszahl[0][0];
+    }
+    QString Einheit(int zeile = 0) const { return k.ZeilenEinheit[zeile][0]; }
+};
+
+struct Wertfall {
+    const char* formel;
+    const char* wert;
+    const char* einheit;
+};
+
+TEST_F(Auswerter, ZahlenUndVorrang) {
+    const Wertfall fälle[] = {
+        {"2^3*4", "4096", ""},       {"2^3¨*4", "32", ""},   {"2^3^2", "512", ""},
+        {"2^3+1", "16", ""},         {"3+4*2^2", "19", ""},  {"1/3*3", "0.999999999999999", ""},
+        {"10-4-3", "3", ""},         {"24/4/2", "3", ""},    {"+5", "5", ""},
+        {"[2+{3*(1+1)}]", "8", ""},  {"1e5", "1e5", ""},     {".5*4", "2", ""},
+        {"2^-1", "0.5", ""},         {"1e-400", "1e-400", ""},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(Rechne(f.formel), u(f.wert)) << f.formel;
+        EXPECT_EQ(Einheit(), u(f.einheit)) << f.formel;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.formel;
+    }
+}
+
+TEST_F(Auswerter, EinheitenInBasiseinheiten) {
+    const Wertfall fälle[] = {
+        {"3 km", "3000", "m"},
+        {"5 mm", "0.005", "m"},
+        {"2 cm^2", "0.0002", "m^2"},
+        {"20 °C", "293.15", "K"},
+        {"-20 °C", "253.15", "K"},
+        {"2 °C^2", "2", "K^2"},
+        {"5 N", "5", "m*kg*s^-2"},
+        {"1 h", "3600", "s"},
+        {"3 km/h", "0.833333333333333", "m*s^-1"},
+        {"3 m / 2", "1.5", "m"},
+        {"2 / 4 s", "0.5", "s^-1"},
+        {"1 m - 1 m", "0", "m"},
+        {"3m^2", "3", "m^2"},
+        {"(2m)^2¨*3kg", "12", "m^2*kg"},
+        {"(2m)^3+1", "16", "m^4"},
+        // A power inside an exponent is a number; only the whole exponent raises the unit.
+        {"(2m)^3^2", "512", "m^9"},
+        {"(2m)^((2^2)+1)", "32", "m^5"},
+        {"4 m^2 ^0.5", "2", "m"},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(Rechne(f.formel), u(f.wert)) << f.formel;
+        EXPECT_EQ(Einheit(), u(f.einheit)) << f.formel;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.formel;
+    }
+}
+
+TEST_F(Auswerter, ElektronenvoltIstKeinExponent) {
+    EXPECT_FALSE(Rechne("5eV").isEmpty());
+    EXPECT_NEAR(fZahl(k.ZeilenMasszahl[0][0]), 5 * 1.602e-19, 1e-21);
+    EXPECT_EQ(Einheit(), u("m^2*kg*s^-2"));
+}
+
+TEST_F(Auswerter, UnbekannteEinheitIstNurInformation) {
+    EXPECT_EQ(Rechne("3 xyz"), u("3"));
+    EXPECT_EQ(k.FehlerAnzahl, 0);
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].startsWith(u"140"));
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u"xyz"));
+}
+
+struct Fehlerfall {
+    const char* formel;
+    int meldung;
+};
+
+TEST_F(Auswerter, FehlerSpeichernNichts) {
+    const Fehlerfall fälle[] = {
+        {"1.2.3", 110},    {"5e", 111},        {"2^201", 117},     {"2^-201", 117},
+        {"0^-1", 118},     {"(-8)^0.5", 119},  {"3*-(2)", 114},    {"5/0", 116},
+        {"3m^x", 113},     {"¡4", 101},        {"<xyz>", 106},     {"1 m + 1 s", 122},
+        {"§28", 112},      {"§x", 112},        {"§99999999999999999999", 112},
+        {"2^(3m)", 318},
+        // Overflow of a value is an error, never an infinite value in a line.
+        {"1e400", 326},    {"1e300*1e300", 326}, {"-1e300*1e300", 326}, {"1e300/1e-100", 326},
+        {"1e300+1e308*9", 326}, {"(10^200)*10^200", 326}, {"1 km^200", 119},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(Rechne(f.formel), QString()) << f.formel;
+        EXPECT_EQ(fenster.Resultate[0], QString()) << f.formel;
+        EXPECT_GE(k.FehlerAnzahl, 1) << f.formel;
+        EXPECT_EQ(ErsteMeldung(), f.meldung) << f.formel;
+    }
+}
+
+TEST_F(Auswerter, FehlerDesReinenAuswerters) {
+    // Symbols left after the expression, and more text after them.
+    EXPECT_EQ(RechneRoh("3)4"), QString());
+    EXPECT_EQ(ErsteMeldung(), 100);
+    EXPECT_EQ(RechneRoh("3)"), QString());
+    EXPECT_EQ(ErsteMeldung(), 100);
+    // "¡" outside the complex lexer: 101, then no operand (109).
+    RechneRoh("¡4");
+    EXPECT_GE(k.FehlerAnzahl, 2);
+    EXPECT_EQ(ErsteMeldung(), 101);
+    EXPECT_EQ(RechneRoh("<sin(0)"), QString());
+    EXPECT_EQ(ErsteMeldung(), 107);
+    // A letter where an operand is due.
+    RechneRoh("A");
+    EXPECT_EQ(ErsteMeldung(), 109);
+}
+
+TEST_F(Auswerter, ImaginärteilImKomplexModus) {
+    k.KompModus = true;
+    EXPECT_EQ(RechneRoh("3+¡4"), u("3"));
+    EXPECT_EQ(k.nImaginärwerte, 0);
+    EXPECT_EQ(k.Imaginärstapel[0], u("4"));
+    EXPECT_EQ(k.nWerte, 1);
+    EXPECT_EQ(ErsteMeldung(), 0);
+    k.KompModus = false;
+}
+
+TEST_F(Auswerter, LeereFormel) {
+    EXPECT_EQ(Rechne(""), QString());
+    EXPECT_EQ(fenster.Resultate[0], QString());
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST_F(Auswerter, Zeilenbezüge) {
+    EXPECT_EQ(Rechne("3 km", 0), u("3000"));
+    EXPECT_EQ(Rechne("§0*2", 1), u("6000"));
+    EXPECT_EQ(Einheit(1), u("m"));
+    EXPECT_EQ(Rechne("§0/§1", 2), u("0.5"));
+    EXPECT_EQ(Einheit(2), QString());
+    EXPECT_EQ(Rechne("§03+1", 3), u("1"));   // line 3 refers to itself: no value yet, so 0
+    EXPECT_EQ(ErsteMeldung(), 0);
+
+    // Components, and a line without value that becomes "0".
+    k.ZeilenMasszahl[0][1] = u("7");
+    k.ZeilenEinheit[0][1] = u("s");
+    EXPECT_EQ(Rechne("§0.y*2", 4), u("14"));
+    EXPECT_EQ(Einheit(4), u("s"));
+    EXPECT_EQ(Rechne("§0.Y+§0.x", 4), QString());   // s plus m
+    EXPECT_EQ(ErsteMeldung(), 122);
+    EXPECT_EQ(Rechne("§0.q", 4), QString());
+    EXPECT_EQ(ErsteMeldung(), 320);
+    k.ZeilenMasszahl[9][0].clear();
+    EXPECT_EQ(Rechne("§9+1", 9), u("1"));
+    EXPECT_EQ(k.ZeilenMasszahl[9][0], u("1"));
+    EXPECT_EQ(Rechne("§8+1", 9), u("1"));
+    EXPECT_EQ(k.ZeilenMasszahl[8][0], u("0"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST_F(Auswerter, SpätereZeilen) {
+    EXPECT_EQ(Rechne("§1", 0), QString());
+    EXPECT_EQ(ErsteMeldung(), 108);
+    EXPECT_EQ(Rechne("§5", 3), QString());
+    EXPECT_EQ(ErsteMeldung(), 108);
+    k.ZugriffAufSpätere = true;
+    k.ZeilenMasszahl[5][0] = u("2");
+    EXPECT_EQ(Rechne("§5", 3), u("2"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST_F(Auswerter, Datumsfelder) {
+    fenster.Daten[0] = u("1.1.1900");
+    EXPECT_EQ(Rechne("§a"), u("172800"));
+    EXPECT_EQ(Einheit(), u("s"));
+    EXPECT_EQ(fenster.Daten[0], u("01.01.1900 00:00:00"));
+    fenster.Daten[1] = u("1.1.1900 12:00");
+    EXPECT_EQ(Rechne("§b-§a"), u("43200"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST_F(Auswerter, StapelüberlaufIstEinFehler) {
+    // Each "1+(" leaves one value and one unit pending.
+    QByteArray tief;
+    for (int i = 0; i < 25; ++i) tief += "1+(";
+    tief += "1";
+    for (int i = 0; i < 25; ++i) tief += ")";
+    EXPECT_EQ(Rechne(tief.constData()), QString());
+    EXPECT_EQ(ErsteMeldung(), MeldungStapelüberlauf);
+    EXPECT_LE(k.nWerte, StapelTiefe);
+    EXPECT_LE(k.nMasse, StapelTiefe);
+
+    // Twenty pending values are still fine.
+    QByteArray zwanzig;
+    for (int i = 0; i < 19; ++i) zwanzig += "1+(";
+    zwanzig += "1";
+    for (int i = 0; i < 19; ++i) zwanzig += ")";
+    EXPECT_EQ(Rechne(zwanzig.constData()), u("20"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST_F(Auswerter, TiefeKlammerungStürztNichtAb) {
+    const QByteArray text = QByteArray(100000, '(') + "1" + QByteArray(100000, ')');
+    EXPECT_EQ(RechneRoh(text.constData()), QString());
+    EXPECT_EQ(ErsteMeldung(), MeldungStapelüberlauf);
+}
+
+// Random texts over the characters of the formula language: no crash, no hang, the stacks
+// stay within their bounds and no line ever holds a value that is not a finite number.
+TEST_F(Auswerter, ZufallstexteHaltenDieGrenzen) {
+    const QString zeichen = u("0123456789..+-*/^^()[]{}<>§§¨¡eEabxyrwkmsgNhJ°C%\\,AF ");
+    QRandomGenerator zufall(20261214);
+    for (int runde = 0; runde < 1500; ++runde) {
+        QString formel;
+        const int länge = static_cast<int>(zufall.bounded(1, 40));
+        for (int i = 0; i < länge; ++i) formel += zeichen[static_cast<int>(zufall.bounded(zeichen.size()))];
+        const int zeile = static_cast<int>(zufall.bounded(28));
+        k.KompModus = zufall.bounded(4) == 0;
+        k.ZugriffAufSpätere = zufall.bounded(2) == 0;
+        k.FehlerAnzahl = 0;
+        Rechne(formel.toUtf8().constData(), zeile);
+        ASSERT_TRUE(k.nWerte >= 0 && k.nWerte <= StapelTiefe) << formel.toStdString();
+        ASSERT_TRUE(k.nMasse >= 0 && k.nMasse <= StapelTiefe) << formel.toStdString();
+        ASSERT_TRUE(k.nImaginärwerte >= 0 && k.nImaginärwerte <= StapelTiefe) << formel.toStdString();
+        for (const auto& z : k.ZeilenMasszahl)
+            for (const QString& w : z) ASSERT_TRUE(std::isfinite(fZahl(w))) << formel.toStdString();
+        dienste.Meldungen.clear();
+    }
+    k.KompModus = false;
+}
+
+}  // namespace

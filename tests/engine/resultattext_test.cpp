@@ -1,0 +1,238 @@
+// Display texts of stored results: prefixes, named units, special displays, desired units.
+#include "catalogue/katalogtestkern.h"
+#include "engine/resultatbox.h"
+#include "engine/resultattext.h"
+#include "engine/vorsatzwahl.h"
+#include "engine/wunscheinheit.h"
+#include "formelkern.h"
+
+#include <map>
+
+namespace velkor::formeltest {
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// The window stand-in records colours and can lock a result box.
+class Farbfenster : public Testfenster {
+public:
+    std::map<int, Farbe> Farben;
+    std::map<int, bool> Gesperrt;
+    void SetzeResultatfarbe(int n, Farbe f) override { Farben[n] = f; }
+    bool ResultatGesperrt(int n) const override { return Gesperrt.count(n) && Gesperrt.at(n); }
+};
+
+class Resultattext : public Formelkern {
+protected:
+    Farbfenster farbfenster;
+    void SetUp() override {
+        Formelkern::SetUp();
+        k.fenster = &farbfenster;
+    }
+    // Stores a result of line n in base units and returns its display text.
+    QString Zeige(const QString& wert, const QString& einheit, int n = 0, const QString& wunsch = {}) {
+        k.ZeilenMasszahl[n][0] = wert;
+        k.ZeilenEinheit[n][0] = einheit;
+        k.ZeilenWunschEinheit[n][0] = wunsch;
+        return fResultatText(k, n, 0);
+    }
+};
+
+TEST_F(Resultattext, VorsatzUndBenannteEinheit) {
+    struct Fall { const char* wert; const char* einheit; const char* text; };
+    const Fall fälle[] = {
+        {"5000", "m*s^-1", "5 km/s "},
+        {"12350", "m*kg*s^-2", "12.35 kN "},
+        {"0.5", "kg", "500 g "},
+        {"1500", "kg", "1.5 Mg "},
+        {"2", "kg", "2 kg "},
+        {"293.15", "K", "293.1 K "},
+        {"21", "", "21  "},
+        {"21", "1", "21  "},
+        {"-5000", "m", "-5 km "},
+        {"0", "m", "0 m "},
+        {"0.0025", "", "0.002 5  "},
+        {"2500000000", "", "2.5 G¬ "},
+        {"1.5E-05", "s", "15 µs "},
+        {"5E+27", "m", "5 e27 m "},
+        {"1000000", "m^2", "1 km^2 "},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(Zeige(f.wert, f.einheit), u8(f.text)) << f.wert << " " << f.einheit;
+    EXPECT_TRUE(dienste.Meldungen.isEmpty());
+}
+
+TEST_F(Resultattext, EinheitHochNullOhneEndlosschleife) {
+    // (2 m)^0 leaves the unit m^0: no prefix can be chosen for a power 0.
+    QString wert = "1*10^0";
+    EXPECT_EQ(fWertMitVorsatz(k, wert, "m^0"), "1 m^0");
+    wert = "2.5*10^3";
+    EXPECT_EQ(fWertMitVorsatz(k, wert, u8("m^0×s")), u8("2.5 m^0×ks"));
+    EXPECT_EQ(wert, "2.5e3");
+}
+
+TEST_F(Resultattext, WertMitVorsatzKandidaten) {
+    struct Fall { const char* wert; const char* einheit; const char* text; };
+    const Fall fälle[] = {
+        {"5*10^3", "m/s", "5 km/s"},       // as long as 5 m/ms: the first factor wins
+        {"5*10^-3", "m/s", "5 mm/s"},
+        {"5*10^3", "mol×m", "5 kmol×m"},   // m takes the prefix in "mol" too: longer
+        {"500*10^-3", "kg", "500 g"},
+        {"1*10^0", "", "1 "},
+    };
+    for (const auto& f : fälle) {
+        QString wert = f.wert;
+        EXPECT_EQ(fWertMitVorsatz(k, wert, u8(f.einheit)), u8(f.text)) << f.wert << " " << f.einheit;
+    }
+}
+
+TEST_F(Resultattext, VorsatzSymbol) {
+    EXPECT_EQ(fVorsatzSymbol(k, "10^3"), "k");
+    EXPECT_EQ(fVorsatzSymbol(k, "e-6"), u8("µ"));
+    EXPECT_EQ(fVorsatzSymbol(k, "10^0"), "");
+    EXPECT_EQ(fVorsatzSymbol(k, "10^27"), "e27");
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_EQ(fVorsatzSymbol(k, "x"), "x");
+    EXPECT_EQ(ErsteMeldung(), 156);
+}
+
+TEST_F(Resultattext, RestMass) {
+    struct Fall { const char* text; const char* mass; };
+    const Fall fälle[] = {
+        {"123.5*10^3 km", "km"}, {"22*10^36V", "V"}, {"18 000 km/h", "km/h"}, {"  5 m", "m"},
+        {"1.5E-03 m", "m"},      {"5", ""},          {"", ""},                 {"3 N•m", "N*m"},
+        // A unit beginning with "e" keeps it; only an exponent mark goes.
+        {"1 eV", "eV"},          {"1.5e3 eV", "eV"}, {"2e-3eV", "eV"},         {"5 erg", "erg"},
+        {"1,5 m", "\\5m"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fRestMass(u8(f.text)), u8(f.mass)) << f.text;
+}
+
+TEST_F(Resultattext, SonderanzeigenHmsGmsPrim) {
+    EXPECT_EQ(Zeige("100000", "s", 0, "hms"), "1d+03h+46i+40s");
+    EXPECT_EQ(Zeige("100000", "m", 0, "hms"), "100 km ");   // not a time: normal display
+    EXPECT_EQ(Zeige("1", "", 0, "gms"), u8("57°+17'+44.806''"));
+    EXPECT_EQ(Zeige("1", "m", 0, "gms"), "1 m ");
+    EXPECT_EQ(Zeige("12", "", 0, "prim"), "2*2*3");
+    EXPECT_EQ(Zeige("1024", "", 0, "prim"), "(2^10)");
+    EXPECT_EQ(Zeige("7", "", 0, "prim"), "7");
+    EXPECT_EQ(Zeige("-12", "", 0, "prim"), "-12  ");
+    EXPECT_EQ(Zeige("12.5", "", 0, "prim"), "12.5  ");   // no prime factors of a fraction
+    EXPECT_EQ(Zeige("4294967296", "", 0, "prim"), "4.29 G¬ ");
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST_F(Resultattext, FormelWunschEinheitGiltFürZeile) {
+    k.FormelWunschEinheit = "km/h";
+    EXPECT_EQ(Zeige("5000", "m*s^-1", 3), "18 000 km/h ");
+    EXPECT_EQ(k.ZeilenWunschEinheit[3][0], "km/h");
+    k.FormelWunschEinheit = "1km";
+    EXPECT_EQ(Zeige("5000", "m"), "5 km ");
+}
+
+TEST_F(Resultattext, UnpassendeWunschEinheitZeigtBerechnete) {
+    EXPECT_EQ(Zeige("5000", "m", 0, "s"), "5 km ");
+    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_TRUE(k.WunschMassUnpassend);
+}
+
+TEST_F(Resultattext, WunschGrösse) {
+    struct Fall { double wert; const char* ist; const char* wunsch; const char* text; bool passt; };
+    const Fall fälle[] = {
+        {5000, "m*s^-1", "km/h", "18*10^3km/h", true},
+        {2, "m", "s", "0*10^0s", false},
+        {1000, "m", "mm", "1*10^6mm", true},
+        {273.15, "K", "°C", "0*10^0°C", true},
+        {273.15, "K", "°F", "32*10^0°F", true},
+        {373.15, "K", "°R", "80*10^0°R", true},
+        {10, "m*kg*s^-2", "dyn", "1*10^6dyn", true},
+        {373.15, "K^2", "°C^2", "373.1*10^0°C^2", true},
+        {1, "m^2", "dm^2", "100*10^0dm^2", true},
+        {10, "m^2*kg*s^-2*K^-1", "J/°c", "10*10^0J/°c", true},
+        {3, "m", "m^0.5", "3*10^0m^0.5", true},
+        {5, "", "1", "5*10^0", true},
+        {5, "m", "°C", "0*10^0°C", false},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u8(f.wunsch)), u8(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;
+        EXPECT_EQ(k.WunschMassUnpassend, !f.passt) << f.wunsch;
+        EXPECT_EQ(k.FehlerAnzahl, f.passt ? 0 : 1) << f.wunsch;
+        k.FehlerAnzahl = 0;
+    }
+}
+
+TEST_F(Resultattext, WunschTemperatur) {
+    struct Fall { double wert; const char* ist; const char* wunsch; const char* text; };
+    const Fall fälle[] = {
+        {293.15, "K", "°C", "20*10^0°C"},
+        {293.15, "K", "°F", "68*10^0°F"},
+        {293.15, "K", "°R", "16*10^0°R"},
+        {10, "kK", "°C", "9.727*10^3°C"},
+        {10, "kK^2", "°C^2", "9.727*10^3°C^2"},
+        {9726.85, "K^2", "kK^2", "9.73*10^-3kK^2"},
+        {100, "°C", "kK", "373*10^-3kK"},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fWunschTemperatur(k, f.wert, u8(f.ist), u8(f.wunsch)), u8(f.text)) << f.ist << " " << f.wunsch;
+        EXPECT_FALSE(k.WunschMassUnpassend);
+    }
+    EXPECT_EQ(fWunschTemperatur(k, 293.15, "K", "m"), "");
+    EXPECT_TRUE(k.WunschMassUnpassend);
+}
+
+TEST_F(Resultattext, WunschResultatText) {
+    k.ZeilenMasszahl[2][0] = "5000";
+    k.ZeilenEinheit[2][0] = "m";
+    EXPECT_EQ(fWunschResultatText(k, "mm", 2, 0), "5 000 000 mm");
+    EXPECT_EQ(k.ZeilenWunschEinheit[2][0], "mm");
+    EXPECT_EQ(fWunschResultatText(k, "km", 2, 0), "5 km");
+    EXPECT_EQ(k.ZeilenWunschEinheit[2][0], "km");
+    // The line's own base unit shows the stored value unrounded.
+    k.ZeilenMasszahl[2][0] = "1234.56789";
+    EXPECT_EQ(fWunschResultatText(k, "m", 2, 0), "1 234.567 89 m");
+    // A unit of another dimension is not stored; its number is 0.
+    EXPECT_EQ(fWunschResultatText(k, "s", 2, 0), "0 s");
+    EXPECT_TRUE(k.WunschMassUnpassend);
+    EXPECT_EQ(k.ZeilenWunschEinheit[2][0], "m");
+
+    k.ZeilenMasszahl[4][0] = "21";
+    k.ZeilenEinheit[4][0] = "";
+    EXPECT_EQ(fWunschResultatText(k, "21", 4, 0), "21");
+    EXPECT_FALSE(k.WunschMassUnpassend);
+}
+
+TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
+    struct Fall { const char* wert; const char* einheit; const char* getippt; const char* text; bool rot; };
+    const Fall fälle[] = {
+        {"5000", "m*s^-1", "km/h", "18 000 km/h", false},
+        {"293.15", "K", "°C", "20 °C", false},
+        {"5000", "m", "s", "0 s", true},
+        // Temperature and length do not fit in either direction, though the temperature
+        // path counts no error.
+        {"293.15", "K", "m", "0 m", true},
+        {"5", "m", "°C", "0 °C", true},
+        {"1.602176634E-19", "m^2*kg*s^-2", "1 eV", "1 eV", false},
+    };
+    for (const auto& f : fälle) {
+        k.ZeilenMasszahl[1][0] = f.wert;
+        k.ZeilenEinheit[1][0] = f.einheit;
+        k.ZeilenWunschEinheit[1][0].clear();
+        farbfenster.Resultate[1] = u8(f.getippt);
+        ResultatboxEnter(k, 1);
+        EXPECT_EQ(farbfenster.Resultate[1], u8(f.text)) << f.getippt;
+        EXPECT_EQ(farbfenster.Farben[1], f.rot ? FarbeRot : FarbeWeiss) << f.getippt;
+        EXPECT_EQ(k.FormelNummer, 1);
+    }
+}
+
+TEST_F(Resultattext, GesperrteResultatboxBleibt) {
+    k.ZeilenMasszahl[1][0] = "5000";
+    k.ZeilenEinheit[1][0] = "m";
+    farbfenster.Resultate[1] = "km";
+    farbfenster.Gesperrt[1] = true;
+    ResultatboxEnter(k, 1);
+    EXPECT_EQ(farbfenster.Resultate[1], "km");
+    EXPECT_TRUE(farbfenster.Farben.empty());
+}
+
+}  // namespace
+}  // namespace velkor::formeltest

@@ -1,0 +1,95 @@
+// Rounding to significant digits, digit grouping and the rounding of "rund".
+#include "engine/wertformate.h"
+#include "catalogue/katalogtestkern.h"
+#include "formelkern.h"
+
+namespace velkor::formeltest {
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+class Wertformate : public Formelkern {
+protected:
+    QString Gerundet(double wert, int stellen) {
+        k.Stellen = stellen;
+        int benutzt = -1;
+        QString text = fRundWertUndPotenz(k, wert, benutzt);
+        EXPECT_EQ(benutzt, stellen < 1 ? 4 : stellen);
+        return text;
+    }
+};
+
+TEST_F(Wertformate, RundetAufStammziffernMitDreierExponent) {
+    struct Fall { double wert; int stellen; const char* text; };
+    const Fall fälle[] = {
+        {123456, 4, "123.5*10^3"},       {987654, 4, "988*10^3"},
+        {12345.6, 4, "12.35*10^3"},      {98765.4, 4, "98.8*10^3"},
+        {3.14159, 4, "3.142*10^0"},      {9.80665, 4, "9.807*10^0"},
+        {0.5, 4, "500*10^-3"},           {0.123456, 4, "123.5*10^-3"},
+        {0.987654, 4, "988*10^-3"},      {1000, 4, "1*10^3"},
+        {999.9996, 4, "1*10^3"},         {299792458, 4, "299.8*10^6"},
+        {1.23456789E12, 4, "1.235*10^12"}, {9.87654E12, 4, "9.88*10^12"},
+        {-0.000123456, 4, "-123.5*10^-6"}, {1E-12, 4, "1*10^-12"},
+        {999999, 4, "1*10^6"},           {99999999, 4, "100*10^6"},
+        {3.1415926535, 4, "3.142*10^0"}, {0.00972685, 4, "9.73*10^-3"},
+        {0.886226925, 4, "886*10^-3"},   {1.0 / 3, 8, "333.3333*10^-3"},
+        {1.0 / 3, 2, "300*10^-3"},       {5000, 0, "5*10^3"},
+        // The product is rounded from extended precision: these doubles lie just
+        // below the decimal midpoint.
+        {373.15, 4, "373.1*10^0"},       {283.15, 4, "283.1*10^0"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(Gerundet(f.wert, f.stellen), f.text) << f.wert << " / " << f.stellen;
+}
+
+TEST_F(Wertformate, NullUndWinzigeWerteOhneMeldung) {
+    EXPECT_EQ(Gerundet(0, 4), "0*10^0");
+    EXPECT_EQ(Gerundet(-1E-101, 4), "0*10^0");
+    EXPECT_EQ(Gerundet(1E-100, 4), "0*10^0");
+    EXPECT_TRUE(dienste.Meldungen.isEmpty());
+}
+
+TEST_F(Wertformate, ZuVieleStammziffernMelden150) {
+    EXPECT_EQ(Gerundet(5, 10), "0*10^0");
+    EXPECT_EQ(ErsteMeldung(), 150);
+    EXPECT_EQ(Gerundet(5, 9), "5*10^0");
+    EXPECT_EQ(ErsteMeldung(), 0);
+}
+
+TEST(GruppierteZahl, DreiergruppenBeidseitsDesPunkts) {
+    struct Fall { const char* ein; const char* aus; };
+    const Fall fälle[] = {
+        {"-1234.56789", "-1 234.567 89"}, {"1234567", "1 234 567"}, {"1000", "1 000"},
+        {"100", "100"}, {"0.5", "0.5"}, {"-0.0001234", "-0.000 123 4"}, {"1.5E-07", "1.5e-07"},
+        {"123456789e03", "123 456 789 e03"}, {"12345.6E+20", "12 345.6e+20"}, {"", ""},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fGruppierteZahl(f.ein), f.aus) << f.ein;
+}
+
+TEST_F(Wertformate, RundAufStellenUndHalbeEinheiten) {
+    struct Fall { float x; float stellen; float ergebnis; };
+    const Fall fälle[] = {
+        {3.14159f, 2, 3.14f}, {3.14159f, 1.5f, 3.15f}, {3.14159f, 0.5f, 3.0f}, {2.8f, 0.5f, 3.0f},
+        {2.7f, 0.5f, 2.5f},   {-2.7f, 0.5f, -2.5f},    {2.25f, 1, 2.2f},         {3.14159f, 9, 3.14159f},
+        {1.23456789e-5f, 8.5f, 1.235e-5f},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_FLOAT_EQ(fRund(k, f.x, f.stellen), f.ergebnis) << f.x << " / " << f.stellen;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.x << " / " << f.stellen;
+    }
+}
+
+TEST_F(Wertformate, RundOhneGanzeOderHalbeStellenMeldet324) {
+    EXPECT_FLOAT_EQ(fRund(k, 3.14159f, 1.3f), 3.1f);
+    EXPECT_EQ(ErsteMeldung(), 324);
+    fRund(k, 3.14159f, -1);
+    EXPECT_EQ(ErsteMeldung(), 324);
+}
+
+TEST(DezimalVerschoben, VerschiebtImDezimaltext) {
+    EXPECT_EQ(fDezimalVerschoben(u8("123.5e3"), -3), 123.5);
+    EXPECT_EQ(fDezimalVerschoben(u8("1E-12"), 12), 1.0);
+    EXPECT_EQ(fDezimalVerschoben(u8("-0.0025"), 3), -2.5);
+}
+
+}  // namespace
+}  // namespace velkor::formeltest

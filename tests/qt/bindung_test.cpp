@@ -1,0 +1,210 @@
+// The Qt binding: controls and widgets in step both ways, without echoes.
+#include "qt/bindung.h"
+#include "testhilfe/fensterhilfe.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velkor {
+namespace {
+
+class Bindung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        rahmen.Move(300, 150, 6000, 3000);
+        feld.SetContainer(&rahmen);
+        liste.SetContainer(&rahmen);
+        feld.Change = [this] { ++änderungen; };
+        feld.KeyDown = [this](int& k, int s) { tasten << qMakePair(k, s); };
+        feld.Click = [this] { ++klicks; };
+        liste.Click = [this] { ++klicks; };
+        liste.Change = [this] { ++änderungen; };
+        liste.KeyDown = [this](int& k, int s) { tasten << qMakePair(k, s); };
+        knopf.Click = [this] { ++klicks; };
+        kästchen.Click = [this] { ++klicks; };
+        bindung = std::make_unique<QtBindung>(form, std::vector<Steuerelement*>{
+                                                        &rahmen, &feld, &liste, &knopf, &kästchen, &label});
+    }
+    void TearDown() override { bindung.reset(); }
+
+    template <typename W>
+    W* widget(Steuerelement& s) { return qobject_cast<W*>(bindung->Widget(&s)); }
+
+    static void Taste(QObject* ziel, int key, Qt::KeyboardModifiers m = Qt::NoModifier,
+                      const QString& text = {}) {
+        QKeyEvent druck(QEvent::KeyPress, key, m, text);
+        QApplication::sendEvent(ziel, &druck);
+    }
+
+    int argc = 1;
+    char name[8] = "tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    Formular form{QStringLiteral("Form")};
+    Rahmen rahmen{QStringLiteral("Rahmen")};
+    Textfeld feld{QStringLiteral("Feld")};
+    Kombifeld liste{QStringLiteral("Liste")};
+    Schaltfläche knopf{QStringLiteral("Knopf")};
+    Kontrollkästchen kästchen{QStringLiteral("Kästchen")};
+    Beschriftung label{QStringLiteral("Label")};
+    std::unique_ptr<QtBindung> bindung;
+    int änderungen = 0, klicks = 0;
+    QList<QPair<int, int>> tasten;
+};
+
+TEST_F(Bindung, ProgrammwerteErreichenDasWidget) {
+    feld.Move(150, 30, 1500, 450);
+    feld.SetText(QStringLiteral("3 m"));
+    feld.SetBackColor(FarbeGelb);
+    feld.SetFontSize(13);
+    feld.SetFontBold(true);
+    feld.SetAlignment(Ausrichtung::Rechts);
+    feld.SetLocked(true);
+    feld.SetToolTipText(QStringLiteral("Notiz"));
+    auto* e = widget<QLineEdit>(feld);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->parentWidget(), bindung->Widget(&rahmen));
+    EXPECT_EQ(e->geometry(), QRect(10, 2, 100, 30));
+    EXPECT_EQ(e->text(), QStringLiteral("3 m"));
+    EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(e->font().pointSizeF(), 13);
+    EXPECT_TRUE(e->font().bold());
+    EXPECT_EQ(e->font().family(), QStringLiteral("Arial Narrow"));
+    EXPECT_TRUE(e->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(e->isReadOnly());
+    EXPECT_EQ(e->toolTip(), QStringLiteral("Notiz"));
+    feld.SetVisible(false);
+    EXPECT_TRUE(e->isHidden());
+
+    label.SetCaption(QStringLiteral("§1:="));
+    EXPECT_EQ(widget<QLabel>(label)->text(), QStringLiteral("§1:="));
+    form.SetCaption(QStringLiteral("VELKOR+"));
+    form.SetHeight(7300);
+    EXPECT_EQ(bindung->Fenster()->windowTitle(), QStringLiteral("VELKOR+"));
+    EXPECT_EQ(bindung->Fenster()->height(), 7300 / 15);
+    // System colours take the desktop's, distinct from the state colours.
+    feld.SetBackColor(SystemfarbeMenü);
+    const QColor menü = e->palette().color(QPalette::Base);
+    for (QColor fest : {QColor(255, 255, 255), QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 255, 0),
+                        QColor(0, 255, 255)})
+        EXPECT_NE(menü, fest);
+}
+
+TEST_F(Bindung, TippenLöstEinChangeAusOhneEcho) {
+    auto* e = widget<QLineEdit>(feld);
+    Taste(e, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    Taste(e, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    EXPECT_EQ(feld.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(änderungen, 2);
+    EXPECT_EQ(e->cursorPosition(), 2);
+    // Keys reach KeyDown as key codes.
+    EXPECT_EQ(tasten, (QList<QPair<int, int>>{{65, 0}, {66, 0}}));
+    // A program edit reaches the widget and raises one Change, and no echo comes back.
+    feld.SetText(QStringLiteral("xyz"));
+    EXPECT_EQ(e->text(), QStringLiteral("xyz"));
+    EXPECT_EQ(änderungen, 3);
+}
+
+TEST_F(Bindung, HandlerDerDenTextÄndertErreichtDasWidget) {
+    feld.Change = [this] {
+        ++änderungen;
+        feld.SetText(feld.Text().toUpper());
+    };
+    auto* e = widget<QLineEdit>(feld);
+    Taste(e, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    EXPECT_EQ(feld.Text(), QStringLiteral("Q"));
+    EXPECT_EQ(e->text(), QStringLiteral("Q"));
+    EXPECT_EQ(änderungen, 2);
+}
+
+TEST_F(Bindung, EnterUndUmschaltung) {
+    auto* e = widget<QLineEdit>(feld);
+    Taste(e, Qt::Key_Return);
+    Taste(e, Qt::Key_Enter, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(tasten, (QList<QPair<int, int>>{{13, 0}, {13, UmschaltShift | UmschaltStrg}}));
+    EXPECT_EQ(änderungen, 0);
+}
+
+TEST_F(Bindung, KlicksAufKnopfKästchenUndFeld) {
+    widget<QPushButton>(knopf)->click();
+    EXPECT_EQ(klicks, 1);
+    widget<QCheckBox>(kästchen)->click();
+    EXPECT_EQ(kästchen.Value(), 1);
+    EXPECT_EQ(klicks, 2);
+    // Setting the same value raises nothing; a new value from the program reaches the widget.
+    kästchen.SetValue(1);
+    EXPECT_EQ(klicks, 2);
+    kästchen.SetValue(0);
+    EXPECT_EQ(klicks, 3);
+    EXPECT_FALSE(widget<QCheckBox>(kästchen)->isChecked());
+
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget<QLineEdit>(feld), &los);
+    EXPECT_EQ(klicks, 4);
+}
+
+TEST_F(Bindung, Kombifeld) {
+    liste.AddItem(QStringLiteral("eins"));
+    liste.AddItem(QStringLiteral("zwei"));
+    liste.SetListIndex(1);
+    EXPECT_EQ(klicks, 1);
+    auto* c = widget<QComboBox>(liste);
+    ASSERT_EQ(c->count(), 2);
+    EXPECT_EQ(c->currentIndex(), 1);
+    EXPECT_EQ(c->currentText(), QStringLiteral("zwei"));
+    // The user's choice of an item is a Click with the item as text.
+    emit c->activated(0);
+    EXPECT_EQ(liste.ListIndex(), 0);
+    EXPECT_EQ(liste.Text(), QStringLiteral("eins"));
+    EXPECT_EQ(klicks, 2);
+    // Typing into the edit line changes the text once per key; Enter is one KeyDown.
+    Taste(c->lineEdit(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(liste.Text(), QStringLiteral("einsx"));
+    EXPECT_EQ(änderungen, 1);
+    tasten.clear();
+    Taste(c, Qt::Key_Return);
+    EXPECT_EQ(tasten, (QList<QPair<int, int>>{{13, 0}}));
+    liste.Clear();
+    EXPECT_EQ(c->count(), 0);
+    EXPECT_EQ(c->currentText(), QString());
+}
+
+class FensterBindung : public FensterTest {
+protected:
+    void SetUp() override {
+        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    }
+    int argc = 1;
+    char name[8] = "tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+TEST_F(FensterBindung, HauptfensterUndZeilenfarbe) {
+    Velka& v = Starte();
+    QtBindung b(v.Form, v.AlleSteuerelemente());
+    auto* formel1 = qobject_cast<QLineEdit*>(b.Widget(v.TextboxFormel[1].get()));
+    ASSERT_NE(formel1, nullptr);
+    EXPECT_EQ(formel1->geometry().topLeft(), QPoint(20 / 15, 473 / 15));
+    EXPECT_EQ(formel1->parentWidget()->geometry().topLeft(), QPoint(1055 / 15, 983 / 15));
+    EXPECT_TRUE(b.Widget(v.TextboxFormel[12].get())->isHidden());
+    EXPECT_TRUE(b.Widget(&v.ComboWeiter)->isHidden());
+    // The user types: the box turns yellow on the screen; Enter confirms it white.
+    QKeyEvent ziffer(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(formel1, &ziffer);
+    EXPECT_EQ(v.TextboxFormel[1]->Text(), QStringLiteral("7"));
+    EXPECT_EQ(formel1->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(formel1, &enter);
+    EXPECT_EQ(formel1->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(formel1->text(), v.TextboxFormel[1]->Text());
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,35 @@
+#pragma once
+// A headless main window over a fresh temporary folder, with scripted services.
+#include "platform/skriptdienste.h"
+#include "window/velka.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velkor {
+
+class FensterTest : public ::testing::Test {
+protected:
+    // Builds and starts the window; anzahlZeilen as the settings file would give it.
+    // V may be a test window derived from Velka.
+    template <typename V = Velka>
+    V& Starte(Ausgabe ausgabe = {}, int anzahlZeilen = 10) {
+        auto v = std::make_unique<V>(dienste, ordner.path(), ausgabe);
+        V& ref = *v;
+        velka = std::move(v);
+        velka->AnzahlZeilen = anzahlZeilen;
+        velka->Form_Load();
+        return ref;
+    }
+    // Types a text into formula box n as the user would.
+    void Tippe(int n, const QString& text) { velka->TextboxFormel[n]->SetText(text); }
+    void Enter(int n) { velka->TextboxFormel[n]->LöseKeyDownAus(TasteEnter, 0); }
+    Textfeld& Formel(int n) { return *velka->TextboxFormel[n]; }
+    Textfeld& Resultat(int n) { return *velka->TextboxResultat[n]; }
+
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    std::unique_ptr<Velka> velka;
+};
+
+}  // namespace velkor

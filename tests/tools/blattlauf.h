@@ -1,0 +1,32 @@
+#pragma once
+// The headless sheet runner: starts the main window without a display in a
+// folder, types formula lines as a user would and prints what the sheet shows.
+#include "platform/steuerelemente.h"
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace velkor {
+
+struct Blattoptionen {
+    QString ordner;        // "" = a fresh temporary folder, removed at the end
+    bool basis = false;    // base edition
+    bool kompakt = false;  // compact layout
+    bool raster = false;   // print the grid lists and the search line
+    QList<QPair<int, QString>> einheiten;   // line, unit typed into its result box
+};
+
+// Reads the command-line options; false and a reason on an unknown or incomplete one.
+bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& optionen, QString& fehler);
+
+// Runs the sheet: line i of zeilen is typed into formula box i (0 to 27). Every
+// output record goes to ausgabe at once, without its line end. Returns the exit code.
+int FühreBlattAus(const Blattoptionen& optionen, const QStringList& zeilen,
+                  const std::function<void(const QString&)>& ausgabe);
+
+// The back colour of a box as a word of the output.
+QString fFarbwort(Farbe farbe);
+
+}  // namespace velkor

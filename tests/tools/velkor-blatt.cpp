@@ -1,0 +1,32 @@
+// velkor-blatt: the headless sheet runner (test tooling).
+//   velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] [--einheit N=EINHEIT]... < zeilen
+// Line i of the standard input (UTF-8) is typed into formula box i and confirmed with Enter.
+#include "tools/blattlauf.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    velkor::Blattoptionen optionen;
+    QString fehler;
+    if (!velkor::fLiesBlattoptionen(app.arguments().mid(1), optionen, fehler)) {
+        std::fprintf(stderr, "velkor-blatt: %s\n", fehler.toUtf8().constData());
+        std::fprintf(stderr, "Aufruf: velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] "
+                             "[--einheit N=EINHEIT]... < zeilen\n");
+        return 2;
+    }
+
+    QFile eingabe;
+    if (!eingabe.open(stdin, QIODevice::ReadOnly)) return 3;
+    QStringList zeilen = QString::fromUtf8(eingabe.readAll()).split(QLatin1Char('\n'));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
+    for (QString& z : zeilen)
+        if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
+
+    return velkor::FühreBlattAus(optionen, zeilen, [](const QString& zeile) {
+        const QByteArray bytes = zeile.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        std::fflush(stdout);
+    });
+}

@@ -1,0 +1,162 @@
+// Editing and confirming a formula line: colours, locks and the line evaluation's frame.
+#include "testhilfe/fensterhilfe.h"
+
+namespace velkor {
+namespace {
+
+// A window whose evaluation of one chosen line counts an error, whatever the formula.
+class FehlerVelka : public Velka {
+public:
+    using Velka::Velka;
+    int fehlerZeile = -1;
+    int aufrufe = 0;
+    QList<int> indizes;
+    void RechneFormel(qint16& nIndex) override {
+        indizes << nIndex;
+        Velka::RechneFormel(nIndex);
+        if (nIndex >= 0) ++aufrufe;
+        if (nIndex == fehlerZeile) kern.FehlerAnzahl = 1;
+    }
+};
+
+class Formelzeile : public FensterTest {};
+
+TEST_F(Formelzeile, TippenFärbtGelbUndLeertDasResultat) {
+    Velka& v = Starte();
+    Resultat(2).SetText(QStringLiteral("5 m"));
+    Tippe(2, QStringLiteral("1+1"));
+    EXPECT_EQ(Formel(2).BackColor(), FarbeGelb);
+    EXPECT_EQ(Resultat(2).Text(), QString());
+    EXPECT_TRUE(Resultat(2).Locked());
+    EXPECT_FALSE(v.kern.ÄnderungenSperren);
+}
+
+TEST_F(Formelzeile, GleichAmEndeGibtMenüfarbe) {
+    Starte();
+    const struct {
+        const char* text;
+        bool menü;
+    } fälle[] = {{"§1, Titel =", true}, {"a = b =", false}, {"3 m", false}, {"=", true}};
+    for (const auto& f : fälle) {
+        Tippe(1, QString::fromUtf8(f.text));
+        EXPECT_EQ(Formel(1).BackColor(), f.menü ? SystemfarbeMenü : FarbeGelb) << f.text;
+    }
+    // A box the user empties takes the menu colour too.
+    Tippe(1, QString());
+    EXPECT_EQ(Formel(1).BackColor(), SystemfarbeMenü);
+}
+
+TEST_F(Formelzeile, WeitereZeilenFärbenDasKontrollkästchen) {
+    Velka& v = Starte();
+    Tippe(12, QStringLiteral("7"));
+    EXPECT_EQ(v.CheckboxWeiter.BackColor(), FarbeGrün);
+    Tippe(12, QString());
+    EXPECT_EQ(v.CheckboxWeiter.BackColor(), SystemfarbeFläche);
+    // Lines above the further row leave it alone.
+    Tippe(3, QStringLiteral("7"));
+    EXPECT_EQ(v.CheckboxWeiter.BackColor(), SystemfarbeFläche);
+}
+
+TEST_F(Formelzeile, EnterOhneFehler) {
+    FehlerVelka& v = Starte<FehlerVelka>();
+    Tippe(0, QStringLiteral("2+3"));
+    Enter(0);
+    EXPECT_EQ(v.indizes, (QList<int>{-3, 0}));
+    EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
+    EXPECT_FALSE(Resultat(0).Locked());
+    EXPECT_EQ(v.kern.FormelNummer, 0);
+    // Once confirmed, the next edit shows as unconfirmed again.
+    EXPECT_FALSE(v.kern.ÄnderungenSperren);
+    Resultat(0).SetText(QStringLiteral("5"));
+    Tippe(0, QStringLiteral("2+4"));
+    EXPECT_EQ(Formel(0).BackColor(), FarbeGelb);
+    EXPECT_EQ(Resultat(0).Text(), QString());
+}
+
+TEST_F(Formelzeile, EnterMitFehlerFärbtRot) {
+    FehlerVelka& v = Starte<FehlerVelka>();
+    v.fehlerZeile = 4;
+    Tippe(4, QStringLiteral("2+1"));
+    Enter(4);
+    EXPECT_EQ(Formel(4).BackColor(), FarbeRot);
+    EXPECT_TRUE(Resultat(4).Locked());
+    EXPECT_EQ(v.kern.FehlerAnzahl, 1);   // left for the caller to read
+    // The next Enter starts from no errors.
+    v.fehlerZeile = -1;
+    Enter(4);
+    EXPECT_EQ(Formel(4).BackColor(), FarbeWeiss);
+    EXPECT_EQ(v.kern.FehlerAnzahl, 0);
+}
+
+TEST_F(Formelzeile, EnterImLeerenFeld) {
+    FehlerVelka& v = Starte<FehlerVelka>();
+    Enter(1);
+    EXPECT_EQ(v.aufrufe, 1);
+    EXPECT_EQ(Formel(1).BackColor(), SystemfarbeMenü);
+    EXPECT_TRUE(Resultat(1).Locked());
+}
+
+TEST_F(Formelzeile, AndereTastenTunNichts) {
+    FehlerVelka& v = Starte<FehlerVelka>();
+    Tippe(0, QStringLiteral("1"));
+    for (int taste : {TasteEscape, TasteTab, 65, TasteRunter})
+        v.TextboxFormel[0]->LöseKeyDownAus(taste, 0);
+    EXPECT_EQ(v.aufrufe, 0);
+    EXPECT_EQ(Formel(0).BackColor(), FarbeGelb);
+}
+
+TEST_F(Formelzeile, AuslassungVorKommaWirdZumZeichen) {
+    Starte();
+    Tippe(0, QStringLiteral("<summe(§1...,3)>"));
+    Enter(0);
+    EXPECT_TRUE(Formel(0).Text().contains(QStringLiteral("…,")));
+    EXPECT_FALSE(Formel(0).Text().contains(QStringLiteral("...,")));
+}
+
+TEST_F(Formelzeile, ZurücksetzenLeertOriginalformelnAusserImKomplexlauf) {
+    Velka& v = Starte();
+    v.kern.Originalformel[3] = QStringLiteral("§3, a = 1");
+    v.BedingungMerker = QStringLiteral("@ 1 › 0");
+    v.kern.KompModus = true;
+    qint16 index = -3;
+    v.RechneFormel(index);
+    EXPECT_EQ(v.kern.Originalformel[3], QStringLiteral("§3, a = 1"));
+    EXPECT_EQ(v.BedingungMerker, QString());
+    v.kern.KompModus = false;
+    v.RechneFormel(index);
+    EXPECT_EQ(v.kern.Originalformel[3], QString());
+    EXPECT_EQ(index, -3);
+}
+
+TEST_F(Formelzeile, ResultatboxTippenFärbtGelb) {
+    Starte();
+    Resultat(0).SetText(QStringLiteral("km"));
+    EXPECT_EQ(Resultat(0).BackColor(), FarbeGelb);
+}
+
+TEST_F(Formelzeile, ZeigeResultat) {
+    Velka& v = Starte();
+    v.kern.FormelNummer = 6;
+    // The box of FormelNummer is written, whatever index is passed.
+    v.ZeigeResultat(0, QStringLiteral("2×3 m"));
+    EXPECT_EQ(Resultat(6).Text(), QStringLiteral("2•3 m"));
+    EXPECT_EQ(Resultat(0).Text(), QString());
+    EXPECT_EQ(Resultat(6).FontSize(), 17);
+    const QString zwanzig(20, QLatin1Char('1'));
+    v.ZeigeResultat(6, zwanzig);
+    EXPECT_EQ(Resultat(6).FontSize(), 17);
+    v.ZeigeResultat(6, zwanzig + QLatin1Char('1'));
+    EXPECT_EQ(Resultat(6).FontSize(), 13);
+}
+
+TEST_F(Formelzeile, ZeigeResultatKompakt) {
+    Velka& v = Starte({Edition::Basis, Layout::Kompakt});
+    v.kern.FormelNummer = 0;
+    v.ZeigeResultat(0, QString(21, QLatin1Char('9')));
+    EXPECT_EQ(Resultat(0).FontSize(), 10);
+    v.ZeigeResultat(0, QStringLiteral("1"));
+    EXPECT_EQ(Resultat(0).FontSize(), 12);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,82 @@
+// Editing and confirming the boxes of one formula line: colours while the user
+// types, the evaluation of the line on Enter, Enter in the result box.
+#include "engine/resultatbox.h"
+#include "window/velka.h"
+
+namespace velkor {
+
+namespace {
+
+// The first "=" is the text's last character (an empty text counts too).
+bool fGleichAmEnde(const QString& text) {
+    return text.indexOf(QLatin1Char('=')) + 1 == text.size();
+}
+
+}  // namespace
+
+void Velka::TextBoxFormel_Change(int n) {
+    Textfeld& formel = *TextboxFormel[n];
+    if (!kern.ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
+    if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
+    if (n >= AnzahlZeilen) {
+        // A further line: the check box tells whether any further line holds text.
+        CheckboxWeiter.SetBackColor(SystemfarbeFläche);
+        for (int i = AnzahlZeilen; i <= 27; ++i)
+            if (!TextboxFormel[i]->Text().isEmpty()) {
+                CheckboxWeiter.SetBackColor(FarbeGrün);
+                break;
+            }
+    }
+    if (!kern.ÄnderungenSperren) {
+        TextboxResultat[n]->SetText(QString());
+        TextboxResultat[n]->SetLocked(true);
+    }
+}
+
+void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
+    if (KeyCode != TasteEnter) return;
+    // The evaluation sets the lock while it rewrites the box; once the line is
+    // done the user's edits must colour it again, so the lock is put back as it
+    // was (a nested call from the complex lexer finds it set and leaves it set).
+    const bool sperrenVorher = kern.ÄnderungenSperren;
+
+    kern.FehlerAnzahl = 0;
+    // Initial value of the line (later).
+    qint16 zurücksetzen = -3;
+    RechneFormel(zurücksetzen);
+    qint16 zeile = static_cast<qint16>(n);
+    RechneFormel(zeile);
+    // After a false plain condition the rest works on line 27.
+    Textfeld& formel = *TextboxFormel[zeile];
+    Textfeld& resultat = *TextboxResultat[zeile];
+
+    if (kern.FehlerAnzahl <= 0) {
+        formel.SetBackColor(FarbeWeiss);
+        if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
+        resultat.SetLocked(false);
+    } else {
+        formel.SetBackColor(FarbeRot);
+        resultat.SetLocked(true);
+    }
+    if (formel.Text().isEmpty()) resultat.SetLocked(true);
+
+    const Farbe farbe = formel.BackColor();
+    QString text = formel.Text();
+    // "×" before a unit becomes "•" (later).
+    text.replace(QStringLiteral("...,"), QStringLiteral("…,"));
+    formel.SetText(text);
+    if (formel.BackColor() != farbe) formel.SetBackColor(farbe);
+
+    kern.ÄnderungenSperren = sperrenVorher;
+}
+
+void Velka::TextBoxResultat_Change(int n) {
+    TextboxResultat[n]->SetBackColor(FarbeGelb);
+}
+
+void Velka::TextBoxResultat_KeyDown(int n, int& KeyCode, int) {
+    if (KeyCode != TasteEnter || TextboxResultat[n]->Locked()) return;
+    ResultatboxEnter(kern, n);
+}
+
+}  // namespace velkor
