@@ -1,5 +1,6 @@
 // The load event of the window: everything that happens once before it is shown.
 #include "catalogue/kataloglader.h"
+#include "engine/funktionstests.h"
 #include "window/velka.h"
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +99,11 @@ void Velka::ErzeugeDefinitionsordner() {
 
 void Velka::LadeKatalogeBeimStart() {
     LadeKataloge(kern);
+#if defined(VELKOR_FUNKTIONSTESTS) && VELKOR_FUNKTIONSTESTS
+    // Development builds check every built-in function once at start-up.
+    qint16 alle = 32000;
+    Funktionstests(kern, alle);
+#endif
 }
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 // The expression evaluator: values, units, line references and its messages.
 #include "engine/auswerter.h"
 #include "engine/leser.h"
+#include "engine/namensalphabet.h"
 #include "engine/normierung.h"
 #include "engine/stapel.h"
 #include "formelkern.h"
@@ -89,6 +90,8 @@ TEST_F(Auswerter, EinheitenInBasiseinheiten) {
         {"(2m)^3^2", "512", "m^9"},
         {"(2m)^((2^2)+1)", "32", "m^5"},
         {"4 m^2 ^0.5", "2", "m"},
+        // Equal units have equal texts: no exponent 1 is left behind "^12".
+        {"1 m^12*1 s^2/1 s", "1", "m^12*s"},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(Rechne(f.formel), u(f.wert)) << f.formel;
@@ -160,6 +163,16 @@ TEST_F(Auswerter, ImaginärteilImKomplexModus) {
     EXPECT_EQ(k.nWerte, 1);
     EXPECT_EQ(ErsteMeldung(), 0);
     k.KompModus = false;
+}
+
+TEST(Namensalphabet, HatDie119Zeichen) {
+    const QStringView alphabet(Namensalphabet);
+    EXPECT_EQ(alphabet.size(), 119);
+    for (QChar c : alphabet) EXPECT_EQ(alphabet.count(c), 1) << int(c.unicode());
+    EXPECT_TRUE(fIstNamensbuchstabe(u'"'));
+    EXPECT_TRUE(fIstNamensbuchstabe(u'€'));
+    for (QChar c : u"0123456789 +-*/^()[]{}<>§¨¡.,\\")
+        if (!c.isNull()) EXPECT_FALSE(fIstNamensbuchstabe(c)) << int(c.unicode());
 }
 
 TEST_F(Auswerter, LeereFormel) {

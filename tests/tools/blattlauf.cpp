@@ -1,5 +1,6 @@
 #include "tools/blattlauf.h"
 #include "platform/skriptdienste.h"
+#include "platform/zahltext.h"
 #include "window/velka.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -115,7 +116,8 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
         if (formel.Text().isEmpty() && resultat.Text().isEmpty()) continue;
         const Kombifeld& liste = *velka.ComboResultat[n];
         const QStringList felder{
-            QStringLiteral("§") + QString::number(n), formel.Text(), resultat.Text(),
+            // Display texts end in a blank that only pads the right-aligned box.
+            QStringLiteral("§") + QString::number(n), formel.Text(), fOhneRechteBlanks(resultat.Text()),
             velka.kern.ZeilenMasszahl[n][0], velka.kern.ZeilenEinheit[n][0],
             fFarbwort(formel.BackColor()),
             liste.Visible() ? liste.Items().join(QLatin1Char('|')) : QString()};
