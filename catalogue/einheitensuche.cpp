@@ -13,7 +13,11 @@ namespace {
 const QChar Kleinmarke(u'¦');   // marks the letter written in lower case after a prefix name
 
 int fSymbolAnzahl(const Katalogeintrag& e) {
-    return std::clamp(static_cast<int>(fZahl(e.SymbolAnzahl)), 0, static_cast<int>(e.Symbole.size()) - 1);
+    const QString& t = e.SymbolAnzahl;
+    // The usual single digit directly; any other text by the leading-number reading.
+    const int anzahl = t.size() == 1 && t[0] >= u'0' && t[0] <= u'9' ? t[0].unicode() - u'0'
+                                                                     : static_cast<int>(fZahl(t));
+    return std::clamp(anzahl, 0, static_cast<int>(e.Symbole.size()) - 1);
 }
 
 // The name equals the unit's name with every "¦" removed.

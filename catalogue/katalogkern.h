@@ -36,8 +36,8 @@ struct EinheitNorm {
     QString VorsatzFaktor;
 };
 
-// The highest message number in use. 325 is the stack-overflow message of the evaluator.
-constexpr int LetzteMeldungsNummer = 325;
+// The highest message number in use: 325 is the evaluator's stack overflow, 326 its number overflow.
+constexpr int LetzteMeldungsNummer = 326;
 
 struct Katalogkern {
     Katalogkern(Dienste& d, QString programmordner)

@@ -2,9 +2,32 @@
 #include "catalogue/notation.h"
 #include "engine/auswerter.h"
 #include "engine/normierung.h"
+#include "platform/zahltext.h"
 #include "window/velka.h"
 
 namespace velkor {
+
+namespace {
+
+// The formula box text rebuilt from the line as written: the expression in display
+// notation, the label before the first "=" as it stands, a line whose condition
+// begins before the first "=" unchanged.
+QString fWiederhergestellteFormel(const QString& original) {
+    const qsizetype gleich = original.indexOf(QLatin1Char('='));
+    QString text;
+    if (gleich < 0) {
+        text = fAnzeigeNotation(original);
+    } else {
+        const qsizetype at = original.indexOf(QLatin1Char('@'));
+        if (at >= 0 && at <= gleich)
+            text = original;
+        else
+            text = original.left(gleich + 1) + fAnzeigeNotation(original.mid(gleich + 1));
+    }
+    return fOhneRandBlanks(text);
+}
+
+}  // namespace
 
 void Velka::RechneFormel(qint16& nIndex) {
     if (nIndex < 0) {
@@ -23,7 +46,10 @@ void Velka::RechneFormel(qint16& nIndex) {
     QString text = TextboxFormel[n]->Text();
 
     // 2. Condition memo of the complex lexer, component list, desired unit of the formula (later).
-    // 3. Substitute formula, once per line and computation (later).
+    // 3. Substitute formula, once per line and computation: the line as the user
+    //    wrote it is kept for rebuilding the box (the substitution of exponent and
+    //    parameter groups comes later).
+    if (kern.Originalformel[n].isEmpty() && !text.isEmpty()) kern.Originalformel[n] = text;
     // 4. Condition after "@" (later).
 
     // 5. The label with its title and desired-unit marks goes.
@@ -49,7 +75,8 @@ void Velka::RechneFormel(qint16& nIndex) {
     // 11. Evaluation, storing component 0 and showing it.
     AusdruckAuswerten(kern);
 
-    // 12. Rebuilding the box text from the line as the user wrote it (later).
+    // 12. The box shows the line as the user wrote it, in display notation.
+    if (!kern.KompModus) TextboxFormel[n]->SetText(fWiederhergestellteFormel(kern.Originalformel[n]));
 
     // 13. A line with errors is coloured red by the caller.
     if (kern.FehlerAnzahl != 0) return;

@@ -80,3 +80,11 @@ TEST(Zahlenformeln, MeldungsdateiWirdAngelegtUndGelesen) {
     EXPECT_EQ(dritter.meldungen.value(0),
               u("116: Im Ausdruck «5/0», beim Symbol, «0», in der Formel §3:Teilen durch 0 geht nicht."));
 }
+
+TEST(Zahlenformeln, FormelboxZeigtDieZeileWieGeschrieben) {
+    Blattlauf lauf = fBlatt({u("§0, Weg = 3 km"), u("2*3 m/s"), u("7 /")});
+    EXPECT_EQ(lauf.zeilen.value(0).formel, u("§0, Weg = 3 km"));
+    EXPECT_EQ(lauf.zeilen.value(1).formel, u("2×3 m/s"));
+    EXPECT_EQ(lauf.zeilen.value(2).formel, u("7 /"));   // a line with errors keeps its text too
+    EXPECT_EQ(lauf.zeilen.value(2).farbe, "rot");
+}

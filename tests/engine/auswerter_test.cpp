@@ -3,6 +3,7 @@
 #include "engine/leser.h"
 #include "engine/namensalphabet.h"
 #include "engine/normierung.h"
+#include "engine/rechnewert.h"
 #include "engine/stapel.h"
 #include "formelkern.h"
 #include "platform/zahltext.h"
@@ -138,21 +139,30 @@ TEST_F(Auswerter, FehlerSpeichernNichts) {
     }
 }
 
+// Texts that text preparation would refuse or rewrite, given to the evaluator as they are.
 TEST_F(Auswerter, FehlerDesReinenAuswerters) {
-    // Symbols left after the expression, and more text after them.
-    EXPECT_EQ(RechneRoh("3)4"), QString());
-    EXPECT_EQ(ErsteMeldung(), 100);
-    EXPECT_EQ(RechneRoh("3)"), QString());
-    EXPECT_EQ(ErsteMeldung(), 100);
-    // "¡" outside the complex lexer: 101, then no operand (109).
+    const Fehlerfall fälle[] = {
+        {"3)4", 100},         {"3)", 100},          {"(3", 102},          {"<sin0)>", 103},
+        {"<maxi(3)>", 104},   {"<sin(0>", 105},     {"<sin(0)", 107},     {"A", 109},
+        {"3*.", 120},         {"¡4", 101},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(RechneRoh(f.formel), QString()) << f.formel;
+        EXPECT_EQ(ErsteMeldung(), f.meldung) << f.formel;
+    }
+    // "¡" outside the complex lexer: 101, then no operand (109) and more.
     RechneRoh("¡4");
     EXPECT_GE(k.FehlerAnzahl, 2);
-    EXPECT_EQ(ErsteMeldung(), 101);
-    EXPECT_EQ(RechneRoh("<sin(0)"), QString());
-    EXPECT_EQ(ErsteMeldung(), 107);
-    // A letter where an operand is due.
-    RechneRoh("A");
-    EXPECT_EQ(ErsteMeldung(), 109);
+    k.FehlerAnzahl = 0;
+    dienste.Meldungen.clear();
+}
+
+TEST_F(Auswerter, ImaginärschrittOhneWert) {
+    RechneRoh("1");
+    k.ImImaginärteil = true;
+    RechneWert(k, QString());
+    EXPECT_EQ(ErsteMeldung(), 115);
+    k.ImImaginärteil = false;
 }
 
 TEST_F(Auswerter, ImaginärteilImKomplexModus) {
