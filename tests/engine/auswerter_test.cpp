@@ -181,8 +181,11 @@ TEST(Namensalphabet, HatDie119Zeichen) {
     for (QChar c : alphabet) EXPECT_EQ(alphabet.count(c), 1) << int(c.unicode());
     EXPECT_TRUE(fIstNamensbuchstabe(u'"'));
     EXPECT_TRUE(fIstNamensbuchstabe(u'€'));
-    for (QChar c : u"0123456789 +-*/^()[]{}<>§¨¡.,\\")
-        if (!c.isNull()) EXPECT_FALSE(fIstNamensbuchstabe(c)) << int(c.unicode());
+    for (QChar c : u"0123456789 +-*/^()[]{}<>§¨¡.,\\") {
+        if (!c.isNull()) {
+            EXPECT_FALSE(fIstNamensbuchstabe(c)) << int(c.unicode());
+        }
+    }
 }
 
 TEST_F(Auswerter, LeereFormel) {
