@@ -9,20 +9,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/umgebung.h"
+
 namespace {
 
 using namespace velkor;
 
-struct Anzeigekern {
-    QTemporaryDir ordner;
-    SkriptDienste dienste;
-    Rechenkern k{dienste, ordner.path()};
-    Anzeigekern() {
-        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
-        LadeKataloge(k);
-        k.FehlerAnzahl = 0;
-    }
-};
 
 // One line result per case: value, base unit, desired unit.
 const char* const Fälle[][3] = {
@@ -37,7 +29,7 @@ const char* const Fälle[][3] = {
 };
 
 void BM_ResultatText(benchmark::State& state) {
-    Anzeigekern a;
+    Benchumgebung a;
     const auto fall = static_cast<std::size_t>(state.range(0));
     a.k.ZeilenMasszahl[0][0] = QString::fromUtf8(Fälle[fall][0]);
     a.k.ZeilenEinheit[0][0] = QString::fromUtf8(Fälle[fall][1]);

@@ -2,7 +2,7 @@
 // A formula engine over a fresh folder with loaded catalogues and a window
 // stand-in that keeps the formula, result and date boxes as plain texts.
 #include "catalogue/kataloglader.h"
-#include "engine/rechenkern.h"
+#include "engine/textfenster.h"
 #include "platform/skriptdienste.h"
 
 #include <QDir>
@@ -12,24 +12,7 @@
 
 namespace velkor::formeltest {
 
-class Testfenster : public Fenster {
-public:
-    std::array<QString, 28> Formeln;
-    std::array<QString, 28> Resultate;
-    std::array<QString, 2> Daten;
-    std::array<int, 2> DatumEnterAufrufe{};
-
-    void RechneFormel(qint16&) override {}
-    void ZeigeResultat(qint16 n, const QString& text) override { Resultate[n] = text; }
-    QString Formeltext(int n) const override { return Formeln[n]; }
-    void SetzeFormeltext(int n, const QString& text) override { Formeln[n] = text; }
-    QString Datumstext(int ab) const override { return Daten[ab]; }
-    void SetzeDatumstext(int ab, const QString& text) override { Daten[ab] = text; }
-    void DatumEnter(int ab) override { ++DatumEnterAufrufe[ab]; }
-    QString Resultattext(int n) const override { return Resultate[n]; }
-    void SetzeResultattext(int n, const QString& text) override { Resultate[n] = text; }
-    void SetzeResultatfarbe(int, Farbe) override {}
-};
+using Testfenster = Textfenster;
 
 class Formelkern : public ::testing::Test {
 protected:

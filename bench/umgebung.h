@@ -1,0 +1,26 @@
+#pragma once
+// A formula engine over a fresh folder with all catalogues loaded and the boxes
+// kept as plain texts, as the benchmarks need it.
+#include "catalogue/kataloglader.h"
+#include "engine/textfenster.h"
+#include "platform/skriptdienste.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace velkor {
+
+struct Benchumgebung {
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    Rechenkern k{dienste, ordner.path()};
+    Textfenster fenster;
+    Benchumgebung() {
+        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+        k.fenster = &fenster;
+        LadeKataloge(k);
+        k.FehlerAnzahl = 0;
+    }
+};
+
+}  // namespace velkor
