@@ -1,0 +1,54 @@
+// The working folder's files in the sheet: currency units from the rate file, and
+// table and model files in the catalogue grid.
+#include "abnahme/blatt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+}  // namespace
+
+TEST(Ordner, DevisenkurseWerdenZuFrankenEinheiten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(VELKOR_FIXTURES "/catalogue/Kurse.csv", dir.path() + "/Kurse.csv"));
+    Blattlauf lauf = fBlatt({"100 EUR", u("3 €+1 USD")}, {"--ordner", dir.path(), "--raster"});
+    EXPECT_TRUE(lauf.meldungen.isEmpty()) << lauf.meldungen.value(0).toStdString();
+    EXPECT_EQ(lauf.zeilen.value(0).masszahl, "93.240093");
+    EXPECT_EQ(lauf.zeilen.value(0).einheit, "Fr");
+    EXPECT_EQ(lauf.zeilen.value(1).einheit, "Fr");
+}
+
+TEST(Ordner, OhneKursdateiKeineWaehrungUndKeineDatei) {
+    QTemporaryDir dir;
+    Blattlauf lauf = fBlatt({"100 EUR"}, {"--ordner", dir.path()});
+    EXPECT_TRUE(lauf.meldungen.value(0).startsWith("140:"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Kurse.csv"));
+}
+
+TEST(Ordner, TabellenUndModelleImRaster) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Definitionen/Kennwerte");
+    QDir(dir.path()).mkpath("Definitionen/Modelle");
+    schreibe(dir.path() + "/Definitionen/Kennwerte/2F Dichte.txt", "Wasser; 1 kg/L\r\nEis; 0.917 kg/L\r\n");
+    schreibe(dir.path() + u("/Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"),
+             "[__Kreis\r\n\xA7" "00) r = 2 m\r\n]\xA7: [__Kreis\r\n[__Kugel\r\n");
+    Blattlauf lauf = fBlatt({}, {"--ordner", dir.path(), "--raster"});
+    EXPECT_EQ(lauf.listen.value("2F"), (QStringList{"2F  Dichte.", "Wasser; 1 kg/L", "Eis; 0.917 kg/L"}));
+    const QStringList modelle = lauf.listen.value("6A");
+    EXPECT_TRUE(modelle.contains("1[__Kreis")) << modelle.join('|').toStdString();
+    EXPECT_TRUE(modelle.contains("2[__Kugel"));
+    // The built-in lists are there as well.
+    EXPECT_FALSE(lauf.listen.value("2A").isEmpty());
+    EXPECT_FALSE(lauf.listen.value("Suche").isEmpty());
+}
