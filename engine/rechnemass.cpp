@@ -68,6 +68,8 @@ void Verkette(Rechenkern& k, const QString& op) {
 }
 
 // Every factor of the top entry raised by e; "m*s^-1" with 2 gives "*m^2*s^-2".
+// A factor raised to the power 0 drops out, as in fPotenziere, so that "(2m)^0"
+// is dimensionless and not "m^0".
 void Potenziere(Rechenkern& k, float e) {
     QString& oben = k.Massstapel[k.nMasse];
     QString t = oben.startsWith(u'*') ? oben.mid(1) : oben;
@@ -82,10 +84,11 @@ void Potenziere(Rechenkern& k, float e) {
             exponent = static_cast<float>(fZahl(faktor.mid(dach + 1)));
         }
         const float neu = exponent * e;
+        if (neu == 0) continue;
         r += u'*' + basis;
         if (neu != 1) r += u'^' + fEinzelText(neu);
     }
-    oben = r;
+    oben = r.isEmpty() ? QStringLiteral("*1") : r;
 }
 
 }  // namespace

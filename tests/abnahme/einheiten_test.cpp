@@ -12,7 +12,8 @@ TEST(Einheiten, GespeichertInBasiseinheiten) {
     const Fall fälle[] = {
         {"3 km", "3000", "m"}, {"5 mm", "0.005", "m"}, {"2 cm^2", "0.0002", "m^2"},
         {"20 °C", "293.15", "K"}, {"5 N", "5", "m*kg*s^-2"}, {"1 h", "3600", "s"},
-        {"3 km/h", "0.833333333333333", "m*s^-1"}, {"(2m)^3+1", "16", "m^4"},
+        {"3 km/h", "0.833333333333333", "m*s^-1"}, {"(2m)^3+1", "16", "m^4"}, {"(2m)^0", "1", ""},
+        {"(2m)^0¨*3 s", "3", "s"},
     };
     for (const auto& f : fälle) {
         Blattlauf lauf = fBlatt({u(f.formel)});

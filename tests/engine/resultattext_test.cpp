@@ -62,7 +62,7 @@ TEST_F(Resultattext, VorsatzUndBenannteEinheit) {
 }
 
 TEST_F(Resultattext, EinheitHochNullOhneEndlosschleife) {
-    // (2 m)^0 leaves the unit m^0: no prefix can be chosen for a power 0.
+    // A factor to the power 0 takes no prefix (and must not divide by zero).
     QString wert = "1*10^0";
     EXPECT_EQ(fWertMitVorsatz(k, wert, "m^0"), "1 m^0");
     wert = "2.5*10^3";
