@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QIcon>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -107,6 +110,22 @@ QtBindung::QtBindung(Formular& form, const std::vector<Steuerelement*>& steuerel
         Aktualisiere(*eintrag);
     }
     SetzeTabReihenfolge();
+    ZeichneFensterbild();
+}
+
+// The window's picture: a 16 x 16 image in the top-left corner, left of the button bar.
+void QtBindung::ZeichneFensterbild() {
+    QPixmap bild(16, 16);
+    bild.fill(QColor(0x1f, 0x4e, 0x79));
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(Qt::white, 2.2));
+    maler.drawPolyline(QPolygonF({QPointF(3.5, 3.5), QPointF(8, 12.5), QPointF(12.5, 3.5)}));
+    maler.end();
+    auto* etikett = new QLabel(fenster_.get());
+    etikett->setPixmap(bild);
+    etikett->setGeometry(2, 2, 16, 16);
+    fenster_->setWindowIcon(QIcon(bild));
 }
 
 QtBindung::~QtBindung() {

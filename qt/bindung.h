@@ -43,6 +43,7 @@ private:
     void Verbinde(Eintrag& e);
     void Aktualisiere(Eintrag& e);
     void SetzeTabReihenfolge();
+    void ZeichneFensterbild();
     Eintrag* EintragZu(QObject* objekt);
 
     Formular& form_;
