@@ -206,6 +206,7 @@ bool Velka::ResultatGesperrt(int n) const {
 }
 
 // Enter in a date box: the date rows' handling (later) runs here.
+// The Enter handling of the date rows comes with the date rows themselves.
 void Velka::DatumEnter(int) {}
 
 }  // namespace velkor
