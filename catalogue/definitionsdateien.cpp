@@ -99,7 +99,9 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
         zeile.remove(QLatin1Char('\n'));
         zeile.replace(QStringLiteral("||"), QStringLiteral("|"));
         zeile.remove(kopfmarke);
-        if (zeile.startsWith(schlussmarke)) zeile.insert(schlussmarke.size(), k.Modellnummer);
+        // The number goes behind the mark, and the line follows from its fourth
+        // character on, so the mark's blank stands once more after the number.
+        if (zeile.startsWith(schlussmarke)) zeile = schlussmarke + k.Modellnummer + zeile.mid(3);
         if (modell) {
             const qsizetype p = zeile.indexOf(modellkopf);
             if (p >= 1 && p <= 3) {

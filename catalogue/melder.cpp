@@ -10,8 +10,9 @@ namespace {
 const QChar Informationszeichen(0x2122);   // "™"
 const QChar Trennzeichen(0x00B8);          // "¸"
 
-// Number of a line of the messages file: its first three characters read as a number.
-int fZeilenNummer(const QString& zeile) { return static_cast<int>(fZahl(zeile.left(3))); }
+// Whether a line of the messages file is the line for a number: the decimal value of
+// its first three characters equals it ("1.5" is no line for 1, "9e9" none at all).
+bool fIstZeileFür(const QString& zeile, int nummer) { return fZahl(zeile.left(3)) == nummer; }
 
 QString fDreistellig(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 
@@ -30,7 +31,7 @@ QString fMeldungsZeile(const Katalogkern& k, int nummer) {
     auto zeilen = LiesTextdatei(pfad);
     if (!zeilen) return QString();
     for (const auto& z : *zeilen)
-        if (fZeilenNummer(z) == nummer) return z;
+        if (fIstZeileFür(z, nummer)) return z;
     return QString();
 }
 
@@ -40,7 +41,7 @@ void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
     auto zeilen = LiesTextdatei(pfad);
     if (!zeilen) return;   // unreadable file: nothing is appended, the built-in text serves
     for (const auto& z : *zeilen)
-        if (fZeilenNummer(z) == nummer) return;
+        if (fIstZeileFür(z, nummer)) return;
     int trenner = text.indexOf(Trennzeichen);
     QString fest = trenner >= 0 ? text.left(trenner + 1) : text;
     HängeZeileAn(pfad, fDreistellig(nummer) + QLatin1Char(' ') + fest);

@@ -44,9 +44,11 @@ double wandle(const std::string& s) {
 QString zahlText(double wert, int stellen, int grenze) {
     if (!std::isfinite(wert)) return QString();
     if (wert == 0) return QStringLiteral("0");
+    // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*e", stellen - 1, wert);
-    std::string s(puffer);
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific,
+                                    stellen - 1).ptr;
+    std::string s(puffer, ende);
     bool negativ = s[0] == '-';
     if (negativ) s.erase(0, 1);
     auto epos = s.find('e');

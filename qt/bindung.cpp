@@ -56,7 +56,7 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> fFarbrollen(const Steuerelem
 
 }  // namespace
 
-int fTastencode(int t, const QString&) {
+int fTastencode(int t, const QString& text) {
     if (t >= Qt::Key_A && t <= Qt::Key_Z) return 65 + (t - Qt::Key_A);
     if (t >= Qt::Key_0 && t <= Qt::Key_9) return 48 + (t - Qt::Key_0);
     if (t >= Qt::Key_F1 && t <= Qt::Key_F12) return TasteF1 + (t - Qt::Key_F1);
@@ -81,7 +81,44 @@ int fTastencode(int t, const QString&) {
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
-    default: return 0;
+    // Punctuation keys give the codes of their keys, shifted or not, as on the desktop
+    // the window was designed for; a handler that reacts to "any key but Enter" sees them too.
+    case Qt::Key_ParenRight: return 48;
+    case Qt::Key_Exclam: return 49;
+    case Qt::Key_At: return 50;
+    case Qt::Key_NumberSign: return 51;
+    case Qt::Key_Dollar: return 52;
+    case Qt::Key_Percent: return 53;
+    case Qt::Key_AsciiCircum: return 54;
+    case Qt::Key_Ampersand: return 55;
+    case Qt::Key_Asterisk: return 56;
+    case Qt::Key_ParenLeft: return 57;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default:
+        // Any other key that types a character (umlauts, "§", "°", "µ" ...) is a key of
+        // the same group.
+        return !text.isEmpty() && text[0].isPrint() ? 223 : 0;
     }
 }
 

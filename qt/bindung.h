@@ -16,7 +16,7 @@ namespace velkor {
 // 15 twips per pixel.
 constexpr int TwipsProPixel = 15;
 
-// VB-style key code of a Qt key, 0 for keys without one.
+// Key code of the KeyDown event for a Qt key, 0 for keys without one.
 int fTastencode(int qtTaste, const QString& text);
 // Shift state of the KeyDown event from Qt modifiers.
 int fUmschaltung(Qt::KeyboardModifiers m);

@@ -17,14 +17,15 @@ constexpr int k6B = 11;
 TEST_F(Definitionsdateien, ModelHeadsAreNumberedInOrder) {
     Datei(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"),
           {QStringLiteral("[__A"), QStringLiteral("x"), QStringLiteral("]§: [__A"), QStringLiteral("[__B"),
-           QStringLiteral("12[__C"), QStringLiteral("[__D")});
+           QStringLiteral("12[__C"), QStringLiteral("[__D"), QStringLiteral("]§: [__D")});
     LadeKataloge(k);
     EXPECT_EQ(Liste(k6A), QStringList({QStringLiteral(" 6A  Neuere Modelle, chronologisch."), QStringLiteral("1[__A"),
-                                       QStringLiteral("x"), QStringLiteral("]§: 1[__A"), QStringLiteral("2[__B"),
-                                       QStringLiteral("[__C"), QStringLiteral("Zeile 5;"), QStringLiteral("3[__D")}));
+                                       QStringLiteral("x"), QStringLiteral("]§: 1 [__A"), QStringLiteral("2[__B"),
+                                       QStringLiteral("[__C"), QStringLiteral("Zeile 5;"), QStringLiteral("3[__D"),
+                                       QStringLiteral("]§: 3 [__D")}));
     EXPECT_EQ(k.Modellnummer, QStringLiteral("3"));
-    EXPECT_TRUE(k.Suchtext.endsWith(QStringLiteral("6A\\\\\\ Neuere Modelle, chronologisch.|1[__A|x|]§: 1[__A|2[__B|"
-                                                   "[__C|3[__D|")));
+    EXPECT_TRUE(k.Suchtext.endsWith(QStringLiteral("6A\\\\\\ Neuere Modelle, chronologisch.|1[__A|x|]§: 1 [__A|2[__B|"
+                                                   "[__C|3[__D|]§: 3 [__D|")));
     EXPECT_EQ(k.GesammelteModelle, k.FormelnListe);
 }
 
@@ -45,7 +46,7 @@ TEST_F(Definitionsdateien, TableFileItemsAndMarkers) {
     LadeKataloge(k);
     EXPECT_EQ(Liste(k1E), QStringList({QStringLiteral("1E  Dichte."), QStringLiteral("Wasser; 1 kg/L"), QString(),
                                        QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("xy"),
-                                       QStringLiteral("Zeile 5;"), QStringLiteral("]§: z"), QStringLiteral("Ende")}));
+                                       QStringLiteral("Zeile 5;"), QStringLiteral("]§:  z"), QStringLiteral("Ende")}));
     EXPECT_EQ(gitter[k1E]->Text(), QStringLiteral("1E  Dichte."));
 }
 

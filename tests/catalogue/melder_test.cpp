@@ -84,6 +84,15 @@ TEST_F(Melder, KopfPunktUndSonderfaelle) {
     EXPECT_EQ(dienste.Meldungen, (QStringList{"Modell gespeichert!", QString::fromUtf8("304: Titel «x».")}));
 }
 
+TEST_F(Melder, ZeilennummerIstDerWertDerErstenDreiZeichen) {
+    // " 98" is line 98 (blanks skipped); "1.5" is no line for 1 and "9e9" none for any number.
+    schreibe(" 98 Im Satz\r\n099 bei\r\n1.5 falsch\r\n9e9 riesig\r\n");
+    auswertung(2, "ab", "b");
+    MeldeFehler(k, "LadeVorsätze", 1, "Fehler im Vorsatz");
+    EXPECT_EQ(dienste.Meldungen.value(0), QString::fromUtf8("1: Im Satz «ab», bei, «b», Fehler im Vorsatz."));
+    EXPECT_TRUE(datei().endsWith("9e9 riesig\r\n001 Fehler im Vorsatz\r\n"));
+}
+
 TEST_F(Melder, ZeileOhneWortlautWirdNichtNochmalsAngehaengt) {
     schreibe("098 Im Ausdruck\r\n099 beim Symbol\r\n140 \r\n");
     auswertung(0, "", "");

@@ -1,7 +1,9 @@
 #include "platform/zahltext.h"
 
 #include <gtest/gtest.h>
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace velkor;
 
@@ -33,6 +35,23 @@ TEST(Zahltext, AllgemeinerZahltext) {
     };
     for (const auto& f : fälle) EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
     EXPECT_EQ(fZahlText(INFINITY), "");
+}
+
+TEST(Zahltext, PunktUnabhaengigVomGebietsschema) {
+    // The desktop's locale (set by the application object) must not change number texts,
+    // also where its decimal separator is more than one byte long.
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    int geprüft = 0;
+    for (const char* ort : {"fa_IR.UTF-8", "ps_AF.UTF-8", "de_DE.UTF-8"}) {
+        if (!std::setlocale(LC_NUMERIC, ort)) continue;
+        ++geprüft;
+        EXPECT_EQ(fZahlText(-1234.5), "-1234.5") << ort;
+        EXPECT_EQ(fZahlText(2.5e-7), "2.5E-07") << ort;
+        EXPECT_EQ(fEinzelText(0.125), "0.125") << ort;
+        EXPECT_EQ(fZahl("3.25"), 3.25) << ort;
+    }
+    std::setlocale(LC_NUMERIC, vorher.c_str());
+    if (geprüft == 0) GTEST_SKIP() << "no locale with another decimal separator installed";
 }
 
 TEST(Zahltext, Einzelgenauigkeit) {

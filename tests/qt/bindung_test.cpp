@@ -122,6 +122,26 @@ TEST_F(Bindung, HandlerDerDenTextÄndertErreichtDasWidget) {
     EXPECT_EQ(änderungen, 2);
 }
 
+TEST_F(Bindung, JedeZeichentasteLöstKeyDownAus) {
+    // Typing punctuation or an umlaut is a key like any other: a list that turns yellow
+    // on every key but Enter must see it.
+    auto* e = widget<QLineEdit>(feld);
+    const struct {
+        int taste;
+        const char* text;
+        int code;
+    } fälle[] = {{Qt::Key_Period, ".", 190}, {Qt::Key_Slash, "/", 191}, {Qt::Key_Minus, "-", 189},
+                 {Qt::Key_Question, "?", 191}, {Qt::Key_Equal, "=", 187}, {Qt::Key_Adiaeresis, "ä", 223},
+                 {Qt::Key_section, "§", 223}};
+    for (const auto& f : fälle) {
+        tasten.clear();
+        Taste(e, f.taste, Qt::NoModifier, QString::fromUtf8(f.text));
+        EXPECT_EQ(tasten, (QList<QPair<int, int>>{{f.code, 0}})) << f.text;
+    }
+    EXPECT_EQ(feld.Text(), QString::fromUtf8("./-?=ä§"));
+    EXPECT_EQ(fTastencode(Qt::Key_unknown, QString()), 0);
+}
+
 TEST_F(Bindung, EnterUndUmschaltung) {
     auto* e = widget<QLineEdit>(feld);
     Taste(e, Qt::Key_Return);

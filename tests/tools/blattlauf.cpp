@@ -1,6 +1,5 @@
 #include "tools/blattlauf.h"
 #include "platform/skriptdienste.h"
-#include "platform/zahltext.h"
 #include "window/velka.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,6 +28,12 @@ private:
 // Code of grid list i: the digit for the column, the letter for the row.
 QString fRastercode(int i) {
     return QString::number(i % 6 + 1) + QChar(u'A' + i / 6);
+}
+
+// Display texts end in one blank that only pads the right-aligned box; it is left
+// out of the record, everything before it stays as shown.
+QString fOhnePolsterblank(const QString& text) {
+    return text.endsWith(QLatin1Char(' ')) ? text.chopped(1) : text;
 }
 
 }  // namespace
@@ -116,8 +121,7 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
         if (formel.Text().isEmpty() && resultat.Text().isEmpty()) continue;
         const Kombifeld& liste = *velka.ComboResultat[n];
         const QStringList felder{
-            // Display texts end in a blank that only pads the right-aligned box.
-            QStringLiteral("§") + QString::number(n), formel.Text(), fOhneRechteBlanks(resultat.Text()),
+            QStringLiteral("§") + QString::number(n), formel.Text(), fOhnePolsterblank(resultat.Text()),
             velka.kern.ZeilenMasszahl[n][0], velka.kern.ZeilenEinheit[n][0],
             fFarbwort(formel.BackColor()),
             liste.Visible() ? liste.Items().join(QLatin1Char('|')) : QString()};

@@ -75,6 +75,16 @@ TEST(Blatt, EinheitWirdInDieResultatboxGetippt) {
     EXPECT_FALSE(f[2].isEmpty());
 }
 
+TEST(Blatt, NurDerPolsterblankFälltWeg) {
+    // A display text loses its one padding blank; a text typed into the locked result box
+    // of a line with an error stays as typed but for that one blank.
+    const QStringList aus = fLauf({"--einheit", "1=km  "}, {"17+4", "5/0"});
+    QStringList resultate;
+    for (const QString& z : aus)
+        if (z.startsWith(QStringLiteral("§"))) resultate << z.section('\t', 2, 2);
+    EXPECT_EQ(resultate, (QStringList{QStringLiteral("21"), QStringLiteral("km ")}));
+}
+
 TEST(Blatt, RasterListen) {
     const QStringList aus = fLauf({"--raster"}, {});
     QStringList codes;
