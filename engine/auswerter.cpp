@@ -126,6 +126,22 @@ void Zeilenbezug(Rechenkern& k) {
     fLegeMass(k, einheit.isEmpty() ? QStringLiteral("1") : u'*' + einheit, QStringLiteral("Faktor"));
 }
 
+// Inside an exponent every operand is a plain number, as a bare number literal is there:
+// a line value or a constant leaves no unit on the unit stack, so that the power raises
+// the unit of its base ("(2m)^§1" with §1 = 3 is 8 m^3). A unit other than dimensionless
+// is reported, as a unit name in an exponent is.
+void OhneEinheitImExponenten(Rechenkern& k, qint16 tiefe) {
+    if (!k.ImExponent) return;
+    bool mitEinheit = false;
+    while (k.nMasse > tiefe && k.nMasse > 0) {
+        QString& einheit = k.Massstapel[k.nMasse];
+        if (std::any_of(einheit.cbegin(), einheit.cend(), fIstNamensbuchstabe)) mitEinheit = true;
+        einheit.clear();
+        --k.nMasse;
+    }
+    if (mitEinheit) Melde(k, 318, QStringLiteral("Einheit am Exponent"));
+}
+
 }  // namespace
 
 void Ausdruck(Rechenkern& k) {
@@ -193,11 +209,15 @@ void Faktor(Rechenkern& k) {
             RechneMass(k, eins);
         }
     } else if (k.Symbol == u"<") {
+        const qint16 tiefe = k.nMasse;
         FunktionOderKonstante(k);
+        OhneEinheitImExponenten(k, tiefe);
     } else if (k.Symbol != u"§") {
         Melde(k, 109, QStringLiteral("Ziffer, Zeichen '<' oder '§' erwartet"));
     } else {
+        const qint16 tiefe = k.nMasse;
         Zeilenbezug(k);
+        OhneEinheitImExponenten(k, tiefe);
     }
 
     if (k.Symbol == u"^") {

@@ -42,6 +42,10 @@ constexpr std::pair<const char16_t*, const char16_t*> Ersetzungen[] = {
 
 void NormiereFormeltext(Rechenkern& k) {
     k.Ziffernvorrat = QStringLiteral("0123456789");
+    // The reader's text of an earlier formula must not be quoted as the place
+    // of a control character or bracket error in this one.
+    k.GelesenerText.clear();
+    k.Symbol.clear();
 
     const QString roh = k.fenster ? k.fenster->Formeltext(k.FormelNummer) : QString();
     QString text;

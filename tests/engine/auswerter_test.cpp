@@ -188,6 +188,31 @@ TEST(Namensalphabet, HatDie119Zeichen) {
     }
 }
 
+// Inside an exponent a line value or a constant is a plain number: the power raises the unit
+// of its base, and a unit in the exponent is an error as a unit name there is.
+TEST_F(Auswerter, ZeilenwertImExponentenIstEineZahl) {
+    k.ZeilenMasszahl[1][0] = u("3");
+    k.ZeilenEinheit[1][0].clear();
+    k.ZeilenMasszahl[2][0] = u("2");
+    k.ZeilenEinheit[2][0] = u("m");
+    const Wertfall fälle[] = {
+        {"(2m)^§1", "8", "m^3"},
+        {"§2^§1", "8", "m^3"},
+        {"(2m)^(§1+1)", "16", "m^4"},
+        {"2^§1", "8", ""},
+        {"(2m)^<pi>", "8.82497782707627", "m^3.141593"},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(Rechne(f.formel, 5), u(f.wert)) << f.formel;
+        EXPECT_EQ(Einheit(5), u(f.einheit)) << f.formel;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.formel;
+    }
+    for (const char* formel : {"2^§2", "3^(1+§2)", "2^<gravitko>"}) {
+        EXPECT_EQ(Rechne(formel, 5), QString()) << formel;
+        EXPECT_EQ(ErsteMeldung(), 318) << formel;
+    }
+}
+
 TEST_F(Auswerter, LeereFormel) {
     EXPECT_EQ(Rechne(""), QString());
     EXPECT_EQ(fenster.Resultate[0], QString());

@@ -72,6 +72,13 @@ TEST_F(Normierung, NachVorzeitigerKlammerWirdAuchDieOffeneGezählt) {
     EXPECT_EQ(k.FehlerAnzahl, 2);
 }
 
+TEST_F(Normierung, KlammerfehlerZitiertNichtDieVorigeFormel) {
+    k.GelesenerText = QStringLiteral("1m+1s+1kg");   // left by an earlier formula with an error
+    k.Symbol = QStringLiteral("g");
+    Vorbereitet(QStringLiteral("(3+4]"));
+    EXPECT_EQ(dienste.Meldungen.value(0), QString::fromUtf8("142: verfrühte rechte eckige Klammer."));
+}
+
 TEST_F(Normierung, BereitetDieFormelDerZeileVor) {
     const Fall fälle[] = {
         {"12°30'15''", "12°+30'+15''"},
