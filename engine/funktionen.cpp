@@ -60,6 +60,9 @@ void RechneFunktionsWert(Rechenkern& k, int row) {
         if (auto zweites = fZweitesArgument(k, k.BetragText)) x = *zweites;
         name.remove(u'\\');
     }
+    // An argument without value (a referenced line without value) changes nothing,
+    // neither the value nor its unit.
+    if (x.isEmpty()) return;
 
     // The argument's unit, in base units; only when the argument pushed one, so that
     // an argument without unit (inside an exponent) leaves the unit below untouched.
@@ -75,7 +78,6 @@ void RechneFunktionsWert(Rechenkern& k, int row) {
         SchreibeDatumDerSekunden(k, name == u"datum_b" ? 1 : 0, x,
                                  mitEinheit ? k.Massstapel[k.nMasse] : QString());
 
-    if (x.isEmpty()) return;
     if (auto wert = fFunktionswert(k, name, x)) k.Wertstapel[k.nWerte] = *wert;
 
     if (!mitEinheit || funktion.Basiseinheit.isEmpty() || k.Massstapel[k.nMasse] == u"1") return;

@@ -67,7 +67,7 @@ struct Rechenkern : Katalogkern {
     // --- computation flags ---
     bool KompModus = false;
     bool ZugriffAufSpätere = false;
-    int Stellen = 4;   // significant digits of the display (TextboxStellen)
+    int AnzahlStammziffern = 4;   // significant digits of the display (TextboxStellen)
 
     // --- line results: line 0 to 27, component 0 to 3 ---
     std::array<std::array<QString, 4>, 28> ZeilenMasszahl;

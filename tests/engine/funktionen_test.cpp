@@ -153,6 +153,12 @@ TEST_F(Funktionen, ZweitesArgumentAusEinerZeile) {
         Rufe("<maxi(\\)>", QStringLiteral("3"), QStringLiteral("1"), QString::fromUtf8(b));
         EXPECT_EQ(ErsteMeldung(), 123) << b;
     }
+    // a line without value changes nothing: neither the value nor the argument's unit
+    k.ZeilenMasszahl[5][0].clear();
+    EXPECT_EQ(Rufe("<maxi(\\)>", QStringLiteral("3"), QStringLiteral("*m"), QStringLiteral("§5")), QStringLiteral("3"));
+    EXPECT_EQ(k.nMasse, 1);
+    EXPECT_EQ(k.Massstapel[1], QStringLiteral("*m"));
+    EXPECT_EQ(ErsteMeldung(), 0);
 }
 
 TEST_F(Funktionen, EinheitDesArguments) {

@@ -200,6 +200,21 @@ TEST_F(Resultattext, WunschResultatText) {
     EXPECT_FALSE(k.WunschMassUnpassend);
 }
 
+TEST_F(Resultattext, OhneGetippteEinheitGiltDieListeDerWunscheinheiten) {
+    // Each unit followed by "," is tried in turn; the first that fits is shown and kept.
+    k.ZeilenMasszahl[6][0] = "90";
+    k.ZeilenEinheit[6][0] = "s";
+    k.ZeilenWunschEinheit[6][0] = "m,min,h,";
+    EXPECT_EQ(fWunschResultatText(k, "90", 6, 0), "1.5 min");
+    EXPECT_FALSE(k.WunschMassUnpassend);
+    EXPECT_EQ(k.ZeilenWunschEinheit[6][0], "min");
+    // None fits: the last one tried is shown with 0, the list stays.
+    k.ZeilenWunschEinheit[6][0] = "m,kg,";
+    EXPECT_EQ(fWunschResultatText(k, "", 6, 0), "0 kg");
+    EXPECT_TRUE(k.WunschMassUnpassend);
+    EXPECT_EQ(k.ZeilenWunschEinheit[6][0], "m,kg,");
+}
+
 TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
     struct Fall { const char* wert; const char* einheit; const char* getippt; const char* text; bool rot; };
     const Fall fälle[] = {

@@ -11,7 +11,7 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 class Wertformate : public Formelkern {
 protected:
     QString Gerundet(double wert, int stellen) {
-        k.Stellen = stellen;
+        k.AnzahlStammziffern = stellen;
         int benutzt = -1;
         QString text = fRundWertUndPotenz(k, wert, benutzt);
         EXPECT_EQ(benutzt, stellen < 1 ? 4 : stellen);
@@ -71,6 +71,8 @@ TEST_F(Wertformate, RundAufStellenUndHalbeEinheiten) {
         {3.14159f, 2, 3.14f}, {3.14159f, 1.5f, 3.15f}, {3.14159f, 0.5f, 3.0f}, {2.8f, 0.5f, 3.0f},
         {2.7f, 0.5f, 2.5f},   {-2.7f, 0.5f, -2.5f},    {2.25f, 1, 2.2f},         {3.14159f, 9, 3.14159f},
         {1.23456789e-5f, 8.5f, 1.235e-5f},
+        // places above 8 count as 8 whole places: no half units at 8.5
+        {3.7e-8f, 8.5f, 4e-8f},
     };
     for (const auto& f : fälle) {
         EXPECT_FLOAT_EQ(fRund(k, f.x, f.stellen), f.ergebnis) << f.x << " / " << f.stellen;
