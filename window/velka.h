@@ -4,6 +4,7 @@
 #include "engine/rechenkern.h"
 #include "platform/steuerelemente.h"
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
 
     const Ausgabe ausgabe;
     Rechenkern kern;
+
+    // The number-list analysis of the full edition, started from the search line
+    // with a text beginning "?="; empty in the base edition.
+    std::function<void(const QString& liste)> Zahlenanalyse;
 
     // --- window state ---
     bool FormGeladen = false;
