@@ -33,6 +33,32 @@ public:
     virtual bool ResultatSichtbar(int n) const { (void)n; return true; }
     virtual bool ResultatGesperrt(int n) const { (void)n; return false; }
     // Further services are added here as the engine needs them; the main window implements all.
+
+    // --- complex and vector formulas, formula box fitting ---
+    // The formula box's Enter handling for line n (the complex lexer evaluates each
+    // operand through it). Without a window: a reset and the evaluation of the line.
+    virtual void FormelEnter(int n) {
+        qint16 zurücksetzen = -3;
+        RechneFormel(zurücksetzen);
+        qint16 zeile = static_cast<qint16>(n);
+        RechneFormel(zeile);
+    }
+    // Shows the components of line n in its component list instead of the result box:
+    // the list emptied and filled with these items, the first selected, white.
+    virtual void ZeigeKomponenten(int n, const QStringList& einträge) { (void)n; (void)einträge; }
+    // Width of the formula box of line n in twips, and its font size and weight.
+    virtual int Formelbreite(int n) const { (void)n; return 0; }
+    virtual void SetzeFormelschrift(int n, double punktgrösse, bool fett) { (void)n; (void)punktgrösse; (void)fett; }
+
+    // --- conditions, line labels, line values, substitute formulas ---
+    // Component list of line n: shown or hidden.
+    virtual bool KomponentenSichtbar(int n) const { (void)n; return false; }
+    virtual void SetzeKomponentenSichtbar(int n, bool sichtbar) { (void)n; (void)sichtbar; }
+    // Result box of line n shown or hidden.
+    virtual void SetzeResultatSichtbar(int n, bool sichtbar) { (void)n; (void)sichtbar; }
+    // Back colour of the formula box of line n.
+    virtual void SetzeFormelfarbe(int n, Farbe farbe) { (void)n; (void)farbe; }
+    // --- end of conditions, line labels, line values, substitute formulas ---
 };
 
 struct Rechenkern : Katalogkern {
@@ -92,6 +118,20 @@ struct Rechenkern : Katalogkern {
     double Schriftgrösse3 = 13;
     double Schriftgrösse4 = 11;
     double Schriftgrösse5 = 9;
+
+    // --- conditions, line labels, line values, substitute formulas ---
+    std::array<QString, 31> ZeilenZustand;       // whole state of one line around a condition
+    std::array<QString, 5> TauschMasszahlen;     // values of one line around part formulas
+    std::array<QString, 5> TauschEinheiten;
+    std::array<QString, 11> ExponentAusdrücke;   // exponent groups "^(...)", 1 to count
+    std::array<QString, 11> TeilAusdrücke;       // parameter groups "\...", 1 to count
+    std::array<QString, 100> NeueReihenfolge;    // formula texts while lines are renumbered
+    // --- end of conditions, line labels, line values, substitute formulas ---
+
+    // --- results log ---
+    QString ProtokollZeile;          // the log line of the last calculation, being built
+    QString LetzteProtokollZeile;    // the last line written or found in the log at start-up
+    // --- end of results log ---
 };
 
 }  // namespace velkor

@@ -1,6 +1,8 @@
 // Editing and confirming the boxes of one formula line: colours while the user
 // types, the evaluation of the line on Enter, Enter in the result box.
+#include "engine/ersatzformel.h"
 #include "engine/resultatbox.h"
+#include "engine/zeilenwerte.h"
 #include "window/velka.h"
 
 namespace velkor {
@@ -41,7 +43,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     const bool sperrenVorher = kern.ÄnderungenSperren;
 
     kern.FehlerAnzahl = 0;
-    // Initial value of the line (later).
+    InitialisiereResultat(kern, n);
     qint16 zurücksetzen = -3;
     RechneFormel(zurücksetzen);
     qint16 zeile = static_cast<qint16>(n);
@@ -61,13 +63,23 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     if (formel.Text().isEmpty()) resultat.SetLocked(true);
 
     const Farbe farbe = formel.BackColor();
-    QString text = formel.Text();
-    // "×" before a unit becomes "•" (later).
+    QString text = fKreuzZuPunkt(formel.Text());
     text.replace(QStringLiteral("...,"), QStringLiteral("…,"));
     formel.SetText(text);
     if (formel.BackColor() != farbe) formel.SetBackColor(farbe);
 
     kern.ÄnderungenSperren = sperrenVorher;
+}
+
+// Tidying on a click into the box: no two blanks in a row, "? =" closed up, and
+// the caret at the end of a formula that so far ends with its first "=".
+void Velka::Textboxformel_Click(int n) {
+    Textfeld& formel = *TextboxFormel[n];
+    QString text = formel.Text();
+    while (text.contains(QStringLiteral("  "))) text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    text.replace(QStringLiteral("? ="), QStringLiteral("?="));
+    formel.SetText(text);
+    if (fGleichAmEnde(formel.Text())) formel.SetSelStart(static_cast<int>(formel.Text().size()));
 }
 
 void Velka::TextBoxResultat_Change(int n) {

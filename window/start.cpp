@@ -1,7 +1,10 @@
 // The load event of the window: everything that happens once before it is shown.
 #include "catalogue/kataloglader.h"
 #include "engine/funktionstests.h"
+#include "engine/resultateprotokoll.h"
+#include "platform/textdatei.h"
 #include "window/velka.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -30,14 +33,15 @@ QStringList fDefinitionsordner() {
 
 void Velka::Form_Load() {
     FormGeladen = false;                                  // 1
+    VerbindeTastenleiste();
     Schritt([&] { SetzeFensterhöhe(); });                 // 2
-    // 3: start the exchange-rate fetcher when the rate file is not from today (later).
+    Schritt([&] { StarteKurseWennNötig(); });             // 3
     Schritt([&] { SetzeSchriftgrössen(); });              // 4
     kern.ÄnderungenSperren = true;                        // 5
     Schritt([&] { ErzeugeDefinitionsordner(); });         // 6
-    // 7: table of definition files by position code (later).
-    // 8: settings file, AnzahlZeilen (later; until then the value set before start-up).
-    // 9: currency units from the exchange-rate file (later).
+    // 7 and 9: the table of definition files and the currency units are built by
+    // the catalogue loading in step 12, before the catalogues that need them.
+    Schritt([&] { LiesEinstellungen(); });                // 8
     AnzahlZeilen = std::clamp(AnzahlZeilen, 1, 10);
     Schritt([&] { BaueFensterAuf(); });                   // 10
     kern.Suchtext.clear();                                // 11
@@ -45,12 +49,12 @@ void Velka::Form_Load() {
     // 13: the developer's catalogue checks and function self-test stay off.
     kern.ÄnderungenSperren = false;                       // 14
     Combo42Bereit = true;
-    // 15: results log and its header (later).
-    // 16: both date rows set to the present moment (later).
-    // 17: booking list (later).
+    Schritt([&] { LegeProtokollAn(kern); });              // 15
+    Schritt([&] { SetzeDatumsfelderAufJetzt(); });        // 16
+    Schritt([&] { FülleBuchungsliste(); });               // 17
     Schritt([&] { PlatziereBeispielliste(); });           // 18
     kern.ÄnderungenSperren = false;                       // 19
-    // 20: rate label text (later).
+    Schritt([&] { SetzeKursbeschriftung(); });            // 20
     Startzeit = kern.dienste.Jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));  // 21
     Schritt([&] { PlatziereDatumsbeschriftungen(); });    // 22
     Schritt([&] {                                         // 23
@@ -59,12 +63,51 @@ void Velka::Form_Load() {
                         jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   ") +
                         jetzt.toString(QStringLiteral("hh:mm:ss")));
     });
-    // 24: control-texts file (later).
-    // 25: rate label colour (later).
-    // 26, 27: examples file and help texts (later).
-    // 28: ComboGrundText (later).
+    Schritt([&] { LadeSteuerelementTexte(); });           // 24
+    Schritt([&] { FärbeKursbeschriftung(); });            // 25
+    Schritt([&] { LadeBeispiele(); });                    // 26
+    Schritt([&] { CheckboxHilfstexte.SetValue(0); });     // 27
+    ComboGrundText = Combo[0]->Text();                    // 28
     WeiterZeile = 9;                                      // 29
     FormGeladen = true;                                   // 30
+}
+
+// The rates are old when the rate file is missing, or empty and not from today.
+bool Velka::fKurseVeraltet() {
+    const QFileInfo datei(fPfad(kern.Programmordner, QStringLiteral("Kurse.csv")));
+    if (!datei.exists()) return true;
+    bool veraltet = datei.size() == 0;
+    if (datei.lastModified().date() == kern.dienste.Jetzt().date()) veraltet = false;
+    return veraltet;
+}
+
+// Kurse fetches today's rates when the rate file is not from today; it runs on its
+// own, and the rates it writes count from the next start.
+void Velka::StarteKurseWennNötig() {
+    bool starten = fKurseVeraltet();
+    if (!starten) {
+        const QFileInfo datei(fPfad(kern.Programmordner, QStringLiteral("Kurse.csv")));
+        starten = datei.lastModified().date() != kern.dienste.Jetzt().date();
+    }
+    if (!starten) return;
+    QString ordner = Begleiterordner;
+    if (ordner.isEmpty() && QCoreApplication::instance()) ordner = QCoreApplication::applicationDirPath();
+    if (ordner.isEmpty()) ordner = kern.Programmordner;
+    // A Kurse that cannot be started leaves the rates as they are.
+    kern.dienste.StarteProgramm(fPfad(ordner, QStringLiteral("Kurse")), {}, kern.Programmordner,
+                                Fensterart::Minimiert);
+}
+
+void Velka::SetzeKursbeschriftung() {
+    LabelKurs.SetCaption(QStringLiteral("Devisenkurse: ") + kern.Kursdatum);
+}
+
+// Red when the rates are unknown or from an earlier day than today.
+void Velka::FärbeKursbeschriftung() {
+    const QDate kursdatum = QDate::fromString(kern.Kursdatum.left(10), QStringLiteral("dd.MM.yyyy"));
+    const bool veraltet = kern.Kursdatum == QStringLiteral("unbekannt") ||
+                          (kursdatum.isValid() && kern.dienste.Jetzt().date() > kursdatum);
+    if (veraltet) LabelKurs.SetForeColor(FarbeRot);
 }
 
 void Velka::SetzeFensterhöhe() {

@@ -137,6 +137,8 @@ void Velka::VerbindeEreignisse() {
         TextboxResultat[i]->Change = [this, i] { TextBoxResultat_Change(i); };
         TextboxResultat[i]->KeyDown = [this, i](int& k, int s) { TextBoxResultat_KeyDown(i, k, s); };
     }
+    VerbindeDatumUndBuchung();
+    VerbindeRasterEreignisse();
 }
 
 std::vector<Steuerelement*> Velka::AlleSteuerelemente() {
@@ -204,9 +206,5 @@ bool Velka::ResultatSichtbar(int n) const {
 bool Velka::ResultatGesperrt(int n) const {
     return n >= 0 && n < 28 && TextboxResultat[n]->Locked();
 }
-
-// Enter in a date box: the date rows' handling (later) runs here.
-// The Enter handling of the date rows comes with the date rows themselves.
-void Velka::DatumEnter(int) {}
 
 }  // namespace velkor

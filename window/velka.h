@@ -122,10 +122,149 @@ public:
     Kontrollkästchen CheckboxHilfstexte{QStringLiteral("CheckboxHilfstexte")};
     Kontrollkästchen CheckboxZugriff{QStringLiteral("CheckboxZugriff")};
 
+    // --- date rows and project time booking ---
+    // Start-up: both date boxes get the present moment and are confirmed (§a, then §b).
+    void SetzeDatumsfelderAufJetzt();
+    // Start-up: the 61 items of the booking list; item 0 is selected once, which shows
+    // today's total, and the list then rests on item 60.
+    void FülleBuchungsliste();
+    // Change of a box of a date row: it turns yellow.
+    void TextboxDatum_a_Change();
+    void TextboxWochentag_a_Change();
+    void TextBoxJahreswoche_a_Change();
+    void TextBoxJahrestag_a_Change();
+    void TextboxDatum_b_Change();
+    void TextboxWochentag_b_Change();
+    void TextboxJahreswoche_b_Change();
+    void TextboxJahrestag_b_Change();
+    // Enter in the date box (normalise, fill the row), the day box (move by days),
+    // the week box (move by weeks) and the weekday box (confirm again).
+    void TextBoxdatum_a_KeyDown(int KeyCode, int Shift);
+    void TextBoxJahrestag_a_KeyDown(int KeyCode, int Shift);
+    void TextBoxJahreswoche_a_KeyDown(int KeyCode, int Shift);
+    void TextBoxWochentag_a_KeyDown(int KeyCode, int Shift);
+    void TextBoxdatum_b_KeyDown(int KeyCode, int Shift);
+    void TextBoxJahrestag_b_KeyDown(int KeyCode, int Shift);
+    void TextBoxJahreswoche_b_KeyDown(int KeyCode, int Shift);
+    void TextBoxWochentag_b_KeyDown(int KeyCode, int Shift);
+    // Booking: present moment into §a / §b, book the span §a to §b, totals per item.
+    void TasteStart_Click();
+    void TasteStop_Click();
+    void TasteZeitstempel_Click();
+    void ComboProjektZeitstempel_Click();
+    // Project (0 to 9) that a booking carries: the project of the last total asked for,
+    // kept because the booking list returns to its resting item after every total.
+    int BuchungsProjekt = 0;
+    // --- end of date rows and project time booking ---
+
+    // --- catalogue grid, search line, models, examples and control texts ---
+    // Events of the grid lists and the search line Combo(0..42).
+    void Combo_Click(int Index);
+    void Combo_KeyDown(int Index, int& KeyCode, int Shift);
+    void Combo_Change(int Index);
+    // Fills the search line with the separator lines and the hits of a query in Suchtext.
+    void SucheImSuchtext(const QString& text);
+    // The title box (Kopfzeile): yellow while edited, Enter confirms the title.
+    void TextboxNotiz_Change();
+    void TextboxNotiz_KeyDown(int& KeyCode, int Shift);
+    // "Modell &bewahren": appends the sheet as a model to the model file 6A.
+    void TasteNotiereModell_Click();
+    // "&o": opens a model file 6A to 6G in the text editor.
+    void TasteEdit_Click();
+    // The text with a model number inserted after every "|" that stands before "[__".
+    QString fSetzeModellnummer(const QString& Text);
+    // Start-up: the control-texts file and the examples file.
+    void LadeSteuerelementTexte();
+    void LadeBeispiele();
+    void ComboBeispiele_Click();
+    void CheckboxHilfstexte_Click();
+
+    bool HilfstexteAnzeigen = false;            // tooltips of the control-texts file shown
+    std::array<QString, 801> BeispielZeilen;    // examples in blocks of 22 places; 0 = places filled
+    QString BeispielAufforderung;               // text of the examples list while none is chosen
+    std::array<QString, 7> EditDialogTexte;     // title and prompt lines of the edit dialog
+    QString SteuertextZeile62;                  // kept line of the control-texts file
+    std::array<QString, 100> ZeilenNotizen;     // kept notes of lines (warnings, lines 28 to 99)
+    // The editor a model file is opened in; the desktop's opener when empty.
+    QString Editorprogramm;
+    // --- end of catalogue grid, search line, models, examples and control texts ---
+
+    // --- complex and vector formulas, formula box fitting ---
+    void FormelEnter(int n) override;
+    void ZeigeKomponenten(int n, const QStringList& einträge) override;
+    int Formelbreite(int n) const override;
+    void SetzeFormelschrift(int n, double punktgrösse, bool fett) override;
+    // --- end of complex and vector formulas, formula box fitting ---
+
+    // --- button bar, sheet run, further row, settings file and closing ---
+    // The button bar: 0 calculates the whole sheet, 1 clears the header line, 2 the
+    // results, 3 renumbers the labels, 4 forgets the desired units, 5 the initial
+    // state, 6 (no button) clears the sheet for a model.
+    void Taste_Click(int Index);
+    // Click into a formula box: double blanks and "? =" tidied, caret to the end
+    // after a lone closing "=".
+    void Textboxformel_Click(int n);
+    // The further row: which of the lines AnzahlZeilen - 1 to 27 the last visible row shows.
+    void Formelwahl();
+    void FormelwahlGrundzustand();
+    void ComboWeiter_Click();
+    void CheckboxWeiter_Click();
+    void TextboxStellen_Change();
+    void CheckboxZugriff_Click();
+    // The window's unload event: keeps the program loaded (initial state) or writes
+    // the settings file and lets the window close (Cancel stays 0).
+    void Form_Unload(int& Cancel);
+
+    // Folder of the running program, beside which the companion Kurse lies;
+    // "" = the folder of the executable of this process.
+    QString Begleiterordner;
+    QString ComboGrundText;     // text of Combo(0) at the end of start-up
+
+private:
+    void VerbindeTastenleiste();        // events of the button bar, further row, digits and closing
+    void BerechneBlatt();               // Taste_Click(0)
+    void LöscheKopfzeile();             // Taste_Click(1)
+    void LöscheResultate(bool neuEinpassen);   // Taste_Click(2) and (3)
+    void Grundzustand();                // Taste_Click(5)
+    void LeereZeile(int n);             // one line cleared for the initial state or a model
+    void SchliessendeRunde();           // after every case of Taste_Click
+    bool fKurseVeraltet();
+    void StarteKurseWennNötig();        // start-up: fresh rates are fetched by Kurse
+    void LiesEinstellungen();           // start-up: AnzahlZeilen from the settings file
+    void SchreibeEinstellungen();       // closing: count and presence time
+    void SetzeKursbeschriftung();       // start-up: rate label text
+    void FärbeKursbeschriftung();       // start-up: rate label red when the rates are old
+public:
+    // --- end of button bar, sheet run, further row, settings file and closing ---
+
+    // --- conditions, line labels, line values, substitute formulas ---
+    bool KomponentenSichtbar(int n) const override;
+    void SetzeKomponentenSichtbar(int n, bool sichtbar) override;
+    void SetzeResultatSichtbar(int n, bool sichtbar) override;
+    void SetzeFormelfarbe(int n, Farbe farbe) override;
+    // --- end of conditions, line labels, line values, substitute formulas ---
+
+    // --- number-list analysis of the full edition (numberlist/) ---
+    QString Zahlenliste;                          // the list text after "?=", normalised
+    std::array<float, 101> ZahlenlisteWerte{};    // 0 = count n, 1..n the values as typed
+    std::array<float, 101> ZahlenlisteSortiert{}; // 0 = count n, 1..n ascending
+    bool KeineNullInListe = false;                // no value of the list is 0
+    QString Determinante;                         // determinant of the last inverse asked for
+    QString InverseMatrixText;                    // that inverse as matrix list text
+    bool ObereSchrankeGefunden = false;           // bounds and convergence of the root search
+    bool UntereSchrankeGefunden = false;
+    bool NewtonKonvergiert = false;
+    // The viewer the report is opened in; "" = LibreOffice Calc where installed,
+    // else the desktop's opener.
+    QString Zahlenbetrachter;
+    // --- end of number-list analysis ---
+
 private:
     // Design values of every control (what the window holds before start-up).
     void EntwerfeSteuerelemente();
     void VerbindeEreignisse();
+    void VerbindeRasterEreignisse();   // events of the grid, search line, models, examples
+    void VerbindeDatumUndBuchung();   // events of the date rows and the booking controls
 
     // Start-up steps, in the order of the load event.
     void SetzeFensterhöhe();

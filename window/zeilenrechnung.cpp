@@ -1,7 +1,15 @@
 // The window as the engine's evaluation service for one formula line.
 #include "catalogue/notation.h"
 #include "engine/auswerter.h"
+#include "engine/bedingungen.h"
+#include "engine/ersatzformel.h"
+#include "engine/formelbreite.h"
+#include "engine/formlexer.h"
+#include "engine/komplexlexer.h"
 #include "engine/normierung.h"
+#include "engine/zeilenbezug.h"
+#include "engine/zeilenkopf.h"
+#include "engine/zeilenwerte.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
@@ -9,22 +17,22 @@ namespace velkor {
 
 namespace {
 
+// Ranges are expanded at most this often in one line.
+constexpr int MaxVonBisDurchläufe = 10;
+
 // The formula box text rebuilt from the line as written: the expression in display
-// notation, the label before the first "=" as it stands, a line whose condition
-// begins before the first "=" unchanged.
+// notation behind the label in sheet form; a line whose condition begins before the
+// first "=" unchanged.
 QString fWiederhergestellteFormel(const QString& original) {
     const qsizetype gleich = original.indexOf(QLatin1Char('='));
-    QString text;
-    if (gleich < 0) {
-        text = fAnzeigeNotation(original);
-    } else {
-        const qsizetype at = original.indexOf(QLatin1Char('@'));
-        if (at >= 0 && at <= gleich)
-            text = original;
-        else
-            text = original.left(gleich + 1) + fAnzeigeNotation(original.mid(gleich + 1));
-    }
-    return fOhneRandBlanks(text);
+    if (gleich < 0) return fAnzeigeNotation(original);
+    const qsizetype at = original.indexOf(QLatin1Char('@'));
+    if (at >= 0 && at <= gleich) return original;
+    return fZeilenKopfForm(original.left(gleich + 1), 0) + fAnzeigeNotation(original.mid(gleich + 1));
+}
+
+bool fHatVonBis(const QString& text) {
+    return text.contains(QChar(0x2026)) || text.contains(QStringLiteral("..."));
 }
 
 }  // namespace
@@ -45,38 +53,96 @@ void Velka::RechneFormel(qint16& nIndex) {
     kern.ÄnderungenSperren = true;
     QString text = TextboxFormel[n]->Text();
 
-    // 2. Condition memo of the complex lexer, component list, desired unit of the formula (later).
-    // 3. Substitute formula, once per line and computation: the line as the user
-    //    wrote it is kept for rebuilding the box (the substitution of exponent and
-    //    parameter groups comes later).
-    if (kern.Originalformel[n].isEmpty() && !text.isEmpty()) kern.Originalformel[n] = text;
-    // 4. Condition after "@" (later).
+    // 2. Condition: the complex lexer's nested evaluations keep the line's condition.
+    if (kern.KompModus) {
+        kern.Bedingung = BedingungMerker;
+    } else {
+        kern.Bedingung.clear();
+        ComboResultat[n]->SetList(0, QString());
+        if (TextboxResultat[n]->Visible()) kern.FormelWunschEinheit = fWunschEinheit(kern, text);
+    }
+
+    // 3. Substitute formula, once per line and computation; nested evaluations of the
+    //    line find the text as written kept and skip it.
+    if (kern.Originalformel[n].isEmpty() && !text.isEmpty()) {
+        SichereZeilenWerte(kern, -1, n);
+        ResultatMerker = TextboxResultat[n]->Text();
+        ComboResultat[n]->SetVisible(false);
+        text = fErsatzFormel(kern, text, n);
+        TextboxResultat[n]->SetText(ResultatMerker);
+        SichereZeilenWerte(kern, 0, n);
+    }
+
+    // 4. Condition after the first "@".
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        BedingungMerker = text.mid(at);
+        kern.Bedingung = BedingungMerker;
+        text = text.left(at);
+        if (!fBedingungenAuswerten(kern, kern.Bedingung, n)) {
+            kern.ÄnderungenSperren = true;
+            TextboxFormel[n]->SetText(kern.Originalformel[n]);
+            TextboxResultat[n]->SetBackColor(FarbeCyan);
+            ComboResultat[n]->SetBackColor(FarbeCyan);
+            TextboxFormel[n]->SetBackColor(FarbeCyan);
+            if (kern.NurZeileÜberspringen) return;   // only this line is skipped
+            // The rest of the sheet is not computed: later results go.
+            TextboxResultat[n]->SetText(QString());
+            TextboxResultat[n]->SetBackColor(FarbeCyan);
+            for (int i = n + 1; i <= 27; ++i) {
+                TextboxResultat[i]->SetText(QString());
+                TextboxResultat[i]->SetBackColor(FarbeWeiss);
+                ComboResultat[i]->SetVisible(false);
+            }
+            nIndex = 27;
+            return;
+        }
+    }
 
     // 5. The label with its title and desired-unit marks goes.
     const qsizetype gleich = text.indexOf(QLatin1Char('='));
     if (gleich >= 0) text = text.mid(gleich + 1);
 
-    // 6. Display notation without blanks; complex literals (later).
+    // 6. Display notation without blanks; polar and normal literals in bracket form.
     text = fAnzeigeNotation(text);
     text.remove(QLatin1Char(' '));
     kern.ÄnderungenSperren = true;
+    text = fFormLexer(kern, text, n);
 
-    // 7. Line references (later).
-    // 8. Ranges (later).
+    // 7. Bracketed line references take the values of their lines.
+    if (fIstVariablenKlammer(text)) text = fSetzeVariablenTeileInFormel(kern, n, text);
+
+    // 8. Ranges of lines become sums.
+    int durchläufe = 0;
+    while (durchläufe < MaxVonBisDurchläufe && fHatVonBis(text)) {
+        text = fVonBisSumme(text);
+        ++durchläufe;
+    }
+    if (durchläufe == MaxVonBisDurchläufe)
+        kern.dienste.Meldung(QStringLiteral("VonBis-Syntax '<§n...m>' oder '<(±§n…m)>' erwartet!"), kern.Programmtitel);
 
     // 9. The prepared text goes into the box, from where the preparation reads it.
     TextboxFormel[n]->SetText(text);
     NormiereFormeltext(kern);
 
-    // 10. A formula with the imaginary mark goes to the complex lexer (later);
-    //     any other hides the component list.
-    if (!text.contains(QLatin1Char('!'))) ComboResultat[n]->SetVisible(false);
+    // 10. A formula with the imaginary mark goes to the complex lexer; any other
+    //     hides the component list.
+    if (text.contains(QLatin1Char('!'))) {
+        QString komplex = text;
+        komplex.replace(QLatin1Char('!'), QChar(0x00A1));   // "¡"
+        KompLexer(kern, komplex);
+    } else {
+        ComboResultat[n]->SetVisible(false);
+    }
 
     // 11. Evaluation, storing component 0 and showing it.
     AusdruckAuswerten(kern);
 
-    // 12. The box shows the line as the user wrote it, in display notation.
-    if (!kern.KompModus) TextboxFormel[n]->SetText(fWiederhergestellteFormel(kern.Originalformel[n]));
+    // 12. The box shows the line as the user wrote it.
+    if (!kern.KompModus) {
+        const QString formel = fPasseFormelBreiteAn(kern, fWiederhergestellteFormel(kern.Originalformel[n]), n);
+        TextboxFormel[n]->SetText(fOhneRandBlanks(formel));
+    }
 
     // 13. A line with errors is coloured red by the caller.
     if (kern.FehlerAnzahl != 0) return;

@@ -1,7 +1,9 @@
 #pragma once
 // A headless main window over a fresh temporary folder, with scripted services.
 #include "platform/skriptdienste.h"
+#include "platform/textdatei.h"
 #include "window/velka.h"
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +16,13 @@ protected:
     // V may be a test window derived from Velka.
     template <typename V = Velka>
     V& Starte(Ausgabe ausgabe = {}, int anzahlZeilen = 10) {
+        // The number of rows comes from the first character of the settings file.
+        if (anzahlZeilen != 10) {
+            const QString einstellungen = ordner.filePath(QStringLiteral("VELKOR_Einstellungen.txt"));
+            if (!QFileInfo::exists(einstellungen))
+                HängeZeileAn(einstellungen, QString::number(anzahlZeilen - 1) +
+                                                QStringLiteral(" = Weiterer Formelindex"));
+        }
         auto v = std::make_unique<V>(dienste, ordner.path(), ausgabe);
         V& ref = *v;
         velka = std::move(v);

@@ -1,6 +1,9 @@
 #include "tools/blattlauf.h"
 #include "platform/skriptdienste.h"
 #include "window/velka.h"
+#ifdef VELKOR_ZAHLENANALYSE
+#include "numberlist/zahlenanalyse.h"
+#endif
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -47,6 +50,14 @@ bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString&
             o.kompakt = true;
         } else if (a == QLatin1String("--raster")) {
             o.raster = true;
+        } else if (a == QLatin1String("--berechnen")) {
+            o.berechnen = true;
+        } else if (a == QLatin1String("--notiz") || a == QLatin1String("--stellen")) {
+            if (i + 1 >= argumente.size()) {
+                fehler = a + QStringLiteral(" braucht einen Wert");
+                return false;
+            }
+            (a == QLatin1String("--notiz") ? o.notiz : o.stellen) = argumente[++i];
         } else if (a == QLatin1String("--ordner") || a == QLatin1String("--einheit")) {
             if (i + 1 >= argumente.size()) {
                 fehler = a + QStringLiteral(" braucht einen Wert");
@@ -102,7 +113,16 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
     Velka velka(dienste, QDir(ordner).absolutePath(),
                 Ausgabe{o.basis ? Edition::Basis : Edition::Voll,
                         o.kompakt ? Layout::Kompakt : Layout::Normal});
+#ifdef VELKOR_ZAHLENANALYSE
+    if (!o.basis) RüsteZahlenanalyseAus(velka);
+#endif
     velka.Form_Load();
+
+    if (!o.notiz.isEmpty()) {
+        velka.TextboxNotiz.SetText(o.notiz);
+        velka.TextboxNotiz.LöseKeyDownAus(TasteEnter, 0);
+    }
+    if (!o.stellen.isEmpty()) velka.TextboxStellen.SetText(o.stellen);
 
     const int anzahl = std::min<int>(static_cast<int>(zeilen.size()), 28);
     for (int i = 0; i < anzahl; ++i) {
@@ -110,6 +130,7 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
         velka.TextboxFormel[i]->SetText(zeilen[i]);
         velka.TextboxFormel[i]->LöseKeyDownAus(TasteEnter, 0);
     }
+    if (o.berechnen) velka.Taste[0]->LöseClickAus();
     for (const auto& [zeile, einheit] : o.einheiten) {
         velka.TextboxResultat[zeile]->SetText(einheit);
         velka.TextboxResultat[zeile]->LöseKeyDownAus(TasteEnter, 0);

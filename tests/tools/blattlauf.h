@@ -16,6 +16,9 @@ struct Blattoptionen {
     bool kompakt = false;  // compact layout
     bool raster = false;   // print the grid lists and the search line
     QList<QPair<int, QString>> einheiten;   // line, unit typed into its result box
+    bool berechnen = false;   // after the lines: "&Modell berechnen", a run over the whole sheet
+    QString notiz;            // typed into the title box and confirmed with Enter, before the lines
+    QString stellen;          // typed into the digits box after the title, before the lines
 };
 
 // Reads the command-line options; false and a reason on an unknown or incomplete one.

@@ -97,7 +97,8 @@ TEST(Blatt, RasterListen) {
     }
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes.last(), QStringLiteral("Suche"));
-    EXPECT_EQ(aus.last(), QStringLiteral("Liste\tSuche\t¿"));
+    // Start-up puts today's booked total into the search line after its "¿".
+    EXPECT_EQ(aus.last(), QStringLiteral("Liste\tSuche\t¿|Heute, Total = 0 h"));
     // Grid order: 1A to 6A, then 1B ...
     for (const QString& c : codes.mid(0, codes.size() - 1))
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-6][A-G]$")).match(c).hasMatch());

@@ -1,0 +1,20 @@
+// Bilanzo: the results of a model title from the results log, in the working folder.
+#include "companions/bilanzo/bilanzo.h"
+#include "qt/bindung.h"
+#include "qt/qtdienste.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stil);
+    velkor::QtDienste dienste;
+    velkor::Bilanzo bilanzo(dienste, QDir::currentPath());
+    bilanzo.Form_Load();
+    velkor::QtBindung bindung(bilanzo.Form1, bilanzo.AlleSteuerelemente());
+    dienste.SetzeEltern(bindung.Fenster());
+    bindung.Fenster()->show();
+    return app.exec();
+}

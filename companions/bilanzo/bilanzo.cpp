@@ -1,0 +1,545 @@
+#include "companions/bilanzo/bilanzo.h"
+
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+#include <cmath>
+#include <optional>
+
+namespace velkor {
+
+namespace {
+
+const QString Protokollname = QStringLiteral("VELKOR_Resultate.csv");
+
+// Date-and-time value of a time stamp dd.mm.yyyy hh:mm:ss; nullopt for any other text.
+std::optional<QDateTime> fZeitwert(const QString& text) {
+    const QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    if (!t.isValid()) return std::nullopt;
+    return t;
+}
+
+// A letter is a character whose two case forms differ.
+bool fIstBuchstabe(QChar c) { return fGrossZeichen(c) != fKleinZeichen(c); }
+
+// Value text scaled by 10^(25 - p), the factor held in single precision, rounded to 3 decimals.
+QString fSkaliert(const QString& wert, int p) {
+    const float f = static_cast<float>(std::pow(10.0, 25 - p));
+    return fZahlText(fRundeGerade(fZahl(wert) * static_cast<double>(f), 3));
+}
+
+}  // namespace
+
+QString fZweiStellen(const QString& text) {
+    const double a = fZahl(text);
+    if (a == 0) return QStringLiteral("0");
+    const double e = std::floor(std::log(std::fabs(a)) / std::log(10.0));
+    const double m = std::floor(10.0 * a / std::pow(10.0, e));
+    if (std::fabs(e) > 3)
+        return QString::number(static_cast<long long>(m)) + QLatin1Char('E') +
+               QString::number(static_cast<long long>(e - 1));
+    return fZahlText(m * std::pow(10.0, e - 1));
+}
+
+QString fQuersumme(const QString& text) {
+    int summe = 0;
+    for (const QChar c : text)
+        if (c >= u'1' && c <= u'9') summe += c.unicode() - u'0';
+    return QString::number(summe);
+}
+
+QString fAuszugsDateiname(const QString& titel) {
+    QString t = titel;
+    if (fGross(t) == fKlein(t)) return QString();
+    while (!t.isEmpty() && !fIstBuchstabe(t.at(0))) t.remove(0, 1);
+    const QString summe = fQuersumme(t);
+
+    const QString trenner = QStringLiteral(" :.,-");
+    const QString entfernt = QStringLiteral("0123456789()[]+;\\/!?'\"");
+    for (int i = 0; i < 22; ++i) {
+        if (i < 5) {
+            const QString s(trenner.at(i));
+            while (t.contains(s + s)) t.replace(s + s, s);
+            t.replace(s, QStringLiteral("_"));
+        }
+        t.remove(entfernt.at(i));
+    }
+
+    QString kürzel;
+    for (qsizetype j = 0; j < t.size(); ++j) {
+        if (j < 7) kürzel += t.at(j);
+        if (j >= 6 && t.at(j) == u'_') {
+            kürzel += QLatin1Char('_');
+            if (j + 1 < t.size()) kürzel += t.at(j + 1);
+        }
+    }
+    while (kürzel.contains(QStringLiteral("__"))) kürzel.replace(QStringLiteral("__"), QStringLiteral("_"));
+
+    QString name = kürzel + QLatin1Char(',') + summe + QStringLiteral(".csv");
+    name.replace(QStringLiteral("_,"), QStringLiteral(","));
+    // Characters that no file system takes in a name.
+    for (const QChar c : {QChar(u'*'), QChar(u'<'), QChar(u'>'), QChar(u'|')}) name.remove(c);
+    QString sicher;
+    for (const QChar c : name)
+        if (c.unicode() >= 32) sicher += c;
+    return sicher;
+}
+
+Bilanzo::Bilanzo(Dienste& dienste, QString programmordner)
+    : Programmordner(std::move(programmordner)), dienste_(dienste),
+      masswerte_(static_cast<std::size_t>((MaxZeilen + 1) * 28 * 4)) {
+    for (int i = 0; i < 4; ++i) TL[i] = std::make_unique<Beschriftung>(QStringLiteral("TL"), i);
+    for (int c = 0; c < AnzahlZellen; ++c) {
+        BL[c] = std::make_unique<Beschriftung>(QStringLiteral("BL"), c);
+        VC[c] = std::make_unique<Kombifeld>(QStringLiteral("VC"), c);
+        ET[c] = std::make_unique<Textfeld>(QStringLiteral("ET"), c);
+        KT[c] = std::make_unique<Textfeld>(QStringLiteral("KT"), c);
+        GT[c] = std::make_unique<Textfeld>(QStringLiteral("GT"), c);
+        VC[c]->Click = [this, c] { VC_Click(static_cast<qint16>(c)); };
+    }
+    TC.Click = [this] { TC_Click(); };
+    Anzeigen.Click = [this] { Anzeigen_Click(); };
+    FindeProgramm = [](const QString& name) { return QStandardPaths::findExecutable(name); };
+}
+
+std::vector<Steuerelement*> Bilanzo::AlleSteuerelemente() {
+    std::vector<Steuerelement*> s{&Form1, &TC, &VT, &BT, &PT, &FR};
+    for (auto& t : TL) s.push_back(t.get());
+    for (int c = 0; c < AnzahlZellen; ++c)
+        for (Steuerelement* e : std::initializer_list<Steuerelement*>{BL[c].get(), VC[c].get(), ET[c].get(),
+                                                                      KT[c].get(), GT[c].get()})
+            s.push_back(e);
+    s.push_back(&Anzeigen);
+    return s;
+}
+
+void Bilanzo::Form_Load() {
+    Form1.Move(0, 0, 15400, 11815);
+    TC.Move(50, 120, 10290, TC.Height() ? TC.Height() : 315);
+    TC.SetFontSize(10);
+    TC.SetText(QStringLiteral("Modelltitel"));
+    VT.Move(TC.Width() + 50, 180, 1345, 255);
+    BT.Move(VT.Left() + 1345, 180, 1345, 255);
+    VT.SetText(QStringLiteral("Anfangszeit"));
+    BT.SetText(QStringLiteral("Endzeit"));
+    VT.SetFontSize(8);
+    BT.SetFontSize(8);
+    PT.Move(10170, 0, 2830, 255);
+    PT.SetFontSize(10);
+    PT.SetLocked(true);
+    FR.Move(50, TC.Top() + 255 + 120, 13000, 9280);
+
+    Endung = {QStringLiteral(".x"), QStringLiteral(".y"), QStringLiteral(".r"), QStringLiteral(".w")};
+
+    const QStringList kopf = {
+        QStringLiteral("Vorsatz d. X-Einheit    Minimum   Maximum"),
+        QStringLiteral("Vorsatz d. Y-Einheit    Minimum   Maximum"),
+        QStringLiteral("Vorsatz d. R-Einheit    Minimum   Maximum"),
+        QStringLiteral("Vorsatz d. W-Einheit    Minimum   Maximum")};
+    for (int i = 0; i < 4; ++i) {
+        Beschriftung& t = *TL[i];
+        t.SetContainer(&FR);
+        t.Move(i * 3250 + 410, 120, 2800, 255);
+        t.SetFontSize(8.25);
+        t.SetCaption(kopf[i]);
+    }
+
+    for (int c = 0; c < AnzahlZellen; ++c) {
+        const int r = c / 4, g = c % 4;
+        const int top = 375 + r * 315;
+        const int links = 50 + g * 3250;
+        BL[c]->Move(links, top, 410, 255);
+        VC[c]->Move(links + 410, top, 495, 255);
+        ET[c]->Move(links + 410 + 495, top, 735, 255);
+        KT[c]->Move(links + 410 + 495 + 735, top, 735, 255);
+        GT[c]->Move(links + 410 + 495 + 2 * 735, top, 735, 255);
+        BL[c]->SetFontSize(9.75);
+        KT[c]->SetFontSize(8.25);
+        GT[c]->SetFontSize(8.25);
+        for (Steuerelement* e : std::initializer_list<Steuerelement*>{BL[c].get(), VC[c].get(), ET[c].get(),
+                                                                      KT[c].get(), GT[c].get()}) {
+            e->SetContainer(&FR);
+            e->SetVisible(false);
+        }
+        ET[c]->SetLocked(true);
+        KT[c]->SetLocked(true);
+        GT[c]->SetLocked(true);
+        BL[c]->SetCaption(QStringLiteral("§") + QString::number(r) + Endung[g]);
+
+        for (const QChar v : VorsatzReihe) VC[c]->AddItem(QString(v));
+        VC[c]->SetListIndex(StandardIndex);
+        KT[c]->SetText(fZahlText(9E+99));
+        GT[c]->SetText(fZahlText(-9E+99));
+    }
+
+    PT.SetTop(98665 / 10);   // 9866.5 twips, whole twips on screen
+    Anzeigen.Move(50, 9790, 1095, 495);
+    Anzeigen.SetCaption(QStringLiteral("Anzeigen"));
+
+    Zeigen(false);
+    TitelGewählt = false;
+    Lesen();
+    Bereit = true;
+}
+
+void Bilanzo::Zeigen(bool Ja) {
+    for (auto& t : TL) t->SetVisible(Ja);
+    PT.SetVisible(Ja);
+    Anzeigen.SetVisible(Ja);
+    for (int c = 0; c < AnzahlZellen; ++c) {
+        BL[c]->SetVisible(Ja);
+        VC[c]->SetVisible(Ja);
+        ET[c]->SetVisible(Ja);
+        KT[c]->SetVisible(Ja);
+        GT[c]->SetVisible(Ja);
+    }
+    const QDateTime jetzt = dienste_.Jetzt();
+    Form1.SetCaption(QStringLiteral("VELKOR_Modell_Bilanzo  ") + jetzt.toString(QStringLiteral("dd.MM.yyyy")) +
+                     QStringLiteral("  ") + jetzt.toString(QStringLiteral("hh:mm:ss")));
+}
+
+void Bilanzo::LöscheTitelTabellen() {
+    for (auto& f : Formeltexte) f.clear();
+    for (auto& m : masswerte_) m.clear();
+    for (auto& e : ZellEinheiten) e.clear();
+}
+
+void Bilanzo::TC_Click() {
+    if (Bereit && Gelesen) {
+        GewählterTitel = TC.Text();
+        TitelGewählt = true;
+        LöscheTitelTabellen();
+        // Back to the start state of every cell; no prefix choice.
+        vorsatzSperre_ = true;
+        for (int c = 0; c < AnzahlZellen; ++c) {
+            VC[c]->SetText(QString());
+            VC[c]->SetListIndex(StandardIndex);
+            ET[c]->SetText(QStringLiteral("¬"));
+            KT[c]->SetText(fZahlText(9E+99));
+            GT[c]->SetText(fZahlText(-9E+99));
+        }
+        vorsatzSperre_ = false;
+        Zeigen(false);
+        ErsteZeit.clear();
+        LetzteZeit.clear();
+    }
+    Lesen();
+    if (Gelesen) {
+        Anzeigen.SetVisible(true);
+        VT.SetText(ErsteZeit);
+        BT.SetText(LetzteZeit);
+        PT.SetVisible(true);
+    }
+}
+
+void Bilanzo::VC_Click(qint16 Index) {
+    if (!TitelGewählt || vorsatzSperre_) return;
+    if (Index < 0 || Index >= AnzahlZellen) return;
+    const int c = Index;
+    Kombifeld& vc = *VC[c];
+    if (vc.ListIndex() < 0) return;
+    vc.SetVisible(false);   // one prefix choice per cell and pass
+
+    int p = vc.ListIndex() + 1;
+    VorsatzPosition = p;
+    if (p == 49) {
+        p = 25;
+        vorsatzSperre_ = true;
+        vc.SetText(QStringLiteral("_"));
+        vorsatzSperre_ = false;
+    }
+    const QChar gewählt = VorsatzReihe.at(p - 1);
+
+    KT[c]->SetText(fSkaliert(KT[c]->Text(), p));
+    GT[c]->SetText(fSkaliert(GT[c]->Text(), p));
+
+    if (ET[c]->Text().isEmpty()) ET[c]->SetText(QStringLiteral("¬"));
+    QString einheit = ET[c]->Text();
+
+    GrammVorsatz.clear();
+    const bool buchstabe = gewählt == u'_' || fIstBuchstabe(gewählt) || gewählt == u'µ';
+    if (einheit.startsWith(QStringLiteral("kg")) && !(einheit.size() > 2 && einheit.at(2) == u'^') && buchstabe &&
+        p + 2 < VorsatzReihe.size()) {
+        GrammVorsatz = VorsatzReihe.at(p + 2);
+        einheit = GrammVorsatz + einheit.mid(1);
+    }
+    const QString zehnerpotenz = QStringLiteral("1E") + QString::number(p - 25) + QLatin1Char('*');
+    if (gewählt != u'.') {
+        const bool potenz = (einheit.size() > 1 && einheit.at(1) == u'^') || (einheit.size() > 2 && einheit.at(2) == u'^');
+        if (potenz)
+            einheit = zehnerpotenz + einheit;
+        else if (GrammVorsatz.isEmpty())
+            einheit = QString(gewählt) + einheit;
+    } else {
+        einheit = zehnerpotenz + einheit;
+    }
+    ET[c]->SetText(einheit);
+}
+
+// --- reading pass ---
+
+void Bilanzo::LiesSpalte() {
+    const qsizetype p = Zeile.indexOf(QLatin1Char(';'));
+    if (p < 0) {
+        Spalte = Zeile;
+        Zeile.clear();
+    } else {
+        Spalte = Zeile.left(p);
+        Zeile = Zeile.mid(p + 1);
+    }
+    ++SpaltenNr;
+}
+
+void Bilanzo::LiesSubSpalte() {
+    const qsizetype p = Spalte.indexOf(u'¦');
+    if (p < 0) {
+        SubSpalte = Spalte;
+        Spalte.clear();
+    } else {
+        SubSpalte = Spalte.left(p);
+        Spalte = Spalte.mid(p + 1);
+    }
+}
+
+void Bilanzo::MeldeZeileSpalte(bool flag, const QString& text) {
+    QString m = flag ? QString() : QStringLiteral("Fehler in ");
+    m += QStringLiteral("Zeile, Spalte = ") + QString::number(ZeilenNr) + QStringLiteral(", ") +
+         QString::number(SpaltenNr) + QStringLiteral(": [") + text + QLatin1Char(']');
+    dienste_.Meldung(m, QStringLiteral("Bilanzo"));
+}
+
+void Bilanzo::Lesen() {
+    Gelesen = false;
+    TL[0]->SetVisible(Bereit);
+    ZeilenNr = 0;
+    ZeilenIndex = 0;
+
+    const QString pfad = fPfad(Programmordner, Protokollname);
+    const auto zeilen = LiesTextdatei(pfad);
+    if (!zeilen)
+        dienste_.Meldung(QStringLiteral("Das Resultateprotokoll '") + Protokollname +
+                             QStringLiteral("' fehlt oder kann nicht gelesen werden."),
+                         QStringLiteral("Bilanzo"));
+    const QStringList leer;
+    for (const QString& z : zeilen ? *zeilen : leer) {
+        Zeile = z;
+        ++ZeilenNr;
+        SpaltenNr = 0;
+        const QString getrimmt = fOhneRandBlanks(Zeile);
+        if (getrimmt.isEmpty() || Zeile.startsWith(QStringLiteral("Rechenzeitpunkt;")) || !Zeile.contains(u'§'))
+            continue;
+        LiesSpalte();
+        LiesZeit();
+        LiesTitel();
+        if (!(TitelGewählt && ZeilenTitel == GewählterTitel)) continue;
+
+        const QString t = Zeitpunkte[static_cast<std::size_t>(ZeilenIndex)];
+        if (ErsteZeit.isEmpty()) ErsteZeit = t;
+        if (LetzteZeit.isEmpty()) LetzteZeit = t;
+        const auto wt = fZeitwert(t);
+        if (wt) {
+            const auto we = fZeitwert(ErsteZeit);
+            if (!we || *we > *wt) ErsteZeit = t;
+            const auto wl = fZeitwert(LetzteZeit);
+            if (!wl || *wl < *wt) LetzteZeit = t;
+        }
+
+        while (!Spalte.isEmpty()) {
+            LiesFormel();
+            Liesmass();
+        }
+        if (ZeilenIndex < MaxZeilen)
+            ++ZeilenIndex;
+        else
+            MeldeZeileSpalte(true, QStringLiteral("Mehr als ") + QString::number(MaxZeilen) + QStringLiteral(" Zeilen!"));
+    }
+    Gelesen = true;
+
+    AnzahlMasszahlen = 0;
+    for (int c = 0; c < AnzahlZellen; ++c)
+        if (BL[c]->Visible()) ++AnzahlMasszahlen;
+    QString text = QString::number(ZeilenIndex) + QStringLiteral(" Zeilen mit ") + QString::number(AnzahlMasszahlen) +
+                   QStringLiteral(" Masszahlen");
+    if (AnzahlMasszahlen == 1) text.replace(QStringLiteral("zahlen"), QStringLiteral("zahl"));
+    if (ZeilenIndex == 1) text.replace(QStringLiteral("Zeilen"), QStringLiteral("Zeile"));
+    PT.SetText(text);
+}
+
+void Bilanzo::LiesZeit() {
+    Zeitpunkte[static_cast<std::size_t>(ZeilenIndex)] = Spalte;
+    const auto neu = fZeitwert(Spalte);
+    // A box that holds no time stamp yet (its caption, or nothing after a pass
+    // without rows) takes the first one met.
+    const auto vt = fZeitwert(VT.Text());
+    if (!vt || (neu && *neu < *vt)) {
+        if (neu || VT.Text() == QStringLiteral("Anfangszeit")) VT.SetText(Spalte);
+    }
+    const auto bt = fZeitwert(BT.Text());
+    if (!bt || (neu && *neu > *bt)) {
+        if (neu || BT.Text() == QStringLiteral("Endzeit")) BT.SetText(Spalte);
+    }
+    LiesSpalte();
+}
+
+void Bilanzo::LiesTitel() {
+    if (Spalte.isEmpty()) {
+        ZeilenTitel.clear();
+        if (!TitelGewählt) TC.AddItem(QString());
+    } else if (Spalte != ZeilenTitel) {
+        ZeilenTitel = Spalte;
+        if (!TitelGewählt) TC.AddItem(Spalte);
+    }
+    LiesSpalte();
+}
+
+void Bilanzo::LiesFormel() {
+    const qsizetype a = Spalte.indexOf(QLatin1Char(',')) + 1;   // 1-based, 0 when none
+    if (a != 3 && a != 4) MeldeZeileSpalte(false, QStringLiteral("Paragraf-Komma?"));
+    // A field without a line number 0 to 27 before its comma cannot be placed:
+    // its value and unit are read past and not stored.
+    paragrafGültig_ = false;
+    if (a >= 3) {
+        const auto n = fStrikteZahl(Spalte.mid(1, a - 2));
+        if (n && *n >= 0 && *n <= 27 && *n == std::floor(*n)) {
+            ParagrafNr = static_cast<qint16>(*n);
+            paragrafGültig_ = true;
+        }
+    }
+    if (paragrafGültig_) {
+        QString& erster = Formeltexte[static_cast<std::size_t>(ParagrafNr)];
+        if (erster.isEmpty()) {
+            erster = Spalte;
+        } else {
+            QString a1 = Spalte, a2 = erster;
+            a1.remove(QLatin1Char(' '));
+            a2.remove(QLatin1Char(' '));
+            if (a1 != a2)
+                MeldeZeileSpalte(true, QStringLiteral("Ersetzt: ") + erster + QStringLiteral(" durch ") + Spalte);
+        }
+    }
+    LiesSpalte();
+    SubSpalte = Spalte;
+}
+
+void Bilanzo::Liesmass() {
+    const int r = ZeilenIndex, n = ParagrafNr;
+    const bool vektor = Spalte.contains(u'¦');
+    if (paragrafGültig_) {
+        if (!vektor) {
+            Masswerte(r, n, 0) = SubSpalte;
+            if (!SubSpalte.isEmpty()) Klassiere(0);
+        } else {
+            TL[1]->SetVisible(true);
+            TL[2]->SetVisible(true);
+            TL[3]->SetVisible(true);
+            for (qint16 k = 0; k < 4; ++k) {
+                LiesSubSpalte();
+                Masswerte(r, n, k) = SubSpalte;
+                if (!SubSpalte.isEmpty()) Klassiere(k);
+            }
+        }
+    }
+    LiesSpalte();
+    const QString einheit = Spalte.isEmpty() ? QStringLiteral("¬") : Spalte;
+    if (paragrafGültig_) {
+        ZellEinheiten[static_cast<std::size_t>(n)] = einheit;
+        ET[4 * n]->SetText(einheit);
+        if (vektor) {
+            ZellEinheiten[static_cast<std::size_t>(n + 28)] = einheit;
+            ZellEinheiten[static_cast<std::size_t>(n + 56)] = einheit;
+            ET[4 * n + 1]->SetText(einheit);
+            ET[4 * n + 2]->SetText(einheit);
+            ZellEinheiten[static_cast<std::size_t>(n + 84)] = QStringLiteral("rad");
+            ET[4 * n + 3]->SetText(QStringLiteral("rad"));
+        }
+    }
+    LiesSpalte();
+}
+
+void Bilanzo::Klassiere(qint16 Masstyp) {
+    const int c = 4 * ParagrafNr + Masstyp;
+    const double v = fZahl(SubSpalte);
+    if (fZahl(GT[c]->Text()) < v) GT[c]->SetText(fZweiStellen(SubSpalte));
+    if (fZahl(KT[c]->Text()) > v) KT[c]->SetText(fZweiStellen(SubSpalte));
+    GT[c]->SetVisible(true);
+    KT[c]->SetVisible(true);
+    BL[c]->SetVisible(true);
+    VC[c]->SetVisible(true);
+    ET[c]->SetVisible(true);
+}
+
+// --- extract ---
+
+int Bilanzo::fZellVorsatzPosition(int c) const {
+    const Kombifeld& vc = *VC[c];
+    const QString text = vc.Text();
+    if (vc.ListIndex() >= 0 && text == vc.List(vc.ListIndex())) {
+        const int p = vc.ListIndex() + 1;
+        return p == 49 ? 25 : p;
+    }
+    if (text == QStringLiteral("_") || text.isEmpty()) return 25;   // "_" shown after a choice of "Y"
+    const qsizetype i = text.size() == 1 ? VorsatzReihe.indexOf(text) : -1;
+    // Typed text that names no prefix leaves the values unscaled.
+    return (i < 0 || text == QStringLiteral(".")) ? 25 : static_cast<int>(i) + 1;
+}
+
+void Bilanzo::Anzeigen_Click() {
+    const QString ordner = fPfad(Programmordner, QStringLiteral("Auszüge"));
+    QDir().mkpath(ordner);
+    const QString name = fAuszugsDateiname(TC.Text());
+    if (name.isEmpty()) return;   // a title without letters gives no file name
+
+    QStringList zeilen{TC.Text()};
+    for (const QString& f : Formeltexte)
+        if (!f.isEmpty()) zeilen.append(f);
+    zeilen.append(QString());
+
+    std::vector<int> sichtbar;
+    for (int c = 0; c < AnzahlZellen; ++c)
+        if (BL[c]->Visible()) sichtbar.push_back(c);
+
+    QString kopf = QStringLiteral("Rechenzeit;");
+    for (int c : sichtbar) kopf += BL[c]->Caption() + QLatin1Char(';');
+    zeilen.append(kopf);
+
+    for (auto& et : ET)
+        if (et->Text().isEmpty()) et->SetText(QStringLiteral("¬"));
+    QString einheiten = QStringLiteral(";");
+    for (int c : sichtbar) einheiten += QLatin1Char('[') + ET[c]->Text() + QStringLiteral("];");
+    zeilen.append(einheiten);
+
+    for (int r = 0; r < ZeilenIndex && r < MaxZeilen; ++r) {
+        QString z = Zeitpunkte[static_cast<std::size_t>(r)] + QLatin1Char(';');
+        for (int c : sichtbar) {
+            const QString& w = Masswerte(r, c / 4, c % 4);
+            if (!w.isEmpty()) z += fSkaliert(w, fZellVorsatzPosition(c)) + QLatin1Char(';');
+        }
+        zeilen.append(z);
+    }
+
+    const QString relativ = QStringLiteral("Auszüge/") + name;
+    if (!SchreibeTextdatei(fPfad(ordner, name), zeilen)) {
+        dienste_.Meldung(QStringLiteral("Die Datei '") + relativ + QStringLiteral("' kann nicht geschrieben werden."),
+                         QStringLiteral("Bilanzo"));
+        return;
+    }
+
+    // Viewer: the spreadsheet where installed, else the desktop's opener.
+    for (const QString& calc : {QStringLiteral("localc"), QStringLiteral("libreoffice")}) {
+        const QString programm = FindeProgramm(calc);
+        if (programm.isEmpty()) continue;
+        QStringList argumente;
+        if (calc == QStringLiteral("libreoffice")) argumente << QStringLiteral("--calc");
+        argumente << relativ;
+        dienste_.StarteProgramm(programm, argumente, Programmordner, Fensterart::Maximiert);
+        return;
+    }
+    const QString öffner = FindeProgramm(QStringLiteral("xdg-open"));
+    dienste_.StarteProgramm(öffner.isEmpty() ? QStringLiteral("xdg-open") : öffner, {relativ}, Programmordner,
+                            Fensterart::Maximiert);
+}
+
+}  // namespace velkor

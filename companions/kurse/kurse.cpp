@@ -1,0 +1,124 @@
+#include "companions/kurse/kurse.h"
+
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace velkor {
+
+namespace {
+
+const QString ZeilenEnde = QStringLiteral("\r\n");
+
+}  // namespace
+
+QString fOhneTags(QString text) {
+    for (;;) {
+        const qsizetype auf = text.indexOf(QLatin1Char('<'));
+        if (auf < 0) break;
+        const qsizetype zu = text.indexOf(QLatin1Char('>'), auf);
+        if (zu < 0) break;
+        // Every occurrence goes; the one found is among them, so the text shrinks.
+        text.remove(text.mid(auf, zu - auf + 1));
+    }
+    return text;
+}
+
+QString fZeichenKorrektur(QString text) {
+    static constexpr std::pair<const char16_t*, const char16_t*> ersatz[] = {
+        {u"Ã„", u"Ä"}, {u"Ã¤", u"ä"}, {u"&#228;", u"ä"}, {u"Ã¶", u"ö"}, {u"&#246;", u"ö"},
+        {u"Ã¼", u"ü"}, {u"ÃŸ", u"ss"}, {u"So'm", u"Som"}, {u"&#252;", u"ü"}};
+    for (const auto& [alt, neu] : ersatz) text.replace(QString::fromUtf16(alt), QString::fromUtf16(neu));
+    return text;
+}
+
+QStringList fKursZeilen(const QByteArray& seite) {
+    const QString franklink = QStringLiteral("<td  ><a href=\"/devisen/schweizer_franken");
+    QStringList zeilen;
+    int i = 0, e = 0;
+    QString r;
+    for (QString L : fZeilenAus(seite)) {
+        ++i;
+        if (L.contains(QStringLiteral("AED")) || L.contains(franklink)) e = i + 4;
+        const bool imFenster = e > 0 && i >= e - 4 && i <= e;
+        const qsizetype td = L.indexOf(QStringLiteral("<td"));
+        if (imFenster && td >= 0) {
+            L = fOhneTags(L.mid(td));
+            r += L + QLatin1Char(';');
+        }
+        // The window's last line closes the row, also when it holds no cell, so
+        // that two currencies never run into one row.
+        if (i == e && !r.isEmpty()) {
+            zeilen.append(fZeichenKorrektur(r));
+            r.clear();
+        }
+    }
+    return zeilen;
+}
+
+Kurse::Kurse(Dienste& dienste, QString programmordner)
+    : dienste_(dienste), programmordner_(std::move(programmordner)) {
+    HoleSeite = [](const QUrl& adresse) { return fHoleSeite(adresse); };
+}
+
+std::vector<Steuerelement*> Kurse::AlleSteuerelemente() { return {&Devisenkurse, &Label1, &Text1}; }
+
+QString Kurse::fKursseite() const {
+    const auto zeilen = LiesTextdatei(fPfad(programmordner_, QStringLiteral("Kursseite.txt")));
+    if (zeilen)
+        for (const QString& z : *zeilen)
+            if (!z.trimmed().isEmpty()) return z.trimmed();
+    return QString::fromUtf16(StandardKursseite);
+}
+
+void Kurse::Form_Load() {
+    Devisenkurse.SetCaption(QStringLiteral("Devisenkurse"));
+    Devisenkurse.Move(0, 0, 14835, 8565);
+    Label1.Move(120, 120, 14400, 600);
+    Label1.SetFontName(QStringLiteral("Arial"));
+    Label1.SetFontSize(20.25);
+    Label1.SetFontBold(true);
+    Text1.Move(120, 840, 14400, 7100);
+    Text1.SetFontName(QStringLiteral("Courier New"));
+    Text1.SetFontSize(9.75);
+    Text1.SetText(QStringLiteral("Bitte warten!") + ZeilenEnde);
+
+    const QString adresse = fKursseite();
+    Label1.SetCaption(QStringLiteral("Devisenkurse in '") + adresse + QStringLiteral("'") + ZeilenEnde);
+    Datumskürzel = dienste_.Jetzt().date().toString(QStringLiteral("yyMMdd"));
+
+    const Seitenabruf abruf = HoleSeite(QUrl(adresse));
+    if (abruf.Gelungen) {
+        // The page as fetched, byte for byte.
+        QSaveFile seite(fPfad(programmordner_, QStringLiteral("kurse.html")));
+        if (seite.open(QIODevice::WriteOnly)) {
+            seite.write(abruf.Daten);
+            seite.commit();
+        }
+    }
+    if (!abruf.Gelungen || abruf.Daten.size() < 20000) {
+        dienste_.Meldung(QStringLiteral("Kurse.exe: Kein Zugriff aufs Internet!"), QStringLiteral("Devisenkurse"));
+        if (Schliessen) Schliessen();
+        return;
+    }
+
+    QStringList zeilen = fKursZeilen(abruf.Daten);
+    zeilen.append(QStringLiteral("Ende."));
+    QString anzeige;
+    for (const QString& z : zeilen) anzeige += ZeilenEnde + z;
+    Text1.SetText(anzeige);
+
+    const QString alteKurse = fPfad(programmordner_, QStringLiteral("AlteKurse"));
+    QDir().mkpath(alteKurse);
+    // Only a table of some size replaces the rates: a changed page layout keeps the old file.
+    const qsizetype grösse = fAlsAnsi(zeilen.join(ZeilenEnde) + ZeilenEnde).size();
+    if (grösse > 3000) {
+        SchreibeTextdatei(fPfad(alteKurse, QStringLiteral("Kurse") + Datumskürzel.left(4) + QStringLiteral(".csv")),
+                          zeilen);
+        SchreibeTextdatei(fPfad(programmordner_, QStringLiteral("Kurse.csv")), zeilen);
+    }
+}
+
+}  // namespace velkor

@@ -1,0 +1,55 @@
+#pragma once
+// Kurse: fetches the exchange-rate page, cuts its rate table out and writes the
+// exchange-rate file "Kurse.csv" with a copy per month in "AlteKurse".
+#include "companions/kurse/seitenabruf.h"
+#include "platform/dienste.h"
+#include "platform/steuerelemente.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace velkor {
+
+// The page address used when the program folder holds no "Kursseite.txt".
+inline constexpr char16_t StandardKursseite[] = u"https://www.devisenkurse.example/devisen/";
+
+// Tags removed from a text: every text from a "<" up to the first ">" after it.
+QString fOhneTags(QString text);
+// The fixes of UTF-8 characters read as ANSI, in their order.
+QString fZeichenKorrektur(QString text);
+// The rate rows of a page: for each window of five lines that starts at a line
+// with "AED" or the franc link, the texts of its cells, each followed by ";".
+QStringList fKursZeilen(const QByteArray& seite);
+
+class Kurse {
+public:
+    // programmordner: the folder of the program, where the rate file is written.
+    Kurse(Dienste& dienste, QString programmordner);
+
+    Formular Devisenkurse{QStringLiteral("Devisenkurse")};
+    Textfeld Text1{QStringLiteral("Text1")};
+    Beschriftung Label1{QStringLiteral("Label1")};
+
+    std::vector<Steuerelement*> AlleSteuerelemente();
+
+    // The whole run: fetch, extract, write.
+    void Form_Load();
+
+    // The page address: first line of "Kursseite.txt" beside the program, else the default.
+    QString fKursseite() const;
+
+    // The fetch (tests may replace it) and the window's closing.
+    std::function<Seitenabruf(const QUrl&)> HoleSeite;
+    std::function<void()> Schliessen;
+
+    QString Datumskürzel;
+
+private:
+    Dienste& dienste_;
+    QString programmordner_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,145 @@
+// Substitute formulas: exponent groups "^(...)" and parameter groups "\..." are
+// evaluated first, each as a formula in the same line, and put back as values.
+#include "engine/ersatzformel.h"
+
+#include "catalogue/melder.h"
+#include "catalogue/notation.h"
+#include "platform/zahltext.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr int MaxGruppen = 10;
+
+struct Klammerpaar {
+    QChar auf;
+    QChar zu;
+};
+const Klammerpaar Klammerpaare[] = {
+    {QLatin1Char('('), QLatin1Char(')')},
+    {QLatin1Char('['), QLatin1Char(']')},
+    {QLatin1Char('{'), QLatin1Char('}')},
+    {QLatin1Char('<'), QLatin1Char('>')},
+};
+
+// True when some function pattern of the catalogue contains the text.
+bool fInFunktionsmuster(const Rechenkern& k, const QString& text) {
+    for (int i = 1; i <= k.AnzahlFunktionen && i < static_cast<int>(k.Funktionen.size()); ++i)
+        if (k.Funktionen[i].Bezeichnung.contains(text)) return true;
+    return false;
+}
+
+// Evaluates a part formula in line n; its value and unit ("" for the unit "1").
+QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
+    Fenster& f = *k.fenster;
+    f.SetzeFormeltext(n, formel);
+    qint16 zeile = static_cast<qint16>(n);
+    f.RechneFormel(zeile);
+    QString einheit = k.ZeilenEinheit[n][0];
+    if (einheit == QStringLiteral("1")) einheit.clear();
+    return k.ZeilenMasszahl[n][0] + einheit;
+}
+
+}  // namespace
+
+int fSammleExponenten(Rechenkern& k, const QString& text) {
+    int anzahl = 0;
+    bool funktion = false;
+    for (const Klammerpaar& paar : Klammerpaare) {
+        const QString suche = QString(QLatin1Char('^')) + paar.auf;
+        QString rest = text;
+        while (!rest.isEmpty()) {
+            const qsizetype g = rest.indexOf(suche);
+            if (g < 0) break;
+            qsizetype c = rest.indexOf(paar.zu, g + 2);
+            qsizetype o = rest.indexOf(paar.auf, g + 2);
+            while (c >= 0 && o >= 0 && o < c) {   // nested brackets of the same kind
+                c = rest.indexOf(paar.zu, c + 1);
+                o = rest.indexOf(paar.auf, o + 1);
+            }
+            if (c < 0) break;   // unclosed: nothing further to find in this text
+            const qsizetype klammer = rest.indexOf(QLatin1Char('('));
+            const QString kopf = klammer < 0 ? QString() : fKlein(rest.left(klammer + 1));
+            if (fInFunktionsmuster(k, kopf)) funktion = true;
+            if (!funktion && anzahl < MaxGruppen) k.ExponentAusdrücke[++anzahl] = rest.mid(g, c - g + 1);
+            rest = c < rest.size() - 1 ? rest.mid(c + 1) : QString();
+        }
+    }
+    return anzahl;
+}
+
+int fSammleParameter(Rechenkern& k, const QString& text) {
+    int anzahl = 0;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        qsizetype s = rest.indexOf(QLatin1Char('\\'));
+        while (s >= 0 && s + 1 < rest.size() && rest[s + 1] == QLatin1Char('_'))
+            s = rest.indexOf(QLatin1Char('\\'), s + 1);
+        qsizetype ende = -1;
+        if (s >= 0 && !rest.contains(QLatin1Char('='))) {
+            const qsizetype trenner = rest.indexOf(QLatin1Char('\\'), s + 1);
+            const qsizetype schluss = rest.indexOf(QStringLiteral(")>"), s + 1);
+            ende = trenner < 0 ? schluss : (schluss < 0 ? trenner : qMin(trenner, schluss));
+        }
+        if (ende < 0) break;
+        const int erweiterung = rest.contains(QStringLiteral(")>)>")) ? 2 : 0;
+        if (anzahl < MaxGruppen) k.TeilAusdrücke[++anzahl] = rest.mid(s, ende + erweiterung - s + 1);
+        rest = rest.mid(ende + erweiterung);
+    }
+    return anzahl;
+}
+
+QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
+    for (QString& t : k.ExponentAusdrücke) t.clear();
+    for (QString& t : k.TeilAusdrücke) t.clear();
+    if (n >= 0 && n < static_cast<int>(k.Originalformel.size())) k.Originalformel[n] = text;
+    QString t = text;
+    if (k.fenster && n >= 0 && n <= 27) {
+        const int exponenten = fSammleExponenten(k, t);
+        for (int i = exponenten; i >= 1; --i) {
+            const QString gruppe = k.ExponentAusdrücke[i];
+            const QString innen = gruppe.mid(1);
+            if (innen.contains(QChar(0x00A6)) || innen.contains(QLatin1Char('!')) ||
+                innen.contains(QStringLiteral("\\_"))) {
+                MeldeFehler(k, QStringLiteral("fErsatzFormel"), 319, QStringLiteral("Komplexer Exponent"));
+                return QString();
+            }
+            const QString wert = fGruppenWert(k, innen, n);
+            const QChar auf = gruppe.size() > 1 ? gruppe[1] : QChar();
+            const QString ersatz = auf == QLatin1Char('<')
+                                       ? QStringLiteral("^") + wert
+                                       : QStringLiteral("^") + auf + wert + gruppe.back();
+            t.replace(gruppe, ersatz);
+        }
+        const int parameter = fSammleParameter(k, t);
+        for (int i = parameter; i >= 1; --i) {
+            const QString gruppe = k.TeilAusdrücke[i];
+            if (gruppe.size() < 2) continue;
+            const QString innen = gruppe.mid(1, gruppe.size() - 2);
+            const QString wert = fGruppenWert(k, innen, n);
+            t.replace(gruppe, QStringLiteral("\\") + wert + gruppe.back());
+        }
+    }
+    t.remove(QLatin1Char(' '));
+    return fEingabeNotation(t);
+}
+
+QString fKreuzZuPunkt(const QString& text) {
+    const QChar kreuz(0x00D7);   // "×"
+    if (!text.contains(kreuz)) return text;
+    QString t = text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != kreuz) continue;
+        QString rest = t.mid(i + 1);
+        rest.remove(QLatin1Char(' '));
+        rest.remove(QLatin1Char('\''));
+        if (rest.isEmpty()) continue;
+        const QChar c = rest.front();
+        if (fGrossZeichen(c) != fKleinZeichen(c) || c == QChar(0x00B5) || c == QChar(0x00AC))
+            t[i] = QChar(0x2022);   // "•"
+    }
+    return t;
+}
+
+}  // namespace velkor

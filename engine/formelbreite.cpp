@@ -1,0 +1,39 @@
+#include "engine/formelbreite.h"
+
+#include "catalogue/notation.h"
+
+namespace velkor {
+
+QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile) {
+    QString t = text;
+    const qsizetype at = t.indexOf(u'@');
+    if (at >= 0) t = t.left(at + 1) + fAnzeigeNotation(t.mid(at + 1));
+
+    const int nutzbar = (k.fenster ? k.fenster->Formelbreite(zeile) : 0) - 150;
+    double grösse = k.Schriftgrösse1;
+    bool fett = false;
+    auto breite = [&](const QString& s) { return k.dienste.Textbreite(s, grösse, fett); };
+
+    // Smaller point by point until the text fits; from the second size down in bold.
+    while (breite(t) > nutzbar && grösse - 1 >= KleinsteFormelschrift) {
+        fett = grösse - 1 <= k.Schriftgrösse2;
+        grösse -= 1;
+    }
+    fett = grösse <= k.Schriftgrösse2;
+    if (k.fenster) k.fenster->SetzeFormelschrift(zeile, grösse, fett);
+
+    // A condition moves towards the right edge: ten blanks behind every "@" while
+    // they fit, then one blank before it at a time.
+    const QString füllung(10, u' ');
+    while (t.contains(u'@')) {
+        const int vorher = breite(t);
+        if (vorher >= nutzbar) break;
+        if (breite(t + füllung) < nutzbar) t.replace(QStringLiteral("@"), QStringLiteral("@") + füllung);
+        if (breite(t) < nutzbar) t.replace(QStringLiteral("@"), QStringLiteral(" @"));
+        // A measuring that gives blanks no width would never reach the edge.
+        if (breite(t) <= vorher) break;
+    }
+    return t;
+}
+
+}  // namespace velkor

@@ -1,0 +1,17 @@
+#pragma once
+// Fits the text of a formula box to the box's width: the condition in display notation,
+// the font made smaller point by point until the text fits (bold from the second font
+// size down), and a short text's condition moved towards the right edge.
+#include "engine/rechenkern.h"
+#include <QString>
+
+namespace velkor {
+
+// The smallest font size the fitting goes down to, in points.
+inline constexpr double KleinsteFormelschrift = 1;
+
+// The fitted text; sets the font size and weight of the formula box of line zeile.
+// The caller trims the result and writes it into the box.
+QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile);
+
+}  // namespace velkor

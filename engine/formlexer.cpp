@@ -1,0 +1,150 @@
+#include "engine/formlexer.h"
+
+#include "catalogue/melder.h"
+#include "catalogue/notation.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+// The polar operator as written, and the one character that stands for it while the
+// literals are searched.
+const QString PolarOperator = QStringLiteral("\\_");
+constexpr char16_t PolarZeichen = u'‡';
+constexpr char16_t NormalZeichen = u'¦';
+
+void MeldeRand(Rechenkern& k, int nummer, const QString& text) {
+    MeldeFehler(k, QStringLiteral("nRandStelle"), nummer, text);
+}
+
+QString fInKlammern(const QString& text) { return QStringLiteral("¸ «") + text + QStringLiteral("»"); }
+
+// Value and unit of a part formula evaluated as the formula of line n.
+struct Teilwert {
+    QString wert;
+    QString einheit;
+};
+
+Teilwert fWerteTeilAus(Rechenkern& k, const QString& teil, int n) {
+    k.fenster->SetzeFormeltext(n, teil);
+    qint16 zeile = static_cast<qint16>(n);
+    k.fenster->RechneFormel(zeile);
+    return Teilwert{k.ZeilenMasszahl[n][0], k.ZeilenEinheit[n][0]};
+}
+
+}  // namespace
+
+int nRandStelle(Rechenkern& k, int seite, const QString& text, int p) {
+    const int länge = static_cast<int>(text.size());
+    const QString bisOperator = text.left(p);
+    int von = 0;
+    int bis = 0;
+    int schritt = 0;
+    if (seite == -1) {
+        if (p == 2) MeldeRand(k, 195, QStringLiteral("Linke Seite fehlt in") + fInKlammern(bisOperator));
+        if (p == 1) MeldeRand(k, 196, QStringLiteral("Linke Seite fehlt nach") + fInKlammern(bisOperator));
+        von = p - 1;
+        bis = 1;
+        schritt = -1;
+    } else {
+        if (p + 1 == länge) MeldeRand(k, 197, QStringLiteral("Rechte Seite fehlt in") + fInKlammern(bisOperator));
+        if (p == länge) MeldeRand(k, 198, QStringLiteral("Rechte Seite fehlt nach") + fInKlammern(bisOperator));
+        von = p + 1;
+        bis = länge;
+        schritt = 1;
+    }
+    const QChar auf = seite == -1 ? QChar(u'>') : QChar(u'<');
+    const QChar zu = seite == -1 ? QChar(u'<') : QChar(u'>');
+    const QString anfang = text.left(10);
+    int tiefe = 0;
+    for (int i = von; schritt < 0 ? i >= bis : i <= bis; i += schritt) {
+        if (i < 1 || i > länge) break;
+        const QChar c = text[i - 1];
+        if (c == u'!') MeldeRand(k, 199, QStringLiteral("Zeichen '!'  in") + fInKlammern(anfang));
+        else if (c == NormalZeichen) MeldeRand(k, 200, QStringLiteral("Zeichen '¦'  in") + fInKlammern(anfang));
+        else if (c == PolarZeichen) MeldeRand(k, 201, QStringLiteral("Zeichen '\\_' in") + fInKlammern(anfang));
+        else if (c == auf) ++tiefe;
+        else if (c == zu) --tiefe;
+        if (tiefe == -1) return i;
+    }
+    if (seite == -1)
+        MeldeRand(k, 202, QStringLiteral("Linke, spitze Klammer fehlt in") + fInKlammern(bisOperator));
+    else
+        MeldeRand(k, 203, QStringLiteral("Rechte spitze Klammer fehlt in") + fInKlammern(bisOperator));
+    return 0;
+}
+
+QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
+    QString arbeit = text;
+    arbeit.replace(PolarOperator, QString(PolarZeichen));
+    if (!arbeit.contains(PolarZeichen) && !arbeit.contains(NormalZeichen)) return text;
+    if (!k.fenster || zeile < 0 || zeile > 27) return text;
+
+    // A literal whose rewriting reported an error is left as written: the line then
+    // stops with that error instead of computing a value from a faulty literal.
+    const qint16 fehlerVorher = k.FehlerAnzahl;
+    // The part formulas are evaluated as whole formulas of the line; what belongs to
+    // the line being evaluated is kept across them.
+    const QString wunscheinheit = k.FormelWunschEinheit;
+    const QString bedingung = k.Bedingung;
+
+    while (arbeit.contains(PolarZeichen) || arbeit.contains(NormalZeichen)) {
+        const qsizetype polar = arbeit.indexOf(PolarZeichen);
+        const qsizetype normal = arbeit.indexOf(NormalZeichen);
+        const bool istPolar = polar >= 0 && (normal < 0 || polar < normal);
+        const int p = static_cast<int>(istPolar ? polar : normal) + 1;
+
+        const int a = nRandStelle(k, -1, arbeit, p);
+        const int b = nRandStelle(k, 0, arbeit, p);
+        if (a == 0 || b == 0) return text;
+        const QString erster = arbeit.mid(a, p - 1 - a);
+        const QString zweiter = arbeit.mid(p, b - 1 - p);
+
+        const auto masszahlen = k.ZeilenMasszahl[zeile];
+        const auto einheiten = k.ZeilenEinheit[zeile];
+        const Teilwert eins = fWerteTeilAus(k, erster, zeile);
+        const Teilwert zwei = fWerteTeilAus(k, zweiter, zeile);
+        k.ZeilenMasszahl[zeile] = masszahlen;
+        k.ZeilenEinheit[zeile] = einheiten;
+        k.FormelWunschEinheit = wunscheinheit;
+        k.Bedingung = bedingung;
+
+        QString ersatz;
+        if (istPolar) {
+            const double radius = fZahl(eins.wert);
+            const double winkel = fZahl(zwei.wert);
+            if (!zwei.einheit.isEmpty())
+                MeldeFehler(k, QStringLiteral("fFormLexer"), 204, QStringLiteral("Polarform: Winkel erwartet!"));
+            const QString x = fZahlText(fRundeGerade(radius * std::cos(winkel), 12));
+            const QString y = fZahlText(fRundeGerade(radius * std::sin(winkel), 12));
+            ersatz = u'(' + x + u' ' + eins.einheit + QStringLiteral("+!") + y + u' ' + eins.einheit + u')';
+        } else {
+            if (eins.einheit != zwei.einheit)
+                MeldeFehler(k, QStringLiteral("fFormLexer"), 205,
+                            QStringLiteral("Normalform, gleiche Komponentenmasse erwartet!"));
+            const QString x = eins.wert.isEmpty() ? QStringLiteral("0") : eins.wert;
+            const QString y = zwei.wert.isEmpty() ? QStringLiteral("0") : zwei.wert;
+            ersatz = u'(' + x + u' ' + eins.einheit + QStringLiteral("+!") + y + u' ' + zwei.einheit + u')';
+        }
+        arbeit.replace(a - 1, b - a + 1, ersatz);
+    }
+    if (k.FehlerAnzahl > fehlerVorher) return text;
+    return arbeit;
+}
+
+QString fWunschEinheit(Rechenkern& k, const QString& text) {
+    (void)k;
+    QString t = text;
+    t.remove(u' ');
+    const qsizetype gleich = t.indexOf(u'=');
+    const qsizetype s = t.indexOf(u'¨');
+    const qsizetype e = s < 0 ? -1 : t.indexOf(u'¨', s + 1);
+    if (gleich < 0 || e < 0 || gleich < e) return QString();
+    const QString einheit = fEingabeNotation(t.mid(s + 1, e - s - 1));
+    return einheit == u"1" ? QString() : einheit;
+}
+
+}  // namespace velkor

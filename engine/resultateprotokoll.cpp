@@ -1,0 +1,102 @@
+#include "engine/resultateprotokoll.h"
+
+#include "catalogue/massvorschlag.h"
+#include "engine/istgebucht.h"
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+#include <QFileInfo>
+#include <array>
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+QString fProtokollPfad(const Rechenkern& k) {
+    return fPfad(k.Programmordner, fProtokollName());
+}
+
+// A field's text may hold no ";" (the field separator): it becomes "¸".
+QString fOhneTrenner(QString text) {
+    return text.replace(QLatin1Char(';'), QStringLiteral("¸"));
+}
+
+// Formula text of a line: trimmed, every pair of blanks removed until no two follow
+// each other.
+QString fProtokollFormel(const QString& formel) {
+    QString text = fOhneRandBlanks(formel);
+    while (text.contains(QStringLiteral("  "))) text.replace(QStringLiteral("  "), QString());
+    return fOhneTrenner(text);
+}
+
+// Value of a line: the stored text, or for a complex or vector line its four
+// components x¦y¦r¦w, a part a million times smaller than the other written as 0.
+QString fProtokollWert(const Rechenkern& k, int n) {
+    const auto& z = k.ZeilenMasszahl[n];
+    if (z[2].isEmpty()) return z[0];
+    double x = fZahl(z[0]);
+    double y = fZahl(z[1]);
+    if (std::abs(y) > std::abs(x) * 1000000) x = 0;
+    if (std::abs(x) > std::abs(y) * 1000000) y = 0;
+    const std::array<double, 4> teile{x, y, fZahl(z[2]), fZahl(z[3])};
+    QStringList texte;
+    for (double t : teile) texte << fZahlText(fRundeGerade(t, 11));
+    return texte.join(QStringLiteral("¦"));
+}
+
+QString fProtokollEinheit(Rechenkern& k, int n) {
+    const QString einheit = k.ZeilenEinheit[n][0];
+    if (einheit.isEmpty() || einheit == QStringLiteral("1")) return QString();
+    const QString vorschlag = fMassVorschlag(k, einheit);
+    return vorschlag == QStringLiteral("1") ? QString() : vorschlag;
+}
+
+}  // namespace
+
+QString fProtokollName() {
+    return QStringLiteral("VELKOR_Resultate.csv");
+}
+
+QString fProtokollKopf() {
+    QString kopf = QStringLiteral("Rechenzeitpunkt;Modell-Titel;");
+    for (int i = 0; i <= 27; ++i) {
+        const QString nummer = QString::number(i);
+        kopf += QStringLiteral("Formel_") + nummer + QStringLiteral(";Masszahl_") + nummer +
+                QStringLiteral(";Einheit_") + nummer + QLatin1Char(';');
+    }
+    return kopf;
+}
+
+void LegeProtokollAn(Rechenkern& k) {
+    const QString pfad = fProtokollPfad(k);
+    if (!ErzeugeWennFehlt(pfad)) return;
+    if (const auto zeilen = LiesTextdatei(pfad); zeilen && !zeilen->isEmpty())
+        k.LetzteProtokollZeile = zeilen->last();
+    if (QFileInfo(pfad).size() < 10 && HängeZeileAn(pfad, fProtokollKopf()))
+        k.LetzteProtokollZeile = fProtokollKopf();
+}
+
+QString fProtokollZeilenfelder(Rechenkern& k) {
+    QString felder;
+    for (int n = 0; n <= 27; ++n) {
+        const QString formel = k.fenster ? k.fenster->Formeltext(n) : QString();
+        felder += fProtokollFormel(formel) + QLatin1Char(';') + fProtokollWert(k, n) + QLatin1Char(';') +
+                  fProtokollEinheit(k, n) + QLatin1Char(';');
+    }
+    return felder.replace(QStringLiteral("+!-"), QStringLiteral("-!"));
+}
+
+void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestätigt) {
+    const QString modelltitel = fOhneRandBlanks(titel);
+    if (modelltitel.isEmpty() || titelUnbestätigt || modelltitel.startsWith(QStringLiteral("§"))) return;
+
+    const QDateTime jetzt = k.dienste.Jetzt();
+    k.ProtokollZeile = jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QLatin1Char(';') +
+                       fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k);
+    if (IstGebucht(k.LetzteProtokollZeile, k.ProtokollZeile)) return;
+    // A line that could not be written is not taken as the last one, so that the
+    // same calculation is offered to the log again.
+    if (HängeZeileAn(fProtokollPfad(k), k.ProtokollZeile)) k.LetzteProtokollZeile = k.ProtokollZeile;
+}
+
+}  // namespace velkor

@@ -1,0 +1,28 @@
+#pragma once
+// The results log "VELKOR_Resultate.csv": one line per calculation of a whole sheet
+// that carries a confirmed title; Bilanzo reads it.
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// File name of the log in the working folder.
+QString fProtokollName();
+// Header line: "Rechenzeitpunkt;Modell-Titel;Formel_0;Masszahl_0;Einheit_0;...;Einheit_27;".
+QString fProtokollKopf();
+
+// Start-up: creates the log when missing, keeps its last line in LetzteProtokollZeile
+// and, when the file is shorter than 10 bytes, appends the header (which then is the
+// last line).
+void LegeProtokollAn(Rechenkern& k);
+
+// The 84 fields of the 28 lines (from the third field on), as the log writes them;
+// formula texts come from the window.
+QString fProtokollZeilenfelder(Rechenkern& k);
+
+// Appends the line of this calculation: titel is the text of the title box, and
+// titelUnbestätigt tells that it is still yellow (edited, not confirmed with Enter).
+// Nothing is written for an empty, unconfirmed or "§" title, nor for a line that
+// repeats the last one in everything but time and title.
+void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestätigt);
+
+}  // namespace velkor

@@ -1,0 +1,166 @@
+// Line references replaced by the values of their lines, and ranges of lines.
+#include "engine/zeilenbezug.h"
+
+#include "catalogue/melder.h"
+#include "engine/zeitwinkel.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+const QChar Paragraph(0x00A7);     // "§"
+const QChar Auslassung(0x2026);    // "…"
+const QChar PlusMinus(0x00B1);     // "±"
+const QChar Verdeckt(0xE000);      // a "§" left for the evaluator while the others are replaced
+
+bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool fNurZiffern(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (!fIstZiffer(c)) return false;
+    return true;
+}
+
+// Signs made tidy after a reference was replaced: "+!-" "-!", "!-" "-!", "!+" "+!", "--" "+".
+void OrdneVorzeichen(QString& t) {
+    t.replace(QStringLiteral("+!-"), QStringLiteral("-!"));
+    t.replace(QStringLiteral("!-"), QStringLiteral("-!"));
+    t.replace(QStringLiteral("!+"), QStringLiteral("+!"));
+    t.replace(QStringLiteral("--"), QStringLiteral("+"));
+}
+
+}  // namespace
+
+bool fIstVariablenKlammer(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    t.replace(QStringLiteral("(1)"), QString(QStringLiteral("(")) + Paragraph + QStringLiteral("0)"));
+    const qsizetype s = t.indexOf(Paragraph);
+    const qsizetype e = t.indexOf(QLatin1Char(')'));
+    if (s < 0 || e < 0 || (e - s != 2 && e - s != 3)) return false;
+    const QString zahl = t.mid(s + 1, e - s - 1);
+    if (zahl < QStringLiteral("0") || zahl > QStringLiteral("9")) return false;
+    if (fZahl(zahl) >= 28) return false;
+    return !(e + 1 < t.size() && t[e + 1] == QLatin1Char('>'));
+}
+
+QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) {
+    const QString name = QStringLiteral("fSetzeVariablenTeileInFormel");
+    if (text.isEmpty()) return QString();
+    if (text.contains(QStringLiteral("!!"))) {
+        MeldeFehler(k, name, 185, QStringLiteral("doppeltes Ausrufezeichen"));
+        return QString();
+    }
+    QString t = text;
+    for (;;) {
+        // The leftmost reference still in the text.
+        qsizetype p = -1;
+        for (qsizetype i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == Paragraph && fIstZiffer(t[i + 1])) {
+                p = i;
+                break;
+            }
+        if (p < 0) break;
+        qsizetype ende = p + 1;
+        while (ende < t.size() && fIstZiffer(t[ende])) ++ende;
+        const QString ziffern = t.mid(p + 1, ende - p - 1);
+        const int zeile = ziffern.size() > 2 ? 100 : ziffern.toInt();
+        if (zeile > 27) {
+            t[p] = Verdeckt;   // no line of the sheet: the evaluator reports it
+            continue;
+        }
+        const bool imaginär = p > 0 && t[p - 1] == QLatin1Char('!');
+        const qsizetype anfang = imaginär ? p - 1 : p;
+        QChar teil;
+        if (ende + 1 < t.size() && t[ende] == QLatin1Char('.')) {
+            const QChar c = fKleinZeichen(t[ende + 1]);
+            if (c == QLatin1Char('x') || c == QLatin1Char('y') || c == QLatin1Char('r') || c == QLatin1Char('w')) {
+                teil = c;
+                ende += 2;
+            }
+        }
+        if (zeile > n && !k.ZugriffAufSpätere) {
+            MeldeFehler(k, name, 186,
+                        QStringLiteral("Zugriff auf noch nicht berechnete Variable¸ «") +
+                            (imaginär ? QStringLiteral("!") : QString()) + Paragraph +
+                            QString::number(zeile) + QStringLiteral("»"));
+            return QString();
+        }
+
+        double x = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][0]), 10);
+        double y = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][1]), 10);
+        const double r = fRundeGerade(std::sqrt(x * x + y * y), 10);
+        if (std::abs(y) > 1e6 * std::abs(x)) x = 0;
+        if (std::abs(x) > 1e6 * std::abs(y)) y = 0;
+        if (imaginär) {
+            const double alt = x;
+            x = -y;
+            y = alt;
+        }
+        QString einheit = k.ZeilenEinheit[zeile][0];
+        if (einheit == QStringLiteral("1")) einheit.clear();
+
+        QString ersatz;
+        if (teil == QLatin1Char('x'))
+            ersatz = fZahlText(x) + einheit;
+        else if (teil == QLatin1Char('y'))
+            ersatz = fZahlText(y) + einheit;
+        else if (teil == QLatin1Char('r'))
+            ersatz = fZahlText(r) + einheit;
+        else if (teil == QLatin1Char('w'))
+            ersatz = fWinkelNormiert(QString(), std::atan2(y, x));
+        else if (!k.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)
+            ersatz = fZahlText(x) + einheit + QStringLiteral("+!") + fZahlText(y) + einheit;
+        else
+            ersatz = fZahlText(x) + einheit;
+        t.replace(anfang, ende - anfang, ersatz);
+        OrdneVorzeichen(t);
+    }
+    t.replace(Verdeckt, Paragraph);
+    return t;
+}
+
+QString fVonBisSumme(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    t = fOhneRandBlanks(t);
+    t.replace(QStringLiteral("..."), QString(Auslassung));
+    const qsizetype f = t.indexOf(Auslassung);
+    if (t.size() <= 5 || f < 0) return text;
+    const qsizetype g = t.lastIndexOf(QLatin1Char('<'), f);
+    const qsizetype h = t.indexOf(QLatin1Char('>'), f);
+    if (g < 0 || h < 0) return text;
+
+    QString innen = t.mid(g + 1, h - g - 1);
+    while (innen.size() >= 2 && innen.startsWith(QLatin1Char('(')) && innen.endsWith(QLatin1Char(')')))
+        innen = innen.mid(1, innen.size() - 2);
+    const bool wechselnd = innen.startsWith(PlusMinus);
+    if (wechselnd) innen.remove(0, 1);
+    if (innen.contains(Paragraph)) innen.remove(0, 1);
+
+    const qsizetype a = innen.indexOf(Auslassung);
+    if (innen.size() > 5 || a <= 0 || a == innen.size() - 1) return text;
+    const QString von = innen.left(a);
+    const QString bis = innen.mid(a + 1);
+    if (!fNurZiffern(von) || !fNurZiffern(bis)) return text;
+    const int n = von.toInt();
+    const int m = bis.toInt();
+    if (n == m) return text;
+
+    QString summe = QStringLiteral("(");
+    const int schritt = n < m ? 1 : -1;
+    int zähler = 0;
+    for (int i = n;; i += schritt, ++zähler) {
+        if (zähler > 0) summe += (wechselnd && zähler % 2 == 1) ? QLatin1Char('-') : QLatin1Char('+');
+        summe += Paragraph + QString::number(i);
+        if (i == m) break;
+    }
+    summe += QLatin1Char(')');
+    return t.left(g) + summe + t.mid(h + 1);
+}
+
+}  // namespace velkor

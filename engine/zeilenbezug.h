@@ -1,0 +1,14 @@
+#pragma once
+// Line references replaced by line values, and ranges "<§n…m>".
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// True when the formula holds a bracketed line reference such as "(§3)".
+bool fIstVariablenKlammer(const QString& text);
+// Every line reference of the text replaced by the value text of its line, or "" after a message.
+QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text);
+// The text with its first range expanded, or unchanged.
+QString fVonBisSumme(const QString& text);
+
+}  // namespace velkor

@@ -1,0 +1,148 @@
+// Line labels and renumbering of the sheet.
+#include "engine/zeilenkopf.h"
+
+#include "catalogue/melder.h"
+#include "platform/zahltext.h"
+
+namespace velkor {
+
+namespace {
+
+const QChar Paragraph(0x00A7);   // "§"
+const QChar Kreuz(0x2020);       // "†": a reference not yet given its new number
+
+bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Replaces "alt" by "neu" as long as it occurs.
+void ErsetzeWiederholt(QString& text, const QString& alt, const QString& neu) {
+    while (text.contains(alt)) text.replace(alt, neu);
+}
+
+// A label number in two digits: "§04".
+QString fZweistellig(int zahl) {
+    return QString(Paragraph) + QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString fVariablenNummern(const QString& text, int flag) {
+    if (flag == 1) {
+        QString ergebnis;
+        ergebnis.reserve(text.size() + 8);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            ergebnis += text[i];
+            if (text[i] == Paragraph && i + 1 < text.size() && fIstZiffer(text[i + 1]) &&
+                (i + 2 >= text.size() || !fIstZiffer(text[i + 2])))
+                ergebnis += QLatin1Char('0');
+        }
+        return ergebnis;
+    }
+    QString ergebnis = text;
+    if (flag == 0)
+        for (int d = 0; d <= 9; ++d)
+            ErsetzeWiederholt(ergebnis, QString(Paragraph) + QLatin1Char('0') + QString::number(d),
+                              QString(Paragraph) + QString::number(d));
+    return ergebnis;
+}
+
+QString fZeilenKopfForm(const QString& text, int flag) {
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    if (text.isEmpty() || gleich < 0) return QString();
+    QString kopf = text.left(gleich);
+    const QString rest = text.mid(gleich);
+    if (flag == -1) {
+        kopf = fOhneLinkeBlanks(kopf);
+        kopf = fVariablenNummern(kopf.left(3), 1) + kopf.mid(3);
+        const qsizetype komma = kopf.indexOf(QLatin1Char(','));
+        if (komma == 2 || komma == 3) kopf[komma] = QLatin1Char(')');
+    } else if (flag == 0) {
+        kopf = fVariablenNummern(kopf, 0);
+        const qsizetype klammer = kopf.indexOf(QLatin1Char(')'));
+        if (klammer == 2 || klammer == 3) kopf[klammer] = QLatin1Char(',');
+    }
+    return kopf + rest;
+}
+
+QString fZeilenVariable(const QString& text) {
+    const QString t = fOhneRandBlanks(text);
+    const qsizetype gleich = t.indexOf(QLatin1Char('='));
+    if (gleich < 3) return QString();   // missing, or at position 1 to 3
+    const QString kopf = t.left(gleich);
+    const qsizetype komma = kopf.indexOf(QLatin1Char(','));
+    if (!kopf.startsWith(Paragraph) || komma < 2) return QString();
+    QString nummer = kopf.mid(1, komma - 1);
+    if (nummer == QStringLiteral("a") || nummer == QStringLiteral("b")) return nummer;
+    for (QChar c : nummer)
+        if (!fIstZiffer(c)) return QString();
+    while (nummer.size() > 1 && nummer.startsWith(QLatin1Char('0'))) nummer.remove(0, 1);
+    return nummer;
+}
+
+void NeueFormelReihenfolge(Rechenkern& k) {
+    const QString name = QStringLiteral("NeueFormelReihenfolge");
+    for (QString& t : k.NeueReihenfolge) t.clear();
+    if (!k.fenster) return;
+    Fenster& f = *k.fenster;
+
+    // Normalising: every non-empty line gets a label and marked references.
+    for (int i = 0; i <= 27; ++i) {
+        QString t = fOhneRandBlanks(f.Formeltext(i));
+        ErsetzeWiederholt(t, QString(Paragraph) + QLatin1Char(' '), QString(Paragraph));
+        t = fVariablenNummern(t, 1);
+        if (t.isEmpty()) continue;
+        const qsizetype at = t.indexOf(QLatin1Char('@'));
+        const qsizetype gleich = t.indexOf(QLatin1Char('='));
+        if (gleich < 0 || (at >= 0 && gleich > at)) t = QStringLiteral("= ") + t;
+        if (!t.startsWith(Paragraph)) t = fZweistellig(i) + QLatin1Char(',') + t;
+        t.replace(Paragraph, Kreuz);
+        t.replace(QString(Kreuz) + QLatin1Char('a'), QString(Paragraph) + QLatin1Char('a'));
+        t.replace(QString(Kreuz) + QLatin1Char('b'), QString(Paragraph) + QLatin1Char('b'));
+        ErsetzeWiederholt(t, QStringLiteral("  "), QStringLiteral(" "));
+        ErsetzeWiederholt(t, QStringLiteral(", "), QStringLiteral(","));
+        ErsetzeWiederholt(t, QStringLiteral(" ,"), QStringLiteral(","));
+        ErsetzeWiederholt(t, QStringLiteral(",,"), QStringLiteral(","));
+        if (t.indexOf(QLatin1Char('=')) == 2) t.replace(QStringLiteral("="), QStringLiteral(",= "));
+        t.replace(QStringLiteral(","), QStringLiteral(", "));
+        k.NeueReihenfolge[i] = t;
+    }
+
+    // New numbers: each marked label goes to its row, with every reference to it.
+    for (int b = 0; b <= 27; ++b) {
+        const QString alt = k.NeueReihenfolge[b].left(3);
+        if (!alt.startsWith(Kreuz)) continue;
+        if (fZahl(alt.mid(1, 2)) > 27) {
+            QString marke = alt;
+            marke.replace(Kreuz, Paragraph);
+            MeldeFehler(k, name, 192, QStringLiteral("unbekannte Variable¸ «") + marke + QStringLiteral("»"));
+            f.SetzeFormelfarbe(b, FarbeRot);
+            for (QString& t : k.NeueReihenfolge) t.clear();
+            return;
+        }
+        const QString neu = fZweistellig(b);
+        for (int i = 0; i <= 27; ++i) k.NeueReihenfolge[i].replace(alt, neu);
+    }
+
+    // Writing back, with the formula boxes' change handling switched off.
+    k.ÄnderungenSperren = true;
+    for (int i = 0; i <= 27; ++i) {
+        QString t = fVariablenNummern(k.NeueReihenfolge[i], 0);
+        if (!t.isEmpty()) {
+            qsizetype d = 0;
+            while (1 + d < t.size() && fIstZiffer(t[1 + d])) ++d;
+            if (d == 0) d = 1;   // date label "§a", "§b"
+            if (t.indexOf(QLatin1Char(',')) != d + 1) t.insert(qMin<qsizetype>(d + 1, t.size()), QLatin1Char(','));
+        }
+        ErsetzeWiederholt(t, QStringLiteral(",,"), QStringLiteral(","));
+        ErsetzeWiederholt(t, QStringLiteral(",)"), QStringLiteral(")"));
+        f.SetzeFormeltext(i, t);
+        const qsizetype kreuz = t.indexOf(Kreuz);
+        if (kreuz >= 0) {
+            QString bezug = QString(Paragraph) + t.mid(kreuz + 1, 2);
+            MeldeFehler(k, name, 193, QStringLiteral("unbekannte Variable¸ «") + bezug + QStringLiteral("»"));
+            f.SetzeFormelfarbe(i, FarbeRot);
+        }
+    }
+    k.ÄnderungenSperren = false;
+}
+
+}  // namespace velkor

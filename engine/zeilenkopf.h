@@ -1,0 +1,17 @@
+#pragma once
+// Line labels: sheet form "§3, " and file form "§03) ", two-digit references,
+// the line number of a label, and renumbering all formula lines.
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// Flag 1: every one-digit reference "§d" becomes "§0d"; flag 0: "§00".."§09" back to "§0".."§9".
+QString fVariablenNummern(const QString& text, int flag);
+// Converts the head before the first "=": flag -1 sheet form to file form, flag 0 back.
+QString fZeilenKopfForm(const QString& text, int flag);
+// Line number of the label without leading zeros, "a"/"b" for the date labels, or "".
+QString fZeilenVariable(const QString& text);
+// Gives every formula line the label of its row and renumbers all references.
+void NeueFormelReihenfolge(Rechenkern& k);
+
+}  // namespace velkor

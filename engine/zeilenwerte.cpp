@@ -1,0 +1,62 @@
+// Initial values of lines and the save area of one line's values.
+#include "engine/zeilenwerte.h"
+
+#include "catalogue/melder.h"
+
+namespace velkor {
+
+QString fAnfangsmass(Rechenkern& k, const QString& text) {
+    if (!text.contains(QLatin1Char('='))) return QString();
+    QString t = text;
+    t.replace(QChar(0x02DC), QLatin1Char('~'));   // the small tilde counts as "~"
+    const qsizetype a = t.indexOf(QLatin1Char('~'));
+    const qsizetype b = a < 0 ? -1 : t.indexOf(QLatin1Char('~'), a + 1);
+    const qsizetype e = t.indexOf(QLatin1Char('='));
+    if (a < 0 || b < 0 || b - a < 2 || e < b) return QString();
+    QString mass = t.mid(a + 1, b - a - 1);
+    mass.remove(QLatin1Char(' '));
+    if (mass.contains(QChar(0x00A7))) {
+        MeldeFehler(k, QStringLiteral("fAnfangsmass"), 206,
+                    QStringLiteral("Variables Initium¸ «~") + mass + QStringLiteral("~»"));
+        return QString();
+    }
+    return mass;
+}
+
+void InitialisiereResultat(Rechenkern& k, int n) {
+    if (n < 0 || n > 27 || !k.fenster) return;
+    if (!k.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
+    Fenster& f = *k.fenster;
+    const QString formel = f.Formeltext(n);
+    const QString mass = fAnfangsmass(k, formel);
+    if (mass.isEmpty()) return;
+    // The initial value is the line's whole formula for one evaluation; the line's
+    // text as written stays what it was, so that no later step takes the value for it.
+    const QString original = k.Originalformel[n];
+    k.Originalformel[n].clear();
+    f.SetzeFormeltext(n, mass);
+    qint16 zeile = static_cast<qint16>(n);
+    f.RechneFormel(zeile);
+    k.Originalformel[n] = original;
+    if (k.FehlerAnzahl > 0)
+        for (int c = 0; c <= 3; ++c) {
+            k.ZeilenMasszahl[n][c].clear();
+            k.ZeilenEinheit[n][c].clear();
+        }
+    f.SetzeFormeltext(n, formel);
+}
+
+void SichereZeilenWerte(Rechenkern& k, int flag, int n) {
+    if (n < 0 || n > 27) return;
+    for (int c = 0; c <= 3; ++c) {
+        if (flag == -1) {
+            k.TauschMasszahlen[c] = k.ZeilenMasszahl[n][c];
+            k.TauschEinheiten[c] = k.ZeilenEinheit[n][c];
+        } else {
+            k.ZeilenMasszahl[n][c] = k.TauschMasszahlen[c];
+            k.ZeilenEinheit[n][c] = k.TauschEinheiten[c];
+        }
+    }
+}
+
+}  // namespace velkor

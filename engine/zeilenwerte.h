@@ -1,0 +1,14 @@
+#pragma once
+// Initial values of lines ("~0~" in the head) and the save area of one line's values.
+#include "engine/rechenkern.h"
+
+namespace velkor {
+
+// The initial value between two "~" before the first "=", blanks removed, or "".
+QString fAnfangsmass(Rechenkern& k, const QString& text);
+// Gives line n its initial value when it has no value yet.
+void InitialisiereResultat(Rechenkern& k, int n);
+// Flag -1 saves the four components of line n, any other flag puts them back.
+void SichereZeilenWerte(Rechenkern& k, int flag, int n);
+
+}  // namespace velkor

@@ -1,0 +1,113 @@
+// Text helpers of the number-list report.
+#include "numberlist/berichtteile.h"
+#include "engine/zahlentheorie.h"
+#include "platform/zahltext.h"
+#include <algorithm>
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+// Digits of the rounded form, from the digits box; read at every call.
+int fStellen(Velka& v) {
+    const double d = fZahl(v.TextboxStellen.Text());
+    return static_cast<int>(std::clamp(d, 0.0, 15.0));
+}
+
+QString fGepolstert(const QString& text, int* Breite) {
+    int breite = Breite ? *Breite : 10;
+    if (breite < text.size() + 1) {
+        breite = static_cast<int>(text.size()) + 1;
+        if (Breite) *Breite = breite;
+    }
+    return text.leftJustified(breite, QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString fEinfach(float Zahl) { return fEinzelText(static_cast<double>(Zahl)); }
+QString fDoppelt(double Zahl) { return fZahlText(Zahl); }
+
+QString fZahlText(Velka& v, const QString& Zahl, const QString& Form, int* Breite) {
+    const double wert = fZahl(fOhneRandBlanks(Zahl));
+    QString s = fZahlText(wert);
+    if (s.isEmpty()) s = QStringLiteral("0");
+    const int D = fStellen(v);
+    int k = s.contains(QLatin1Char('.')) ? 1 : 0;
+    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) ++k;
+
+    QString ergebnis;
+    if (wert == 0 || s.size() <= D + k + 1) {
+        ergebnis = QStringLiteral(" = ") + s;
+    } else {
+        const QString V = wert < 0 ? QStringLiteral("-") : QString();
+        const double betrag = std::fabs(wert);
+        const double e = fZahl(fZahlText(std::log(betrag) / std::log(10.0)));
+        const double c = std::floor(e);
+        const float m = static_cast<float>(e - c);
+        QString t = fZahlText(fRundeGerade(std::pow(10.0, static_cast<double>(m)), D)) +
+                    QStringLiteral("e") + fZahlText(c);
+        if (std::fabs(c) < D) t = fZahlText(fZahl(t));
+        ergebnis = QStringLiteral(" ~ ") + V + t;
+    }
+
+    if (Form.isEmpty()) return ergebnis;
+    const QString form = fGross(fOhneRandBlanks(Form));
+    if (form == QLatin1String("VZ")) {
+        if (ergebnis.size() > 3 && ergebnis[3] == QLatin1Char('-')) return QStringLiteral(" - ") + ergebnis.mid(4);
+        return QStringLiteral(" + ") + ergebnis.mid(3);
+    }
+    if (form == QLatin1String(",")) return fGepolstert(ergebnis.mid(3) + QLatin1Char(','), Breite);
+    if (Form.contains(QLatin1Char(' '))) return fGepolstert(ergebnis.mid(3), Breite);
+    return ergebnis;
+}
+
+QString fZahlTextS(Velka& v, float Zahl, const QString& Form, int* Breite) {
+    return fZahlText(v, fEinfach(Zahl), Form, Breite);
+}
+
+QString fZahlTextD(Velka& v, double Zahl, const QString& Form, int* Breite) {
+    return fZahlText(v, fDoppelt(Zahl), Form, Breite);
+}
+
+QString fZweiSpalten(const QString& Text1, const QString& Text2, int Breite) {
+    if (Text1.isEmpty() && Text2.isEmpty()) return QString();
+    return QStringLiteral("\r\n") + Text1.leftJustified(Breite, QLatin1Char(' ')) + Text2;
+}
+
+QString fÜberschrift(const QString& Text) {
+    return QStringLiteral("\r\n") + fGross(Text) + QStringLiteral("\r\n") +
+           QString(Text.size(), QChar(0x00AF));
+}
+
+QString fPrimfaktorText(Velka& v, float Zahl) {
+    Rechenkern& k = v.kern;
+    if (Zahl == 1.0f) {
+        // 1 has no prime factors at all.
+        k.Primfaktoren.clear();
+        return QString();
+    }
+    ZerlegeInPrimfaktoren(k, fZahlText(std::round(static_cast<double>(Zahl))));
+    if (k.Primfaktoren == QLatin1String("Primzahl")) {
+        k.Primfaktoren = fEinfach(Zahl);
+    } else if (k.Primfaktoren == QLatin1String("1")) {
+        k.Primfaktoren.clear();
+    } else {
+        k.Primfaktoren.replace(QLatin1Char('*'), QChar(0x00B7));
+    }
+    return k.Primfaktoren;
+}
+
+QString fDreierGruppen(QString& Text) {
+    Text.remove(QLatin1Char(' '));
+    QString ergebnis;
+    const qsizetype n = Text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) ergebnis += QLatin1Char(' ');
+        ergebnis += Text[i];
+    }
+    return ergebnis;
+}
+
+}  // namespace velkor

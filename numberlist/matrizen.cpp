@@ -1,0 +1,266 @@
+// Vectors and matrices of the list: two vectors, determinant, adjugate and inverse,
+// matrix products and linear systems, and the layout of matrices in the report.
+#include "numberlist/berichtteile.h"
+#include "platform/zahltext.h"
+#include <cmath>
+#include <vector>
+
+namespace velkor {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Side of a square count, or 0 when the count is below 1 or not a square.
+int fSeite(int anzahl) {
+    if (anzahl < 1) return 0;
+    const int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(anzahl))));
+    return d * d == anzahl ? d : 0;
+}
+
+// The count and the elements (as values) of a matrix list text.
+struct Matrixliste {
+    int anzahl = 0;
+    QStringList texte;          // elements 1..anzahl at 0..anzahl-1
+};
+
+Matrixliste fZerlege(const QString& L) {
+    Matrixliste m;
+    const QStringList teile = L.split(QLatin1Char(','));
+    m.anzahl = static_cast<int>(fZahl(teile.value(0)));
+    if (m.anzahl < 0) m.anzahl = 0;
+    for (int i = 1; i <= m.anzahl; ++i) m.texte << teile.value(i);
+    return m;
+}
+
+// Determinant of the d x d matrix by expansion along the first column; every level
+// hands its value on as plain text, as the report's list texts do.
+double fDet(const std::vector<double>& a, int d) {
+    if (d == 1) return a[0];
+    double summe = 0;
+    std::vector<double> minor(static_cast<size_t>((d - 1) * (d - 1)));
+    for (int i = 0; i < d; ++i) {
+        size_t k = 0;
+        for (int r = 0; r < d; ++r) {
+            if (r == i) continue;
+            for (int s = 1; s < d; ++s) minor[k++] = a[static_cast<size_t>(r * d + s)];
+        }
+        const double glied = a[static_cast<size_t>(i * d)] * fDet(minor, d - 1);
+        summe += (i % 2 == 0) ? glied : -glied;
+    }
+    return fZahl(fDoppelt(summe));
+}
+
+// The minor without row zeile and column spalte (both 0-based).
+std::vector<double> fMinor(const std::vector<double>& a, int d, int zeile, int spalte) {
+    std::vector<double> m;
+    m.reserve(static_cast<size_t>((d - 1) * (d - 1)));
+    for (int r = 0; r < d; ++r) {
+        if (r == zeile) continue;
+        for (int s = 0; s < d; ++s)
+            if (s != spalte) m.push_back(a[static_cast<size_t>(r * d + s)]);
+    }
+    return m;
+}
+
+QString fListentext(const std::vector<double>& werte) {
+    QString L = QString::number(werte.size()) + QLatin1Char(',');
+    for (double w : werte) L += fDoppelt(w) + QLatin1Char(',');
+    return L;
+}
+
+QString fListentextEinfach(const std::array<float, 101>& W, int von, int anzahl) {
+    QString L = QString::number(anzahl) + QLatin1Char(',');
+    for (int i = von; i < von + anzahl; ++i) L += fEinfach(W[i]) + QLatin1Char(',');
+    return L;
+}
+
+}  // namespace
+
+QString fZahlenlisteInSpalten(Velka& v, const QString& L, int Spalten) {
+    const Matrixliste m = fZerlege(L);
+    if (Spalten < 1) Spalten = m.anzahl > 0 ? m.anzahl : 1;
+    int breite = 0;
+    for (const QString& t : m.texte) {
+        int eins = 1;
+        breite = std::max<int>(breite, fZahlText(v, t, QStringLiteral(","), &eins).size());
+    }
+    QString T;
+    for (int i = 1; i <= m.anzahl; ++i) {
+        T += fZahlText(v, m.texte[i - 1], QStringLiteral(","), &breite);
+        if (i % Spalten == 0 && i < m.anzahl) T += CRLF;
+    }
+    T.chop(1);
+    return T + CRLF;
+}
+
+QString fDeterminante(Velka&, const QString& L) {
+    const Matrixliste m = fZerlege(L);
+    const int d = fSeite(m.anzahl);
+    if (d == 0) return QString();
+    if (d == 1) return m.texte[0];
+    std::vector<double> a;
+    for (const QString& t : m.texte) a.push_back(fZahl(t));
+    return fDoppelt(fDet(a, d));
+}
+
+QString fInverseMatrix(Velka& v, const QString& L) {
+    const double det = fZahl(fDeterminante(v, L));
+    v.Determinante = fDoppelt(det);
+    const Matrixliste m = fZerlege(L);
+    const int d = fSeite(m.anzahl);
+    if (m.anzahl < 4 || d == 0) return QString();
+    std::vector<double> a;
+    for (const QString& t : m.texte) a.push_back(fZahl(t));
+
+    std::vector<float> adjunkte;
+    QString adjText = QString::number(d * d) + QLatin1Char(',');
+    for (int r = 0; r < d; ++r) {
+        for (int i = 0; i < d; ++i) {
+            const double u = fDet(fMinor(a, d, i, r), d - 1);
+            const float element = static_cast<float>((r + i) % 2 == 0 ? u : -u);
+            adjunkte.push_back(element);
+            adjText += fEinfach(element) + QLatin1Char(',');
+        }
+    }
+    QString T = fÜberschrift(QStringLiteral("Adjungierte Matrix der Zahlenliste")) + CRLF +
+                fZahlenlisteInSpalten(v, adjText, d);
+    if (det != 0) {
+        QStringList elemente;
+        for (float e : adjunkte) {
+            int neun = 9;
+            elemente << fZahlTextD(v, static_cast<double>(e) / det, QStringLiteral(" "), &neun);
+        }
+        v.InverseMatrixText = QString::number(d * d) + QLatin1Char(',') + elemente.join(QLatin1Char(',')) +
+                              QLatin1Char(',');
+        T += fÜberschrift(QStringLiteral("Inverse Matrix der Zahlenliste")) + CRLF +
+             fZahlenlisteInSpalten(v, v.InverseMatrixText, d);
+    }
+    return T;
+}
+
+QString fVektoren(Velka& v) {
+    const auto& W = v.ZahlenlisteWerte;
+    const int n = static_cast<int>(W[0]);
+    if (n < 2 || n % 2 != 0) return QString();
+    const int h = n / 2;
+    float s = 0, uu = 0, vv = 0;
+    for (int i = 1; i <= h; ++i) {
+        s += W[i] * W[h + i];
+        uu += W[i] * W[i];
+        vv += W[h + i] * W[h + i];
+    }
+    const double L = std::sqrt(static_cast<double>(vv)) * std::sqrt(static_cast<double>(uu));
+    if (L == 0) return QString();
+    const double cosinus = s / L;
+    const double rest = 1 - cosinus * cosinus;
+    const double sinus = rest >= 0 ? std::sqrt(rest) : 0.0;
+    double winkel;
+    if (cosinus >= 1) winkel = 0;
+    else if (cosinus <= -1) winkel = 180;
+    else winkel = (std::atan(-cosinus / std::sqrt(rest)) + 2 * std::atan(1.0)) / 2 / 3.14159265358979 * 360;
+
+    QString T = fÜberschrift(QStringLiteral("Skalarprodukt der zwei gleichdimensionalen Vektoren in der Zahlenliste"));
+    T += fZweiSpalten(QStringLiteral("•Skalarprodukt") + fZahlTextS(v, s),
+                      QStringLiteral("•Längenprodukt") + fZahlTextD(v, L));
+    T += fZweiSpalten(QStringLiteral("•Zwischenwinkel") + fZahlTextD(v, winkel) + QStringLiteral("°"),
+                      QStringLiteral("•cos(Winkel)") + fZahlTextD(v, cosinus));
+    if (n == 6) {
+        T += fZweiSpalten(QStringLiteral("•Kreuzproduktbetrag") + fZahlTextD(v, sinus * L),
+                          QStringLiteral("•sin(Winkel)") + fZahlTextD(v, sinus));
+        const float u1 = W[1], u2 = W[2], u3 = W[3], v1 = W[4], v2 = W[5], v3 = W[6];
+        int zwei = 2, zwei2 = 2;
+        T += CRLF + QStringLiteral("•Kreuzprodukt") + fZahlTextS(v, u2 * v3 - u3 * v2) + QStringLiteral(", ") +
+             fZahlTextS(v, u3 * v1 - u1 * v3, QStringLiteral(" "), &zwei) + QStringLiteral(", ") +
+             fZahlTextS(v, u1 * v2 - u2 * v1, QStringLiteral(" "), &zwei2);
+    }
+    return T + CRLF;
+}
+
+QString fMatrixProdukte(Velka& v) {
+    const auto& W = v.ZahlenlisteWerte;
+    const int n = static_cast<int>(W[0]);
+    Kombifeld* combo0 = v.Combo[0].get();
+    QString eintrag = combo0 ? combo0->Text() : QString();
+    eintrag.remove(QLatin1Char(' '));
+
+    int m = 0, k = 0, p = 0;
+    if (eintrag.size() <= 5 && eintrag.size() >= 3 && eintrag[1] == QLatin1Char('*')) {
+        const double mm = fZahl(eintrag.left(1));
+        const double kk = fZahl(eintrag.mid(2));
+        if (mm > 0 && kk > 0 && std::floor(mm) == mm && std::floor(kk) == kk) {
+            const double pp = (n - mm * kk) / kk;
+            if (pp > 0 && std::floor(pp) == pp) {
+                m = static_cast<int>(mm);
+                k = static_cast<int>(kk);
+                p = static_cast<int>(pp);
+            }
+        }
+    }
+
+    QString ordnung;
+    if (p > 0) {
+        ordnung = QStringLiteral("A[") + QString::number(m) + QStringLiteral("×") + QString::number(k) +
+                  QStringLiteral("] · B[") + QString::number(k) + QStringLiteral("×") + QString::number(p) +
+                  QStringLiteral("]");
+        if (combo0) combo0->SetText(ordnung);
+    } else {
+        // Without a dimension entry the grid list at 1A shows its own text again.
+        if (combo0 && !v.ComboGrundText.isEmpty()) combo0->SetText(v.ComboGrundText);
+        const double q = std::sqrt(n / 2.0);
+        const double e = (std::sqrt(4.0 * n + 1) - 1) / 2;
+        if (n % 2 == 0 && q >= 1 && std::floor(q) == q) {
+            m = k = p = static_cast<int>(q);
+            ordnung = QStringLiteral("A[") + QString::number(m) + QStringLiteral("×") + QString::number(m) +
+                      QStringLiteral("] · B[") + QString::number(m) + QStringLiteral("×") + QString::number(m) +
+                      QStringLiteral("]");
+        } else if (e >= 2 && std::floor(e) == e) {
+            // A linear system: the coefficient matrix row by row, then the constant column.
+            const int d = static_cast<int>(e);
+            fInverseMatrix(v, fListentextEinfach(W, 1, d * d));
+            if (fZahl(v.Determinante) == 0) return QString();
+            const Matrixliste inv = fZerlege(v.InverseMatrixText);
+            std::vector<double> x(static_cast<size_t>(d), 0.0);
+            for (int r = 0; r < d; ++r)
+                for (int c = 0; c < d; ++c)
+                    x[static_cast<size_t>(r)] += fZahl(inv.texte.value(r * d + c)) * W[d * d + 1 + c];
+            const QString E = QString::number(d);
+            QString T = fÜberschrift(QStringLiteral("Inverse Koeffizientenmatrix[") + E + QStringLiteral("×") + E +
+                                     QStringLiteral("] vor der Konstantenspalte") + QStringLiteral("[") + E +
+                                     QStringLiteral("×1] der Zahlenliste"));
+            T += CRLF + fZahlenlisteInSpalten(v, v.InverseMatrixText, d) + CRLF + CRLF + CRLF;
+            T += fÜberschrift(QStringLiteral("Lösungen der linearen Gleichung, Matrixprodukt inv[") + E +
+                              QStringLiteral("×") + E + QStringLiteral("]·[") + E +
+                              QStringLiteral("×1] der Zahlenliste"));
+            T += CRLF + fZahlenlisteInSpalten(v, fListentext(x), 1) + CRLF + CRLF;
+            return T + CRLF;
+        } else {
+            return QString();
+        }
+    }
+
+    // C = A·B from the first m·k and the next k·p values, row by row.
+    auto A = [&](int r, int c) { return static_cast<double>(W[1 + r * k + c]); };
+    auto B = [&](int r, int c) { return static_cast<double>(W[1 + m * k + r * p + c]); };
+    std::vector<double> C(static_cast<size_t>(m * p), 0.0);
+    for (int r = 0; r < m; ++r)
+        for (int c = 0; c < p; ++c)
+            for (int j = 0; j < k; ++j) C[static_cast<size_t>(r * p + c)] += A(r, j) * B(j, c);
+    QString T = fÜberschrift(QStringLiteral("Produkt der zwei Matrizen der Ordnung ") + ordnung +
+                             QStringLiteral(" der Zahlenliste"));
+    T += CRLF + fZahlenlisteInSpalten(v, fListentext(C), p) + CRLF + CRLF + CRLF;
+    if (m == k && k == p) {
+        // A·B·A† (the transpose of A on the right).
+        std::vector<double> D(static_cast<size_t>(m * m), 0.0);
+        for (int r = 0; r < m; ++r)
+            for (int c = 0; c < m; ++c)
+                for (int j = 0; j < m; ++j) D[static_cast<size_t>(r * m + c)] += C[static_cast<size_t>(r * m + j)] * A(c, j);
+        T += fÜberschrift(QStringLiteral("Produkt der zwei ") + QString::number(m) + QStringLiteral("×") +
+                          QString::number(k) + QStringLiteral("-Matrizen A·B ") +
+                          QStringLiteral("der Zahlenliste mal A†. (Hauptachsentransformation)"));
+        T += CRLF + fZahlenlisteInSpalten(v, fListentext(D), k) + CRLF + CRLF;
+    }
+    return T + CRLF;
+}
+
+}  // namespace velkor

@@ -1,0 +1,222 @@
+// The number-list analysis: reading the list typed after "?=", the report driver,
+// the report file and its viewer.
+#include "numberlist/zahlenanalyse.h"
+#include "engine/zahlenfunktionen.h"
+#include "numberlist/berichtteile.h"
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+#include <QFile>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace velkor {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+// The value arrays hold this many numbers.
+constexpr int HöchsteAnzahl = 100;
+
+bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+void ErsetzeWiederholt(QString& text, const QString& muster, const QString& ersatz) {
+    while (text.contains(muster)) text.replace(muster, ersatz);
+}
+
+// The viewer and its arguments for the report file.
+QStringList fBetrachter(const Velka& v, const QString& pfad) {
+    if (!v.Zahlenbetrachter.isEmpty()) return {v.Zahlenbetrachter, pfad};
+    const QString calc = QStandardPaths::findExecutable(QStringLiteral("localc"));
+    if (!calc.isEmpty()) return {calc, pfad};
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (!office.isEmpty()) return {office, QStringLiteral("--calc"), pfad};
+    return {QStringLiteral("xdg-open"), pfad};
+}
+
+// The question before a long determinant: the number of sub-determinants as a whole
+// number grouped in threes with "'".
+bool fRechenzeitAbwarten(Velka& v, int d) {
+    const double f = fFakultät(v.kern, static_cast<qint16>(d));
+    QString anzahl = fZahlText(f * f);
+    anzahl = fDreierGruppen(anzahl).replace(QLatin1Char(' '), QLatin1Char('\''));
+    return v.kern.dienste.Frage(QStringLiteral("Rechenzeit für ") + QStringLiteral("(") + QString::number(d) +
+                                    QStringLiteral("!)^2 = ") + anzahl + QStringLiteral(" Unterdeterminanten abwarten?"),
+                                v.kern.Programmtitel);
+}
+
+}  // namespace
+
+void RüsteZahlenanalyseAus(Velka& v) {
+    v.Zahlenanalyse = [&v](const QString& liste) {
+        QString text = liste;
+        if (text.startsWith(QLatin1String("?="))) text = text.mid(2);
+        v.ZahlenlisteSortiert.fill(0);
+        v.Zahlenliste = text;
+        LiesZahlenliste(v);
+    };
+}
+
+void LiesZahlenliste(Velka& v) {
+    QString& liste = v.Zahlenliste;
+    // A product sign with a blank beside it stays visible as "×"; a bare "*" or "/" separates.
+    ErsetzeWiederholt(liste, QStringLiteral(" *"), QStringLiteral(" × "));
+    ErsetzeWiederholt(liste, QStringLiteral("* "), QStringLiteral(" × "));
+    ErsetzeWiederholt(liste, QStringLiteral("*"), QStringLiteral(", "));
+    ErsetzeWiederholt(liste, QStringLiteral("/"), QStringLiteral(", "));
+    ErsetzeWiederholt(liste, QStringLiteral("  "), QStringLiteral(" "));
+
+    // Blanks separate nothing: "1 000" is one number.
+    QString w = liste;
+    w.replace(QStringLiteral("×"), QStringLiteral(","));
+    w.remove(QLatin1Char(' '));
+    w.replace(QLatin1Char(';'), QLatin1Char(','));
+    w.replace(QLatin1Char('*'), QLatin1Char(','));
+    w.replace(QLatin1Char('E'), QLatin1Char('e'));
+
+    auto melde = [&](const QString& text) { v.kern.dienste.Meldung(text, v.kern.Programmtitel); };
+    QStringList zahlen;
+    const int länge = static_cast<int>(w.size());
+    int p = 0;
+    for (;;) {
+        QString zahl;
+        if (p < länge && (w[p] == QLatin1Char('+') || w[p] == QLatin1Char('-'))) zahl += w[p++];
+        while (p < länge && fIstZiffer(w[p])) zahl += w[p++];
+        if (zahl.isEmpty()) {
+            melde(QStringLiteral("Statt «") + w.mid(p) + QStringLiteral("» Ziffer erwartet"));
+            return;
+        }
+        if (!fIstZiffer(zahl.back())) {
+            melde(QStringLiteral("Ziffer erwartet"));
+            return;
+        }
+        if (p < länge && w[p] == QLatin1Char('.')) {
+            zahl += w[p++];
+            while (p < länge && fIstZiffer(w[p])) zahl += w[p++];
+        }
+        if (p < länge && w[p] == QLatin1Char('e')) {
+            zahl += w[p++];
+            if (p < länge && (w[p] == QLatin1Char('+') || w[p] == QLatin1Char('-'))) zahl += w[p++];
+            if (p >= länge || !fIstZiffer(w[p])) {
+                melde(QStringLiteral("Nach e Ziffer erwartet"));
+                return;
+            }
+            while (p < länge && fIstZiffer(w[p])) zahl += w[p++];
+        }
+        zahlen << zahl;
+        if (p < länge && w[p] == QLatin1Char(',')) {
+            ++p;
+            continue;
+        }
+        if (p >= länge) break;
+        melde(QStringLiteral("Statt «") + w.mid(p) + QStringLiteral("» Ziffer erwartet"));
+        return;
+    }
+    // The arrays hold 100 values; a longer list is refused rather than cut short.
+    if (zahlen.size() > HöchsteAnzahl) {
+        melde(QStringLiteral("Die Zahlenliste fasst höchstens ") + QString::number(HöchsteAnzahl) +
+              QStringLiteral(" Zahlen"));
+        return;
+    }
+
+    const int n = static_cast<int>(zahlen.size());
+    v.ZahlenlisteWerte.fill(0);
+    v.ZahlenlisteSortiert.fill(0);
+    v.ZahlenlisteWerte[0] = v.ZahlenlisteSortiert[0] = static_cast<float>(n);
+    v.KeineNullInListe = true;
+    for (int j = 1; j <= n; ++j) {
+        v.ZahlenlisteWerte[j] = static_cast<float>(fZahl(zahlen[j - 1]));
+        if (v.ZahlenlisteWerte[j] == 0) v.KeineNullInListe = false;
+        v.ZahlenlisteSortiert[j] = v.ZahlenlisteWerte[j];
+    }
+    auto& S = v.ZahlenlisteSortiert;
+    for (int k = n - 1; k >= 1; --k)
+        for (int j = 1; j <= k; ++j)
+            if (S[j] > S[j + 1]) std::swap(S[j], S[j + 1]);
+
+    ZahlenlisteAuswerten(v);
+}
+
+QString fZahlenbericht(Velka& v) {
+    const auto& W = v.ZahlenlisteWerte;
+    const int n = static_cast<int>(v.ZahlenlisteSortiert[0]);
+    QString bericht = fSortierteWerte(v) + fLagemasse(v) + fMittelwerteUndStreuung(v) + fReihenErkennung(v);
+
+    if (n % 2 == 0 && n >= 4) {
+        const QString c = QString::number(n / 2);
+        bericht += fÜberschrift(QStringLiteral("DIE X-, Y-KoordinatenPAAR-LISTE NENNT ABSTÄNDE DER PUNKTE VON DER ") +
+                                QStringLiteral("Y- und X-ACHSE)"));
+        bericht += CRLF + c + QStringLiteral(" Punkte, ") + QString::number(n) + QStringLiteral(" Koordinaten ") +
+                   QStringLiteral("(X1, Y1),, (X") + c + QStringLiteral(", Y") + c + QStringLiteral(")") + CRLF;
+        QString punkte;
+        for (int i = 1; i <= n / 2; ++i)
+            punkte += QStringLiteral("(") + fEinfach(W[2 * i - 1]) + QStringLiteral(", ") + fEinfach(W[2 * i]) +
+                      QStringLiteral("), ");
+        punkte.chop(2);
+        bericht += punkte + QStringLiteral(".") + CRLF;
+        bericht += fZweiPunkteBeziehung(v) + fAusgleichsgerade(v) + fAusgleichsparabel(v);
+    }
+    if (n % 2 == 0) bericht += fVektoren(v);
+
+    const int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(n))));
+    if (n >= 1 && d * d == n) {
+        // The expansion grows like d!: beyond 5 x 5 the user decides whether to wait;
+        // without his consent the determinant and the matrices are left out.
+        if (d <= 5 || fRechenzeitAbwarten(v, d)) {
+            QString L;
+            for (int i = 0; i <= n; ++i) L += fEinfach(W[i]) + QLatin1Char(',');
+            const QString D = QString::number(d);
+            bericht += CRLF + CRLF;
+            bericht += fÜberschrift(D + QStringLiteral("×") + D + QStringLiteral("-") +
+                                    QStringLiteral("Determinante der Zahlenliste") +
+                                    fZahlText(v, fDeterminante(v, L)));
+            bericht += fInverseMatrix(v, L);
+        }
+    }
+    bericht += fMatrixProdukte(v) + fPolynomWurzeln(v);
+
+    const QDateTime jetzt = v.kern.dienste.Jetzt();
+    bericht += CRLF + QStringLiteral("ª Gleichricht- bzw. Effektivwert bei äquidistanten") +
+               QStringLiteral(" Momentanwerten der Periode") + CRLF + QStringLiteral("ENDE ") +
+               jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ") +
+               jetzt.toString(QStringLiteral("hh:mm:ss"));
+    // No more than one empty line anywhere.
+    ErsetzeWiederholt(bericht, CRLF + CRLF + CRLF, CRLF + CRLF);
+    return bericht;
+}
+
+QString fZahlenberichtName(const QString& Zahlenliste) {
+    QString liste = Zahlenliste;
+    liste.replace(QLatin1Char('*'), QStringLiteral("×"));
+    liste.remove(QLatin1Char(' '));
+    QString name = QStringLiteral("Zahlen ") + liste + QStringLiteral(".txt");
+    if (name.size() > 100) name = name.left(100) + QStringLiteral(".txt");
+    // The name comes from typed text: nothing in it may lead into another folder or
+    // be refused by the file system.
+    for (QChar& c : name) {
+        if (c.unicode() < 32 || QStringLiteral("/\\:?\"<>|").contains(c)) c = QLatin1Char('_');
+    }
+    return name;
+}
+
+void ZahlenlisteAuswerten(Velka& v) {
+    Dienste& dienste = v.kern.dienste;
+    Kombifeld* suchzeile = v.Combo[42].get();
+    dienste.SetzeZwischenablage(suchzeile ? suchzeile->Text() : QStringLiteral("?=") + v.Zahlenliste);
+
+    const QString bericht = fZahlenbericht(v);
+    const QString name = fZahlenberichtName(v.Zahlenliste);
+    const QString pfad = fPfad(v.kern.Programmordner, name);
+    if (!SchreibeTextdatei(pfad, bericht.split(CRLF))) {
+        dienste.Meldung(QStringLiteral("Datei «") + name + QStringLiteral("» kann nicht geschrieben werden"),
+                        v.kern.Programmtitel);
+        return;
+    }
+    if (v.Zahlenliste.isEmpty()) return;
+
+    const QStringList befehl = fBetrachter(v, pfad);
+    dienste.StarteProgramm(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert);
+    if (!dienste.Frage(QStringLiteral("Datei «") + name + QStringLiteral("» speichern?"), v.kern.Programmtitel))
+        QFile::remove(pfad);
+}
+
+}  // namespace velkor

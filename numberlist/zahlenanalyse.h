@@ -1,0 +1,26 @@
+#pragma once
+// The number-list analysis of the full edition: a list typed into the search line
+// as "?=" and numbers becomes a text report in the working folder, shown in a viewer.
+#include "window/velka.h"
+
+namespace velkor {
+
+// Hands the window its analysis: afterwards v.Zahlenanalyse(text) reads the list
+// (the text after "?=", or the whole search-line text with "?=") and reports on it.
+void RüsteZahlenanalyseAus(Velka& v);
+
+// Reads v.Zahlenliste into the value arrays; on a syntax error a message box and
+// nothing else, otherwise the report follows (ZahlenlisteAuswerten).
+void LiesZahlenliste(Velka& v);
+
+// Builds, writes and shows the report on the values read; on request deletes it again.
+void ZahlenlisteAuswerten(Velka& v);
+
+// The whole report text, from the list to its closing line (without the file's last line end).
+QString fZahlenbericht(Velka& v);
+
+// The report's file name for a list text: "Zahlen " + the list, "*" as "×", no blanks,
+// at most 100 characters before ".txt", and nothing a file name cannot hold.
+QString fZahlenberichtName(const QString& Zahlenliste);
+
+}  // namespace velkor

@@ -1,0 +1,258 @@
+// Bilanzo: reading the results log per title, the grid, prefix choices and the extract.
+#include "companions/bilanzo/bilanzo.h"
+#include "platform/skriptdienste.h"
+#include "platform/textdatei.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace velkor {
+namespace {
+
+TEST(BilanzoZweiStellen, TwoSignificantDigitsRoundedDown) {
+    const std::vector<std::pair<const char*, const char*>> fälle = {
+        {"9.99", "9.9"},   {"-9.99", "-10"},   {"10000", "10E3"}, {"0.0001", "10E-5"}, {"12345", "12E3"},
+        {"123.4", "120"},  {"0.01234", "0.012"}, {"1000", "1000"}, {"1000000", "100E4"}, {"-123.4", "-130"},
+        {"0", "0"},        {"", "0"},           {"1.5E-07", "15E-8"}};
+    for (const auto& [ein, aus] : fälle) EXPECT_EQ(fZweiStellen(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+}
+
+TEST(BilanzoAuszugsname, NameFromTitle) {
+    const std::vector<std::pair<const char*, const char*>> fälle = {
+        {"Kreis-Fläche 2, Test (neu)", "Kreis_F_T_n,2.csv"},
+        {"Wärmeverlust Haus 12, Winter 2019", "Wärmeve_H_W,15.csv"},
+        {"3 Fälle: Zins und Zinseszins", "Fälle_Z_u_Z,0.csv"},
+        {"Kosten 2019/20 (Auto)", "Kosten_A,14.csv"},
+        {"Pendel", "Pendel,0.csv"},
+        {"12 + 3 = 15", ""},
+        {"", ""},
+        // Nothing of a title may lead out of the extract folder or be refused as a name.
+        {"../../etc/passwd", "etcpass,0.csv"},
+        {"Rohr*<Typ>|A\tB", "RohrT,0.csv"},
+    };
+    for (const auto& [titel, name] : fälle)
+        EXPECT_EQ(fAuszugsDateiname(QString::fromUtf8(titel)), QString::fromUtf8(name)) << titel;
+    EXPECT_EQ(fQuersumme(QStringLiteral("a1b9 09")), QStringLiteral("19"));
+}
+
+// One data line of the log: time, title and per formula line text, value, unit.
+QString Logzeile(const QString& zeit, const QString& titel,
+                 const std::vector<std::tuple<QString, QString, QString>>& linien) {
+    QString z = zeit + QLatin1Char(';') + titel + QLatin1Char(';');
+    for (const auto& [f, w, e] : linien) z += f + QLatin1Char(';') + w + QLatin1Char(';') + e + QLatin1Char(';');
+    for (std::size_t i = linien.size(); i < 28; ++i) z += QStringLiteral(";;;");
+    return z;
+}
+
+const QString Kopf = QStringLiteral("Rechenzeitpunkt;Modell-Titel;Formel_0;Masszahl_0;Einheit_0;");
+
+class BilanzoTest : public ::testing::Test {
+protected:
+    void Log(const QStringList& zeilen) {
+        ASSERT_TRUE(SchreibeTextdatei(fPfad(ordner.path(), QStringLiteral("VELKOR_Resultate.csv")), zeilen));
+    }
+    Bilanzo& Starte() {
+        b = std::make_unique<Bilanzo>(dienste, ordner.path());
+        b->FindeProgramm = [this](const QString& name) { return programme.contains(name) ? QStringLiteral("/usr/bin/") + name : QString(); };
+        b->Form_Load();
+        return *b;
+    }
+    void Wähle(int eintrag) { b->TC.SetListIndex(eintrag); }
+    void Vorsatz(int c, QChar v) { b->VC[c]->SetListIndex(static_cast<int>(Bilanzo::VorsatzReihe.indexOf(v))); }
+    QStringList Auszug(const QString& name) {
+        const auto z = LiesTextdatei(fPfad(ordner.path(), QStringLiteral("Auszüge/") + name));
+        return z ? *z : QStringList{QStringLiteral("<fehlt>")};
+    }
+
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    QStringList programme;
+    std::unique_ptr<Bilanzo> b;
+};
+
+TEST_F(BilanzoTest, StartListsTitlesAndTimeSpanWithGridHidden) {
+    Log({Kopf, QString(),
+         Logzeile(QStringLiteral("02.03.2026 10:00:00"), QStringLiteral("Pendel"), {{"§0, L = 2 m", "2", "m"}}),
+         Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Kreis"), {{"§0, r = 1 m", "1", "m"}}),
+         QStringLiteral("ohne Paragrafzeichen;x;"),
+         Logzeile(QStringLiteral("05.03.2026 08:00:00"), QStringLiteral("Pendel"), {{"§0, L = 3 m", "3", "m"}})});
+    Bilanzo& w = Starte();
+    EXPECT_EQ(w.TC.Items(), (QStringList{"Pendel", "Kreis", "Pendel"}));
+    EXPECT_EQ(w.TC.Text(), QStringLiteral("Modelltitel"));
+    EXPECT_EQ(w.VT.Text(), QStringLiteral("01.03.2026 09:00:00"));
+    EXPECT_EQ(w.BT.Text(), QStringLiteral("05.03.2026 08:00:00"));
+    EXPECT_FALSE(w.Anzeigen.Visible());
+    EXPECT_FALSE(w.PT.Visible());
+    EXPECT_FALSE(w.TL[0]->Visible());
+    EXPECT_FALSE(w.BL[0]->Visible());
+    EXPECT_EQ(w.BL[13]->Caption(), QStringLiteral("§3.y"));
+    EXPECT_EQ(w.Form1.Caption(), QStringLiteral("VELKOR_Modell_Bilanzo  14.12.2026  10:30:00"));
+    EXPECT_TRUE(dienste.Meldungen.isEmpty());
+
+    // Either entry of a title that comes back reads all its rows.
+    Wähle(2);
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("2 Zeilen mit 1 Masszahl"));
+    EXPECT_EQ(w.VT.Text(), QStringLiteral("02.03.2026 10:00:00"));
+    EXPECT_EQ(w.BT.Text(), QStringLiteral("05.03.2026 08:00:00"));
+    EXPECT_EQ(w.KT[0]->Text(), QStringLiteral("2"));
+    EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("3"));
+    EXPECT_TRUE(w.Anzeigen.Visible());
+    EXPECT_TRUE(w.PT.Visible());
+}
+
+TEST_F(BilanzoTest, TitlePassFillsCellsVectorsAndReportsChangedFormulas) {
+    Log({Kopf,
+         Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Wurf"),
+                  {{"§0, v = 12 m/s", "12", "m*s^-1"},
+                   {"§1, t = 2 s", "2", "s"},
+                   {"§2, p = (3!4)", "3¦4¦5¦0.927295218002", "m"}}),
+         // The same formula with other blanks is no change; a changed one is reported with
+         // the file's line number and the field's column. Line 1 has no value here.
+         Logzeile(QStringLiteral("01.03.2026 09:05:00"), QStringLiteral("Wurf"),
+                  {{"§0, v = 12  m/s", "1500", "m*s^-1"}, {"§1, t = 3 s", "", ""}, {"§2, p = (3!4)", "1¦2¦", "m"}}),
+         // An empty third formula field ends the row's data.
+         Logzeile(QStringLiteral("01.03.2026 09:10:00"), QStringLiteral("Wurf"),
+                  {{"§0, v = 12 m/s", "0.00012", "m*s^-1"}, {"§1, t = 2 s", "4", ""}, {"", "", ""}, {"§3, x = 1", "7", ""}})});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_EQ(dienste.Meldungen[0], QStringLiteral("Zeile, Spalte = 3, 6: [Ersetzt: §1, t = 2 s durch §1, t = 3 s]"));
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("3 Zeilen mit 6 Masszahlen"));
+    EXPECT_EQ(w.Formeltexte[1], QStringLiteral("§1, t = 2 s"));
+    EXPECT_TRUE(w.Formeltexte[3].isEmpty());
+    EXPECT_EQ(w.KT[0]->Text(), QStringLiteral("12E-5"));
+    EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("1500"));
+    EXPECT_EQ(w.ET[4]->Text(), QStringLiteral("¬"));   // empty unit of the last row
+    for (int c : {8, 9, 10, 11}) EXPECT_TRUE(w.BL[c]->Visible()) << c;
+    EXPECT_EQ(w.ET[9]->Text(), QStringLiteral("m"));
+    EXPECT_EQ(w.ET[11]->Text(), QStringLiteral("rad"));
+    EXPECT_EQ(w.GT[11]->Text(), QStringLiteral("0.92"));
+    EXPECT_TRUE(w.TL[3]->Visible());
+    EXPECT_FALSE(w.BL[1]->Visible());    // line 0 has no y part
+    EXPECT_FALSE(w.BL[12]->Visible());   // line 3 lies behind the empty field
+
+    // Extract: the cell of line 0 in k; the row without a value for line 1 is one field short.
+    Vorsatz(0, u'k');
+    EXPECT_EQ(w.ET[0]->Text(), QStringLiteral("km*s^-1"));
+    EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("1.5"));
+    EXPECT_FALSE(w.VC[0]->Visible());
+    programme = {QStringLiteral("localc")};
+    w.Anzeigen.LöseClickAus();
+    EXPECT_EQ(Auszug(QStringLiteral("Wurf,0.csv")),
+              (QStringList{"Wurf", "§0, v = 12 m/s", "§1, t = 2 s", "§2, p = (3!4)", "",
+                           "Rechenzeit;§0.x;§1.x;§2.x;§2.y;§2.r;§2.w;", ";[km*s^-1];[¬];[m];[m];[m];[rad];",
+                           "01.03.2026 09:00:00;0.012;2;3;4;5;0.927;", "01.03.2026 09:05:00;1.5;1;2;",
+                           "01.03.2026 09:10:00;0;4;"}));
+    ASSERT_EQ(dienste.Starts.size(), 1);
+    EXPECT_EQ(dienste.Starts[0].programm, QStringLiteral("/usr/bin/localc"));
+    EXPECT_EQ(dienste.Starts[0].argumente, QStringList{QStringLiteral("Auszüge/Wurf,0.csv")});
+    EXPECT_EQ(dienste.Starts[0].arbeitsordner, ordner.path());
+
+    // Without a spreadsheet the desktop's opener shows the extract.
+    programme.clear();
+    w.Anzeigen.LöseClickAus();
+    ASSERT_EQ(dienste.Starts.size(), 2);
+    EXPECT_EQ(dienste.Starts[1].programm, QStringLiteral("xdg-open"));
+
+    // Choosing the title again undoes the prefix choice.
+    Wähle(0);
+    EXPECT_EQ(w.ET[0]->Text(), QStringLiteral("m*s^-1"));
+    EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("1500"));
+    EXPECT_TRUE(w.VC[0]->Visible());
+    EXPECT_EQ(w.VC[0]->Text(), QStringLiteral("_"));
+}
+
+struct Vorsatzfall {
+    const char* einheit;
+    const char* wert;
+    char16_t vorsatz;
+    const char* neueEinheit;
+    const char* neuerWert;
+};
+
+TEST_F(BilanzoTest, PrefixChoiceRescalesAndRewritesTheUnit) {
+    // The shown two-digit values are scaled; the factor is held in single precision.
+    const std::vector<Vorsatzfall> fälle = {
+        {"kg", "1500", u'k', "Mg", "1.5"},     {"kg", "1.5", u'm', "_g", "1500"},  {"kg", "2", u'_', "kg", "2"},
+        {"m^2", "1500", u'k', "1E3*m^2", "1.5"}, {"m", "1.23456", u'Y', "_m", "1.2"}, {"m", "1500", u'µ', "µm", "1500000000"},
+        {"s^-1", "2", u'M', "1E6*s^-1", "0"},   {"m", "20000", u'.', "1E-23*m", "1.99999995563926E+27"}, {"", "0.00012", u'_', "_¬", "0"},
+    };
+    QStringList log{Kopf};
+    for (std::size_t i = 0; i < fälle.size(); ++i)
+        log << Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("T%1").arg(i),
+                        {{QStringLiteral("§0, a = 1"), QString::fromUtf8(fälle[i].wert), QString::fromUtf8(fälle[i].einheit)}});
+    Log(log);
+    Bilanzo& w = Starte();
+    for (std::size_t i = 0; i < fälle.size(); ++i) {
+        const Vorsatzfall& f = fälle[i];
+        Wähle(static_cast<int>(i));
+        Vorsatz(0, f.vorsatz);
+        EXPECT_EQ(w.ET[0]->Text(), QString::fromUtf8(f.neueEinheit)) << i;
+        EXPECT_EQ(w.KT[0]->Text(), QString::fromUtf8(f.neuerWert)) << i;
+        EXPECT_EQ(w.GT[0]->Text(), QString::fromUtf8(f.neuerWert)) << i;
+    }
+}
+
+TEST_F(BilanzoTest, PrefixListsDoNothingBeforeATitleIsChosen) {
+    Log({Kopf, Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("A"), {{"§0, a = 1", "5", "m"}})});
+    Bilanzo& w = Starte();
+    Vorsatz(0, u'k');
+    EXPECT_EQ(w.KT[0]->Text(), QStringLiteral("9E+99"));
+    EXPECT_TRUE(w.ET[0]->Text().isEmpty());
+}
+
+TEST_F(BilanzoTest, MoreThan250RowsAreReportedAndStillClassed) {
+    QStringList log{Kopf};
+    for (int i = 0; i < 252; ++i)
+        log << Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Viel"),
+                        {{"§0, a = 1", QString::number(i == 251 ? 999 : 1), "m"}});
+    Log(log);
+    Bilanzo& w = Starte();
+    Wähle(0);
+    EXPECT_EQ(dienste.Meldungen,
+              (QStringList{"Zeile, Spalte = 252, 6: [Mehr als 250 Zeilen!]", "Zeile, Spalte = 253, 6: [Mehr als 250 Zeilen!]"}));
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("250 Zeilen mit 1 Masszahl"));
+    EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("990"));
+    w.Anzeigen.LöseClickAus();
+    EXPECT_EQ(Auszug(QStringLiteral("Viel,0.csv")).size(), 5 + 250);
+}
+
+TEST_F(BilanzoTest, BadFormulaFieldsAreReportedAndSkipped) {
+    Log({Kopf, Logzeile(QStringLiteral("kein Datum"), QStringLiteral("B"),
+                        {{"§12345, x = 1", "5", "m"}, {"§1 ohne Komma", "6", "s"}, {"§2, y = 2", "7", "kg"}})});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    EXPECT_EQ(dienste.Meldungen, (QStringList{"Fehler in Zeile, Spalte = 2, 3: [Paragraf-Komma?]",
+                                              "Fehler in Zeile, Spalte = 2, 6: [Paragraf-Komma?]"}));
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("1 Zeile mit 1 Masszahl"));
+    EXPECT_TRUE(w.BL[8]->Visible());
+    EXPECT_EQ(w.ET[8]->Text(), QStringLiteral("kg"));
+}
+
+TEST_F(BilanzoTest, MissingLogIsReportedAndLeavesAnEmptyList) {
+    Bilanzo& w = Starte();
+    EXPECT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_EQ(w.TC.ListCount(), 0);
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("0 Zeilen mit 0 Masszahlen"));
+    EXPECT_TRUE(w.Bereit);
+}
+
+TEST_F(BilanzoTest, TitleWithoutLettersWritesNoExtract) {
+    Log({Kopf, Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("2024"), {{"§0, a = 1", "5", "m"}})});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    w.Anzeigen.LöseClickAus();
+    EXPECT_TRUE(dienste.Starts.isEmpty());
+    EXPECT_TRUE(QDir(fPfad(ordner.path(), QStringLiteral("Auszüge"))).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+}  // namespace velkor

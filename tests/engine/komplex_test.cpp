@@ -1,0 +1,210 @@
+// Complex and vector formulas, polar and normal literals, desired-unit marks and the
+// fitting of the formula box, on the engine with a window stand-in that evaluates
+// every part formula with the ordinary evaluator.
+#include "engine/auswerter.h"
+#include "engine/formelbreite.h"
+#include "engine/formlexer.h"
+#include "engine/komplexlexer.h"
+#include "engine/normierung.h"
+#include "formelkern.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
+
+namespace velkor::formeltest {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// A window that evaluates the formula box of a line as the line's formula, keeps the
+// component lists and the font of the formula boxes, and has boxes of a set width.
+class Auswertefenster : public Textfenster {
+public:
+    explicit Auswertefenster(Rechenkern& kern) : k(kern) {}
+    void RechneFormel(qint16& n) override {
+        if (n < 0) return;
+        k.FormelNummer = n;
+        NormiereFormeltext(k);
+        AusdruckAuswerten(k);
+    }
+    void ZeigeKomponenten(int n, const QStringList& einträge) override { Komponenten[n] = einträge; }
+    int Formelbreite(int) const override { return Breite; }
+    void SetzeFormelschrift(int, double grösse, bool fett) override {
+        Schriftgrösse = grösse;
+        Fett = fett;
+    }
+
+    Rechenkern& k;
+    std::array<QStringList, 28> Komponenten;
+    int Breite = 4000;
+    double Schriftgrösse = 0;
+    bool Fett = false;
+};
+
+class Komplexkern : public Formelkern {
+protected:
+    Auswertefenster auswerter{k};
+    void SetUp() override {
+        Formelkern::SetUp();
+        k.fenster = &auswerter;
+    }
+};
+
+TEST(Komplexgeometrie, WinkelInAllenQuadranten) {
+    struct Fall { double x, y, w; };
+    const Fall fälle[] = {
+        {0, 0, 0}, {1, 0, 0}, {1, 1, Pi / 4}, {0, 1, Pi / 2}, {-1, 1, 3 * Pi / 4},
+        {-1, 0, Pi}, {-1, -1, 5 * Pi / 4}, {0, -1, 3 * Pi / 2}, {1, -1, 7 * Pi / 4},
+    };
+    for (const auto& f : fälle) EXPECT_NEAR(fWinkel(f.x, f.y), f.w, 1e-12) << f.x << ", " << f.y;
+}
+
+TEST(Komplexgeometrie, PolareSummeUndDifferenz) {
+    EXPECT_NEAR(fPolarBetrag(1, 0, u("+"), 1, Pi / 2), std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(fPolarWinkel(1, 0, u("+"), 1, Pi / 2), Pi / 4, 1e-12);
+    // First minus second: (1, 0) - (1, pi/2) = (1, -1).
+    EXPECT_NEAR(fPolarWinkel(1, 0, u("-"), 1, Pi / 2), 7 * Pi / 4, 1e-12);
+    EXPECT_NEAR(fPolarBetrag(2, 0, u("-"), 2, 0), 0, 1e-12);
+}
+
+TEST(Komplexgeometrie, KleinerTeilWirdNull) {
+    struct Fall { double re, im, reNeu, imNeu; };
+    const Fall fälle[] = {
+        {1e-9, 2000, 0, 2000}, {2000, 1e-9, 2000, 0}, {1, 1e6, 1, 1e6}, {1, 1000001, 0, 1000001},
+        {0, 0, 0, 0}, {-3, 4, -3, 4},
+    };
+    for (auto f : fälle) {
+        double re = f.re, im = f.im;
+        KleinenTeilNullen(re, im);
+        EXPECT_EQ(re, f.reNeu) << f.re << ", " << f.im;
+        EXPECT_EQ(im, f.imNeu) << f.re << ", " << f.im;
+    }
+}
+
+TEST_F(Komplexkern, VektorMitEinheitUndWinkel) {
+    k.FormelNummer = 3;
+    KompLexer(k, u("(3m+¡4m)"));
+    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_FALSE(k.KompModus);
+    EXPECT_EQ(k.ZeilenMasszahl[3][2], u("5"));
+    EXPECT_EQ(k.ZeilenMasszahl[3][3], u("0.927295218"));
+    EXPECT_NEAR(fZahl(k.ZeilenMasszahl[3][0]), 3, 1e-10);
+    EXPECT_NEAR(fZahl(k.ZeilenMasszahl[3][1]), 4, 1e-10);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(k.ZeilenEinheit[3][i], u("m"));
+    EXPECT_EQ(k.ZeilenEinheit[3][3], u(""));
+    EXPECT_EQ(auswerter.Komponenten[3].value(1), u(" w = 53.130102354 °"));
+    EXPECT_EQ(auswerter.Komponenten[3].value(0), u(" r = 5 m "));
+}
+
+// The components are written only where no error came up; an operand's errors stop
+// the lexer without touching the line's stored values.
+TEST_F(Komplexkern, FehlerImOperandLässtZeileStehen) {
+    k.FormelNummer = 2;
+    k.ZeilenMasszahl[2][0] = u("7");
+    k.ZeilenEinheit[2][0] = u("s");
+    KompLexer(k, u("(3m+¡4xyz)"));
+    EXPECT_GT(k.FehlerAnzahl, 0);
+    EXPECT_FALSE(k.KompModus);
+    EXPECT_EQ(k.ZeilenMasszahl[2][0], u("7"));
+    EXPECT_EQ(k.ZeilenEinheit[2][0], u("s"));
+    EXPECT_TRUE(auswerter.Komponenten[2].isEmpty());
+}
+
+TEST_F(Komplexkern, RandStelleÜberspringtInnereKlammern) {
+    const QString text = u("2*<3m¦<abs(-4)>m>");
+    const int p = static_cast<int>(text.indexOf(u'¦')) + 1;
+    EXPECT_EQ(nRandStelle(k, -1, text, p), 3);
+    EXPECT_EQ(nRandStelle(k, 0, text, p), text.size());
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_EQ(nRandStelle(k, -1, u("3m¦4m>"), 3), 0);
+    EXPECT_EQ(ErsteMeldung(), 202);
+    EXPECT_EQ(nRandStelle(k, 0, u("<3m¦4m"), 4), 0);
+    EXPECT_EQ(ErsteMeldung(), 203);
+}
+
+TEST_F(Komplexkern, LiteraleWerdenKlammerform) {
+    struct Fall { const char* text; const char* ergebnis; };
+    const Fall fälle[] = {
+        {"<5m\\_30°>", "(4.330127018922 m+!2.5 m)"},
+        {"<3m¦4m>", "(3 m+!4 m)"},
+        {"<3km¦4m>", "(3000 m+!4 m)"},
+        {"2*<3m¦<abs(-4)>m>", "2*(3 m+!4 m)"},
+        {"<1¦2>+<3¦4>", "(1 +!2 )+(3 +!4 )"},
+        {"3+4", "3+4"},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fFormLexer(k, u(f.text), 5), u(f.ergebnis)) << f.text;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.text;
+    }
+}
+
+// A literal that reports an error stays as written, so that the line stops there.
+TEST_F(Komplexkern, FehlerhaftesLiteralBleibtStehen) {
+    struct Fall { const char* text; int meldung; };
+    const Fall fälle[] = {
+        {"<3m¦4s>", 205}, {"<5m\\_2s>", 204}, {"3m¦4m>", 202}, {"<3m¦4m", 203}, {"<¦4m>", 195},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fFormLexer(k, u(f.text), 5), u(f.text)) << f.text;
+        EXPECT_EQ(ErsteMeldung(), f.meldung) << f.text;
+    }
+}
+
+TEST_F(Komplexkern, LiteralLässtZeilenwerteUndWunscheinheit) {
+    k.ZeilenMasszahl[5][0] = u("12");
+    k.ZeilenEinheit[5][0] = u("kg");
+    k.FormelWunschEinheit = u("km");
+    fFormLexer(k, u("<3m¦4m>"), 5);
+    EXPECT_EQ(k.ZeilenMasszahl[5][0], u("12"));
+    EXPECT_EQ(k.ZeilenEinheit[5][0], u("kg"));
+    EXPECT_EQ(k.FormelWunschEinheit, u("km"));
+}
+
+TEST_F(Komplexkern, WunscheinheitImKopf) {
+    struct Fall { const char* text; const char* einheit; };
+    const Fall fälle[] = {
+        {"§2, Strecke ¨km¨ = 5000 m", "km"}, {"§2, Strecke = 5 ¨km¨", ""}, {"¨km¨ 5000 m", ""},
+        {"§2, x ¨1¨ = 5", ""}, {"§2, v ¨km : h¨ = 5 m/s", "km/h"}, {"§2, x = 5", ""},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fWunschEinheit(k, u(f.text)), u(f.einheit)) << f.text;
+}
+
+// In the script services a character is 10 twips per point wide (11 in bold).
+TEST_F(Komplexkern, FormelschriftPasstSichAn) {
+    // Usable width 3000 - 150 = 2850 twips.
+    auswerter.Breite = 3000;
+    const QString kurz = u("1+2");
+    EXPECT_EQ(fPasseFormelBreiteAn(k, kurz, 0), kurz);
+    EXPECT_EQ(auswerter.Schriftgrösse, 17);
+    EXPECT_FALSE(auswerter.Fett);
+
+    // 17 characters fit at 16 points (2720), not at 17 (2890): normal weight.
+    fPasseFormelBreiteAn(k, QString(17, u'x'), 0);
+    EXPECT_EQ(auswerter.Schriftgrösse, 16);
+    EXPECT_FALSE(auswerter.Fett);
+    // 18 characters do not fit at 16 points (2880); from 15 points down the text is
+    // measured in bold, which first fits at 14 points (2772).
+    fPasseFormelBreiteAn(k, QString(18, u'x'), 0);
+    EXPECT_EQ(auswerter.Schriftgrösse, 14);
+    EXPECT_TRUE(auswerter.Fett);
+
+    // A text that does not fit at any size stops at the smallest.
+    fPasseFormelBreiteAn(k, QString(5000, u'x'), 0);
+    EXPECT_EQ(auswerter.Schriftgrösse, KleinsteFormelschrift);
+}
+
+TEST_F(Komplexkern, BedingungRücktNachRechts) {
+    auswerter.Breite = 3000;
+    const QString text = fPasseFormelBreiteAn(k, u("§1, a = 5@§0.GT.3"), 1);
+    EXPECT_TRUE(text.contains(u(" › "))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(u("§1, a = 5"))) << text.toStdString();
+    // The gap in front of the condition fills the usable width to the last blank.
+    const int breite = dienste.Textbreite(text, 17, false);
+    EXPECT_GE(breite, 2850);
+    EXPECT_LT(breite, 2850 + 170 + 1);
+}
+
+}  // namespace
+}  // namespace velkor::formeltest

@@ -1,0 +1,92 @@
+// Line references replaced by line values, and ranges of lines.
+#include "engine/zeilenbezug.h"
+#include "formelkern.h"
+
+namespace velkor::formeltest {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TEST(Zeilenbezug, VariablenKlammer) {
+    struct Fall { const char* text; bool klammer; };
+    const Fall fälle[] = {
+        {"(§2)", true}, {"(§12)*2", true}, {"(1)", true}, {"(§ 3)", true},
+        {"(§2.r)", false}, {"<abs(§3)>", false}, {"(§28)", false}, {"(§a)", false}, {"§3", false},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fIstVariablenKlammer(u(f.text)), f.klammer) << f.text;
+}
+
+TEST(Zeilenbezug, VonBisSumme) {
+    struct Fall { const char* text; const char* ergebnis; };
+    const Fall fälle[] = {
+        {"<§1…4>", "(§1+§2+§3+§4)"},
+        {"<±§1…4>", "(§1-§2+§3-§4)"},
+        {"<(±§1…4)>", "(§1-§2+§3-§4)"},
+        {"<§4...2>", "(§4+§3+§2)"},
+        {"2*<1…3>", "2*(§1+§2+§3)"},
+        {"<1…3>", "<1…3>"},
+        {"<§3…3>", "<§3…3>"},
+        {"<§10…123>", "<§10…123>"},
+        {"<§1…x>", "<§1…x>"},
+        {"<§1…12>", "(§1+§2+§3+§4+§5+§6+§7+§8+§9+§10+§11+§12)"},
+        {"1 + <§ 1 … 2> * 3", "1+(§1+§2)*3"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fVonBisSumme(u(f.text)), u(f.ergebnis)) << f.text;
+    EXPECT_TRUE(fVonBisSumme(u("<§1…123>")).endsWith(u("+§123)")));
+}
+
+class Bezüge : public Formelkern {
+protected:
+    void SetUp() override {
+        Formelkern::SetUp();
+        k.ZeilenMasszahl[1][0] = "5";
+        k.ZeilenEinheit[1][0] = "m";
+        k.ZeilenMasszahl[2][0] = "3";
+        k.ZeilenMasszahl[2][1] = "4";
+        k.ZeilenEinheit[2][0] = "m";
+        k.ZeilenMasszahl[3][0] = "0.000001";
+        k.ZeilenMasszahl[3][1] = "2";
+        k.ZeilenEinheit[3][0] = "m";
+        k.ZeilenMasszahl[12][0] = "7";
+        k.ZeilenEinheit[12][0] = "s";
+        k.ZeilenMasszahl[13][0] = "2";
+        k.ZeilenEinheit[13][0] = "1";
+    }
+};
+
+TEST_F(Bezüge, WerteTretenAnDieStelleDerBezüge) {
+    struct Fall { const char* text; int zeile; const char* ergebnis; };
+    const Fall fälle[] = {
+        {"(§2)", 20, "(3m+!4m)"},
+        {"(§2)*(§2.r)", 20, "(3m+!4m)*(5m)"},
+        {"(!§2)", 20, "(-4m+!3m)"},
+        {"(2m+!§1)", 20, "(2m+0m+!5m)"},
+        {"(§1)+§12", 20, "(5m)+7s"},
+        {"(§3)", 20, "(0m+!2m)"},
+        {"(§2.x)+§2.Y", 20, "(3m)+4m"},
+        {"(§13)*§1", 20, "(2)*5m"},
+        {"(§1)+§a", 20, "(5m)+§a"},
+        {"(§4)", 4, "(0)"},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fSetzeVariablenTeileInFormel(k, f.zeile, u(f.text)), u(f.ergebnis)) << f.text;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.text;
+    }
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 20, u("§2.w")), fSetzeVariablenTeileInFormel(k, 20, u("§2.W")));
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 20, u("§2.w")).left(6), u("0.9272"));
+}
+
+TEST_F(Bezüge, SpätereZeileNurMitZugriff) {
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(§1)+§6")), QString());
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u("«§6»")));
+    EXPECT_EQ(ErsteMeldung(), 186);
+    k.ZugriffAufSpätere = true;
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(§12)")), u("(7s)"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(!!§1)")), QString());
+    EXPECT_EQ(ErsteMeldung(), 185);
+}
+
+}  // namespace
+}  // namespace velkor::formeltest

@@ -1,0 +1,93 @@
+// Initial values of lines and the save area of one line's values.
+#include "engine/zeilenwerte.h"
+#include "formelkern.h"
+#include "testhilfe/fensterhilfe.h"
+
+namespace velkor {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+using formeltest::Formelkern;
+
+TEST_F(Formelkern, Anfangsmass) {
+    struct Fall { const char* text; const char* mass; };
+    const Fall fälle[] = {
+        {"§2, Summe ~0~ = §2 + §1", "0"}, {"§2, Summe ˜0 m˜ = §2 + 1 m", "0m"}, {"§2, Wert = 5 ~m~", ""},
+        {"§2, Wert ~~ = 5", ""}, {"~5~", ""}, {"§2, a ~1~ b ~2~ = 3", "1"}, {"§2, a ~1 = 3~", ""},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fAnfangsmass(k, u(f.text)), u(f.mass)) << f.text;
+        EXPECT_EQ(ErsteMeldung(), 0) << f.text;
+    }
+    EXPECT_EQ(fAnfangsmass(k, u("§2, x ~§1~ = §2 + 1")), QString());
+    ASSERT_FALSE(dienste.Meldungen.isEmpty());
+    EXPECT_TRUE(dienste.Meldungen.first().contains(u("«~§1~»")));
+    EXPECT_EQ(ErsteMeldung(), 206);
+}
+
+TEST_F(Formelkern, ZeilenWerteSichernUndZurück) {
+    k.ZeilenMasszahl[5] = {u("1"), u("2"), u("3"), u("4")};
+    k.ZeilenEinheit[5] = {u("m"), u("s"), u("kg"), u("")};
+    SichereZeilenWerte(k, -1, 5);
+    k.ZeilenMasszahl[5] = {};
+    k.ZeilenEinheit[5] = {};
+    SichereZeilenWerte(k, 0, 5);
+    EXPECT_EQ(k.ZeilenMasszahl[5][3], u("4"));
+    EXPECT_EQ(k.ZeilenEinheit[5][2], u("kg"));
+}
+
+class Anfangswert : public FensterTest {
+protected:
+    void SetUp() override { Starte(); }
+    // One line computed as Enter does it, with its initial value first.
+    void Rechne(int n) {
+        velka->kern.FehlerAnzahl = 0;
+        InitialisiereResultat(velka->kern, n);
+        qint16 zurücksetzen = -3;
+        velka->RechneFormel(zurücksetzen);
+        qint16 zeile = static_cast<qint16>(n);
+        velka->RechneFormel(zeile);
+    }
+};
+
+TEST_F(Anfangswert, ZählerBeginntBeimAnfangswertUndZähltWeiter) {
+    Tippe(1, u("§1, a = 5"));
+    Enter(1);
+    const QString formel = u("§2, Summe ~0~ = §2 + §1");
+    Tippe(2, formel);
+    Rechne(2);
+    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("5"));
+    EXPECT_EQ(Formel(2).Text(), formel);
+    Rechne(2);
+    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("10"));
+    EXPECT_EQ(Formel(2).Text(), formel);
+    EXPECT_TRUE(dienste.Meldungen.isEmpty());
+}
+
+TEST_F(Anfangswert, KleineTildenUndEinheit) {
+    Tippe(2, u("§2, Summe ˜0 m˜ = §2 + 1 m"));
+    Rechne(2);
+    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("1"));
+    EXPECT_EQ(velka->kern.ZeilenEinheit[2][0], u("m"));
+}
+
+TEST_F(Anfangswert, FehlerhafterAnfangswertLässtDieZeileOhneWert) {
+    Tippe(2, u("§2, x ~3 m + 2 s~ = §2 + 1"));
+    velka->kern.FehlerAnzahl = 0;
+    InitialisiereResultat(velka->kern, 2);
+    EXPECT_GT(velka->kern.FehlerAnzahl, 0);
+    EXPECT_TRUE(velka->kern.ZeilenMasszahl[2][0].isEmpty());
+    EXPECT_EQ(Formel(2).Text(), u("§2, x ~3 m + 2 s~ = §2 + 1"));
+
+    Tippe(3, u("§3, x ~§1~ = §3 + 1"));
+    velka->kern.FehlerAnzahl = 0;
+    dienste.Meldungen.clear();
+    InitialisiereResultat(velka->kern, 3);
+    EXPECT_EQ(velka->kern.FehlerAnzahl, 1);
+    ASSERT_FALSE(dienste.Meldungen.isEmpty());
+    EXPECT_TRUE(dienste.Meldungen.first().startsWith(u("206")));
+}
+
+}  // namespace
+}  // namespace velkor

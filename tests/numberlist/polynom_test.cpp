@@ -1,0 +1,61 @@
+#include "zahlenhilfe.h"
+
+namespace velkor {
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+struct Polynom {
+    std::vector<float> koeffizienten;
+    const char* wurzeln;   // the root lines as written; "" = no section
+};
+
+class PolynomTest : public ZahlenTest, public ::testing::WithParamInterface<Polynom> {};
+
+TEST_P(PolynomTest, Wurzeln) {
+    const Polynom& p = GetParam();
+    velka->ZahlenlisteWerte.fill(0);
+    velka->ZahlenlisteWerte[0] = static_cast<float>(p.koeffizienten.size());
+    for (size_t i = 0; i < p.koeffizienten.size(); ++i) velka->ZahlenlisteWerte[i + 1] = p.koeffizienten[i];
+    const QString t = fPolynomWurzeln(*velka);
+    if (*p.wurzeln == 0) {
+        EXPECT_EQ(t, QString());
+    } else {
+        EXPECT_TRUE(t.endsWith(CRLF + CRLF + QString::fromUtf8(p.wurzeln) + CRLF + CRLF + CRLF)) << t.toStdString();
+    }
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Listen, PolynomTest,
+    ::testing::Values(Polynom{{1, -3, 2}, "•x1 = 2                                   •x2 = 1"},
+                      Polynom{{1, 0, -4}, "•x1 = 2                                   •x2 = -2"},
+                      Polynom{{1, 0, 4}, ""},
+                      Polynom{{2, 0}, "•x1 = 0                                   "},
+                      Polynom{{1, -2, 1}, "•x1 = 1                                   "},
+                      Polynom{{1, -6, 11, -6}, "•x1 = 3                                   •x2 = 2\r\n•x3 = 1                                   "},
+                      Polynom{{0, 1, -2}, "•x1 = 2                                   "},
+                      Polynom{{7}, ""}));
+
+TEST_F(ZahlenTest, PolynomGleichung) {
+    Werte({1, -3, 2});
+    // Werte sorts a copy; the coefficients stay in input order.
+    EXPECT_TRUE(fPolynomWurzeln(*velka).contains(CRLF + QStringLiteral(" + 1x^2 - 3x + 2 = 0") + CRLF + CRLF));
+}
+
+TEST_F(ZahlenTest, NewtonSchrittUndSchranken) {
+    const QString C = QStringLiteral("3,1,-3,2,");
+    EXPECT_EQ(fPolynomNewton(*velka, C, 4, 0), QString());
+    EXPECT_TRUE(velka->ObereSchrankeGefunden);    // 1, 1, 6: all positive at x = 4
+    EXPECT_FALSE(velka->UntereSchrankeGefunden);
+    fPolynomNewton(*velka, C, 3, 0);
+    EXPECT_FALSE(velka->ObereSchrankeGefunden);   // 1, 0, 2: a zero is no sign
+    EXPECT_FALSE(velka->UntereSchrankeGefunden);
+    fPolynomNewton(*velka, C, -1, 0);
+    EXPECT_TRUE(velka->UntereSchrankeGefunden);   // 1, -4, 6 alternate
+    EXPECT_EQ(fPolynomNewton(*velka, C, 3, 30), QStringLiteral("2"));
+    EXPECT_TRUE(velka->NewtonKonvergiert);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,123 @@
+// Tabulin: numbering and unnumbering the models of a model file, and the model table.
+#include "companions/tabulin/tabulin.h"
+#include "platform/skriptdienste.h"
+#include "platform/textdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace velkor {
+namespace {
+
+TEST(TabulinNummerFormat, PadsTheMiddle) {
+    EXPECT_EQ(fNummerFormat(QStringLiteral("§3,"), 1), QStringLiteral("§03,"));
+    EXPECT_EQ(fNummerFormat(QStringLiteral(" §12) "), 1), QStringLiteral("§12)"));
+    EXPECT_EQ(fNummerFormat(QStringLiteral(".5)"), 2), QStringLiteral(".005)"));
+    EXPECT_EQ(fNummerFormat(QStringLiteral(".1234)"), 2), QStringLiteral(".1234)"));
+    EXPECT_EQ(fNummerFormat(QStringLiteral("A)"), 1), QString());
+}
+
+class TabulinTest : public ::testing::Test {
+protected:
+    TabulinTest() : t(dienste, ordner.path()) {
+        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle"));
+    }
+    QString Pfad(const QString& name) const { return fPfad(ordner.path(), QStringLiteral("Definitionen/Modelle/") + name); }
+    void Datei(const QString& name, const QStringList& zeilen) { ASSERT_TRUE(SchreibeTextdatei(Pfad(name), zeilen)); }
+    QStringList Inhalt(const QString& name) const {
+        const auto z = LiesTextdatei(Pfad(name));
+        return z ? *z : QStringList{QStringLiteral("<fehlt>")};
+    }
+    void Wähle(const QString& datei) { t.Combo.SetListIndex(static_cast<int>(t.Combo.Items().indexOf(datei))); }
+
+    const QString Quelle = QStringLiteral("6b Sammlung.txt");
+    const QStringList Modelle = {
+        "Vorspann", "", "[__Pendel/2026_01_05.", "^3, Notiz", "  §0) L = 2 m", "§3, T = 2*<pi>",
+        "]§: Pendel/2026_01_05.", "", "[__2.017)Kategorie Modell", "^12) bleibt", "§1) a = 1", "A) kurz",
+        "]§ : 2 2.017)Kategorie Modell"};
+
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    Tabulin t;
+};
+
+TEST_F(TabulinTest, ListsModelFilesAndShowsTheListForExactlyOneBox) {
+    for (const char* name : {"6A Neuere Modelle, chronologisch.txt", "6b Sammlung.txt", "6J Fremd.txt", "7A Tabelle.txt",
+                             "6C Modelle.csv", "6I Letzte.TXT"})
+        Datei(QString::fromUtf8(name), {});
+    t.Form_Load();
+    EXPECT_EQ(t.Combo.Items(), (QStringList{"MODELLDATEI", "6A Neuere Modelle, chronologisch.txt", "6b Sammlung.txt",
+                                            "6I Letzte.TXT"}));
+    EXPECT_FALSE(t.Combo.Visible());
+    t.Check[0]->SetValue(1);
+    EXPECT_TRUE(t.Combo.Visible());
+    t.Check[1]->SetValue(1);
+    EXPECT_FALSE(t.Combo.Visible());
+    t.Check[0]->SetValue(0);
+    EXPECT_TRUE(t.Combo.Visible());
+}
+
+TEST_F(TabulinTest, NumberingRenumbersHeadsAndAppendsTheTable) {
+    Datei(Quelle, Modelle);
+    t.Form_Load();
+    t.Check[0]->SetValue(1);
+    Wähle(Quelle);
+    const QStringList nummeriert = {
+        "Vorspann", "", "[__2.001)Pendel/2026_01_05.", "^03) Notiz", "§00) L = 2 m", "§03) T = 2*<pi>",
+        "]§: Pendel/2026_01_05.", "", "[__2.002)Kategorie Modell", "^12) bleibt", "§01) a = 1", "A) kurz",
+        "]§: Kategorie Modell"};
+    EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")), nummeriert);
+    EXPECT_EQ(Inhalt(QStringLiteral("ModellTabelle.csv")),
+              (QStringList{"Vorspann;;",
+                           "[__2.001)#;Pendel/2026_01_05.;^03) Notiz;§00) L = 2 m;§03) T = 2*<pi>;]§: Pendel/2026_01_05.;;",
+                           "[__2.002)#;Kategorie Modell;^12) bleibt;§01) a = 1;A) kurz;]§: Kategorie Modell;"}));
+    EXPECT_EQ(t.Label1.Caption(),
+              QStringLiteral("Die nummerierten Modelle der Datei '6b Sammlung.txt' sind der Datei im Pfad "
+                             "'\\Definitionen\\Modelle\\NummerierteModelle.txt' angefügt.\r\n\r\n"
+                             "Die Datei 'ModellTabelle.csv' ist um die nummerierten Modelle erweitert."));
+    EXPECT_EQ(t.Check[0]->Value(), 0);
+    EXPECT_FALSE(t.Combo.Visible());
+    EXPECT_EQ(t.Combo.ListIndex(), -1);
+    EXPECT_EQ(Inhalt(Quelle), Modelle);   // the source stays as it was
+
+    // A second run appends again, numbers starting at 001 once more.
+    t.Check[0]->SetValue(1);
+    Wähle(Quelle);
+    EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")), nummeriert + nummeriert);
+    EXPECT_EQ(Inhalt(QStringLiteral("ModellTabelle.csv")).size(), 6);
+}
+
+TEST_F(TabulinTest, RemovingNumbersLeavesBareHeads) {
+    Datei(Quelle, Modelle);
+    t.Form_Load();
+    t.Check[1]->SetValue(1);
+    Wähle(Quelle);
+    const QStringList aus = Inhalt(QStringLiteral("UnnummerierteModelle.txt"));
+    ASSERT_EQ(aus.size(), Modelle.size());
+    EXPECT_EQ(aus[2], QStringLiteral("[__Pendel/2026_01_05."));
+    EXPECT_EQ(aus[8], QStringLiteral("[__Kategorie Modell"));
+    EXPECT_EQ(aus[12], QStringLiteral("]§: Kategorie Modell"));
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("ModellTabelle.csv"))));
+    EXPECT_TRUE(t.Label1.Caption().startsWith(QStringLiteral("Die entnummerierten Modelle der Datei '6b Sammlung.txt'")));
+    EXPECT_EQ(t.Check[1]->Value(), 0);
+}
+
+TEST_F(TabulinTest, SemicolonStopsTheRunWithoutTable) {
+    Datei(Quelle, {"", "[__Eins", "§0) a = 1", "§1) b = 2", "§2) c = 3;4", "§3) d = 4", "]§: Eins"});
+    t.Form_Load();
+    t.Check[0]->SetValue(1);
+    Wähle(Quelle);
+    EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")),
+              (QStringList{"", "[__2.001)Eins", "§00) a = 1", "§01) b = 2", "§02) c = 3;4"}));
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("ModellTabelle.csv"))));
+    EXPECT_TRUE(t.Label1.Caption().endsWith(QStringLiteral("angefügt.\r\n\r\n Das Semikolon in der letzten Zeile führte zum ABBRUCH!")));
+}
+
+}  // namespace
+}  // namespace velkor

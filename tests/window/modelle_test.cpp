@@ -1,0 +1,169 @@
+// Confirming the title, saving the sheet as a model into 6A, and the edit dialog.
+#include "catalogue/positionscode.h"
+#include "platform/textdatei.h"
+#include "testhilfe/fensterhilfe.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velkor {
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class ModellTest : public FensterTest {
+protected:
+    QString Pfad6A() {
+        return ordner.filePath(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"));
+    }
+    QStringList Inhalt6A() { return LiesTextdatei(Pfad6A()).value_or(QStringList{u("<fehlt>")}); }
+    void Titel(const QString& titel) {
+        velka->TextboxNotiz.SetText(titel);
+        velka->TextboxNotiz.LöseKeyDownAus(TasteEnter, 0);
+    }
+    void Bewahre() {
+        dienste.Meldungen.clear();
+        velka->TasteNotiereModell.LöseClickAus();
+    }
+};
+
+TEST_F(ModellTest, TitelBrauchtMehrAlsSechsZeichen) {
+    Starte();
+    Titel(u("Garten"));
+    EXPECT_EQ(velka->TextboxNotiz.BackColor(), FarbeGelb);
+    Bewahre();
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u("Titel ist nicht quittiert"))) << dienste.Meldungen[0].toStdString();
+    EXPECT_EQ(velka->kern.FehlerAnzahl, 0);
+    EXPECT_EQ(Inhalt6A(), QStringList());   // created empty at start-up, nothing appended
+
+    Titel(u("Gartens"));
+    EXPECT_EQ(velka->TextboxNotiz.BackColor(), SystemfarbeAktiverRahmen);
+    // An edit unconfirms the title.
+    velka->TextboxNotiz.SetText(u("Gartenhaus"));
+    Bewahre();
+    EXPECT_EQ(Inhalt6A(), QStringList());
+}
+
+TEST_F(ModellTest, BlattWirdAlsModellAngehaengt) {
+    Starte();
+    Titel(u("3.) Garten  Modell"));   // confirmed before the lines are typed, so they stay as typed
+    Tippe(0, u("§0, Breite = 3 m"));
+    Tippe(1, u("§03) Länge = 4 m"));   // a file-form label typed into the sheet
+    Tippe(2, u("  §2,   Fläche =  §0*2 "));
+    Tippe(4, u("17"));                   // no title
+    Tippe(5, u("§5, Reihe = <summe(§0...,§2)>"));
+    Formel(3).SetToolTipText(u("^3) Hinweis"));
+    Formel(6).SetToolTipText(u("^06! Warnung im Tipp"));
+    velka->ZeilenNotizen[5] = u("^05! Vorsicht");
+    velka->ZeilenNotizen[40] = u("^40) Weit");
+    Bewahre();
+
+    const QStringList erwartet{u(""),
+                               u("[__Garten Modell./2026_12_14."),
+                               u("^3) Hinweis"),
+                               u("^40) Weit"),
+                               u("§00) Breite = 3 m"),
+                               u("§01) Länge = 4 m"),
+                               u("§02) Fläche = §0*2"),
+                               u("§04)  = 17"),
+                               u("^05! Vorsicht"),
+                               u("§05) Reihe = <summe(§0…,§2)>"),
+                               u("]§: Garten Modell./2026_12_14.")};
+    EXPECT_EQ(Inhalt6A(), erwartet) << Inhalt6A().join('\n').toStdString();
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u("No. 1 in Datei '6A Neuere Modelle, chronologisch.txt' aufgenommen")))
+        << dienste.Meldungen[0].toStdString();
+    EXPECT_FALSE(dienste.Meldungen[0].contains(u("Version")));
+    EXPECT_EQ(velka->kern.FehlerAnzahl, 0);
+    // Saving leaves the sheet as it was.
+    EXPECT_EQ(Formel(0).Text(), u("§0, Breite = 3 m"));
+}
+
+TEST_F(ModellTest, ZweitesBewahrenIstVersionUndErscheintEinmalImRaster) {
+    Starte();
+    Tippe(0, u("§0, a = 1"));
+    Titel(u("Versuchsmodell"));
+    Bewahre();
+    Bewahre();
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u("No. 2, als Version, in Datei"))) << dienste.Meldungen[0].toStdString();
+    const QStringList inhalt = Inhalt6A();
+    EXPECT_EQ(inhalt.filter(u("[__Versuchsmodell./2026_12_14.")).size(), 2);
+    EXPECT_EQ(inhalt.size(), 8);
+
+    // The 6A list holds each saved model once, numbered.
+    const QStringList liste = velka->Combo[fnCombo(velka->kern, u("6A"))]->Items();
+    EXPECT_EQ(liste.filter(u("[__Versuchsmodell")), (QStringList{u("1[__Versuchsmodell./2026_12_14."),
+                                                                 u("2[__Versuchsmodell./2026_12_14.")}));
+    EXPECT_EQ(liste.filter(u("§00) a = 1")).size(), 2);
+
+    // The search finds the saved models.
+    velka->Combo[42]->SetText(u("versuchsmodell"));
+    velka->Combo[42]->LöseKeyDownAus(TasteEnter, 0);
+    EXPECT_EQ(velka->Combo[42]->Items().filter(u("[__Versuchsmodell")).size(), 2)
+        << velka->Combo[42]->Items().join('\n').toStdString();
+}
+
+TEST_F(ModellTest, BewahrenHaengtAnVorhandeneModelleAn) {
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    const QStringList alt{u(""), u("[__Altes Modell."), u("§00) x = 2"), u("]§: Altes Modell.")};
+    QString pfad = ordner.filePath(u("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"));
+    ASSERT_TRUE(SchreibeTextdatei(pfad, alt));
+    // A file with a second model list after 6A: the search text keeps it.
+    ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(u("Definitionen/Modelle/6B Sammlung.txt")),
+                                  {u("[__Sammelmodell."), u("]§: Sammelmodell.")}));
+    Starte();
+    Tippe(0, u("§0, y = 3"));
+    Titel(u("Altes Modell"));
+    Bewahre();
+    EXPECT_TRUE(dienste.Meldungen.value(0).contains(u("No. 2, als Version,"))) << dienste.Meldungen.value(0).toStdString();
+    EXPECT_EQ(Inhalt6A().mid(0, 4), alt);
+    EXPECT_EQ(Inhalt6A().size(), 8);
+    const QString& such = velka->kern.Suchtext;
+    EXPECT_EQ(such.count(u("[__Altes Modell.|")), 1);
+    EXPECT_EQ(such.count(u("2[__Altes Modell./2026_12_14.|")), 1);
+    EXPECT_EQ(such.count(u("Sammelmodell")), 2);
+    EXPECT_LT(such.indexOf(u("2[__Altes Modell./")), such.indexOf(u("6B\\\\\\")));
+}
+
+TEST_F(ModellTest, ModellnummernImListentext) {
+    Starte();
+    EXPECT_EQ(velka->fSetzeModellnummer(u("x|[__A.|§00) a = 1|[__B.|")), u("x|1[__A.|§00) a = 1|2[__B.|"));
+    EXPECT_EQ(velka->fSetzeModellnummer(u("[__A.|")), u("[__A.|"));
+}
+
+TEST_F(ModellTest, EditDialogFragtBisZumGueltigenCode) {
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(u("Definitionen/Modelle/6B Sammlung.txt")), {u("x")}));
+    Starte({Edition::Voll, Layout::Kompakt});
+    velka->Editorprogramm = u("meineditor");
+    dienste.Starts.clear();
+    dienste.EingabeAntworten = {u("6H"), u("6AB"), u("6b")};
+    velka->TasteEdit.LöseClickAus();
+    EXPECT_EQ(dienste.Eingabeaufforderungen.size(), 3);
+    EXPECT_TRUE(dienste.Eingabeaufforderungen.value(0).startsWith(
+        u("Wählen Sie die Nummer der eingelesenen Modelldatei,\rdie Sie")));
+    EXPECT_TRUE(dienste.Eingabeaufforderungen.value(0).endsWith(u("mit den korrigierten überschrieben!")));
+    ASSERT_EQ(dienste.Starts.size(), 1);
+    EXPECT_EQ(dienste.Starts[0].programm, u("meineditor"));
+    // One argument, the path, however many blanks and commas it holds.
+    EXPECT_EQ(dienste.Starts[0].argumente,
+              QStringList{velka->kern.Programmordner + u("/Definitionen/Modelle/6B Sammlung.txt")});
+    EXPECT_EQ(velka->Form.Height(), 5550);
+
+    // Lower case is accepted; an empty answer ends the dialog.
+    dienste.Starts.clear();
+    velka->Editorprogramm.clear();
+    dienste.EingabeAntworten = {u("6a")};
+    velka->TasteEdit.LöseClickAus();
+    ASSERT_EQ(dienste.Starts.size(), 1);
+    EXPECT_FALSE(dienste.Starts[0].programm.isEmpty());
+    EXPECT_TRUE(dienste.Starts[0].argumente.value(0).endsWith(u("/6A Neuere Modelle, chronologisch.txt")));
+    dienste.Starts.clear();
+    velka->TasteEdit.LöseClickAus();
+    EXPECT_TRUE(dienste.Starts.isEmpty());
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,107 @@
+// The results log: which runs are logged and how each field is written.
+#include "engine/resultateprotokoll.h"
+#include "platform/textdatei.h"
+#include "testhilfe/fensterhilfe.h"
+
+namespace velkor {
+namespace {
+
+class Resultateprotokoll : public FensterTest {
+protected:
+    QStringList Log() { return LiesTextdatei(ordner.filePath(fProtokollName())).value_or(QStringList()); }
+    // Fields of the last log line.
+    QStringList LetzteFelder() { return Log().last().split(QLatin1Char(';')); }
+    void Titel(const QString& t) {
+        velka->TextboxNotiz.SetText(t);
+        velka->TextboxNotiz.SetBackColor(FarbeWeiss);
+    }
+    void Berechne() { velka->Taste[0]->LöseClickAus(); }
+};
+
+TEST_F(Resultateprotokoll, TitelEntscheidetObGeschriebenWird) {
+    const struct {
+        const char* titel;
+        bool gelb;
+        bool geschrieben;
+    } fälle[] = {{"", false, false}, {"   ", false, false}, {"Versuch", true, false},
+                 {"§ Versuch", false, false}, {"Versuch", false, true}};
+    for (const auto& f : fälle) {
+        Starte();
+        Tippe(0, QStringLiteral("§0, a = 2"));
+        Titel(QString::fromUtf8(f.titel));
+        if (f.gelb) velka->TextboxNotiz.SetBackColor(FarbeGelb);
+        const int vorher = Log().size();
+        Berechne();
+        EXPECT_EQ(Log().size(), vorher + (f.geschrieben ? 1 : 0)) << f.titel;
+        QFile::remove(ordner.filePath(fProtokollName()));
+    }
+}
+
+TEST_F(Resultateprotokoll, UnveränderterLaufNurEinmal) {
+    Starte();
+    Tippe(0, QStringLiteral("§0, a = 2 m"));
+    Titel(QStringLiteral("Erster Titel"));
+    Berechne();
+    Berechne();
+    Titel(QStringLiteral("Anderer Titel"));
+    Berechne();
+    EXPECT_EQ(Log().size(), 2);
+    Tippe(0, QStringLiteral("§0, a = 3 m"));
+    Berechne();
+    EXPECT_EQ(Log().size(), 3);
+}
+
+TEST_F(Resultateprotokoll, FelderDerZeilen) {
+    Starte();
+    Titel(QStringLiteral(" Titel; mit Semikolon "));
+    Tippe(0, QStringLiteral("§0,  Weg  =  3   m"));
+    Tippe(1, QStringLiteral("§1, F = 2 kg*m/s^2"));
+    Tippe(3, QStringLiteral("§3, z = 4"));
+    Berechne();
+    const QStringList f = LetzteFelder();
+    ASSERT_EQ(f.size(), 87);
+    EXPECT_EQ(f[0], QStringLiteral("14.12.2026 10:30:00"));
+    EXPECT_EQ(f[1], QStringLiteral("Titel¸ mit Semikolon"));
+    EXPECT_EQ(f[2], QStringLiteral("§0,Weg= 3 m"));   // the box shows "§0,  Weg  = 3 m"
+    EXPECT_EQ(f[3], QStringLiteral("3"));
+    EXPECT_EQ(f[4], QStringLiteral("m"));
+    EXPECT_EQ(f[7], QStringLiteral("N"));
+    EXPECT_EQ((QStringList{f[8], f[9], f[10]}), (QStringList{"", "", ""}));
+    EXPECT_EQ(f[12], QStringLiteral("4"));
+    EXPECT_EQ(f[13], QString());   // dimensionless
+    EXPECT_EQ(f[86], QString());
+}
+
+TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
+    Velka& v = Starte();
+    const struct {
+        std::array<const char*, 4> xyrw;
+        const char* feld;
+    } fälle[] = {{{"1E-12", "5", "5", "1.5707963267949"}, "0¦5¦5¦1.57079632679"},
+                 {{"3", "0", "3", "0"}, "3¦0¦3¦0"},
+                 {{"2", "1E-9", "2", "1E-12"}, "2¦0¦2¦0"}};
+    for (const auto& f : fälle) {
+        for (int c = 0; c < 4; ++c) v.kern.ZeilenMasszahl[5][c] = QString::fromUtf8(f.xyrw[c]);
+        v.kern.ZeilenEinheit[5][0] = QStringLiteral("m");
+        EXPECT_EQ(fProtokollZeilenfelder(v.kern).split(QLatin1Char(';'))[16], QString::fromUtf8(f.feld));
+    }
+    v.kern.ZeilenMasszahl[5] = {};
+    Tippe(6, QStringLiteral("§6, z = 1+!-2"));
+    v.kern.ÄnderungenSperren = false;
+    EXPECT_EQ(fProtokollZeilenfelder(v.kern).split(QLatin1Char(';'))[18], QStringLiteral("§6, z = 1-!2"));
+}
+
+TEST_F(Resultateprotokoll, UnschreibbaresProtokollBleibtLetzteZeile) {
+    Velka& v = Starte();
+    const QString kopf = v.kern.LetzteProtokollZeile;
+    QFile::remove(ordner.filePath(fProtokollName()));
+    QDir(ordner.path()).mkdir(fProtokollName());   // a folder in its place cannot be appended to
+    Tippe(0, QStringLiteral("§0, a = 2"));
+    Titel(QStringLiteral("Versuch"));
+    Berechne();
+    EXPECT_EQ(v.kern.LetzteProtokollZeile, kopf);
+    EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
+}
+
+}  // namespace
+}  // namespace velkor

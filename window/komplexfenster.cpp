@@ -1,0 +1,35 @@
+// What the complex lexer and the formula box fitting need of the sheet: the Enter
+// handling of a formula box, the component list of a line, the formula box's font.
+#include "window/velka.h"
+
+namespace velkor {
+
+void Velka::FormelEnter(int n) {
+    if (n < 0 || n > 27) return;
+    int taste = TasteEnter;
+    TextBoxFormel_KeyDown(n, taste, 0);
+}
+
+void Velka::ZeigeKomponenten(int n, const QStringList& einträge) {
+    if (n < 0 || n > 27) return;
+    Kombifeld& liste = *ComboResultat[n];
+    TextboxResultat[n]->SetVisible(false);
+    liste.SetVisible(true);
+    liste.Clear();
+    for (const QString& eintrag : einträge) liste.AddItem(eintrag);
+    if (liste.ListCount() > 0) liste.SetListIndex(0);
+    liste.SetBackColor(FarbeWeiss);
+}
+
+int Velka::Formelbreite(int n) const {
+    if (n < 0 || n > 27) return 0;
+    return TextboxFormel[n]->Width();
+}
+
+void Velka::SetzeFormelschrift(int n, double punktgrösse, bool fett) {
+    if (n < 0 || n > 27) return;
+    TextboxFormel[n]->SetFontSize(punktgrösse);
+    TextboxFormel[n]->SetFontBold(fett);
+}
+
+}  // namespace velkor

@@ -1,0 +1,147 @@
+// The model title and saving the sheet as a model: the sheet is appended to the
+// model file 6A, which the program never rewrites.
+#include "catalogue/definitionsdateien.h"
+#include "catalogue/melder.h"
+#include "catalogue/positionscode.h"
+#include "catalogue/tabellenundmodelle.h"
+#include "engine/zeilenkopf.h"
+#include "platform/textdatei.h"
+#include "platform/zahltext.h"
+#include "window/velka.h"
+
+namespace velkor {
+
+namespace {
+
+const QChar Paragraph(0x00A7);   // "§"
+
+// Characters a title may begin with; anything else in front of it goes.
+QString fTitelAlphabet() {
+    return QStringLiteral("AÄÀÁÂÃÅBCDEÈÉÊË€FGHIÌÍÎÏJKL£MNÑOÖÒÓÔÕPQRS$TUÜÙÚÛVWXYÝ¥Z"
+                          "aäàáâãbcç¢deëèéêfghiìíîïjklmµnñoöòóôõp¶qrstuüùúûvwxyýÿz¬_°%‰"
+                          "`´'\"");
+}
+
+QString fOhneDoppelblanks(QString t) {
+    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return t;
+}
+
+// The title as it is saved: trimmed, single blanks, without the number of an
+// example or anything else in front of its first letter.
+QString fModelltitel(const QString& kopfzeile) {
+    QString t = fOhneDoppelblanks(fOhneRandBlanks(kopfzeile));
+    const QString alphabet = fTitelAlphabet();
+    while (!t.isEmpty() && (t[0] == QLatin1Char('_') || !alphabet.contains(t[0])))
+        t = fOhneRandBlanks(t.mid(1));
+    return t;
+}
+
+// The file line of sheet line k, or "" when its formula is empty.
+QString fModellzeile(int k, const QString& formel) {
+    QString f = fOhneDoppelblanks(fOhneRandBlanks(formel));
+    if (f.isEmpty()) return QString();
+    // A label in file form typed into the sheet.
+    const qsizetype klammer = f.indexOf(QLatin1Char(')'));
+    if (klammer >= 0 && klammer <= 3) f = f.mid(klammer + 1);
+    f.replace(QStringLiteral("...,"), QStringLiteral("…,"));
+    f = fOhneRandBlanks(f);
+    if (!f.contains(QLatin1Char('='))) f = QStringLiteral(" = ") + f;
+    // The sheet label, "§" with one or two digits and a comma.
+    if (f.startsWith(Paragraph) && f.size() > 2 && f[2] == QLatin1Char(',')) f = fOhneRandBlanks(f.mid(3));
+    if (f.startsWith(Paragraph) && f.size() > 3 && f[3] == QLatin1Char(',')) f = fOhneRandBlanks(f.mid(4));
+    f = QString(Paragraph) + QString::number(k) + QStringLiteral(", ") + f;
+    return fZeilenKopfForm(f, -1);
+}
+
+// A note is written with the notes unless it holds "!" among its first five characters.
+bool fIstSchlichteNotiz(const QString& notiz) {
+    return !notiz.isEmpty() && !notiz.left(5).contains(QLatin1Char('!'));
+}
+
+}  // namespace
+
+void Velka::TextboxNotiz_Change() {
+    TextboxNotiz.SetBackColor(FarbeGelb);
+}
+
+void Velka::TextboxNotiz_KeyDown(int& KeyCode, int) {
+    if (KeyCode != TasteEnter) return;
+    NeueFormelReihenfolge(kern);
+    if (fOhneRandBlanks(TextboxNotiz.Text()).size() > 6) TextboxNotiz.SetBackColor(SystemfarbeAktiverRahmen);
+}
+
+void Velka::TasteNotiereModell_Click() {
+    Combo[0]->SetFocus();
+    QString t = fModelltitel(TextboxNotiz.Text());
+    if (TextboxNotiz.BackColor() != SystemfarbeAktiverRahmen || t.size() <= 5) {
+        MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 301,
+                    QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
+        return;
+    }
+    const bool version = fKlein(kern.GesammelteModelle).contains(fKlein(t));
+    if (!t.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
+    t += QLatin1Char('/') + kern.dienste.Jetzt().date().toString(QStringLiteral("yyyy_MM_dd")) +
+         QLatin1Char('.');
+
+    QStringList modell{QString(), QStringLiteral("[__") + t};
+    for (int k = 0; k <= 99; ++k) {
+        const QString notiz =
+            k <= 27 ? TextboxFormel[static_cast<std::size_t>(k)]->ToolTipText() : ZeilenNotizen[static_cast<std::size_t>(k)];
+        if (fIstSchlichteNotiz(notiz)) modell << notiz;
+    }
+    for (int k = 0; k <= 99; ++k) {
+        const QString& achtung = ZeilenNotizen[static_cast<std::size_t>(k)];
+        if (achtung.startsWith(QLatin1Char('^') + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) +
+                               QLatin1Char('!')))
+            modell << achtung;
+        if (k <= 27) {
+            const QString zeile = fModellzeile(k, TextboxFormel[static_cast<std::size_t>(k)]->Text());
+            if (!zeile.isEmpty()) modell << zeile;
+        }
+    }
+    modell << QStringLiteral("]§: ") + t;
+
+    const QString pfad = fPfad(fModellordner(kern), fModelldatei6A());
+    if (!HängeZeilenAn(pfad, modell)) {
+        kern.dienste.Meldung(QStringLiteral("Modell konnte nicht in Datei '") + fModelldatei6A() +
+                                 QStringLiteral("' geschrieben werden"),
+                             kern.Programmtitel);
+        return;
+    }
+
+    // 6A anew into its grid list (emptied first, so that its models stand there once).
+    kern.FormelnListe = fLiesDefinitionsDatei(kern, QStringLiteral("6A"));
+    const int liste6A = fnCombo(kern, QStringLiteral("6A"));
+    if (liste6A >= 0 && Combo[static_cast<std::size_t>(liste6A)]) Combo[static_cast<std::size_t>(liste6A)]->Clear();
+    LadeFormeln(kern);
+
+    // The 6A part of the search text, up to the head of the next list (or the end).
+    const QString kopfmarke = QStringLiteral("\\\\\\");
+    const qsizetype anfang = kern.Suchtext.indexOf(QStringLiteral("6A") + kopfmarke);
+    if (anfang >= 2) {
+        const qsizetype folgekopf = kern.Suchtext.indexOf(kopfmarke, anfang + 5);
+        const qsizetype ende = folgekopf < 0 ? kern.Suchtext.size() : folgekopf - 2;
+        kern.Suchtext.replace(anfang, ende - anfang, kern.FormelnListe);
+    }
+
+    kern.GesammelteModelle += t;
+    MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 303,
+                QStringLiteral("Modell 6A¸ No. ") + kern.Modellnummer +
+                    (version ? QStringLiteral(", als Version,") : QString()) + QStringLiteral(" in Datei '") +
+                    fModelldatei6A() + QStringLiteral("' aufgenommen"));
+}
+
+QString Velka::fSetzeModellnummer(const QString& Text) {
+    const QString marke = QStringLiteral("|[__");
+    kern.Modellnummer.clear();
+    QString ergebnis;
+    qsizetype von = 0;
+    for (qsizetype p = Text.indexOf(marke); p >= 0; p = Text.indexOf(marke, p + 1)) {
+        ergebnis += Text.mid(von, p + 1 - von) + fFolgeModell(kern, kern.Modellnummer);
+        von = p + 1;
+    }
+    return ergebnis + Text.mid(von);
+}
+
+}  // namespace velkor

@@ -1,0 +1,130 @@
+// The search line Combo(42): Enter searches all catalogue text (or, in the full
+// edition, hands a "?=" number list to the number-list analysis); a long text
+// shrinks its font until it fits.
+#include "catalogue/comboeintrag.h"
+#include "platform/zahltext.h"
+#include "window/velka.h"
+
+namespace velkor {
+
+namespace {
+
+constexpr Farbe FarbeBlau = 0x0000FF;
+// The font of the search line does not shrink below this size in points.
+constexpr double KleinsteSuchschrift = 4;
+
+QString fTrennzeile() { return QString(90, QLatin1Char('X')); }
+
+// A hit line that shows a numbered model head gets the model's number in front of
+// its line marker: "Fenster 6A, 12 ®  Zeile 5; 12[__Titel …".
+QString fMitModellnummer(const QString& treffer) {
+    const qsizetype semikolon = treffer.indexOf(QLatin1Char(';'));
+    const qsizetype kopf = treffer.indexOf(QStringLiteral("[__"));
+    if (semikolon < 0 || kopf <= semikolon + 1) return treffer;
+    const QString nummer = fOhneRandBlanks(treffer.mid(semikolon + 1, kopf - semikolon - 1));
+    const double m = fZahl(nummer);
+    if (!(m > 0)) return treffer;
+    const qsizetype komma = treffer.indexOf(QLatin1Char(','));
+    if (komma < 0 || komma > semikolon) return treffer;
+    QString ergebnis = treffer.left(komma) + QStringLiteral(", ") + fZahlText(m) + QStringLiteral("® ") +
+                       treffer.mid(komma, semikolon + 1 - komma) + treffer.mid(semikolon + 1);
+    ergebnis.replace(QStringLiteral("® ,"), QStringLiteral(" ® "));
+    return ergebnis;
+}
+
+}  // namespace
+
+void Velka::Combo_KeyDown(int Index, int& KeyCode, int) {
+    if (Index != 42 || KeyCode != TasteEnter) {
+        if (Index == 42) Combo[42]->SetBackColor(FarbeGelb);
+        Combo42Bereit = true;
+        return;
+    }
+    Kombifeld& suchzeile = *Combo[42];
+    const QString text = suchzeile.Text();
+    if (text.size() < 80) suchzeile.SetFontSize(kern.Schriftgrösse1);
+
+    if (ausgabe.edition == Edition::Voll && Zahlenanalyse && text.startsWith(QStringLiteral("?="))) {
+        Zahlenanalyse(text.mid(2));
+        return;
+    }
+
+    suchzeile.SetBackColor(FarbeBlau);
+    if (Combo42Bereit) {
+        Combo42Bereit = false;
+        SucheImSuchtext(text);
+    }
+    suchzeile.SetBackColor(FarbeGrün);
+    Combo42Bereit = true;
+}
+
+void Velka::SucheImSuchtext(const QString& text) {
+    Kombifeld& suchzeile = *Combo[42];
+    QString q = text;
+    while (q.contains(QStringLiteral("XX"))) q.replace(QStringLiteral("XX"), QStringLiteral("X"));
+    if (const qsizetype p = q.indexOf(QStringLiteral("==")); p >= 0) q = fOhneRandBlanks(q.mid(p + 2));
+    const QString c = fKommasZuLeerzeichen(q);
+    const QString cGross = fGross(c);
+    const bool kategorien = c.startsWith(QLatin1Char('[')) && !(c.size() > 4 && c[4] == QLatin1Char(')'));
+    const bool genau = q.startsWith(QLatin1Char('='));
+    const QString genauText = q.mid(1);
+    const QString anhang = QStringLiteral(" [ Fragetext '") + q + QStringLiteral("' ]");
+
+    suchzeile.Clear();
+    suchzeile.AddItem(fTrennzeile());
+
+    const QString& st = kern.Suchtext;
+    const QString kopfmarke = QStringLiteral("\\\\\\");
+    QString w;
+    int i = 0;
+    qsizetype anfang = 0;
+    while (anfang < st.size()) {
+        qsizetype ende = st.indexOf(QLatin1Char('|'), anfang);
+        if (ende < 0) ende = st.size();
+        const QString eintrag = st.mid(anfang, ende - anfang);
+        anfang = ende + 1;
+
+        if (eintrag.mid(2, 3) == kopfmarke) {
+            if (!suchzeile.List(suchzeile.ListCount() - 1).contains(QStringLiteral("XXXXX")))
+                suchzeile.AddItem(fTrennzeile());
+            w = eintrag.left(2);
+            i = 0;
+            continue;
+        }
+        ++i;
+        const QString zeilenmarke =
+            QStringLiteral("Fenster ") + w + QStringLiteral(", Zeile ") + QString::number(i - i % 5) + QStringLiteral("; ");
+        QString treffer;
+        if (genau) {
+            if (eintrag.contains(genauText)) treffer = zeilenmarke + eintrag + anhang;
+        } else {
+            const QString t = fKommasZuLeerzeichen(eintrag);
+            QString verglichen = t;
+            if (kategorien) {
+                const qsizetype klammer = t.indexOf(QLatin1Char('['));
+                if (klammer >= 0 && klammer <= 4 && klammer + 4 < t.size() && t[klammer + 4] == QLatin1Char(')'))
+                    verglichen = t.left(klammer + 1) + QStringLiteral("__") + t.mid(klammer + 5);
+            }
+            if (fGross(verglichen).contains(cGross)) {
+                treffer = zeilenmarke + t + anhang;
+                if (eintrag.size() > 80) suchzeile.SetFontSize(kern.Schriftgrösse4);
+            }
+        }
+        if (!treffer.isEmpty()) suchzeile.AddItem(fMitModellnummer(treffer));
+    }
+    suchzeile.AddItem(fTrennzeile());
+}
+
+void Velka::Combo_Change(int Index) {
+    if (Index != 42 || !FormGeladen) return;
+    Kombifeld& suchzeile = *Combo[42];
+    const int grenze = suchzeile.Width() - 1000;
+    double grösse = suchzeile.FontSize();
+    while (grösse - 1 > KleinsteSuchschrift &&
+           kern.dienste.Textbreite(suchzeile.Text(), grösse, suchzeile.FontBold()) > grenze) {
+        grösse -= 1;
+        suchzeile.SetFontSize(grösse - 1);
+    }
+}
+
+}  // namespace velkor
