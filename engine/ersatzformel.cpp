@@ -4,6 +4,7 @@
 
 #include "catalogue/melder.h"
 #include "catalogue/notation.h"
+#include "engine/formelzahl.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -38,7 +39,7 @@ QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
     f.RechneFormel(zeile);
     QString einheit = k.ZeilenEinheit[n][0];
     if (einheit == QStringLiteral("1")) einheit.clear();
-    return k.ZeilenMasszahl[n][0] + einheit;
+    return fFormelZahl(k.ZeilenMasszahl[n][0]) + einheit;
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ void Verknüpfe(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, QC
     stapel[oben] = fWertText(k, ergebnis, Routine);
 }
 
+// Replaces the two top entries by below / top; a divisor below 1e-200 in magnitude
+// is message 116 and counts as 1.
+void Teile(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben) {
+    double teiler = fZahl(stapel[oben]);
+    if (std::fabs(teiler) < 1e-200) {
+        teiler = 1;
+        MeldeFehler(k, Routine, 116, QStringLiteral("Division durch null"));
+    }
+    const double unten = fZahl(stapel[oben - 1]);
+    --oben;
+    stapel[oben] = fWertText(k, unten / teiler, Routine);
+}
+
 void Imaginärschritt(Rechenkern& k, const QString& text) {
     if (k.nImaginärwerte == 0 && text.isEmpty()) {
         MeldeFehler(k, Routine, 115, QStringLiteral("überzähliger Operator beim Imaginärwert"));
@@ -41,6 +54,9 @@ void Imaginärschritt(Rechenkern& k, const QString& text) {
         return;
     }
     if (text == u"+" || text == u"-" || text == u"*") Verknüpfe(k, k.Imaginärstapel, k.nImaginärwerte, text[0]);
+    // A quotient in the imaginary part ("!4m/s", prepared as "4m/1s") is divided like
+    // a real one; left alone, the divisor would stay on the stack and give a wrong part.
+    if (text == u"/") Teile(k, k.Imaginärstapel, k.nImaginärwerte);
 }
 
 void Potenz(Rechenkern& k) {
@@ -104,15 +120,7 @@ void RechneWert(Rechenkern& k, const QString& text) {
         return;
     }
     if (text == u"/") {
-        if (k.nWerte < 1) return;
-        double teiler = fZahl(k.Wertstapel[k.nWerte]);
-        if (std::fabs(teiler) < 1e-200) {
-            teiler = 1;
-            MeldeFehler(k, Routine, 116, QStringLiteral("Division durch null"));
-        }
-        const double unten = fZahl(k.Wertstapel[k.nWerte - 1]);
-        --k.nWerte;
-        k.Wertstapel[k.nWerte] = fWertText(k, unten / teiler, Routine);
+        if (k.nWerte >= 1) Teile(k, k.Wertstapel, k.nWerte);
         return;
     }
     if (text == u"^") {

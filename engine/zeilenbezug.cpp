@@ -2,6 +2,7 @@
 #include "engine/zeilenbezug.h"
 
 #include "catalogue/melder.h"
+#include "engine/formelzahl.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
 
@@ -106,17 +107,17 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
 
         QString ersatz;
         if (teil == QLatin1Char('x'))
-            ersatz = fZahlText(x) + einheit;
+            ersatz = fFormelZahl(x) + einheit;
         else if (teil == QLatin1Char('y'))
-            ersatz = fZahlText(y) + einheit;
+            ersatz = fFormelZahl(y) + einheit;
         else if (teil == QLatin1Char('r'))
-            ersatz = fZahlText(r) + einheit;
+            ersatz = fFormelZahl(r) + einheit;
         else if (teil == QLatin1Char('w'))
-            ersatz = fWinkelNormiert(QString(), std::atan2(y, x));
+            ersatz = fFormelZahl(fWinkelNormiert(QString(), std::atan2(y, x)));
         else if (!k.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)
-            ersatz = fZahlText(x) + einheit + QStringLiteral("+!") + fZahlText(y) + einheit;
+            ersatz = fFormelZahl(x) + einheit + QStringLiteral("+!") + fFormelZahl(y) + einheit;
         else
-            ersatz = fZahlText(x) + einheit;
+            ersatz = fFormelZahl(x) + einheit;
         t.replace(anfang, ende - anfang, ersatz);
         OrdneVorzeichen(t);
     }

@@ -48,10 +48,8 @@ bool fRechenzeitAbwarten(Velka& v, int d) {
 
 void RüsteZahlenanalyseAus(Velka& v) {
     v.Zahlenanalyse = [&v](const QString& liste) {
-        QString text = liste;
-        if (text.startsWith(QLatin1String("?="))) text = text.mid(2);
         v.ZahlenlisteSortiert.fill(0);
-        v.Zahlenliste = text;
+        v.Zahlenliste = liste;
         LiesZahlenliste(v);
     };
 }

@@ -5,8 +5,8 @@
 
 namespace velkor {
 
-// Hands the window its analysis: afterwards v.Zahlenanalyse(text) reads the list
-// (the text after "?=", or the whole search-line text with "?=") and reports on it.
+// Hands the window its analysis: afterwards v.Zahlenanalyse(liste) reads the list
+// (the search-line text after its "?=") and reports on it.
 void RüsteZahlenanalyseAus(Velka& v);
 
 // Reads v.Zahlenliste into the value arrays; on a syntax error a message box and

@@ -68,6 +68,8 @@ void Velka::Combo_Click(int Index) {
     if (kopf >= 1 && kopf <= 4) {
         // A numbered model head: the sheet is cleared for the model.
         Taste_Click(6);
+        // The kept notes belong to the model loaded before.
+        ZeilenNotizen.fill(QString());
         kern.ComboposAktuell = code;
         kern.Modellnummer = e.left(kopf);
         liste.SetFocus();

@@ -175,6 +175,16 @@ TEST_F(Auswerter, ImaginärteilImKomplexModus) {
     k.KompModus = false;
 }
 
+TEST_F(Auswerter, QuotientImImaginärteil) {
+    k.KompModus = true;
+    EXPECT_EQ(RechneRoh("3+¡8/2"), u("3"));
+    EXPECT_EQ(k.Imaginärstapel[0], u("4"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+    RechneRoh("3+¡8/0");
+    EXPECT_EQ(ErsteMeldung(), 116);
+    k.KompModus = false;
+}
+
 TEST(Namensalphabet, HatDie119Zeichen) {
     const QStringView alphabet(Namensalphabet);
     EXPECT_EQ(alphabet.size(), 119);

@@ -51,6 +51,9 @@ protected:
         k.ZeilenEinheit[12][0] = "s";
         k.ZeilenMasszahl[13][0] = "2";
         k.ZeilenEinheit[13][0] = "1";
+        k.ZeilenMasszahl[5][0] = "1E-05";
+        k.ZeilenEinheit[5][0] = "m";
+        k.ZeilenMasszahl[6][0] = "-1.5E+20";
     }
 };
 
@@ -67,6 +70,8 @@ TEST_F(Bezüge, WerteTretenAnDieStelleDerBezüge) {
         {"(§13)*§1", 20, "(2)*5m"},
         {"(§1)+§a", 20, "(5m)+§a"},
         {"(§4)", 4, "(0)"},
+        // The formula reader knows no exponent form: values are written out.
+        {"(§5)+§6", 20, "(0.00001m)-150000000000000000000"},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fSetzeVariablenTeileInFormel(k, f.zeile, u(f.text)), u(f.ergebnis)) << f.text;

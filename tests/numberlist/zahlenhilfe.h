@@ -25,7 +25,7 @@ protected:
     QString Bericht(const QString& liste) {
         velka->Combo[42]->SetText(QStringLiteral("?=") + liste);
         dienste.FrageAntworten = {true, true};
-        velka->Zahlenanalyse(QStringLiteral("?=") + liste);
+        velka->Zahlenanalyse(liste);
         return Datei(fZahlenberichtName(velka->Zahlenliste));
     }
     QString Datei(const QString& name) {

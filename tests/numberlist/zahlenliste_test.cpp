@@ -12,7 +12,7 @@ class ListensyntaxTest : public ZahlenTest, public ::testing::WithParamInterface
 
 TEST_P(ListensyntaxTest, MeldetUndSchreibtNichts) {
     const Syntaxfehler& f = GetParam();
-    velka->Zahlenanalyse(QStringLiteral("?=") + QString::fromUtf8(f.liste));
+    velka->Zahlenanalyse(QString::fromUtf8(f.liste));
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_EQ(dienste.Meldungen[0], QString::fromUtf8(f.meldung));
     EXPECT_TRUE(Berichtdateien().isEmpty());
@@ -40,7 +40,7 @@ class ListenlesenTest : public ZahlenTest, public ::testing::WithParamInterface<
 
 TEST_P(ListenlesenTest, WerteUndDateiname) {
     const Liste& l = GetParam();
-    velka->Zahlenanalyse(QStringLiteral("?=") + QString::fromUtf8(l.eingabe));
+    velka->Zahlenanalyse(QString::fromUtf8(l.eingabe));
     EXPECT_TRUE(dienste.Meldungen.filter(QStringLiteral("erwartet")).isEmpty());
     ASSERT_EQ(velka->ZahlenlisteWerte[0], static_cast<float>(l.werte.size()));
     for (size_t i = 0; i < l.werte.size(); ++i) EXPECT_EQ(velka->ZahlenlisteWerte[i + 1], l.werte[i]) << i;
@@ -57,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Liste{"-1.5e-1, +2", {-0.15f, 2}, "Zahlen -1.5e-1,+2.txt"}));
 
 TEST_F(ZahlenTest, SortiertAufsteigendUndMerktNullen) {
-    velka->Zahlenanalyse(QStringLiteral("?=3,-1,2,-1"));
+    velka->Zahlenanalyse(QStringLiteral("3,-1,2,-1"));
     const auto& S = velka->ZahlenlisteSortiert;
     EXPECT_EQ((std::vector<float>{S[0], S[1], S[2], S[3], S[4]}), (std::vector<float>{4, -1, -1, 2, 3}));
     EXPECT_TRUE(velka->KeineNullInListe);
-    velka->Zahlenanalyse(QStringLiteral("?=3,0"));
+    velka->Zahlenanalyse(QStringLiteral("3,0"));
     EXPECT_FALSE(velka->KeineNullInListe);
     EXPECT_EQ(velka->ZahlenlisteSortiert[3], 0.0f);   // the earlier, longer list is gone
 }
@@ -69,7 +69,7 @@ TEST_F(ZahlenTest, SortiertAufsteigendUndMerktNullen) {
 TEST_F(ZahlenTest, MehrAlsHundertZahlenWerdenAbgelehnt) {
     QStringList zahlen;
     for (int i = 1; i <= 101; ++i) zahlen << QString::number(i);
-    velka->Zahlenanalyse(QStringLiteral("?=") + zahlen.join(QLatin1Char(',')));
+    velka->Zahlenanalyse(zahlen.join(QLatin1Char(',')));
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("100")));
     EXPECT_TRUE(Berichtdateien().isEmpty());
@@ -78,7 +78,7 @@ TEST_F(ZahlenTest, MehrAlsHundertZahlenWerdenAbgelehnt) {
 TEST_F(ZahlenTest, BerichtdateiAnsiMitCrLf) {
     velka->Combo[42]->SetText(QStringLiteral("?=3 * 4"));
     dienste.FrageAntworten = {true};
-    velka->Zahlenanalyse(QStringLiteral("?=3 * 4"));
+    velka->Zahlenanalyse(QStringLiteral("3 * 4"));
 
     const QString name = QStringLiteral("Zahlen 3×4.txt");
     ASSERT_EQ(Berichtdateien(), QStringList{name});
@@ -99,7 +99,7 @@ TEST_F(ZahlenTest, BerichtdateiAnsiMitCrLf) {
 
 TEST_F(ZahlenTest, NeinLöschtDenBericht) {
     dienste.FrageAntworten = {false};
-    velka->Zahlenanalyse(QStringLiteral("?=1,2"));
+    velka->Zahlenanalyse(QStringLiteral("1,2"));
     EXPECT_EQ(dienste.Starts.size(), 1);
     EXPECT_TRUE(Berichtdateien().isEmpty());
 }
@@ -107,7 +107,7 @@ TEST_F(ZahlenTest, NeinLöschtDenBericht) {
 TEST_F(ZahlenTest, OhneEinstellungStartetEinBetrachter) {
     velka->Zahlenbetrachter.clear();
     dienste.FrageAntworten = {false};
-    velka->Zahlenanalyse(QStringLiteral("?=1"));
+    velka->Zahlenanalyse(QStringLiteral("1"));
     ASSERT_EQ(dienste.Starts.size(), 1);
     EXPECT_FALSE(dienste.Starts[0].programm.isEmpty());
     EXPECT_EQ(dienste.Starts[0].argumente.last(), fPfad(ordner.path(), QStringLiteral("Zahlen 1.txt")));
@@ -140,7 +140,7 @@ TEST_F(ZahlenTest, GrosseDeterminanteNurNachZustimmung) {
     for (int i = 1; i <= 36; ++i) zahlen << QString::number(i % 7 + i / 5);
     const QString liste = zahlen.join(QLatin1Char(','));
     dienste.FrageAntworten = {false, true};
-    velka->Zahlenanalyse(QStringLiteral("?=") + liste);
+    velka->Zahlenanalyse(liste);
     ASSERT_GE(dienste.Meldungen.size(), 1);
     EXPECT_EQ(dienste.Meldungen[0],
               QStringLiteral("Rechenzeit für (6!)^2 = 518'400 Unterdeterminanten abwarten?"));
@@ -149,10 +149,33 @@ TEST_F(ZahlenTest, GrosseDeterminanteNurNachZustimmung) {
     EXPECT_FALSE(ohne.contains(QStringLiteral("ADJUNGIERTE")));
 
     dienste.FrageAntworten = {true, true};
-    velka->Zahlenanalyse(QStringLiteral("?=") + liste);
+    velka->Zahlenanalyse(liste);
     const QString mit = Datei(fZahlenberichtName(velka->Zahlenliste));
     EXPECT_TRUE(mit.contains(QStringLiteral("6×6-DETERMINANTE DER ZAHLENLISTE")));
     EXPECT_TRUE(mit.contains(QStringLiteral("ADJUNGIERTE MATRIX")));
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST_F(ZahlenTest, EnterInDerSuchzeile) {
+    Kombifeld& such = *velka->Combo[42];
+    such.SetText(QStringLiteral("?=1, 2, 3"));
+    dienste.FrageAntworten = {true};
+    such.LöseKeyDownAus(TasteEnter, 0);
+    EXPECT_EQ(Berichtdateien(), QStringList{QStringLiteral("Zahlen 1,2,3.txt")});
+    EXPECT_EQ(dienste.Zwischenablage, QStringLiteral("?=1, 2, 3"));
+}
+
+TEST_F(FensterTest, GrundausgabeOhneZahlenanalyse) {
+    Starte(Ausgabe{Edition::Basis, Layout::Normal});
+    RüsteZahlenanalyseAus(*velka);   // even when handed one, the base edition searches instead
+    velka->Combo[42]->SetText(QStringLiteral("?=1,2"));
+    velka->Combo[42]->LöseKeyDownAus(TasteEnter, 0);
+    EXPECT_TRUE(fDateienIn(ordner.path(), QStringLiteral("Zahlen*.txt")).isEmpty());
 }
 
 }  // namespace

@@ -92,11 +92,13 @@ TEST_F(RasterTest, ModellZeileFuerZeileInsBlatt) {
     Kombifeld& modelle = Liste("6A");
     Tippe(7, u("alt = 1"));
     velka->TextboxDatum_a.SetText(u("05.05.2025"));
+    velka->ZeilenNotizen[40] = u("^40) vom vorigen Modell");
 
     Wähle(modelle, u("1[__Garten."));
     EXPECT_EQ(velka->kern.Modellnummer, u("1"));
     EXPECT_EQ(velka->kern.ComboposAktuell, u("6A"));
     EXPECT_EQ(Formel(7).Text(), QString());   // the sheet is cleared for the model
+    EXPECT_EQ(velka->ZeilenNotizen[40], QString());
 
     Wähle(modelle, u("^3) Hinweis"));
     EXPECT_EQ(Formel(3).ToolTipText(), u("^3) Hinweis"));
