@@ -177,7 +177,9 @@ bool fVektorInnenGut(Rechenkern& k, const QString& vektor) {
 
 // Stores the components of the chain value and, without errors, shows them.
 void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n) {
-    double w = fZahl(fWinkelNormiert(QString(), a.w));
+    // The components come from the angle as computed; the angle is rounded to nine
+    // places only for showing it, or (3m+!4m) would store x = 3.00000000000645.
+    double w = fWinkelImBereich(a.w);
     if (a.r == 0) w = 0;
     double x = a.r * std::cos(w);
     double y = a.r * std::sin(w);
@@ -200,7 +202,9 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     const QString xText = fResultatText(k, n, 0);
     const QString yText = fResultatText(k, n, 1);
     masszahl[3] = fZahlText(fRundeGerade(fZahl(masszahl[3]), 9));
-    const QString wText = fWinkelNormiert(QStringLiteral("°"), fZahl(masszahl[3]));
+    // Degrees from the unrounded angle: rounding the radians first would show a
+    // right angle as 90.000000012 °.
+    const QString wText = fWinkelNormiert(QStringLiteral("°"), w);
     if (k.fenster)
         k.fenster->ZeigeKomponenten(n, {QStringLiteral(" r = ") + rText, QStringLiteral(" w = ") + wText,
                                         QStringLiteral(" x = ") + xText, QStringLiteral(" y = ") + yText});

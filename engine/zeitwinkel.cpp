@@ -134,7 +134,7 @@ QString gms(Katalogkern& k, const QString& wert, const QString& einheit) {
     return negativ ? QLatin1Char('-') + text : text;
 }
 
-QString fWinkelNormiert(const QString& modus, double x) {
+double fWinkelImBereich(double x) {
     // The remainder of a full turn, taken at once: a large angle needs no counting loop.
     x = std::fmod(x, ZweiPi);
     if (x > Pi) {
@@ -142,6 +142,11 @@ QString fWinkelNormiert(const QString& modus, double x) {
     } else if (x < -Pi) {
         x += ZweiPi;
     }
+    return x;
+}
+
+QString fWinkelNormiert(const QString& modus, double x) {
+    x = fWinkelImBereich(x);
     if (modus == QStringLiteral("°")) {
         return fZahlText(fRundeGerade(x * 360 / 2 / Pi, 9)) + QStringLiteral(" °");
     }

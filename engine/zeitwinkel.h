@@ -15,5 +15,7 @@ QString gms(Katalogkern& k, const QString& wert, const QString& einheit);
 // The angle brought into -pi..pi and rounded to 9 places; modus "°" gives it in degrees
 // followed by " °".
 QString fWinkelNormiert(const QString& modus, double x);
+// The angle brought into the range from -pi to pi, not rounded.
+double fWinkelImBereich(double x);
 
 }  // namespace velkor

@@ -24,10 +24,16 @@ QString fGepolstert(const QString& text, int* Breite) {
     return text.leftJustified(breite, QLatin1Char(' '));
 }
 
+// The marked number text in the requested form (see fZahlText).
+QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite);
+
 }  // namespace
 
-QString fEinfach(float Zahl) { return fEinzelText(static_cast<double>(Zahl)); }
-QString fDoppelt(double Zahl) { return fZahlText(Zahl); }
+// A value that left the number range shows as such, not as a number.
+const QString Überlauf = QStringLiteral("Überlauf");
+
+QString fEinfach(float Zahl) { return std::isfinite(Zahl) ? fEinzelText(static_cast<double>(Zahl)) : Überlauf; }
+QString fDoppelt(double Zahl) { return std::isfinite(Zahl) ? fZahlText(Zahl) : Überlauf; }
 
 QString fZahlText(Velka& v, const QString& Zahl, const QString& Form, int* Breite) {
     const double wert = fZahl(fOhneRandBlanks(Zahl));
@@ -52,6 +58,12 @@ QString fZahlText(Velka& v, const QString& Zahl, const QString& Form, int* Breit
         ergebnis = QStringLiteral(" ~ ") + V + t;
     }
 
+    return fFormiere(ergebnis, Form, Breite);
+}
+
+namespace {
+
+QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
     if (Form.isEmpty()) return ergebnis;
     const QString form = fGross(fOhneRandBlanks(Form));
     if (form == QLatin1String("VZ")) {
@@ -63,11 +75,15 @@ QString fZahlText(Velka& v, const QString& Zahl, const QString& Form, int* Breit
     return ergebnis;
 }
 
+}  // namespace
+
 QString fZahlTextS(Velka& v, float Zahl, const QString& Form, int* Breite) {
+    if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
     return fZahlText(v, fEinfach(Zahl), Form, Breite);
 }
 
 QString fZahlTextD(Velka& v, double Zahl, const QString& Form, int* Breite) {
+    if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
     return fZahlText(v, fDoppelt(Zahl), Form, Breite);
 }
 

@@ -206,7 +206,7 @@ QString fMatrixProdukte(Velka& v) {
         if (combo0) combo0->SetText(ordnung);
     } else {
         // Without a dimension entry the grid list at 1A shows its own text again.
-        if (combo0 && !v.ComboGrundText.isEmpty()) combo0->SetText(v.ComboGrundText);
+        if (combo0) combo0->SetText(v.ComboGrundText);
         const double q = std::sqrt(n / 2.0);
         const double e = (std::sqrt(4.0 * n + 1) - 1) / 2;
         if (n % 2 == 0 && q >= 1 && std::floor(q) == q) {

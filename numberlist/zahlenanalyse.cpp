@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cmath>
+#include <limits>
 
 namespace velkor {
 
@@ -114,6 +115,15 @@ void LiesZahlenliste(Velka& v) {
         melde(QStringLiteral("Die Zahlenliste fasst höchstens ") + QString::number(HöchsteAnzahl) +
               QStringLiteral(" Zahlen"));
         return;
+    }
+
+    // The analysis computes in single precision: a number beyond its range would
+    // turn every sum and product into nonsense.
+    for (const QString& zahl : zahlen) {
+        if (std::fabs(fZahl(zahl)) > std::numeric_limits<float>::max()) {
+            melde(QStringLiteral("Zahl «") + zahl + QStringLiteral("» ausserhalb des Zahlenbereichs"));
+            return;
+        }
     }
 
     const int n = static_cast<int>(zahlen.size());

@@ -16,15 +16,15 @@ TEST(Komplexformeln, KomponentenDerZeile) {
         {"(3m+!4m)", " r = 5 m | w = 53.130102354 °| x = 3 m | y = 4 m "},
         {"(3m+!4m)*(2)", " r = 10 m | w = 53.130102354 °| x = 6 m | y = 8 m "},
         // A negative left operand turns the vector by half a turn.
-        {"(-2)*(3m+!4m)", " r = 10 m | w = -126.869897669 °| x = -6 m | y = -8 m "},
+        {"(-2)*(3m+!4m)", " r = 10 m | w = -126.869897646 °| x = -6 m | y = -8 m "},
         {"(1m+!1m)+(1m-!1m)", " r = 2 m | w = 0 °| x = 2 m | y = 0 m "},
         {"((3+!4)^1/2)", " r = 2.236  | w = 26.565051177 °| x = 2  | y = 1  "},
         {"(2)*((3+!4)^1/2)", " r = 4.472  | w = 26.565051177 °| x = 4  | y = 2  "},
         // The left operand binds to the vector after it: (3+4i)(2+(1+i)).
-        {"(3+!4)*(2)+(1+!1)", " r = 15.81  | w = 71.565051154 °| x = 5  | y = 15  "},
+        {"(3+!4)*(2)+(1+!1)", " r = 15.81  | w = 71.565051177 °| x = 5  | y = 15  "},
         {"(0+!0)", " r = 0  | w = 0 °| x = 0  | y = 0  "},
         {"(3km+!4km)", " r = 5 km | w = 53.130102354 °| x = 3 km | y = 4 km "},
-        {"<5m\\_30°>", " r = 5 m | w = 30.000000023 °| x = 4.33 m | y = 2.5 m "},
+        {"<5m\\_30°>", " r = 5 m | w = 30 °| x = 4.33 m | y = 2.5 m "},
         {"<3m¦4m>", " r = 5 m | w = 53.130102354 °| x = 3 m | y = 4 m "},
         {"§0, Strecke ¨km¨ = (3000m+!4000m)", " r = 5 km | w = 53.130102354 °| x = 3 km | y = 4 km "},
     };
@@ -35,6 +35,16 @@ TEST(Komplexformeln, KomponentenDerZeile) {
         EXPECT_EQ(lauf.zeilen.value(0).farbe, "weiss") << f.formel;
         EXPECT_EQ(lauf.zeilen.value(0).resultat, "") << f.formel;
     }
+}
+
+// The components come from the unrounded angle: x of (3m+!4m) is 3, not 3.00000000000645,
+// so that a condition comparing the modulus holds as written.
+TEST(Komplexformeln, KomponentenExakt) {
+    const Blattlauf lauf = fBlatt({u("(3m+!4m)"), u("§0.x"), u("§0.r"), u("(!5)")});
+    EXPECT_EQ(lauf.zeilen.value(0).masszahl, u("3"));
+    EXPECT_EQ(lauf.zeilen.value(1).masszahl, u("3"));
+    EXPECT_EQ(lauf.zeilen.value(2).masszahl, u("5"));
+    EXPECT_TRUE(lauf.zeilen.value(3).komponenten.contains(u("| w = 90 °|")));
 }
 
 TEST(Komplexformeln, KleinerTeilNebenGrossemIstNull) {
@@ -76,7 +86,7 @@ TEST(Komplexformeln, DivisionDurchNullSpeichertOhneAnzeige) {
     const Blattlauf lauf = fBlatt({u("(3+!4)/(0)")});
     EXPECT_TRUE(lauf.meldungen.value(0).startsWith(u("183:")));
     EXPECT_EQ(lauf.zeilen.value(0).farbe, "rot");
-    EXPECT_TRUE(lauf.zeilen.value(0).masszahl.startsWith(u("3.0000000000")));
+    EXPECT_EQ(lauf.zeilen.value(0).masszahl, u("3"));
     EXPECT_EQ(lauf.zeilen.value(0).komponenten, "");
 }
 

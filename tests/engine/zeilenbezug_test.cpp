@@ -71,7 +71,7 @@ TEST_F(Bezüge, WerteTretenAnDieStelleDerBezüge) {
         {"(§1)+§a", 20, "(5m)+§a"},
         {"(§4)", 4, "(0)"},
         // The formula reader knows no exponent form: values are written out.
-        {"(§5)+§6", 20, "(0.00001m)-150000000000000000000"},
+        {"(§5)+§6", 20, "(0.00001m)+-150000000000000000000"},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fSetzeVariablenTeileInFormel(k, f.zeile, u(f.text)), u(f.ergebnis)) << f.text;

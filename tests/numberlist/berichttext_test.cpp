@@ -1,4 +1,5 @@
 #include "zahlenhilfe.h"
+#include <ostream>
 
 namespace velkor {
 namespace {
@@ -8,6 +9,8 @@ struct ZahlFall {
     const char* form;
     const char* erwartet;
 };
+void PrintTo(const ZahlFall& f, std::ostream* os) { *os << f.zahl << " " << f.form; }
+
 
 class ZahlTextTest : public ZahlenTest, public ::testing::WithParamInterface<ZahlFall> {};
 

@@ -1,4 +1,5 @@
 #include "zahlenhilfe.h"
+#include <ostream>
 
 namespace velkor {
 namespace {
@@ -9,6 +10,8 @@ struct Polynom {
     std::vector<float> koeffizienten;
     const char* wurzeln;   // the root lines as written; "" = no section
 };
+void PrintTo(const Polynom& p, std::ostream* os) { for (float w : p.koeffizienten) *os << w << " "; }
+
 
 class PolynomTest : public ZahlenTest, public ::testing::WithParamInterface<Polynom> {};
 

@@ -1,4 +1,5 @@
 #include "zahlenhilfe.h"
+#include <ostream>
 
 namespace velkor {
 namespace {
@@ -8,6 +9,8 @@ struct Reihe {
     const char* enthält;      // "" = no series section
     const char* fehlt;
 };
+void PrintTo(const Reihe& r, std::ostream* os) { for (float w : r.werte) *os << w << " "; }
+
 
 class ReihenTest : public ZahlenTest, public ::testing::WithParamInterface<Reihe> {};
 

@@ -1,4 +1,5 @@
 #include "zahlenhilfe.h"
+#include <ostream>
 
 namespace velkor {
 namespace {
@@ -54,6 +55,8 @@ struct Lage {
     std::vector<float> werte;
     const char *klein, *q1, *median, *q3;
 };
+void PrintTo(const Lage& l, std::ostream* os) { *os << l.werte.size() << " Werte"; }
+
 
 class LagemasseTest : public ZahlenTest, public ::testing::WithParamInterface<Lage> {};
 
@@ -105,6 +108,20 @@ TEST_F(ZahlenTest, OhneKehrwerteOhneVariationskoeffizientOhneStreuung) {
     Werte({5});
     t = fMittelwerteUndStreuung(*velka);
     EXPECT_FALSE(t.contains(QStringLiteral("Streuungskennwerte")));
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST_F(ZahlenTest, ÜberlaufWirdGenanntNichtAlsZahlGezeigt) {
+    Werte({1e20f, 2e20f});
+    const QString t = fMittelwerteUndStreuung(*velka);
+    EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = Überlauf")));
+    EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª = Überlauf")));
+    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen ~ 2e40")));   // in double precision
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "zahlenhilfe.h"
+#include <ostream>
 
 namespace velkor {
 namespace {
@@ -7,6 +8,8 @@ struct Syntaxfehler {
     const char* liste;
     const char* meldung;
 };
+void PrintTo(const Syntaxfehler& f, std::ostream* os) { *os << f.liste; }
+
 
 class ListensyntaxTest : public ZahlenTest, public ::testing::WithParamInterface<Syntaxfehler> {};
 
@@ -28,13 +31,16 @@ INSTANTIATE_TEST_SUITE_P(Fehler, ListensyntaxTest,
                                            Syntaxfehler{"2e", "Nach e Ziffer erwartet"},
                                            Syntaxfehler{"2e+", "Nach e Ziffer erwartet"},
                                            Syntaxfehler{"1x", "Statt «x» Ziffer erwartet"},
-                                           Syntaxfehler{"1\t2", "Statt «\t2» Ziffer erwartet"}));
+                                           Syntaxfehler{"1\t2", "Statt «\t2» Ziffer erwartet"},
+                                           Syntaxfehler{"1,4e38", "Zahl «4e38» ausserhalb des Zahlenbereichs"}));
 
 struct Liste {
     const char* eingabe;
     std::vector<float> werte;
     const char* datei;
 };
+void PrintTo(const Liste& l, std::ostream* os) { *os << l.eingabe; }
+
 
 class ListenlesenTest : public ZahlenTest, public ::testing::WithParamInterface<Liste> {};
 
