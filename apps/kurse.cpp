@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
     auto* anzeige = new QPlainTextEdit(bindung.Fenster());
     anzeige->setReadOnly(true);
     anzeige->setLineWrapMode(QPlainTextEdit::NoWrap);
-    anzeige->setFont(QFont(QStringLiteral("Courier New"), 10));
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setPointSizeF(9.75);
+    anzeige->setFont(schrift);
     kurse.Text1.Change = [&] {
         if (zeile) {
             anzeige->setGeometry(zeile->geometry());

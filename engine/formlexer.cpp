@@ -22,6 +22,10 @@ void MeldeRand(Rechenkern& k, int nummer, const QString& text) {
 
 QString fInKlammern(const QString& text) { return QStringLiteral("¸ «") + text + QStringLiteral("»"); }
 
+// A number as the bracket form carries it: the evaluator takes an exponent only after a
+// small "e" ("1e-05"), while the general number text writes it with a capital one.
+QString fLiteralZahl(QString zahl) { return zahl.replace(u'E', u'e'); }
+
 // Value and unit of a part formula evaluated as the formula of line n.
 struct Teilwert {
     QString wert;
@@ -118,15 +122,15 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
             const double winkel = fZahl(zwei.wert);
             if (!zwei.einheit.isEmpty())
                 MeldeFehler(k, QStringLiteral("fFormLexer"), 204, QStringLiteral("Polarform: Winkel erwartet!"));
-            const QString x = fZahlText(fRundeGerade(radius * std::cos(winkel), 12));
-            const QString y = fZahlText(fRundeGerade(radius * std::sin(winkel), 12));
+            const QString x = fLiteralZahl(fZahlText(fRundeGerade(radius * std::cos(winkel), 12)));
+            const QString y = fLiteralZahl(fZahlText(fRundeGerade(radius * std::sin(winkel), 12)));
             ersatz = u'(' + x + u' ' + eins.einheit + QStringLiteral("+!") + y + u' ' + eins.einheit + u')';
         } else {
             if (eins.einheit != zwei.einheit)
                 MeldeFehler(k, QStringLiteral("fFormLexer"), 205,
                             QStringLiteral("Normalform, gleiche Komponentenmasse erwartet!"));
-            const QString x = eins.wert.isEmpty() ? QStringLiteral("0") : eins.wert;
-            const QString y = zwei.wert.isEmpty() ? QStringLiteral("0") : zwei.wert;
+            const QString x = eins.wert.isEmpty() ? QStringLiteral("0") : fLiteralZahl(eins.wert);
+            const QString y = zwei.wert.isEmpty() ? QStringLiteral("0") : fLiteralZahl(zwei.wert);
             ersatz = u'(' + x + u' ' + eins.einheit + QStringLiteral("+!") + y + u' ' + zwei.einheit + u')';
         }
         arbeit.replace(a - 1, b - a + 1, ersatz);

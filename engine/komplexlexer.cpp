@@ -5,6 +5,7 @@
 #include "catalogue/notation.h"
 #include "engine/namensalphabet.h"
 #include "engine/resultattext.h"
+#include "engine/stapel.h"
 #include "engine/zahlenfunktionen.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
@@ -190,7 +191,8 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     masszahl[0] = fZahlText(x);
     masszahl[1] = fZahlText(y);
     masszahl[2] = fZahlText(a.r);
-    masszahl[3] = fZahlText(w);
+    // The stored angle has nine places also when a division by 0 leaves it unshown.
+    masszahl[3] = fZahlText(fRundeGerade(w, 9));
     einheit[0] = einheit[1] = einheit[2] = a.einheit;
     einheit[3].clear();
     if (k.FehlerAnzahl != 0) return;
@@ -201,7 +203,6 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     const QString rText = fResultatText(k, n, 2);
     const QString xText = fResultatText(k, n, 0);
     const QString yText = fResultatText(k, n, 1);
-    masszahl[3] = fZahlText(fRundeGerade(fZahl(masszahl[3]), 9));
     // Degrees from the unrounded angle: rounding the radians first would show a
     // right angle as 90.000000012 °.
     const QString wText = fWinkelNormiert(QStringLiteral("°"), w);
@@ -312,8 +313,11 @@ bool fRechneKette(Rechenkern& k, QString rest, int n, Polar& a) {
                     Melde(k, 178, QStringLiteral("inkompatible Operanden"));
                     return false;
                 }
-                const double r = fPolarBetrag(l.r, l.w, linkerOperator, vp.r, vp.w);
-                const double w = fPolarWinkel(l.r, l.w, linkerOperator, vp.r, vp.w);
+                // The signed value with angle 0: with the angle pi, sin pi would leave
+                // a trace of y, and (-2)+(2+!0) would come out as a tiny value at 90 degrees.
+                const double wert = l.w != 0 ? -l.r : l.r;
+                const double r = fPolarBetrag(wert, 0, linkerOperator, vp.r, vp.w);
+                const double w = fPolarWinkel(wert, 0, linkerOperator, vp.r, vp.w);
                 l.r = r;
                 l.w = w;
             }
@@ -376,7 +380,14 @@ void KompLexer(Rechenkern& k, const QString& text) {
     k.KompModus = true;
     k.FehlerAnzahl = 0;
     Polar a;
-    if (n >= 0 && n <= 27 && fRechneKette(k, formel, n, a)) SpeichereUndZeige(k, a, text, n);
+    if (n >= 0 && n <= 27 && fRechneKette(k, formel, n, a)) {
+        // A chain value beyond the numbers ((0+!0)^-1, (1e200+!1e200)^2) is an overflow;
+        // stored, it would read as an empty value on a white line.
+        if (std::isfinite(a.r) && std::isfinite(a.w))
+            SpeichereUndZeige(k, a, text, n);
+        else
+            MeldeFehler(k, QStringLiteral("KompLexer"), MeldungZahlenüberlauf, QStringLiteral("Zahlenüberlauf"));
+    }
     k.KompModus = false;
 }
 

@@ -53,8 +53,9 @@ QString fZweiPunkteBeziehung(Velka& v) {
         T += CRLF + QStringLiteral("•Steigung") + fZahlTextS(v, a);
         T += CRLF + QStringLiteral("•Y-Achsenabschnitt: ") + fZahlTextS(v, b) + CRLF;
         if (a * b < 0) {
+            // The quotient of the two single values stays single; only the root is double.
             T += CRLF + QStringLiteral("•X-Achsenabschnitt, Wurzel: ") +
-                 fZahlTextD(v, std::sqrt(-static_cast<double>(b) / a)) + CRLF;
+                 fZahlTextD(v, std::sqrt(static_cast<double>(-b / a))) + CRLF;
         }
     }
     if (produktGleich) {

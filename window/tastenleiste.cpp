@@ -46,7 +46,11 @@ void LöscheKomponenten(Rechenkern& k, int n, bool wunsch) {
 
 void Velka::VerbindeTastenleiste() {
     for (int i = 0; i < 6; ++i) Taste[i]->Click = [this, i] { Taste_Click(i); };
-    for (int i = 0; i < 28; ++i) TextboxFormel[i]->Click = [this, i] { Textboxformel_Click(i); };
+    for (int i = 0; i < 28; ++i) {
+        TextboxFormel[i]->Click = [this, i] { Textboxformel_Click(i); };
+        ComboResultat[i]->Click = [this, i] { ComboResultat_Click(i); };
+        ComboResultat[i]->KeyDown = [this, i](int& k, int s) { ComboResultat_KeyDown(i, k, s); };
+    }
     ComboWeiter.Click = [this] { ComboWeiter_Click(); };
     CheckboxWeiter.Click = [this] { CheckboxWeiter_Click(); };
     TextboxStellen.Change = [this] { TextboxStellen_Change(); };
@@ -77,6 +81,7 @@ void Velka::Taste_Click(int Index) {
         break;
     case 6:
         for (int n = 0; n < 28; ++n) LeereZeile(n);
+        kern.NeueReihenfolge.fill(QString());
         CheckboxWeiter.SetBackColor(SystemfarbeFläche);
         kern.FehlerAnzahl = 0;
         WeiterZeile = 9;

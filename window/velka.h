@@ -196,6 +196,14 @@ public:
     void SetzeFormelschrift(int n, double punktgrösse, bool fett) override;
     // --- end of complex and vector formulas, formula box fitting ---
 
+    // --- component lists of complex and vector results ---
+    // Click stores the item chosen; Enter shows that component in the unit typed
+    // into the list, any other key marks the list as edited.
+    void ComboResultat_Click(int n);
+    void ComboResultat_KeyDown(int n, int& KeyCode, int Shift);
+    int ResultatListIndex = 0;   // item last clicked in any component list: 0 r, 1 w, 2 x, 3 y
+    // --- end of component lists ---
+
     // --- button bar, sheet run, further row, settings file and closing ---
     // The button bar: 0 calculates the whole sheet, 1 clears the header line, 2 the
     // results, 3 renumbers the labels, 4 forgets the desired units, 5 the initial

@@ -23,9 +23,12 @@ TEST(Komplexformeln, KomponentenDerZeile) {
         // The left operand binds to the vector after it: (3+4i)(2+(1+i)).
         {"(3+!4)*(2)+(1+!1)", " r = 15.81  | w = 71.565051177 °| x = 5  | y = 15  "},
         {"(0+!0)", " r = 0  | w = 0 °| x = 0  | y = 0  "},
+        // A negative left operand is added as a signed value, so the sum is exactly 0.
+        {"(-2)+(2+!0)", " r = 0  | w = 0 °| x = 0  | y = 0  "},
         {"(3km+!4km)", " r = 5 km | w = 53.130102354 °| x = 3 km | y = 4 km "},
         {"<5m\\_30°>", " r = 5 m | w = 30 °| x = 4.33 m | y = 2.5 m "},
         {"<3m¦4m>", " r = 5 m | w = 53.130102354 °| x = 3 m | y = 4 m "},
+        {"<0.00003m¦0.00004m>", " r = 50 µm | w = 53.130102354 °| x = 30 µm | y = 40 µm "},
         {"§0, Strecke ¨km¨ = (3000m+!4000m)", " r = 5 km | w = 53.130102354 °| x = 3 km | y = 4 km "},
     };
     for (const auto& f : fälle) {
@@ -67,6 +70,9 @@ TEST(Komplexformeln, Fehler) {
         {"(3m+!4m)+(2s)", "184: inkompatible Operanden."},
         {"(3m+!4m)+(1s+!1s)", "180: inkompatible Operanden."},
         {"(2s)+(3m+!4m)", "178: inkompatible Operanden."},
+        // Beyond the numbers: an overflow, never an empty value on a white line.
+        {"((0+!0)^-1)", "326: Zahlenüberlauf."},
+        {"((1e200+!1e200)^2)", "326: Zahlenüberlauf."},
         {"(2)(3+!4)", "176: Operator '+-*/' erwartet nach¸ «(2)»."},
         {"<3m¦4s>", "205: Normalform, gleiche Komponentenmasse erwartet!"},
         {"<5m\\_2s>", "204: Polarform: Winkel erwartet!"},

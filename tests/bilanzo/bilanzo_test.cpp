@@ -4,6 +4,8 @@
 #include "platform/textdatei.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -199,6 +201,58 @@ TEST_F(BilanzoTest, PrefixChoiceRescalesAndRewritesTheUnit) {
         EXPECT_EQ(w.KT[0]->Text(), QString::fromUtf8(f.neuerWert)) << i;
         EXPECT_EQ(w.GT[0]->Text(), QString::fromUtf8(f.neuerWert)) << i;
     }
+}
+
+// The log as the main program writes it: the headless sheet runner calculates two sheets
+// of one title in the folder, then Bilanzo reads them.
+TEST_F(BilanzoTest, ReadsTheLogThatTheMainProgramWrites) {
+    const QString blatt = QStringLiteral(VELKOR_BIN "/velkor-blatt");
+    if (!QFileInfo::exists(blatt)) GTEST_SKIP() << "velkor-blatt not built";
+    const auto rechne = [&](const QStringList& zeilen) {
+        QProcess p;
+        p.start(blatt, {QStringLiteral("--ordner"), ordner.path(), QStringLiteral("--notiz"),
+                        QStringLiteral("Wurf; Versuch"), QStringLiteral("--berechnen")});
+        p.write(zeilen.join(QLatin1Char('\n')).toUtf8() + "\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0);
+    };
+    QStringList blattzeilen = {"§0, Weg = 1500 m", "§1, Zeit = 2 s", "§2, z = (3 m+!4 m)"};
+    for (int n = 3; n <= 9; ++n) blattzeilen << QStringLiteral("§%1, a = %1").arg(n);
+    rechne(blattzeilen + QStringList{"§10, Masse = 2 kg"});
+    blattzeilen[0] = QStringLiteral("§0, Weg = 3000 m");
+    blattzeilen[2] = QStringLiteral("§2, z = (6 m+!8 m)");
+    rechne(blattzeilen + QStringList{"§10, Masse = 0.5 kg"});
+
+    Bilanzo& w = Starte();
+    EXPECT_EQ(w.TC.Items(), QStringList{QStringLiteral("Wurf¸ Versuch")});
+    EXPECT_EQ(w.VT.Text(), QStringLiteral("14.12.2026 10:30:00"));
+    Wähle(0);
+    // Changed formulas are reported at the column of their formula field: line 10 at 3 + 3*10.
+    EXPECT_EQ(dienste.Meldungen,
+              (QStringList{"Zeile, Spalte = 3, 3: [Ersetzt: §0, Weg = 1500 m durch §0, Weg = 3000 m]",
+                           "Zeile, Spalte = 3, 9: [Ersetzt: §2, z = (3 m+!4 m) durch §2, z = (6 m+!8 m)]",
+                           "Zeile, Spalte = 3, 33: [Ersetzt: §10, Masse = 2 kg durch §10, Masse = 0.5 kg]"}));
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("2 Zeilen mit 14 Masszahlen"));
+    EXPECT_EQ((QStringList{w.ET[0]->Text(), w.KT[0]->Text(), w.GT[0]->Text()}), (QStringList{"m", "1500", "3000"}));
+    EXPECT_EQ((QStringList{w.ET[4]->Text(), w.KT[4]->Text(), w.GT[4]->Text()}), (QStringList{"s", "2", "2"}));
+    EXPECT_EQ((QStringList{w.ET[9]->Text(), w.KT[9]->Text(), w.GT[9]->Text()}), (QStringList{"m", "4", "8"}));
+    EXPECT_EQ((QStringList{w.ET[10]->Text(), w.KT[10]->Text(), w.GT[10]->Text()}), (QStringList{"m", "5", "10"}));
+    EXPECT_EQ((QStringList{w.ET[11]->Text(), w.KT[11]->Text()}), (QStringList{"rad", "0.92"}));
+    EXPECT_EQ((QStringList{w.ET[12]->Text(), w.KT[12]->Text()}), (QStringList{"¬", "3"}));
+    EXPECT_EQ((QStringList{w.ET[40]->Text(), w.KT[40]->Text(), w.GT[40]->Text()}), (QStringList{"kg", "0.5", "2"}));
+    EXPECT_FALSE(w.BL[41]->Visible());
+
+    Vorsatz(40, u'm');   // kg in g
+    w.Anzeigen.LöseClickAus();
+    const QStringList auszug = Auszug(QStringLiteral("Wurf¸_V,0.csv"));
+    ASSERT_EQ(auszug.size(), 1 + 11 + 1 + 2 + 2);
+    EXPECT_EQ(auszug[0], QStringLiteral("Wurf¸ Versuch"));
+    EXPECT_EQ(auszug[11], QStringLiteral("§10, Masse = 2 kg"));
+    EXPECT_TRUE(auszug[13].endsWith(QStringLiteral(";§9.x;§10.x;"))) << auszug.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(auszug[14].startsWith(QStringLiteral(";[m];[s];[m];[m];[m];[rad];[¬];"))) << auszug.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(auszug[14].endsWith(QStringLiteral(";[_g];"))) << auszug.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(auszug[16], QStringLiteral("14.12.2026 10:30:00;3000;2;6;8;10;0.927;3;4;5;6;7;8;9;500;"));
 }
 
 TEST_F(BilanzoTest, PrefixListsDoNothingBeforeATitleIsChosen) {

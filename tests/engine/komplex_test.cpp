@@ -112,6 +112,17 @@ TEST_F(Komplexkern, FehlerImOperandLässtZeileStehen) {
     EXPECT_TRUE(auswerter.Komponenten[2].isEmpty());
 }
 
+// A division by 0 completes the chain with the divisor 1 and stores the components,
+// the angle with nine places as always, but shows nothing.
+TEST_F(Komplexkern, DivisionDurchNullSpeichertOhneAnzeige) {
+    k.FormelNummer = 4;
+    KompLexer(k, u("(3+¡4)/(0)"));
+    EXPECT_EQ(ErsteMeldung(), 183);
+    EXPECT_EQ(k.ZeilenMasszahl[4][2], u("5"));
+    EXPECT_EQ(k.ZeilenMasszahl[4][3], u("0.927295218"));
+    EXPECT_TRUE(auswerter.Komponenten[4].isEmpty());
+}
+
 TEST_F(Komplexkern, RandStelleÜberspringtInnereKlammern) {
     const QString text = u("2*<3m¦<abs(-4)>m>");
     const int p = static_cast<int>(text.indexOf(u'¦')) + 1;
@@ -132,6 +143,9 @@ TEST_F(Komplexkern, LiteraleWerdenKlammerform) {
         {"<3km¦4m>", "(3000 m+!4 m)"},
         {"2*<3m¦<abs(-4)>m>", "2*(3 m+!4 m)"},
         {"<1¦2>+<3¦4>", "(1 +!2 )+(3 +!4 )"},
+        // Very small and very large parts keep an exponent that the evaluator reads.
+        {"<0.00001m\\_0>", "(1e-05 m+!0 m)"},
+        {"<0.00002m¦3e20m>", "(2e-05 m+!3e+20 m)"},
         {"3+4", "3+4"},
     };
     for (const auto& f : fälle) {

@@ -32,6 +32,14 @@ TEST_F(ZahlenTest, ZweiPunkteIndirektProportional) {
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•mit den Asymptoten x=0 und y=0"), QStringLiteral("x = 6/y"))));
 }
 
+TEST_F(ZahlenTest, ZweiPunkteParabelwurzelAusEinfachenWerten) {
+    // a = -0.4 and b = 3.6 as single values: -b/a is 9 in single precision, the root exactly 3.
+    Werte({2, 2, 3, 0});
+    const QString t = fZweiPunkteBeziehung(*velka);
+    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Parabelgleichung:"), QStringLiteral("y = -0.4*x^2 + 3.6"))));
+    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt, Wurzel:  = 3") + CRLF)) << t.toStdString();
+}
+
 TEST_F(ZahlenTest, ZweiPunkteSymmetrischOhneParabel) {
     Werte({-2, 1, 2, 5});
     EXPECT_FALSE(fZweiPunkteBeziehung(*velka).contains(QStringLiteral("Parabel")));

@@ -98,12 +98,13 @@ TEST_F(Start, KursbeschriftungRotWennKurseAlt) {
     } fälle[] = {{"ohne Datei", "", true}, {"heute", "14.12.2026", false}, {"gestern", "13.12.2026", true}};
     for (const auto& f : fälle) {
         QFile::remove(Kurse());
-        if (!f.datum.isEmpty())
+        if (!f.datum.isEmpty()) {
             ASSERT_TRUE(SchreibeTextdatei(
                 Kurse(), {QStringLiteral("Devisenkurse in Franken;Stand;"),
                           QStringLiteral("CHFAED;Emirate;Dirham;1 AED;4.1234;") + f.datum + QStringLiteral(" 17:30:00;"),
                           QStringLiteral("CHFEUR;Euroraum;Euro;1 EUR;1.0725;") + f.datum + QStringLiteral(" 17:30:00;"),
                           QStringLiteral("Ende.")}));
+        }
         Velka& v = Starte();
         EXPECT_EQ(v.LabelKurs.ForeColor() == FarbeRot, f.rot) << f.fall;
         EXPECT_TRUE(v.LabelKurs.Caption().startsWith(QStringLiteral("Devisenkurse: "))) << f.fall;

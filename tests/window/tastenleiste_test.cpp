@@ -183,5 +183,64 @@ TEST_F(Tastenleiste, KlickInDieFormelRäumtAuf) {
     (void)v;
 }
 
+TEST_F(Tastenleiste, KomponenteInEingetippterEinheit) {
+    Velka& v = Starte();
+    Tippe(0, QStringLiteral("§0, v = (3m+!4m)"));
+    Enter(0);
+    Kombifeld& liste = *v.ComboResultat[0];
+    ASSERT_EQ(liste.ListCount(), 4);
+    const struct {
+        int eintrag;        // item clicked: 0 r, 1 w, 2 x, 3 y
+        const char* getippt;
+        const char* danach;
+        bool passt;
+    } fälle[] = {{2, "x = 3 dm", "x = 30 dm", true},
+                 {0, " r = ?cm", "r = 500 cm", true},
+                 {3, "y = 4 s", "y = 0 s", false}};
+    for (const auto& f : fälle) {
+        liste.SetListIndex(f.eintrag);
+        EXPECT_EQ(v.ResultatListIndex, f.eintrag);
+        liste.LöseKeyDownAus('M', 0);   // typing marks the list as edited
+        EXPECT_EQ(liste.BackColor(), FarbeGelb);
+        liste.SetText(QString::fromUtf8(f.getippt));
+        liste.LöseKeyDownAus(TasteEnter, 0);
+        EXPECT_EQ(liste.List(f.eintrag), QString::fromUtf8(f.danach)) << f.getippt;
+        EXPECT_EQ(liste.BackColor(), f.passt ? FarbeWeiss : FarbeGelb) << f.getippt;
+        EXPECT_EQ(liste.ListIndex(), f.passt ? 0 : f.eintrag) << f.getippt;
+    }
+    EXPECT_EQ(liste.List(1), QStringLiteral(" w = 53.130102354 °"));   // untouched
+}
+
+TEST_F(Tastenleiste, NeuEinpassenMachtBedingungszeilenWeiss) {
+    Velka& v = Starte();
+    Blatt({"§0, a = 3", "§1, b = 2 @ §0 › 5"});
+    Berechne();
+    ASSERT_EQ(Formel(1).BackColor(), FarbeCyan);
+    v.Taste[3]->LöseClickAus();
+    EXPECT_EQ(Formel(1).BackColor(), FarbeWeiss);
+    EXPECT_EQ(v.kern.ZeilenMasszahl[0][0], QString());
+}
+
+// The sheet cleared before a model is loaded: lines, values and the renumbering
+// work texts go, the component lists and the further-row list stay.
+TEST_F(Tastenleiste, BlattLeerenFürEinModell) {
+    Velka& v = Starte();
+    Blatt({"§0, v = (3m+!4m)", "§1, b = 2"});
+    Enter(0);
+    Enter(1);
+    v.CheckboxWeiter.SetValue(1);
+    v.ComboWeiter.SetListIndex(2);
+    v.kern.NeueReihenfolge[0] = QStringLiteral("†00, v = 3");
+    v.Taste_Click(6);
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(Formel(n).Text(), QString()) << n;
+        EXPECT_EQ(v.kern.ZeilenMasszahl[n][0], QString()) << n;
+    }
+    for (const QString& t : v.kern.NeueReihenfolge) EXPECT_EQ(t, QString());
+    EXPECT_EQ(v.WeiterZeile, 9);
+    EXPECT_EQ(v.ComboResultat[0]->ListCount(), 4);
+    EXPECT_TRUE(v.ComboWeiter.Visible());
+}
+
 }  // namespace
 }  // namespace velkor
