@@ -3,6 +3,7 @@
 
 #include "catalogue/melder.h"
 #include "engine/formelzahl.h"
+#include "engine/komplexlexer.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
 
@@ -68,12 +69,9 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
         if (p < 0) break;
         qsizetype ende = p + 1;
         while (ende < t.size() && fIstZiffer(t[ende])) ++ende;
-        const QString ziffern = t.mid(p + 1, ende - p - 1);
+        QString ziffern = t.mid(p + 1, ende - p - 1);
+        while (ziffern.size() > 1 && ziffern.startsWith(QLatin1Char('0'))) ziffern.remove(0, 1);
         const int zeile = ziffern.size() > 2 ? 100 : ziffern.toInt();
-        if (zeile > 27) {
-            t[p] = Verdeckt;   // no line of the sheet: the evaluator reports it
-            continue;
-        }
         const bool imaginär = p > 0 && t[p - 1] == QLatin1Char('!');
         const qsizetype anfang = imaginär ? p - 1 : p;
         QChar teil;
@@ -87,9 +85,13 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
         if (zeile > n && !k.ZugriffAufSpätere) {
             MeldeFehler(k, name, 186,
                         QStringLiteral("Zugriff auf noch nicht berechnete Variable¸ «") +
-                            (imaginär ? QStringLiteral("!") : QString()) + Paragraph +
-                            QString::number(zeile) + QStringLiteral("»"));
+                            (imaginär ? QStringLiteral("!") : QString()) + Paragraph + ziffern +
+                            QStringLiteral("»"));
             return QString();
+        }
+        if (zeile > 27) {
+            t[p] = Verdeckt;   // no line of the sheet: the evaluator reports it
+            continue;
         }
 
         double x = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][0]), 10);
@@ -113,7 +115,7 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
         else if (teil == QLatin1Char('r'))
             ersatz = fFormelZahl(r) + einheit;
         else if (teil == QLatin1Char('w'))
-            ersatz = fFormelZahl(fWinkelNormiert(QString(), std::atan2(y, x)));
+            ersatz = fFormelZahl(fWinkelNormiert(QString(), fWinkel(x, y)));
         else if (!k.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)
             ersatz = fFormelZahl(x) + einheit + QStringLiteral("+!") + fFormelZahl(y) + einheit;
         else

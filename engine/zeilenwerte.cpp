@@ -33,6 +33,9 @@ void InitialisiereResultat(Rechenkern& k, int n) {
     // The initial value is the line's whole formula for one evaluation; the line's
     // text as written stays what it was, so that no later step takes the value for it.
     const QString original = k.Originalformel[n];
+    // The evaluation locks the formula boxes' change handling; once the text is back
+    // the lock is as the caller had it, or the user's next edit would go unnoticed.
+    const bool sperrenVorher = k.ÄnderungenSperren;
     k.Originalformel[n].clear();
     f.SetzeFormeltext(n, mass);
     qint16 zeile = static_cast<qint16>(n);
@@ -44,6 +47,7 @@ void InitialisiereResultat(Rechenkern& k, int n) {
             k.ZeilenEinheit[n][c].clear();
         }
     f.SetzeFormeltext(n, formel);
+    k.ÄnderungenSperren = sperrenVorher;
 }
 
 void SichereZeilenWerte(Rechenkern& k, int flag, int n) {

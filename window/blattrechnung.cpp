@@ -20,6 +20,9 @@ bool fEndetMitErstemGleich(const QString& text) {
 
 void Velka::BerechneBlatt() {
     kern.ProtokollZeile.clear();
+    // A run starts with no errors counted: an error left by an earlier Enter must not
+    // stop it at line 0 before anything was computed.
+    kern.FehlerAnzahl = 0;
     for (int n = 0; n < 28; ++n) {
         InitialisiereResultat(kern, n);
         if (kern.FehlerAnzahl > 0) {

@@ -82,6 +82,10 @@ void Velka::RechneFormel(qint16& nIndex) {
         if (!fBedingungenAuswerten(kern, kern.Bedingung, n)) {
             kern.ÄnderungenSperren = true;
             TextboxFormel[n]->SetText(kern.Originalformel[n]);
+            // A condition that could not be read is an error of this line, which the
+            // caller marks red; were it taken as false, a plain "@" would end the run
+            // on line 27, empty the later results and leave the error on line 27.
+            if (kern.FehlerAnzahl != 0) return;
             TextboxResultat[n]->SetBackColor(FarbeCyan);
             ComboResultat[n]->SetBackColor(FarbeCyan);
             TextboxFormel[n]->SetBackColor(FarbeCyan);

@@ -60,6 +60,15 @@ TEST(Blattlauf, FehlerzeileHältDenLaufAn) {
     EXPECT_TRUE(log.startsWith("Rechenzeitpunkt;"));
 }
 
+TEST(Blattlauf, FehlerDesLetztenEnterHältDenLaufNichtAuf) {
+    // The last line typed has an error; the run afterwards still computes line 0 and
+    // stops only at the faulty line itself.
+    const Blattlauf lauf = fBlatt({"2+3", "1/0"}, {"--berechnen"});
+    EXPECT_EQ(lauf.zeilen[0].farbe, QStringLiteral("weiss"));
+    EXPECT_EQ(lauf.zeilen[0].masszahl, QStringLiteral("5"));
+    EXPECT_EQ(lauf.zeilen[1].farbe, QStringLiteral("rot"));
+}
+
 TEST(Blattlauf, StellenRechnenDasBlattNeu) {
     const Blattlauf vier = fBlatt({"§0, x = 2/3"}, {"--berechnen"});
     const Blattlauf zwei = fBlatt({"§0, x = 2/3"}, {"--stellen", "2", "--berechnen"});

@@ -34,6 +34,14 @@ TEST(Zeilen, BedingungsfehlerWirdGemeldet) {
     ASSERT_EQ(lauf.meldungen.size(), 1);
     EXPECT_TRUE(lauf.meldungen[0].startsWith(u("189"))) << lauf.meldungen[0].toStdString();
     EXPECT_TRUE(lauf.meldungen[0].contains(u("«&»")));
+    EXPECT_EQ(lauf.zeilen.value(1).farbe, u("rot"));
+
+    // In a run the faulty line stops it, red; the line after it keeps its result.
+    Blattlauf imLauf = fBlatt({u("§0, a = 5"), u("§1, x = 3 @ §0 .Gt. 2"), u("§2, y = 4")}, {u("--berechnen")});
+    ASSERT_FALSE(imLauf.meldungen.isEmpty());
+    EXPECT_TRUE(imLauf.meldungen.last().contains(u("190"))) << imLauf.meldungen.last().toStdString();
+    EXPECT_EQ(imLauf.zeilen.value(1).farbe, u("rot"));
+    EXPECT_EQ(imLauf.zeilen.value(2).resultat, u("4"));
 }
 
 TEST(Zeilen, LabelInDateiformWirdZurBlattform) {

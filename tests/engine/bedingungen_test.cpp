@@ -62,6 +62,8 @@ TEST_F(Bedingung, VergleicheUndVerknüpfungen) {
 }
 
 TEST_F(Bedingung, FehlerImAusdruckDerBedingung) {
+    Tippe(2, u("§2, y = 7"));
+    Enter(2);
     struct Fall { const char* bedingung; int nummer; const char* teil; };
     const Fall fälle[] = {
         {"@1&§0›2m", 189, "«&»"}, {"@ §0 › 1 m ® ®1", 189, "«®»"},
@@ -72,7 +74,11 @@ TEST_F(Bedingung, FehlerImAusdruckDerBedingung) {
         ASSERT_FALSE(dienste.Meldungen.isEmpty()) << f.bedingung;
         EXPECT_TRUE(dienste.Meldungen.first().contains(u(f.teil))) << dienste.Meldungen.first().toStdString();
         EXPECT_EQ(Meldung(), f.nummer) << f.bedingung;
-        EXPECT_EQ(Resultat(1).BackColor(), FarbeCyan) << f.bedingung;
+        // An error of the line, not a false condition: this line is red, the later
+        // lines keep their results.
+        EXPECT_EQ(Formel(1).BackColor(), FarbeRot) << f.bedingung;
+        EXPECT_NE(Resultat(1).BackColor(), FarbeCyan) << f.bedingung;
+        EXPECT_EQ(Resultat(2).Text().trimmed(), u("7")) << f.bedingung;
     }
 }
 

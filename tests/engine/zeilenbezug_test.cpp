@@ -79,6 +79,8 @@ TEST_F(Bezüge, WerteTretenAnDieStelleDerBezüge) {
     }
     EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 20, u("§2.w")), fSetzeVariablenTeileInFormel(k, 20, u("§2.W")));
     EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 20, u("§2.w")).left(6), u("0.9272"));
+    // An empty line times the imaginary unit has no angle, whatever the sign of its zero.
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 20, u("(!§7.w)")), u("(0)"));
 }
 
 TEST_F(Bezüge, SpätereZeileNurMitZugriff) {
@@ -86,8 +88,16 @@ TEST_F(Bezüge, SpätereZeileNurMitZugriff) {
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("«§6»")));
     EXPECT_EQ(ErsteMeldung(), 186);
+    // A number beyond the sheet is a later line too.
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(§1)+!§30")), QString());
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u("«!§30»"))) << dienste.Meldungen[0].toStdString();
+    EXPECT_EQ(ErsteMeldung(), 186);
     k.ZugriffAufSpätere = true;
     EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(§12)")), u("(7s)"));
+    EXPECT_EQ(ErsteMeldung(), 0);
+    // With later access the evaluator reports a number beyond the sheet itself.
+    EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(§1)+§30")), u("(5m)+§30"));
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(!!§1)")), QString());
     EXPECT_EQ(ErsteMeldung(), 185);

@@ -87,5 +87,17 @@ TEST_F(Neunummerierung, BezugOhneZeileBleibtMarkiert) {
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("«§15»")));
 }
 
+TEST_F(Neunummerierung, LabelInDateiformGiltMitSeinerNummer) {
+    // Row 1 carries label 3 in file form: references to §3 follow it to §1, while a
+    // reference to §1 has no line and stays marked.
+    Setze({u("§0*§1+§3"), u("§03) y = 2")});
+    NeueFormelReihenfolge(velka->kern);
+    EXPECT_EQ(Formel(0).Text(), u("§0, = §0*†01+§1"));
+    EXPECT_EQ(Formel(1).Text(), u("§1) y = 2"));
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].startsWith(u("193")));
+    EXPECT_TRUE(dienste.Meldungen[0].contains(u("«§01»")));
+}
+
 }  // namespace
 }  // namespace velkor

@@ -89,5 +89,16 @@ TEST_F(Anfangswert, FehlerhafterAnfangswertLässtDieZeileOhneWert) {
     EXPECT_TRUE(dienste.Meldungen.first().startsWith(u("206")));
 }
 
+TEST_F(Anfangswert, NachDemLaufZähltDieNächsteÄnderung) {
+    Tippe(2, u("§2, Summe ~0~ = §2 + 1"));
+    velka->Taste[0]->LöseClickAus();
+    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("1"));
+    EXPECT_EQ(Formel(2).Text(), u("§2, Summe ~0~ = §2 + 1"));
+    // The user's next edit colours its box and empties its result.
+    Tippe(2, u("§2, Summe ~0~ = §2 + 2"));
+    EXPECT_EQ(Formel(2).BackColor(), FarbeGelb);
+    EXPECT_TRUE(Resultat(2).Text().isEmpty());
+}
+
 }  // namespace
 }  // namespace velkor
