@@ -59,7 +59,10 @@ void Velka::RechneFormel(qint16& nIndex) {
     } else {
         kern.Bedingung.clear();
         ComboResultat[n]->SetList(0, QString());
-        if (TextboxResultat[n]->Visible()) kern.FormelWunschEinheit = fWunschEinheit(kern, text);
+        // Every line reads its own desired unit, also one whose result box is hidden
+        // (a complex line, a line below the visible rows): else it would show its
+        // result in the desired unit of the line computed before it.
+        kern.FormelWunschEinheit = fWunschEinheit(kern, text);
     }
 
     // 3. Substitute formula, once per line and computation; nested evaluations of the

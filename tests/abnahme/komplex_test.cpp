@@ -104,3 +104,13 @@ TEST(Komplexformeln, KomponentenAlsZeilenwerte) {
     EXPECT_EQ(lauf.zeilen.value(2).resultat, u("4 m"));
     EXPECT_EQ(lauf.zeilen.value(2).komponenten, "");
 }
+
+// A complex line has no visible result box; it still reads its own desired unit and
+// does not take over the one of the line computed before it.
+TEST(Komplexformeln, KeineFremdeWunscheinheit) {
+    const Blattlauf lauf =
+        fBlatt({u("§1, x ¨mm¨ = 5 m"), u("§2, y = (3000m+!4000m)"), u("§3, z = 7 m")}, {"--berechnen"});
+    EXPECT_EQ(lauf.zeilen.value(0).resultat, u("5 000 mm"));
+    EXPECT_EQ(lauf.zeilen.value(1).komponenten, u(" r = 5 km | w = 53.130102354 °| x = 3 km | y = 4 km "));
+    EXPECT_EQ(lauf.zeilen.value(2).resultat, u("7 m"));
+}
