@@ -9,28 +9,32 @@ namespace velkor {
 
 namespace {
 
-const QDate Nulltag(1899, 12, 30);
 constexpr qint64 SekundenProTag = 86400;
 
 }  // namespace
 
 double fSekundenSeit1899(const QDateTime& zeitpunkt) {
-    const double tage = static_cast<double>(Nulltag.daysTo(zeitpunkt.date()));
+    const double tage = static_cast<double>(fNulltag().daysTo(zeitpunkt.date()));
     const double tageszeit = zeitpunkt.time().msecsSinceStartOfDay() / 1000.0;
     return fRundeGerade(tage * SekundenProTag + tageszeit);
 }
 
-QString fSekundenAlsDatumstext(double sekunden) {
-    // Counted on a straight time line, so that a date before 1899 comes back as §a gave it.
-    const qint64 ganz = std::llround(sekunden);
-    qint64 tage = ganz / SekundenProTag;
-    qint64 rest = ganz % SekundenProTag;
+QDate fNulltag() { return QDate(1899, 12, 30); }
+
+std::pair<QDate, int> fTagUndSekunde(qint64 sekunden) {
+    qint64 tage = sekunden / SekundenProTag;
+    qint64 rest = sekunden % SekundenProTag;
     if (rest < 0) {
         rest += SekundenProTag;
         --tage;
     }
-    const QDate tag = Nulltag.addDays(tage);
-    const QTime zeit = QTime(0, 0).addSecs(static_cast<int>(rest));
+    return {fNulltag().addDays(tage), static_cast<int>(rest)};
+}
+
+QString fSekundenAlsDatumstext(double sekunden) {
+    // Counted on a straight time line, so that a date before 1899 comes back as §a gave it.
+    const auto [tag, rest] = fTagUndSekunde(std::llround(sekunden));
+    const QTime zeit = QTime(0, 0).addSecs(rest);
     return tag.toString(QStringLiteral("dd.MM.yyyy")) + u' ' + zeit.toString(QStringLiteral("hh:mm:ss"));
 }
 

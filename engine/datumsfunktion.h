@@ -2,9 +2,15 @@
 // Dates as seconds since 30.12.1899 00:00:00, for "<jetzt>" and the functions datum_a and datum_b.
 #include "engine/rechenkern.h"
 #include <QDateTime>
+#include <utility>
 
 namespace velkor {
 
+// The zero day of date serials and second counts: 30.12.1899.
+QDate fNulltag();
+// Whole seconds since 30.12.1899 00:00:00 as the day and the second of that day; counted
+// on a straight time line, so a negative count gives a day before 1899.
+std::pair<QDate, int> fTagUndSekunde(qint64 sekunden);
 // Whole seconds from 30.12.1899 00:00:00 to the given date and time.
 double fSekundenSeit1899(const QDateTime& zeitpunkt);
 // The date and time that lie the given seconds after 30.12.1899 00:00:00, as "dd.mm.yyyy hh:mm:ss".

@@ -1,5 +1,6 @@
 #include "window/datumsrechnung.h"
 
+#include "engine/datumsfunktion.h"
 #include "platform/zahltext.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,6 @@ namespace velkor {
 
 namespace {
 
-const QDate Nulltag(1899, 12, 30);
 constexpr qint64 SekundenProTag = 86400;
 
 // 0 for Sunday up to 6 for Saturday.
@@ -39,21 +39,14 @@ std::optional<double> fDatumswert(const QString& text) {
         if (!zeit.isValid()) return std::nullopt;
         sekunden = zeit.msecsSinceStartOfDay() / 1000;
     }
-    return static_cast<double>(Nulltag.daysTo(datum)) +
+    return static_cast<double>(fNulltag().daysTo(datum)) +
            static_cast<double>(sekunden) / SekundenProTag;
 }
 
 QString fDatumAusWert(double serial) {
     // Years 1 to 9999 lie within about 2.96 million days of the zero day.
     if (!std::isfinite(serial) || std::abs(serial) > 3.0e6) return QString();
-    const auto ganz = static_cast<qint64>(fRundeGerade(serial * SekundenProTag));
-    qint64 tage = ganz / SekundenProTag;
-    qint64 rest = ganz % SekundenProTag;
-    if (rest < 0) {
-        rest += SekundenProTag;
-        --tage;
-    }
-    const QDate tag = Nulltag.addDays(tage);
+    const auto [tag, rest] = fTagUndSekunde(static_cast<qint64>(fRundeGerade(serial * SekundenProTag)));
     if (!tag.isValid() || tag.year() < 1 || tag.year() > 9999) return QString();
     QString text = tag.toString(QStringLiteral("dd.MM.yyyy"));
     if (rest != 0)

@@ -2,6 +2,7 @@
 // for a project in the time-stamp file, and the booked hours summed per project and
 // period into the search line.
 #include "catalogue/melder.h"
+#include "engine/datumsfunktion.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
@@ -22,7 +23,7 @@ QString fZeitstempeldatei(const Velka& v) {
 }
 
 QDate fTagVon(double serial) {
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(serial)));
+    return fNulltag().addDays(static_cast<qint64>(std::floor(serial)));
 }
 
 // A refused booking: an information, not counted as an error.

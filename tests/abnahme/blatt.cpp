@@ -1,5 +1,6 @@
 #include "abnahme/blatt.h"
 
+#include <QFile>
 #include <QProcess>
 
 Blattlauf fBlatt(const QStringList& zeilen, const QStringList& optionen) {
@@ -25,4 +26,9 @@ Blattlauf fBlatt(const QStringList& zeilen, const QStringList& optionen) {
         }
     }
     return lauf;
+}
+
+bool fSchreibeDatei(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }

@@ -15,5 +15,11 @@ struct Blattlauf {
     int exitcode = -1;
 };
 
+// A text from the UTF-8 source.
+inline QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Writes a fixture file byte for byte; false when it cannot be written.
+bool fSchreibeDatei(const QString& pfad, const QByteArray& inhalt);
+
 // Types the lines into formula boxes 0, 1, ... and presses Enter in each.
 Blattlauf fBlatt(const QStringList& zeilen, const QStringList& optionen = {});

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString u(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TEST(Einheiten, GespeichertInBasiseinheiten) {

@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 TEST(Komplexformeln, KomponentenDerZeile) {
     struct Fall { const char* formel; const char* komponenten; };

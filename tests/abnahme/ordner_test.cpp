@@ -7,17 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-}  // namespace
 
 TEST(Ordner, DevisenkurseWerdenZuFrankenEinheiten) {
     QTemporaryDir dir;
@@ -40,9 +29,9 @@ TEST(Ordner, TabellenUndModelleImRaster) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("Definitionen/Kennwerte");
     QDir(dir.path()).mkpath("Definitionen/Modelle");
-    schreibe(dir.path() + "/Definitionen/Kennwerte/2F Dichte.txt", "Wasser; 1 kg/L\r\nEis; 0.917 kg/L\r\n");
-    schreibe(dir.path() + u("/Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"),
-             "[__Kreis\r\n\xA7" "00) r = 2 m\r\n]\xA7: [__Kreis\r\n[__Kugel\r\n");
+    ASSERT_TRUE(fSchreibeDatei(dir.path() + "/Definitionen/Kennwerte/2F Dichte.txt", "Wasser; 1 kg/L\r\nEis; 0.917 kg/L\r\n"));
+    ASSERT_TRUE(fSchreibeDatei(dir.path() + u("/Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"),
+             "[__Kreis\r\n\xA7" "00) r = 2 m\r\n]\xA7: [__Kreis\r\n[__Kugel\r\n"));
     Blattlauf lauf = fBlatt({}, {"--ordner", dir.path(), "--raster"});
     EXPECT_EQ(lauf.listen.value("2F"), (QStringList{"2F  Dichte.", "Wasser; 1 kg/L", "Eis; 0.917 kg/L"}));
     const QStringList modelle = lauf.listen.value("6A");

@@ -9,13 +9,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
 
 TEST(Raster, SteuertexteFuellenDieSuchzeile) {
     QTemporaryDir dir;
@@ -24,7 +18,7 @@ TEST(Raster, SteuertexteFuellenDieSuchzeile) {
     for (int p = 1; p <= 73; ++p) steuertexte += "T" + QByteArray::number(p) + "\r\n";
     // Windows-1252: "\xe4" is the a with umlaut.
     steuertexte += "Suchtext hier\r\nGruppenabfrage Vors\xe4tze == v_\r\nletzte Zeile ohne Zeilenende";
-    schreibe(dir.path() + "/Definitionen/Aufmachung/VELKOR_Steuerelemente.txt", steuertexte);
+    ASSERT_TRUE(fSchreibeDatei(dir.path() + "/Definitionen/Aufmachung/VELKOR_Steuerelemente.txt", steuertexte));
 
     Blattlauf lauf = fBlatt({}, {"--ordner", dir.path(), "--raster"});
     EXPECT_EQ(lauf.exitcode, 0);

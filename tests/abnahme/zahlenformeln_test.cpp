@@ -7,7 +7,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 QString gespeichert(const char* formel) { return fBlatt({u(formel)}).zeilen.value(0).masszahl; }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Zeilen, BedingungEntscheidetÜberDieZeile) {
     Blattlauf lauf = fBlatt({u("§0, Weg = 5 m"), u("§1, x = 3 @ §0 .GT. 2 m"), u("§2, y = 4 @ §0 › 7 m"),
