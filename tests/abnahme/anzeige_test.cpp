@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-}  // namespace
 
 TEST(Anzeige, Resultattexte) {
     struct Fall { const char* formel; const char* anzeige; };

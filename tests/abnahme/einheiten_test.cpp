@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-}  // namespace
 
 TEST(Einheiten, GespeichertInBasiseinheiten) {
     struct Fall { const char* formel; const char* wert; const char* einheit; };
