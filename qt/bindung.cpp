@@ -12,11 +12,44 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace velkor {
 
 namespace {
+
+// A check box whose caption wraps onto further lines within the box's designed size,
+// as the desktop's check boxes do; the caption may stand left of the box.
+class UmbrechendesKästchen : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    bool textLinks = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter maler(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int kante = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
+        const int abstand = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+        QRect kasten(0, (height() - kante) / 2, kante, kante);
+        if (textLinks) kasten.moveRight(width() - 1);
+        QStyleOptionButton indikator = option;
+        indikator.rect = kasten;
+        maler.drawPrimitive(QStyle::PE_IndicatorCheckBox, indikator);
+        QRect textfeld = rect();
+        if (textLinks)
+            textfeld.setRight(kasten.left() - abstand);
+        else
+            textfeld.setLeft(kasten.right() + abstand);
+        const int ausrichtung = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic |
+                                (textLinks ? Qt::AlignRight : Qt::AlignLeft);
+        maler.drawItemText(textfeld, ausrichtung, palette(), isEnabled(), option.text, QPalette::WindowText);
+    }
+    bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
+};
 
 int fPixel(int twips) {
     return twips / TwipsProPixel;
@@ -206,7 +239,7 @@ void QtBindung::Erzeuge(Steuerelement* s) {
     } else if (dynamic_cast<Schaltfläche*>(s)) {
         w = new QPushButton(eltern);
     } else if (dynamic_cast<Kontrollkästchen*>(s)) {
-        w = new QCheckBox(eltern);
+        w = new UmbrechendesKästchen(eltern);
     } else if (dynamic_cast<Textfeld*>(s)) {
         w = new QLineEdit(eltern);
     } else if (dynamic_cast<Kombifeld*>(s)) {
@@ -332,8 +365,10 @@ void QtBindung::Aktualisiere(Eintrag& e) {
         auto* kk = static_cast<Kontrollkästchen*>(s);
         if (k->text() != kk->Caption()) k->setText(kk->Caption());
         if (k->isChecked() != (kk->Value() != 0)) k->setChecked(kk->Value() != 0);
-        const Qt::LayoutDirection r = kk->TextLinks() ? Qt::RightToLeft : Qt::LeftToRight;
-        if (k->layoutDirection() != r) k->setLayoutDirection(r);
+        if (auto* u = dynamic_cast<UmbrechendesKästchen*>(k); u && u->textLinks != kk->TextLinks()) {
+            u->textLinks = kk->TextLinks();
+            u->update();
+        }
     }
     aktualisiert_ = vorher;
 }
