@@ -93,16 +93,20 @@ bool ErzeugeWennFehlt(const QString& pfad) {
     return true;
 }
 
-bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
+bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes) {
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    QByteArray b;
-    for (const auto& z : zeilen) b += fAlsAnsi(z) + "\r\n";
-    if (f.write(b) != b.size()) {
+    if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
+}
+
+bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
+    QByteArray b;
+    for (const auto& z : zeilen) b += fAlsAnsi(z) + "\r\n";
+    return SchreibeDateiBytes(pfad, b);
 }
 
 QStringList fDateienIn(const QString& ordner, const QString& muster) {

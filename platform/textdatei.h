@@ -25,6 +25,9 @@ bool ErzeugeWennFehlt(const QString& pfad);
 // Rewrites the whole file (temporary file and rename), each line followed by CR LF.
 bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen);
 
+// Rewrites a whole file with these bytes as they are (temporary file and rename).
+bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
+
 // Files of a folder matching a pattern such as "*.txt" (any case of the ending),
 // sorted by name without regard to case.
 QStringList fDateienIn(const QString& ordner, const QString& muster);

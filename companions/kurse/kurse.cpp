@@ -4,7 +4,6 @@
 #include "platform/zahltext.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace velkor {
 
@@ -92,11 +91,7 @@ void Kurse::Form_Load() {
     const Seitenabruf abruf = HoleSeite(QUrl(adresse));
     if (abruf.Gelungen) {
         // The page as fetched, byte for byte.
-        QSaveFile seite(fPfad(programmordner_, QStringLiteral("kurse.html")));
-        if (seite.open(QIODevice::WriteOnly)) {
-            seite.write(abruf.Daten);
-            seite.commit();
-        }
+        SchreibeDateiBytes(fPfad(programmordner_, QStringLiteral("kurse.html")), abruf.Daten);
     }
     if (!abruf.Gelungen || abruf.Daten.size() < 20000) {
         dienste_.Meldung(QStringLiteral("Kurse.exe: Kein Zugriff aufs Internet!"), QStringLiteral("Devisenkurse"));
