@@ -6,12 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QStyleFactory>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stil);
+    velkor::SetzeFensterstil();
     velkor::QtDienste dienste;
     velkor::Kurse kurse(dienste, QDir::currentPath());
     velkor::QtBindung bindung(kurse.Devisenkurse, kurse.AlleSteuerelemente());

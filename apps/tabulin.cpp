@@ -5,11 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stil);
+    velkor::SetzeFensterstil();
     velkor::QtDienste dienste;
     velkor::Tabulin tabulin(dienste, QDir::currentPath());
     tabulin.Form_Load();

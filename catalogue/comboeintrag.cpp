@@ -1,15 +1,9 @@
 #include "catalogue/comboeintrag.h"
 
 #include "catalogue/positionscode.h"
+#include "platform/zahltext.h"
 
 namespace velkor {
-
-namespace {
-// Shows the first item as the text of the list (a text change, no selection).
-void ZeigeErstenEintrag(Kombifeld* liste) {
-    if (liste && liste->ListCount() > 0) liste->SetText(liste->List(0));
-}
-}  // namespace
 
 void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos) {
     QString text = titel;
@@ -25,6 +19,10 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
     ZeigeErstenEintrag(liste);
 }
 
+void ZeigeErstenEintrag(Kombifeld* liste) {
+    if (liste && liste->ListCount() > 0) liste->SetText(liste->List(0));
+}
+
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {
     k.ComboposAktuell = code;
     if (code.isEmpty()) return;
@@ -37,7 +35,7 @@ void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {
 QString fKommasZuLeerzeichen(const QString& text) {
     QString t = text;
     t.replace(QLatin1Char(','), QLatin1Char(' '));
-    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
     return t;
 }
 

@@ -12,6 +12,10 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
 // restarts the entry count. Nothing is added for an empty code.
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag);
 
+// Shows the first item as the text of the list (a text change, no selection);
+// nothing for a missing or empty list.
+void ZeigeErstenEintrag(Kombifeld* liste);
+
 // The text with every "," turned into a blank and runs of blanks shortened to one.
 QString fKommasZuLeerzeichen(const QString& text);
 

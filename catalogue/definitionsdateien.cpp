@@ -1,5 +1,6 @@
 #include "catalogue/definitionsdateien.h"
 
+#include "catalogue/listentext.h"
 #include "catalogue/melder.h"
 #include "catalogue/positionscode.h"
 #include "platform/textdatei.h"
@@ -27,8 +28,8 @@ bool fIstKennwertcode(const QString& code) {
 }
 
 // A decimal text of digits plus one.
-QString fPlusEins(QString ziffern) {
-    while (ziffern.size() > 1 && ziffern.at(0) == QLatin1Char('0')) ziffern.remove(0, 1);
+QString fPlusEins(const QString& text) {
+    QString ziffern = fOhneFührendeNullen(text);
     if (ziffern.isEmpty()) return QStringLiteral("1");
     int i = static_cast<int>(ziffern.size()) - 1;
     while (i >= 0 && ziffern.at(i) == QLatin1Char('9')) {
@@ -87,7 +88,7 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
     const auto zeilen = LiesTextdatei(pfad);
     if (modell) k.Modellnummer.clear();
 
-    const QString kopfmarke = QStringLiteral("\\\\\\");
+    const QString kopfmarke = fKopfmarke();
     const QString schlussmarke = QStringLiteral("]§: ");
     const QString modellkopf = QStringLiteral("[__");
     QString liste = name.left(2) + kopfmarke + name.mid(2).chopped(3) + QLatin1Char('|');
@@ -117,11 +118,10 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
 
 QString fFolgeModell(Katalogkern& k, const QString& nummer) {
     const QString n = fOhneRandBlanks(nummer);
-    for (QChar c : n) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            MeldeFehler(k, QStringLiteral("fFolgeModell"), 187, QStringLiteral("Modellnummer ungültig"));
-            return QString();
-        }
+    // An empty number is the one before the first model.
+    if (!n.isEmpty() && !fNurZiffern(n)) {
+        MeldeFehler(k, QStringLiteral("fFolgeModell"), 187, QStringLiteral("Modellnummer ungültig"));
+        return QString();
     }
     k.Modellnummer = fPlusEins(n);
     return k.Modellnummer;

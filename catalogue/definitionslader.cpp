@@ -42,6 +42,13 @@ struct Lader {
         MeldeFehler(k, name, nummer, k.Listenzeile + QString::fromUtf8(fMeldetexte(art).texte[nummer]));
     }
     QString Feld(const char* trenner) { return fNimmKopfAusZeilenRest(k, QString::fromUtf8(trenner)); }
+    // A field that must end at its delimiter; without it the message and false.
+    bool Pflichtfeld(const char* trenner, int nummer, QString& feld) {
+        feld = Feld(trenner);
+        if (k.TrennerGefunden) return true;
+        Melde(nummer);
+        return false;
+    }
 
     // Parses the definition entry in k.Listenzeile; false ends the loader.
     bool LiesEintrag() {
@@ -63,50 +70,27 @@ struct Lader {
             z.SymbolAnzahl = QString::number(symbole);
             z.Symbole[symbole] = Feld(",");
         }
-        const QString letztes = Feld("=");
-        if (!k.TrennerGefunden) {
-            Melde(2);
-            return false;
-        }
+        QString letztes;
+        if (!Pflichtfeld("=", 2, letztes)) return false;
         if (!letztes.isEmpty()) {
             ++symbole;
             z.SymbolAnzahl = QString::number(symbole);
             z.Symbole[symbole] = letztes;
         }
-        z.Bezeichnung = Feld("[");
-        if (!k.TrennerGefunden) {
-            Melde(3);
-            return false;
-        }
-        z.Basiseinheit = Feld("]");
-        if (!k.TrennerGefunden) {
-            Melde(4);
-            return false;
-        }
+        if (!Pflichtfeld("[", 3, z.Bezeichnung)) return false;
+        if (!Pflichtfeld("]", 4, z.Basiseinheit)) return false;
         switch (art) {
             case Katalogart::Vorsätze:
             case Katalogart::Konstanten:
-                z.Wert = Feld("«");
-                if (!k.TrennerGefunden) {
-                    Melde(5);
-                    return false;
-                }
+                if (!Pflichtfeld("«", 5, z.Wert)) return false;
                 if (Feld("|") != QStringLiteral("»")) Melde(6);
                 break;
             case Katalogart::Funktionen:
                 if (!Feld("|").isEmpty()) Melde(5);
                 break;
             case Katalogart::Einheiten:
-                z.Wert = Feld("«");
-                if (!k.TrennerGefunden) {
-                    Melde(5);
-                    return false;
-                }
-                z.Summand = Feld("»");
-                if (!k.TrennerGefunden) {
-                    Melde(6);
-                    return false;
-                }
+                if (!Pflichtfeld("«", 5, z.Wert)) return false;
+                if (!Pflichtfeld("»", 6, z.Summand)) return false;
                 z.Art = Feld("|");
                 if (z.Art != QStringLiteral("ve") && z.Art != QStringLiteral("ov")) {
                     Melde(7);

@@ -1,5 +1,7 @@
 #include "catalogue/eingebautelisten.h"
 
+#include "catalogue/listentext.h"
+
 namespace velkor {
 
 QString fListeAusQuelle(const char* quelle) {
@@ -13,7 +15,7 @@ int fAnzahlEingebauteEinheiten() {
     int anzahl = 0;
     const QStringList einträge = (fEinheitenVorGeld() + fEinheitenNachGeld()).split(QLatin1Char('|'));
     for (const QString& e : einträge)
-        if (e.contains(QLatin1Char(':')) && !e.contains(QStringLiteral("\\\\\\"))) ++anzahl;
+        if (e.contains(QLatin1Char(':')) && !e.contains(fKopfmarke())) ++anzahl;
     return anzahl;
 }
 

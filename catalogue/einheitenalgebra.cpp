@@ -3,8 +3,6 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
-#include <algorithm>
-
 namespace velkor {
 
 namespace {
@@ -20,12 +18,20 @@ QString fKurzeZahl(double wert) {
     return t;
 }
 
-// Number of usable rows of BasisDimensionen.
-int fDimensionen(const Katalogkern& k) {
-    return std::clamp<int>(k.AnzahlBasisDimensionen, 0, static_cast<int>(k.BasisDimensionen.size()) - 1);
+}  // namespace
+
+void TeileAmHoch(const QString& text, QString& name, QString& potenz) {
+    const qsizetype hoch = text.indexOf(Dach);
+    name = hoch >= 0 ? text.left(hoch) : text;
+    potenz = hoch >= 0 ? text.mid(hoch + 1) : QStringLiteral("1");
 }
 
-}  // namespace
+int fBasisPlatz(const Katalogkern& k, const QString& name) {
+    const int n = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
+    for (int i = 1; i <= n; ++i)
+        if (k.BasisDimensionen[static_cast<std::size_t>(i)] == name) return i;
+    return 0;
+}
 
 QString fOhneEinserExponenten(const QString& ausdruck) {
     if (!ausdruck.contains(QStringLiteral("^1"))) return ausdruck;
@@ -38,7 +44,7 @@ QString fOhneEinserExponenten(const QString& ausdruck) {
 }
 
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
-    const int n = fDimensionen(k);
+    const int n = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
     // Exponent vector over the base dimensions, as number texts (slot 0 unused).
     std::array<QString, 10> summe;
     std::array<QString, 10> linkeSumme;
@@ -57,13 +63,7 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
             }
             basis = fOhneRandBlanks(basis);
             if (basis == QStringLiteral("1")) exponent = 1;
-            int zeile = 0;
-            for (int i = 1; i <= n; ++i) {
-                if (k.BasisDimensionen[i] == basis) {
-                    zeile = i;
-                    break;
-                }
-            }
+            const int zeile = fBasisPlatz(k, basis);
             if (zeile == 0) {
                 MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
                             QStringLiteral("unbekannte Basisdimension¸ «") + basis + QStringLiteral("»"));
@@ -123,13 +123,9 @@ QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& pote
     QString r;
     for (const QString& faktor : ausdruck.split(Stern)) {
         if (faktor.isEmpty()) continue;
-        QString basis = faktor;
-        double exponent = 1;
-        int dach = faktor.indexOf(Dach);
-        if (dach >= 0) {
-            basis = faktor.left(dach);
-            exponent = fZahl(faktor.mid(dach + 1));
-        }
+        QString basis, exponentText;
+        TeileAmHoch(faktor, basis, exponentText);
+        const double exponent = fZahl(exponentText);
         if (exponent == 0) continue;
         r += Stern + basis + Dach + fKurzeZahl(exponent * p);
     }

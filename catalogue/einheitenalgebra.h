@@ -19,6 +19,12 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
 // Raises a unit expression to a power given as number text.
 QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& potenz);
 
+// Splits one factor "name^power" at its first "^" into name and power text ("1" without "^").
+void TeileAmHoch(const QString& text, QString& name, QString& potenz);
+
+// Slot of a base unit in BasisDimensionen (1 to AnzahlBasisDimensionen), 0 when none.
+int fBasisPlatz(const Katalogkern& k, const QString& name);
+
 // Drops every exponent that is exactly "^1" from the factors of a unit text
 // ("m^12*s^1" gives "m^12*s"), so that equal units have equal texts.
 QString fOhneEinserExponenten(const QString& ausdruck);

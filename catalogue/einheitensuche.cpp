@@ -4,21 +4,11 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
-#include <algorithm>
-
 namespace velkor {
 
 namespace {
 
 const QChar Kleinmarke(u'¦');   // marks the letter written in lower case after a prefix name
-
-int fSymbolAnzahl(const Katalogeintrag& e) {
-    const QString& t = e.SymbolAnzahl;
-    // The usual single digit directly; any other text by the leading-number reading.
-    const int anzahl = t.size() == 1 && t[0] >= u'0' && t[0] <= u'9' ? t[0].unicode() - u'0'
-                                                                     : static_cast<int>(fZahl(t));
-    return std::clamp(anzahl, 0, static_cast<int>(e.Symbole.size()) - 1);
-}
 
 // The name equals the unit's name with every "¦" removed.
 bool fIstName(const QString& bezeichnung, const QString& name) {
@@ -59,7 +49,7 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     const int sekunden = fKlein(name).indexOf(QStringLiteral("sekunden"));
     if (sekunden >= 0 && sekunden + 8 == name.size()) name.chop(1);
 
-    const int dimensionen = std::clamp<int>(k.AnzahlBasisDimensionen, 0, static_cast<int>(k.BasisDimensionen.size()) - 1);
+    const int dimensionen = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
     for (int i = 2; i <= dimensionen; ++i) {
         if (k.BasisDimensionen[i] != name) continue;
         const double p = fZahl(potenz);
@@ -73,8 +63,8 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     }
 
     norm.VorsatzFaktor.clear();
-    const int einheiten = std::clamp<int>(k.AnzahlEinheiten, 0, static_cast<int>(k.Einheiten.size()) - 1);
-    const int vorsätze = std::clamp<int>(k.AnzahlVorsätze, 0, static_cast<int>(k.Vorsätze.size()) - 1);
+    const int einheiten = fBelegteZeilen(k.AnzahlEinheiten, k.Einheiten);
+    const int vorsätze = fBelegteZeilen(k.AnzahlVorsätze, k.Vorsätze);
 
     int treffer = 0;
     const Katalogeintrag* vorsatz = nullptr;

@@ -4,8 +4,10 @@
 // Each block below belongs to one routine group; add fields to its own block.
 #include "platform/dienste.h"
 #include "platform/steuerelemente.h"
+#include "platform/zahltext.h"
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace velkor {
@@ -20,6 +22,20 @@ struct Katalogeintrag {
     QString Summand;
     QString Art;
 };
+
+// The number of symbols a row uses: its SymbolAnzahl, within the 4 it has room for.
+inline int fSymbolAnzahl(const Katalogeintrag& e) {
+    const QString& t = e.SymbolAnzahl;
+    // The usual single digit directly; any other text by the leading-number reading.
+    const int anzahl = t.size() == 1 && fIstDezimalziffer(t[0]) ? t[0].unicode() - u'0' : static_cast<int>(fZahl(t));
+    return std::clamp(anzahl, 0, static_cast<int>(e.Symbole.size()) - 1);
+}
+
+// The last row in use of a table whose row 0 is unused: its count, within the table's room.
+template <class Zeile, std::size_t N>
+int fBelegteZeilen(int anzahl, const std::array<Zeile, N>&) {
+    return std::clamp<int>(anzahl, 0, static_cast<int>(N) - 1);
+}
 
 // One coherent derived unit to a fixed power.
 struct KombiEinheit {

@@ -25,8 +25,7 @@ QString fAlphabet() {
 
 QStringList fNamenUndSymbole(const Katalogeintrag& e) {
     QStringList n{e.Bezeichnung};
-    const int anzahl = static_cast<int>(fZahl(e.SymbolAnzahl));
-    for (int s = 1; s <= anzahl && s <= 4; ++s) n.append(e.Symbole[static_cast<std::size_t>(s)]);
+    for (int s = 1; s <= fSymbolAnzahl(e); ++s) n.append(e.Symbole[static_cast<std::size_t>(s)]);
     return n;
 }
 

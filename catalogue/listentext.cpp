@@ -7,7 +7,6 @@
 namespace velkor {
 
 namespace {
-const QString kKopfmarke = QStringLiteral("\\\\\\");
 
 bool fIstListeDesKerns(const Katalogkern& k, const QString& liste) {
     return &liste == &k.VorsätzeListe || &liste == &k.EinheitenListe || &liste == &k.KonstantenListe ||
@@ -32,13 +31,13 @@ void NimmKopfZeileAus(Katalogkern& k, QString& liste) {
     liste = rest;
     k.Listenzeile = eintrag;
 
-    const qsizetype kopf = eintrag.indexOf(kKopfmarke);
+    const qsizetype kopf = eintrag.indexOf(fKopfmarke());
     if (kopf >= 0) {
         const QString code = fGross(eintrag.left(kopf));
         k.ComboposAktuell = code;
         if (code.isEmpty()) return;
         QString item = eintrag;
-        item.replace(kKopfmarke, QStringLiteral(" "));
+        item.replace(fKopfmarke(), QStringLiteral(" "));
         item.remove(QLatin1Char('|'));
         ComboKopf(k, code, item);
         k.Listenzeile = QStringLiteral("|");

@@ -5,6 +5,9 @@
 
 namespace velkor {
 
+// The mark "\\\" between the code and the caption of a list's head ("1B\\\Längen-Einheiten|").
+inline QString fKopfmarke() { return QStringLiteral("\\\\\\"); }
+
 // Takes the first entry off one of the list texts of the kern and routes it to
 // the grid. Afterwards k.Listenzeile holds the entry, or "|" for a head.
 void NimmKopfZeileAus(Katalogkern& k, QString& liste);

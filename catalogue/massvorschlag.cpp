@@ -4,8 +4,6 @@
 #include "catalogue/notation.h"
 #include "platform/zahltext.h"
 
-#include <algorithm>
-
 namespace velkor {
 
 namespace {
@@ -72,7 +70,7 @@ QString fMassAlsBruch(const QString& text) {
 QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     QString r = ausdruck;
     if (fIstProdukt(ausdruck)) {
-        const int zeilen = std::clamp<int>(k.AnzahlKombiEinheiten, 0, static_cast<int>(k.KombiEinheiten.size()) - 1);
+        const int zeilen = fBelegteZeilen(k.AnzahlKombiEinheiten, k.KombiEinheiten);
         const std::array<const std::array<KombiEinheit, 31>*, 4> tafeln = {
             &k.KombiEinheiten, &k.KombiEinheitenInvers, &k.KombiEinheitenQuadrat, &k.KombiEinheitenInversQuadrat};
         bool gefunden = false;

@@ -14,12 +14,12 @@ const QChar Trennzeichen(0x00B8);          // "¸"
 // its first three characters equals it ("1.5" is no line for 1, "9e9" none at all).
 bool fIstZeileFür(const QString& zeile, int nummer) { return fZahl(zeile.left(3)) == nummer; }
 
-QString fDreistellig(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
-
 // Wording of a line (from its fifth character); "" for a line of four characters or fewer.
 QString fWortlaut(const QString& zeile) { return zeile.size() > 4 ? zeile.mid(4) : QString(); }
 
 }  // namespace
+
+QString fInKlammern(const QString& text) { return QStringLiteral("¸ «") + text + QStringLiteral("»"); }
 
 QString fMeldungsdatei(const Katalogkern& k) {
     return fPfad(k.Programmordner, QStringLiteral("Definitionen/Aufmachung/VELKOR_Meldungen.txt"));
@@ -44,7 +44,7 @@ void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
         if (fIstZeileFür(z, nummer)) return;
     int trenner = text.indexOf(Trennzeichen);
     QString fest = trenner >= 0 ? text.left(trenner + 1) : text;
-    HängeZeileAn(pfad, fDreistellig(nummer) + QLatin1Char(' ') + fest);
+    HängeZeileAn(pfad, fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + fest);
 }
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {

@@ -13,5 +13,8 @@ QString fMeldungsZeile(const Katalogkern& k, int nummer);
 void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text);
 // Path of the messages file.
 QString fMeldungsdatei(const Katalogkern& k);
+// The variable part of a message text: the separator "¸" and the text in « »; the
+// wording before the separator is the one the messages file may reword.
+QString fInKlammern(const QString& text);
 
 }  // namespace velkor

@@ -48,7 +48,7 @@ QString fAnzeigeNotation(const QString& text) {
     Ersetze(t, u"*", u"×");
     Ersetze(t, u"·", u"×");
     Ersetze(t, u"•", u"×");
-    while (t.contains(QStringLiteral("  "))) Ersetze(t, u"  ", u" ");
+    ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
     Ersetze(t, u"\u00AD", u"-");   // soft hyphen
     Ersetze(t, u"\u2013", u"-");   // en dash
     // Exactly one blank on each side of every "@".

@@ -2,6 +2,7 @@
 
 #include "catalogue/comboeintrag.h"
 #include "catalogue/definitionsdateien.h"
+#include "catalogue/listentext.h"
 #include "catalogue/positionscode.h"
 #include "platform/zahltext.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // Routes every entry of a list text to the grid; heads open their list.
 void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle) {
-    const QString kopfmarke = QStringLiteral("\\\\\\");
+    const QString kopfmarke = fKopfmarke();
     qsizetype anfang = 0;
     while (anfang < listentext.size()) {
         qsizetype ende = listentext.indexOf(QLatin1Char('|'), anfang);
@@ -28,8 +29,7 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle) {
             ComboEintrag(k, eintrag, k.ComboposAktuell);
         }
     }
-    if (Kombifeld* liste = fGitterliste(k, k.ComboposAktuell); liste && liste->ListCount() > 0)
-        liste->SetText(liste->List(0));
+    ZeigeErstenEintrag(fGitterliste(k, k.ComboposAktuell));
 }
 
 }  // namespace

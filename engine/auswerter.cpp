@@ -36,7 +36,7 @@ void FunktionOderKonstante(Rechenkern& k) {
     LiesNamen(k);
     const QString name = fKlein(k.NamenText);
 
-    const int funktionen = std::clamp<int>(k.AnzahlFunktionen, 0, static_cast<int>(k.Funktionen.size()) - 1);
+    const int funktionen = fBelegteZeilen(k.AnzahlFunktionen, k.Funktionen);
     int zeile = 0;
     for (int i = 1; i <= funktionen && zeile == 0; ++i)
         if (k.Funktionen[i].Bezeichnung.indexOf(name + u'(', 1) == 1) zeile = i;
@@ -67,12 +67,11 @@ void FunktionOderKonstante(Rechenkern& k) {
         RechneFunktionsWert(k, zeile);
     } else {
         const QString gesucht = u'<' + name + u'>';
-        const int konstanten = std::clamp<int>(k.AnzahlKonstanten, 0, static_cast<int>(k.Konstanten.size()) - 1);
+        const int konstanten = fBelegteZeilen(k.AnzahlKonstanten, k.Konstanten);
         for (int i = 1; i <= konstanten && zeile == 0; ++i) {
             const Katalogeintrag& c = k.Konstanten[i];
             if (fKlein(c.Bezeichnung) == gesucht) zeile = i;
-            const int symbole = std::clamp(static_cast<int>(fZahl(c.SymbolAnzahl)), 0, static_cast<int>(c.Symbole.size()) - 1);
-            for (int s = 1; s <= symbole && zeile == 0; ++s)
+            for (int s = 1; s <= fSymbolAnzahl(c) && zeile == 0; ++s)
                 if (fKlein(c.Symbole[s]) == gesucht) zeile = i;
         }
         if (zeile > 0)

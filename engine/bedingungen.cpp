@@ -3,9 +3,8 @@
 #include "engine/bedingungen.h"
 
 #include "catalogue/melder.h"
+#include "engine/komplexlexer.h"
 #include "platform/zahltext.h"
-
-#include <cmath>
 
 namespace velkor {
 
@@ -37,22 +36,16 @@ constexpr Wortform Wortformen[] = {
 
 QString fWahrText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
-void ErsetzeWiederholt(QString& text, const QString& alt, const QString& neu) {
-    while (text.contains(alt)) text.replace(alt, neu);
-}
-
 // Evaluates one side of a comparison in line n: its value (the modulus of a complex
 // or vector value) and its unit.
 void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QString& einheit) {
     Fenster& f = *k.fenster;
-    f.SetzeFormeltext(n, seite);
-    qint16 zeile = static_cast<qint16>(n);
-    f.RechneFormel(zeile);
+    RechneAlsZeile(f, n, seite);
     wert = fZahl(k.ZeilenMasszahl[n][0]);
     einheit = k.ZeilenEinheit[n][0];
     if (f.KomponentenSichtbar(n) && !k.ZeilenMasszahl[n][1].isEmpty()) {
         const double y = fZahl(k.ZeilenMasszahl[n][1]);
-        wert = std::sqrt(wert * wert + y * y);
+        wert = fBetrag(wert, y);
     }
 }
 
@@ -91,10 +84,10 @@ bool fWahrheitsWert(const QString& s) {
     t.remove(QLatin1Char(' '));
     t.replace(QString(Nicht) + QLatin1Char('0'), QStringLiteral("1"));
     t.replace(QString(Nicht) + QLatin1Char('1'), QStringLiteral("0"));
-    ErsetzeWiederholt(t, QStringLiteral("1&1"), QStringLiteral("1"));
-    ErsetzeWiederholt(t, QStringLiteral("1&0"), QStringLiteral("0"));
-    ErsetzeWiederholt(t, QStringLiteral("0&1"), QStringLiteral("0"));
-    ErsetzeWiederholt(t, QStringLiteral("0&0"), QStringLiteral("0"));
+    ErsetzeSolangeVorhanden(t, QStringLiteral("1&1"), QStringLiteral("1"));
+    ErsetzeSolangeVorhanden(t, QStringLiteral("1&0"), QStringLiteral("0"));
+    ErsetzeSolangeVorhanden(t, QStringLiteral("0&1"), QStringLiteral("0"));
+    ErsetzeSolangeVorhanden(t, QStringLiteral("0&0"), QStringLiteral("0"));
     return t.contains(QLatin1Char('1'));
 }
 

@@ -20,7 +20,7 @@ QString fOhneBlanks(QString text) {
 // A field as whole number, rounded; long digit runs stay in double, no integer overflow.
 double fGanzesFeld(const QString& feld) { return fRundeGerade(fZahl(feld)); }
 
-QString fZweiZiffern(int zahl) { return QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0')); }
+QString fZweiZiffern(int zahl) { return fMitFührendenNullen(zahl, 2); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void DatumFehler(Rechenkern& k, const QString& text) {
 QString fNormiereDatum(Rechenkern& k, const QString& text) {
     k.DatumFehlerAnzahl = 0;
     QString t = fOhneRandBlanks(text);
-    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     t.replace(QStringLiteral(". "), QStringLiteral("."));
     t.replace(QStringLiteral(" ."), QStringLiteral("."));
@@ -140,7 +140,7 @@ QString fNormiereDatum(Rechenkern& k, const QString& text) {
         return QString();
     }
     return fZweiZiffern(static_cast<int>(tag)) + QLatin1Char('.') + fZweiZiffern(static_cast<int>(monat)) +
-           QLatin1Char('.') + QStringLiteral("%1").arg(static_cast<int>(jahr), 4, 10, QLatin1Char('0')) +
+           QLatin1Char('.') + fMitFührendenNullen(static_cast<int>(jahr), 4) +
            QLatin1Char(' ') + fZweiZiffern(static_cast<int>(stunde)) + QLatin1Char(':') +
            fZweiZiffern(static_cast<int>(minute)) + QLatin1Char(':') + fZweiZiffern(static_cast<int>(sekunde));
 }

@@ -26,17 +26,14 @@ const Klammerpaar Klammerpaare[] = {
 
 // True when some function pattern of the catalogue contains the text.
 bool fInFunktionsmuster(const Rechenkern& k, const QString& text) {
-    for (int i = 1; i <= k.AnzahlFunktionen && i < static_cast<int>(k.Funktionen.size()); ++i)
+    for (int i = 1; i <= fBelegteZeilen(k.AnzahlFunktionen, k.Funktionen); ++i)
         if (k.Funktionen[i].Bezeichnung.contains(text)) return true;
     return false;
 }
 
 // Evaluates a part formula in line n; its value and unit ("" for the unit "1").
 QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
-    Fenster& f = *k.fenster;
-    f.SetzeFormeltext(n, formel);
-    qint16 zeile = static_cast<qint16>(n);
-    f.RechneFormel(zeile);
+    RechneAlsZeile(*k.fenster, n, formel);
     QString einheit = k.ZeilenEinheit[n][0];
     if (einheit == QStringLiteral("1")) einheit.clear();
     return fFormelZahl(k.ZeilenMasszahl[n][0]) + einheit;

@@ -20,8 +20,6 @@ void MeldeRand(Rechenkern& k, int nummer, const QString& text) {
     MeldeFehler(k, QStringLiteral("nRandStelle"), nummer, text);
 }
 
-QString fInKlammern(const QString& text) { return QStringLiteral("¸ «") + text + QStringLiteral("»"); }
-
 // A number as the bracket form carries it: the evaluator takes an exponent only after a
 // small "e" ("1e-05"), while the general number text writes it with a capital one.
 QString fLiteralZahl(QString zahl) { return zahl.replace(u'E', u'e'); }
@@ -33,9 +31,7 @@ struct Teilwert {
 };
 
 Teilwert fWerteTeilAus(Rechenkern& k, const QString& teil, int n) {
-    k.fenster->SetzeFormeltext(n, teil);
-    qint16 zeile = static_cast<qint16>(n);
-    k.fenster->RechneFormel(zeile);
+    RechneAlsZeile(*k.fenster, n, teil);
     return Teilwert{k.ZeilenMasszahl[n][0], k.ZeilenEinheit[n][0]};
 }
 

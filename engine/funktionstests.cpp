@@ -187,9 +187,7 @@ std::optional<Vergleich> fTest(Rechenkern& k, int nummer) {
         case 82: return gleich(fRundTest(k, fZahl(fGamma(k, -0.5)), 6), "1.772*10^0");
         case 83: {
             if (!k.fenster) return gleich(QString(), "21 ");
-            k.fenster->SetzeFormeltext(0, QStringLiteral("17+4"));
-            qint16 zeile = 0;
-            k.fenster->RechneFormel(zeile);
+            RechneAlsZeile(*k.fenster, 0, QStringLiteral("17+4"));
             return gleich(k.fenster->Resultattext(0), "21 ");
         }
         default: break;

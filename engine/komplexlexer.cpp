@@ -39,8 +39,6 @@ struct Operand {
 
 void Melde(Rechenkern& k, int nummer, const QString& text) { MeldeFehler(k, Routine, nummer, text); }
 
-QString fInKlammern(const QString& text) { return QStringLiteral("¸ «") + text + QStringLiteral("»"); }
-
 bool fIstOperator(QChar c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/'; }
 
 // The unit as a line stores it: "" for dimensionless, without a leading "*".

@@ -6,12 +6,6 @@
 
 namespace velkor {
 
-namespace {
-
-bool fIstDezimalziffer(const QString& s) { return s.size() == 1 && s[0] >= u'0' && s[0] <= u'9'; }
-
-}  // namespace
-
 void LiesSymbol(Rechenkern& k) {
     k.Symbol.clear();
     k.SymbolIstZiffer = false;
@@ -69,16 +63,14 @@ bool LiesParagraphIndex(Rechenkern& k) {
         MeldeFehler(k, routine, 112, QStringLiteral("unbekannter Bezeichner"));
         return false;
     }
-    if (fIstDezimalziffer(k.Symbol)) {
+    if (fNurZiffern(k.Symbol)) {
         k.IndexText = k.Symbol;
-        while (fIstDezimalziffer(k.Folgezeichen)) {
+        while (fNurZiffern(k.Folgezeichen)) {
             LiesSymbol(k);
             k.IndexText += k.Symbol;
         }
         // The numeric value ("05" is line 5); a digit run of any length is only compared, never converted.
-        int i = 0;
-        while (i < k.IndexText.size() - 1 && k.IndexText[i] == u'0') ++i;
-        k.IndexText = k.IndexText.mid(i);
+        k.IndexText = fOhneFührendeNullen(k.IndexText);
     }
     if (k.IndexText.isEmpty() || k.IndexText.size() > 2 || k.IndexText.toInt() > 27) {
         MeldeFehler(k, routine, 112, QStringLiteral("unbekannter Bezeichner"));

@@ -16,8 +16,6 @@ namespace {
 // two apostrophes count as one mark.
 constexpr QChar SekundenMarke = QChar(29);
 
-bool fIstZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // Characters the user may type in several ways, mapped onto the one the evaluator reads.
 constexpr std::pair<const char16_t*, const char16_t*> Ersetzungen[] = {
     {u"hexfixokt(", u"hexfixokt(0"},
@@ -66,7 +64,7 @@ void NormiereFormeltext(Rechenkern& k) {
     // A leading minus before anything but a number becomes "-1*"; before a
     // number it stays the sign of that number, as it does after any opening
     // bracket, so that "-3^2" and "(-3^2)" give the same value.
-    if (text.startsWith(u'-') && text.size() >= 2 && !fIstZiffer(text.at(1)) && text.at(1) != u'.')
+    if (text.startsWith(u'-') && text.size() >= 2 && !fIstDezimalziffer(text.at(1)) && text.at(1) != u'.')
         text = QStringLiteral("-1*") + text.mid(1);
     else if (text == QStringLiteral("-"))
         text = QStringLiteral("-1*");
@@ -136,11 +134,11 @@ QString fSetzeMalZeichen(const QString& eingabe) {
 
     for (const QString& l : links) {
         const bool zahlLinks = l.size() == 1 && (l == QStringLiteral(",") || l == QStringLiteral(".") ||
-                                                 fIstZiffer(l.at(0)));
+                                                 fIstDezimalziffer(l.at(0)));
         for (qsizetype j = zahlLinks ? abKlammer : 0; j < rechts.size(); ++j) {
             const QString paar = l + rechts.at(j);
             const QString mitMal = l + u'*' + rechts.at(j);
-            while (text.contains(paar)) text.replace(paar, mitMal);
+            ErsetzeSolangeVorhanden(text, paar, mitMal);
         }
     }
 

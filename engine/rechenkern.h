@@ -61,6 +61,14 @@ public:
     // --- end of conditions, line labels, line values, substitute formulas ---
 };
 
+// Evaluates a formula as the formula of line n: writes it into the line's formula box
+// and has the window compute the line.
+inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
+    f.SetzeFormeltext(n, formel);
+    qint16 zeile = static_cast<qint16>(n);
+    f.RechneFormel(zeile);
+}
+
 struct Rechenkern : Katalogkern {
     using Katalogkern::Katalogkern;
 

@@ -35,13 +35,9 @@ void Einheit(Rechenkern& k, QString& op) {
     if (!fLegeMass(k, op, Routine)) return;
     if (op == u"1") return;
 
-    QString name = op;
-    float exponent = 1;
-    const int dach = op.indexOf(u'^');
-    if (dach >= 0) {
-        name = op.left(dach);
-        exponent = static_cast<float>(fZahl(op.mid(dach + 1)));
-    }
+    QString name, exponentText;
+    TeileAmHoch(op, name, exponentText);
+    const float exponent = static_cast<float>(fZahl(exponentText));
     QString potenz = fZahlText(exponent);
     FindeNormEinheit(k, name, potenz);
 
@@ -76,14 +72,9 @@ void Potenziere(Rechenkern& k, float e) {
     QString r;
     for (const QString& faktor : t.split(u'*')) {
         if (faktor.isEmpty()) continue;
-        QString basis = faktor;
-        float exponent = 1;
-        const int dach = faktor.indexOf(u'^');
-        if (dach >= 0) {
-            basis = faktor.left(dach);
-            exponent = static_cast<float>(fZahl(faktor.mid(dach + 1)));
-        }
-        const float neu = exponent * e;
+        QString basis, exponentText;
+        TeileAmHoch(faktor, basis, exponentText);
+        const float neu = static_cast<float>(fZahl(exponentText)) * e;
         if (neu == 0) continue;
         r += u'*' + basis;
         if (neu != 1) r += u'^' + fEinzelText(neu);

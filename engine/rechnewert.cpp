@@ -14,7 +14,7 @@ namespace {
 const QString Routine = QStringLiteral("RechneWert");
 
 bool fIstWert(const QString& text) {
-    return text.size() > 1 || (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9');
+    return text.size() > 1 || fNurZiffern(text);
 }
 
 // Replaces the two top entries by the result of below (op) top.

@@ -2,11 +2,11 @@
 
 #include "catalogue/massvorschlag.h"
 #include "engine/istgebucht.h"
+#include "engine/komplexlexer.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include <QFileInfo>
 #include <array>
-#include <cmath>
 
 namespace velkor {
 
@@ -25,7 +25,7 @@ QString fOhneTrenner(QString text) {
 // each other.
 QString fProtokollFormel(const QString& formel) {
     QString text = fOhneRandBlanks(formel);
-    while (text.contains(QStringLiteral("  "))) text.replace(QStringLiteral("  "), QString());
+    ErsetzeSolangeVorhanden(text, QStringLiteral("  "), QString());
     return fOhneTrenner(text);
 }
 
@@ -36,8 +36,7 @@ QString fProtokollWert(const Rechenkern& k, int n) {
     if (z[2].isEmpty()) return z[0];
     double x = fZahl(z[0]);
     double y = fZahl(z[1]);
-    if (std::abs(y) > std::abs(x) * 1000000) x = 0;
-    if (std::abs(x) > std::abs(y) * 1000000) y = 0;
+    KleinenTeilNullen(x, y);
     const std::array<double, 4> teile{x, y, fZahl(z[2]), fZahl(z[3])};
     QStringList texte;
     for (double t : teile) texte << fZahlText(fRundeGerade(t, 11));

@@ -12,21 +12,6 @@ namespace velkor {
 
 namespace {
 
-// Splits "name^power" into name and power text ("1" without "^").
-void TeileAmHoch(const QString& text, QString& name, QString& potenz) {
-    const qsizetype hoch = text.indexOf(QLatin1Char('^'));
-    name = hoch >= 0 ? text.left(hoch) : text;
-    potenz = hoch >= 0 ? text.mid(hoch + 1) : QStringLiteral("1");
-}
-
-// Slot of a base unit in BasisDimensionen (1 to AnzahlBasisDimensionen), 0 when none.
-int fBasisPlatz(const Katalogkern& k, const QString& name) {
-    for (int i = 1; i <= k.AnzahlBasisDimensionen && i < static_cast<int>(k.BasisDimensionen.size()); ++i) {
-        if (k.BasisDimensionen[static_cast<std::size_t>(i)] == name) return i;
-    }
-    return 0;
-}
-
 bool fIstTrenner(QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('/'); }
 
 // The mantissa-and-exponent part at the front of a conversion text: "18*10^3" of "18*10^3km/h".

@@ -7,8 +7,6 @@
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
 
-#include <cmath>
-
 namespace velkor {
 
 namespace {
@@ -17,15 +15,6 @@ const QChar Paragraph(0x00A7);     // "§"
 const QChar Auslassung(0x2026);    // "…"
 const QChar PlusMinus(0x00B1);     // "±"
 const QChar Verdeckt(0xE000);      // a "§" left for the evaluator while the others are replaced
-
-bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool fNurZiffern(const QString& t) {
-    if (t.isEmpty()) return false;
-    for (QChar c : t)
-        if (!fIstZiffer(c)) return false;
-    return true;
-}
 
 // Signs made tidy after a reference was replaced: "+!-" "-!", "!-" "-!", "!+" "+!", "--" "+".
 void OrdneVorzeichen(QString& t) {
@@ -62,15 +51,14 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
         // The leftmost reference still in the text.
         qsizetype p = -1;
         for (qsizetype i = 0; i + 1 < t.size(); ++i)
-            if (t[i] == Paragraph && fIstZiffer(t[i + 1])) {
+            if (t[i] == Paragraph && fIstDezimalziffer(t[i + 1])) {
                 p = i;
                 break;
             }
         if (p < 0) break;
         qsizetype ende = p + 1;
-        while (ende < t.size() && fIstZiffer(t[ende])) ++ende;
-        QString ziffern = t.mid(p + 1, ende - p - 1);
-        while (ziffern.size() > 1 && ziffern.startsWith(QLatin1Char('0'))) ziffern.remove(0, 1);
+        while (ende < t.size() && fIstDezimalziffer(t[ende])) ++ende;
+        const QString ziffern = fOhneFührendeNullen(t.mid(p + 1, ende - p - 1));
         const int zeile = ziffern.size() > 2 ? 100 : ziffern.toInt();
         const bool imaginär = p > 0 && t[p - 1] == QLatin1Char('!');
         const qsizetype anfang = imaginär ? p - 1 : p;
@@ -96,9 +84,8 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
 
         double x = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][0]), 10);
         double y = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][1]), 10);
-        const double r = fRundeGerade(std::sqrt(x * x + y * y), 10);
-        if (std::abs(y) > 1e6 * std::abs(x)) x = 0;
-        if (std::abs(x) > 1e6 * std::abs(y)) y = 0;
+        const double r = fRundeGerade(fBetrag(x, y), 10);
+        KleinenTeilNullen(x, y);
         if (imaginär) {
             const double alt = x;
             x = -y;

@@ -11,16 +11,9 @@ namespace {
 const QChar Paragraph(0x00A7);   // "§"
 const QChar Kreuz(0x2020);       // "†": a reference not yet given its new number
 
-bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Replaces "alt" by "neu" as long as it occurs.
-void ErsetzeWiederholt(QString& text, const QString& alt, const QString& neu) {
-    while (text.contains(alt)) text.replace(alt, neu);
-}
-
 // A label number in two digits: "§04".
 QString fZweistellig(int zahl) {
-    return QString(Paragraph) + QStringLiteral("%1").arg(zahl, 2, 10, QLatin1Char('0'));
+    return QString(Paragraph) + fMitFührendenNullen(zahl, 2);
 }
 
 }  // namespace
@@ -31,8 +24,8 @@ QString fVariablenNummern(const QString& text, int flag) {
         ergebnis.reserve(text.size() + 8);
         for (qsizetype i = 0; i < text.size(); ++i) {
             ergebnis += text[i];
-            if (text[i] == Paragraph && i + 1 < text.size() && fIstZiffer(text[i + 1]) &&
-                (i + 2 >= text.size() || !fIstZiffer(text[i + 2])))
+            if (text[i] == Paragraph && i + 1 < text.size() && fIstDezimalziffer(text[i + 1]) &&
+                (i + 2 >= text.size() || !fIstDezimalziffer(text[i + 2])))
                 ergebnis += QLatin1Char('0');
         }
         return ergebnis;
@@ -40,7 +33,7 @@ QString fVariablenNummern(const QString& text, int flag) {
     QString ergebnis = text;
     if (flag == 0)
         for (int d = 0; d <= 9; ++d)
-            ErsetzeWiederholt(ergebnis, QString(Paragraph) + QLatin1Char('0') + QString::number(d),
+            ErsetzeSolangeVorhanden(ergebnis, QString(Paragraph) + QLatin1Char('0') + QString::number(d),
                               QString(Paragraph) + QString::number(d));
     return ergebnis;
 }
@@ -70,12 +63,10 @@ QString fZeilenVariable(const QString& text) {
     const QString kopf = t.left(gleich);
     const qsizetype komma = kopf.indexOf(QLatin1Char(','));
     if (!kopf.startsWith(Paragraph) || komma < 2) return QString();
-    QString nummer = kopf.mid(1, komma - 1);
+    const QString nummer = kopf.mid(1, komma - 1);
     if (nummer == QStringLiteral("a") || nummer == QStringLiteral("b")) return nummer;
-    for (QChar c : nummer)
-        if (!fIstZiffer(c)) return QString();
-    while (nummer.size() > 1 && nummer.startsWith(QLatin1Char('0'))) nummer.remove(0, 1);
-    return nummer;
+    if (!fNurZiffern(nummer)) return QString();
+    return fOhneFührendeNullen(nummer);
 }
 
 void NeueFormelReihenfolge(Rechenkern& k) {
@@ -87,7 +78,7 @@ void NeueFormelReihenfolge(Rechenkern& k) {
     // Normalising: every non-empty line gets a label and marked references.
     for (int i = 0; i <= 27; ++i) {
         QString t = fOhneRandBlanks(f.Formeltext(i));
-        ErsetzeWiederholt(t, QString(Paragraph) + QLatin1Char(' '), QString(Paragraph));
+        ErsetzeSolangeVorhanden(t, QString(Paragraph) + QLatin1Char(' '), QString(Paragraph));
         t = fVariablenNummern(t, 1);
         if (t.isEmpty()) continue;
         const qsizetype at = t.indexOf(QLatin1Char('@'));
@@ -97,10 +88,10 @@ void NeueFormelReihenfolge(Rechenkern& k) {
         t.replace(Paragraph, Kreuz);
         t.replace(QString(Kreuz) + QLatin1Char('a'), QString(Paragraph) + QLatin1Char('a'));
         t.replace(QString(Kreuz) + QLatin1Char('b'), QString(Paragraph) + QLatin1Char('b'));
-        ErsetzeWiederholt(t, QStringLiteral("  "), QStringLiteral(" "));
-        ErsetzeWiederholt(t, QStringLiteral(", "), QStringLiteral(","));
-        ErsetzeWiederholt(t, QStringLiteral(" ,"), QStringLiteral(","));
-        ErsetzeWiederholt(t, QStringLiteral(",,"), QStringLiteral(","));
+        ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
+        ErsetzeSolangeVorhanden(t, QStringLiteral(", "), QStringLiteral(","));
+        ErsetzeSolangeVorhanden(t, QStringLiteral(" ,"), QStringLiteral(","));
+        ErsetzeSolangeVorhanden(t, QStringLiteral(",,"), QStringLiteral(","));
         if (t.indexOf(QLatin1Char('=')) == 2) t.replace(QStringLiteral("="), QStringLiteral(",= "));
         t.replace(QStringLiteral(","), QStringLiteral(", "));
         k.NeueReihenfolge[i] = t;
@@ -128,12 +119,12 @@ void NeueFormelReihenfolge(Rechenkern& k) {
         QString t = fVariablenNummern(k.NeueReihenfolge[i], 0);
         if (!t.isEmpty()) {
             qsizetype d = 0;
-            while (1 + d < t.size() && fIstZiffer(t[1 + d])) ++d;
+            while (1 + d < t.size() && fIstDezimalziffer(t[1 + d])) ++d;
             if (d == 0) d = 1;   // date label "§a", "§b"
             if (t.indexOf(QLatin1Char(',')) != d + 1) t.insert(qMin<qsizetype>(d + 1, t.size()), QLatin1Char(','));
         }
-        ErsetzeWiederholt(t, QStringLiteral(",,"), QStringLiteral(","));
-        ErsetzeWiederholt(t, QStringLiteral(",)"), QStringLiteral(")"));
+        ErsetzeSolangeVorhanden(t, QStringLiteral(",,"), QStringLiteral(","));
+        ErsetzeSolangeVorhanden(t, QStringLiteral(",)"), QStringLiteral(")"));
         f.SetzeFormeltext(i, t);
         const qsizetype kreuz = t.indexOf(Kreuz);
         if (kreuz >= 0) {

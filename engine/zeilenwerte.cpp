@@ -37,9 +37,7 @@ void InitialisiereResultat(Rechenkern& k, int n) {
     // the lock is as the caller had it, or the user's next edit would go unnoticed.
     const bool sperrenVorher = k.ÄnderungenSperren;
     k.Originalformel[n].clear();
-    f.SetzeFormeltext(n, mass);
-    qint16 zeile = static_cast<qint16>(n);
-    f.RechneFormel(zeile);
+    RechneAlsZeile(f, n, mass);
     k.Originalformel[n] = original;
     if (k.FehlerAnzahl > 0)
         for (int c = 0; c <= 3; ++c) {

@@ -9,6 +9,16 @@ namespace velkor {
 
 // --- text helpers ---
 
+// The report's line end.
+inline const QString CRLF = QStringLiteral("\r\n");
+
+// Digits of the rounded form, from the digits box TextboxStellen (0 to 15); read at every call.
+int fStellen(Velka& v);
+// A single-precision value rounded to 4 decimals, as the report compares and shows them.
+double fRund4(float x);
+// Side of a square count, or 0 when the count is below 1 or not a square.
+int fSeite(int anzahl);
+
 // The report's number text of a number text: " = " + the exact text, or " ~ " + the
 // value rounded to the digits of TextboxStellen. Form "VZ" gives a signed term
 // (" + " / " - "), "," the bare text and a comma, a Form with a blank the bare text;

@@ -9,12 +9,6 @@ namespace velkor {
 
 namespace {
 
-// Digits of the rounded form, from the digits box; read at every call.
-int fStellen(Velka& v) {
-    const double d = fZahl(v.TextboxStellen.Text());
-    return static_cast<int>(std::clamp(d, 0.0, 15.0));
-}
-
 QString fGepolstert(const QString& text, int* Breite) {
     int breite = Breite ? *Breite : 10;
     if (breite < text.size() + 1) {
@@ -28,6 +22,19 @@ QString fGepolstert(const QString& text, int* Breite) {
 QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite);
 
 }  // namespace
+
+int fStellen(Velka& v) {
+    const double d = fZahl(v.TextboxStellen.Text());
+    return static_cast<int>(std::clamp(d, 0.0, 15.0));
+}
+
+double fRund4(float x) { return fRundeGerade(static_cast<double>(x), 4); }
+
+int fSeite(int anzahl) {
+    if (anzahl < 1) return 0;
+    const int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(anzahl))));
+    return d * d == anzahl ? d : 0;
+}
 
 // A value that left the number range shows as such, not as a number.
 const QString Überlauf = QStringLiteral("Überlauf");
@@ -89,11 +96,11 @@ QString fZahlTextD(Velka& v, double Zahl, const QString& Form, int* Breite) {
 
 QString fZweiSpalten(const QString& Text1, const QString& Text2, int Breite) {
     if (Text1.isEmpty() && Text2.isEmpty()) return QString();
-    return QStringLiteral("\r\n") + Text1.leftJustified(Breite, QLatin1Char(' ')) + Text2;
+    return CRLF + Text1.leftJustified(Breite, QLatin1Char(' ')) + Text2;
 }
 
 QString fÜberschrift(const QString& Text) {
-    return QStringLiteral("\r\n") + fGross(Text) + QStringLiteral("\r\n") +
+    return CRLF + fGross(Text) + CRLF +
            QString(Text.size(), QChar(0x00AF));
 }
 

@@ -9,15 +9,6 @@ namespace velkor {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-// Side of a square count, or 0 when the count is below 1 or not a square.
-int fSeite(int anzahl) {
-    if (anzahl < 1) return 0;
-    const int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(anzahl))));
-    return d * d == anzahl ? d : 0;
-}
-
 // The count and the elements (as values) of a matrix list text.
 struct Matrixliste {
     int anzahl = 0;

@@ -10,8 +10,6 @@ namespace velkor {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 // An iterate beyond this magnitude ends the bound search without a section.
 constexpr double IterationsGrenze = 1e14;
 
@@ -24,10 +22,6 @@ std::vector<double> fKoeffizienten(const QString& C) {
 }
 
 double fAlsText(double x) { return fZahl(fDoppelt(x)); }
-
-int fStellen(Velka& v) {
-    return static_cast<int>(std::clamp(fZahl(v.TextboxStellen.Text()), 0.0, 15.0));
-}
 
 }  // namespace
 
@@ -112,23 +106,25 @@ QString fPolynomWurzeln(Velka& v) {
                    std::fabs(t * t * t) > 10 * IterationsGrenze;
         };
 
+        // Steps t on until the Newton step at t^3 finds the bound; false when the limit
+        // is crossed first.
+        auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
+            do {
+                t += schritt;
+                const QString y = fPolynomNewton(v, C, t * t * t, 1);
+                if (grenzeÜberschritten(y, t)) return false;
+                if (fZahl(y) == 0) gefunden = true;
+            } while (!gefunden);
+            return true;
+        };
+
         double t = 0;
-        do {
-            t += 0.25;
-            const QString y = fPolynomNewton(v, C, t * t * t, 1);
-            if (grenzeÜberschritten(y, t)) return QString();
-            if (fZahl(y) == 0) v.ObereSchrankeGefunden = true;
-        } while (!v.ObereSchrankeGefunden);
+        if (!sucheSchranke(t, 0.25, v.ObereSchrankeGefunden)) return QString();
         const float oben = static_cast<float>(t * t * t);
         speichere(fPolynomNewton(v, C, t * t * t, 30));
 
         t = -t / 2;
-        do {
-            t -= 0.25;
-            const QString y = fPolynomNewton(v, C, t * t * t, 1);
-            if (grenzeÜberschritten(y, t)) return QString();
-            if (fZahl(y) == 0) v.UntereSchrankeGefunden = true;
-        } while (!v.UntereSchrankeGefunden);
+        if (!sucheSchranke(t, -0.25, v.UntereSchrankeGefunden)) return QString();
         const float unten = static_cast<float>(t * t * t);
         speichere(fPolynomNewton(v, C, t * t * t, 30));
 

@@ -8,10 +8,7 @@ namespace velkor {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString VZ = QStringLiteral("VZ");
-
-double fRund4(float x) { return fRundeGerade(static_cast<double>(x), 4); }
 
 float fQuadrat(float x) { return static_cast<float>(static_cast<double>(x) * x); }
 

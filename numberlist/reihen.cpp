@@ -8,10 +8,6 @@ namespace velkor {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-double fRund4(float x) { return fRundeGerade(static_cast<double>(x), 4); }
-
 // Differences of the table (element 0 = their count) and how many neighbours agree
 // after rounding to 4 decimals.
 std::array<float, 101> fDifferenzen(const std::array<float, 101>& a) {

@@ -9,7 +9,6 @@ namespace velkor {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 constexpr float GanzzahlGrenze = 2147483647.0f;
 
 bool fPositivGanz(float x) { return x > 0 && std::floor(x) == x; }

@@ -5,6 +5,7 @@
 #include "numberlist/berichtteile.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
+#include "window/datumsrechnung.h"
 #include <QFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -14,15 +15,8 @@ namespace velkor {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 // The value arrays hold this many numbers.
 constexpr int HöchsteAnzahl = 100;
-
-bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-void ErsetzeWiederholt(QString& text, const QString& muster, const QString& ersatz) {
-    while (text.contains(muster)) text.replace(muster, ersatz);
-}
 
 // The viewer and its arguments for the report file.
 QStringList fBetrachter(const Velka& v, const QString& pfad) {
@@ -58,11 +52,11 @@ void RüsteZahlenanalyseAus(Velka& v) {
 void LiesZahlenliste(Velka& v) {
     QString& liste = v.Zahlenliste;
     // A product sign with a blank beside it stays visible as "×"; a bare "*" or "/" separates.
-    ErsetzeWiederholt(liste, QStringLiteral(" *"), QStringLiteral(" × "));
-    ErsetzeWiederholt(liste, QStringLiteral("* "), QStringLiteral(" × "));
-    ErsetzeWiederholt(liste, QStringLiteral("*"), QStringLiteral(", "));
-    ErsetzeWiederholt(liste, QStringLiteral("/"), QStringLiteral(", "));
-    ErsetzeWiederholt(liste, QStringLiteral("  "), QStringLiteral(" "));
+    ErsetzeSolangeVorhanden(liste, QStringLiteral(" *"), QStringLiteral(" × "));
+    ErsetzeSolangeVorhanden(liste, QStringLiteral("* "), QStringLiteral(" × "));
+    ErsetzeSolangeVorhanden(liste, QStringLiteral("*"), QStringLiteral(", "));
+    ErsetzeSolangeVorhanden(liste, QStringLiteral("/"), QStringLiteral(", "));
+    ErsetzeSolangeVorhanden(liste, QStringLiteral("  "), QStringLiteral(" "));
 
     // Blanks separate nothing: "1 000" is one number.
     QString w = liste;
@@ -79,27 +73,27 @@ void LiesZahlenliste(Velka& v) {
     for (;;) {
         QString zahl;
         if (p < länge && (w[p] == QLatin1Char('+') || w[p] == QLatin1Char('-'))) zahl += w[p++];
-        while (p < länge && fIstZiffer(w[p])) zahl += w[p++];
+        while (p < länge && fIstDezimalziffer(w[p])) zahl += w[p++];
         if (zahl.isEmpty()) {
             melde(QStringLiteral("Statt «") + w.mid(p) + QStringLiteral("» Ziffer erwartet"));
             return;
         }
-        if (!fIstZiffer(zahl.back())) {
+        if (!fIstDezimalziffer(zahl.back())) {
             melde(QStringLiteral("Ziffer erwartet"));
             return;
         }
         if (p < länge && w[p] == QLatin1Char('.')) {
             zahl += w[p++];
-            while (p < länge && fIstZiffer(w[p])) zahl += w[p++];
+            while (p < länge && fIstDezimalziffer(w[p])) zahl += w[p++];
         }
         if (p < länge && w[p] == QLatin1Char('e')) {
             zahl += w[p++];
             if (p < länge && (w[p] == QLatin1Char('+') || w[p] == QLatin1Char('-'))) zahl += w[p++];
-            if (p >= länge || !fIstZiffer(w[p])) {
+            if (p >= länge || !fIstDezimalziffer(w[p])) {
                 melde(QStringLiteral("Nach e Ziffer erwartet"));
                 return;
             }
-            while (p < länge && fIstZiffer(w[p])) zahl += w[p++];
+            while (p < länge && fIstDezimalziffer(w[p])) zahl += w[p++];
         }
         zahlen << zahl;
         if (p < länge && w[p] == QLatin1Char(',')) {
@@ -165,8 +159,7 @@ QString fZahlenbericht(Velka& v) {
     }
     if (n % 2 == 0) bericht += fVektoren(v);
 
-    const int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(n))));
-    if (n >= 1 && d * d == n) {
+    if (const int d = fSeite(n); d > 0) {
         // The expansion grows like d!: beyond 5 x 5 the user decides whether to wait;
         // without his consent the determinant and the matrices are left out.
         if (d <= 5 || fRechenzeitAbwarten(v, d)) {
@@ -182,13 +175,11 @@ QString fZahlenbericht(Velka& v) {
     }
     bericht += fMatrixProdukte(v) + fPolynomWurzeln(v);
 
-    const QDateTime jetzt = v.kern.dienste.Jetzt();
     bericht += CRLF + QStringLiteral("ª Gleichricht- bzw. Effektivwert bei äquidistanten") +
                QStringLiteral(" Momentanwerten der Periode") + CRLF + QStringLiteral("ENDE ") +
-               jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" ") +
-               jetzt.toString(QStringLiteral("hh:mm:ss"));
+               fDatumstextVon(v.kern.dienste.Jetzt());
     // No more than one empty line anywhere.
-    ErsetzeWiederholt(bericht, CRLF + CRLF + CRLF, CRLF + CRLF);
+    ErsetzeSolangeVorhanden(bericht, CRLF + CRLF + CRLF, CRLF + CRLF);
     return bericht;
 }
 

@@ -10,7 +10,6 @@ namespace velkor {
 
 namespace {
 
-bool istZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool istLeerraum(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
@@ -93,7 +92,7 @@ double fZahl(const QString& text) {
         überspringe();
         if (i >= n) break;
         QChar c = text[i];
-        if (istZiffer(c)) {
+        if (fIstDezimalziffer(c)) {
             s += static_cast<char>(c.unicode());
             ziffern = true;
         } else if (c == QLatin1Char('.') && !punkt) {
@@ -118,7 +117,7 @@ double fZahl(const QString& text) {
         bool eziffern = false;
         for (;;) {
             while (j < n && istLeerraum(text[j])) ++j;
-            if (j < n && istZiffer(text[j])) {
+            if (j < n && fIstDezimalziffer(text[j])) {
                 e += static_cast<char>(text[j].unicode());
                 eziffern = true;
                 ++j;
@@ -140,7 +139,7 @@ std::optional<double> fStrikteZahl(const QString& text) {
     const int n = t.size();
     if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')) s += static_cast<char>(t[i++].unicode());
     bool ziffern = false, punkt = false;
-    while (i < n && (istZiffer(t[i]) || (t[i] == QLatin1Char('.') && !punkt))) {
+    while (i < n && (fIstDezimalziffer(t[i]) || (t[i] == QLatin1Char('.') && !punkt))) {
         if (t[i] == QLatin1Char('.')) punkt = true; else ziffern = true;
         s += static_cast<char>(t[i++].unicode());
     }
@@ -150,7 +149,7 @@ std::optional<double> fStrikteZahl(const QString& text) {
         ++i;
         if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) s += static_cast<char>(t[i++].unicode());
         bool eziffern = false;
-        while (i < n && istZiffer(t[i])) {
+        while (i < n && fIstDezimalziffer(t[i])) {
             s += static_cast<char>(t[i++].unicode());
             eziffern = true;
         }
@@ -230,5 +229,28 @@ QString fOhneRechteBlanks(const QString& text) {
 }
 
 QString fOhneRandBlanks(const QString& text) { return fOhneRechteBlanks(fOhneLinkeBlanks(text)); }
+
+void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& neu) {
+    while (text.contains(alt)) text.replace(alt, neu);
+}
+
+bool fIstDezimalziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool fNurZiffern(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (!fIstDezimalziffer(c)) return false;
+    return true;
+}
+
+QString fOhneFührendeNullen(const QString& ziffern) {
+    qsizetype i = 0;
+    while (i < ziffern.size() - 1 && ziffern[i] == QLatin1Char('0')) ++i;
+    return ziffern.mid(i);
+}
+
+QString fMitFührendenNullen(int zahl, int stellen) {
+    return QStringLiteral("%1").arg(zahl, stellen, 10, QLatin1Char('0'));
+}
 
 }  // namespace velkor

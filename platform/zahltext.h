@@ -39,4 +39,16 @@ QString fOhneRandBlanks(const QString& text);
 QString fOhneLinkeBlanks(const QString& text);
 QString fOhneRechteBlanks(const QString& text);
 
+// Replaces alt by neu until the text holds no alt any more ("   " with "  " by " " gives " ").
+void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& neu);
+
+// One of the digits 0 to 9 (no other script's digits).
+bool fIstDezimalziffer(QChar c);
+// A text of at least one character, all of them digits 0 to 9.
+bool fNurZiffern(const QString& text);
+// A digit text without its leading zeros; one "0" stays of a text of zeros ("007" gives "7", "00" gives "0").
+QString fOhneFührendeNullen(const QString& ziffern);
+// A whole number with leading zeros to at least that many characters: 5 and 2 give "05".
+QString fMitFührendenNullen(int zahl, int stellen);
+
 }  // namespace velkor

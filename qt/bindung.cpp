@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -88,6 +89,17 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> fFarbrollen(const Steuerelem
 }
 
 }  // namespace
+
+QFont fQtSchrift(const QString& name, double punktgrösse, bool fett) {
+    QFont schrift(name);
+    schrift.setPointSizeF(punktgrösse > 0 ? punktgrösse : 8.25);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+void SetzeFensterstil() {
+    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(stil);
+}
 
 int fTastencode(int t, const QString& text) {
     if (t >= Qt::Key_A && t <= Qt::Key_Z) return 65 + (t - Qt::Key_A);
@@ -317,9 +329,7 @@ void QtBindung::Aktualisiere(Eintrag& e) {
     if (w->isEnabled() != s->Enabled()) w->setEnabled(s->Enabled());
     if (w->toolTip() != s->ToolTipText()) w->setToolTip(s->ToolTipText());
 
-    QFont schrift(s->FontName());
-    schrift.setPointSizeF(s->FontSize() > 0 ? s->FontSize() : 8.25);
-    schrift.setBold(s->FontBold());
+    const QFont schrift = fQtSchrift(s->FontName(), s->FontSize(), s->FontBold());
     if (w->font() != schrift) w->setFont(schrift);
 
     const auto [hintergrund, text] = fFarbrollen(s);

@@ -4,6 +4,7 @@
 // observer hook; what the user does reaches the control through its setters and
 // events, so that a user edit raises the same events as a program edit.
 #include "platform/steuerelemente.h"
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +16,14 @@ namespace velkor {
 
 // 15 twips per pixel.
 constexpr int TwipsProPixel = 15;
+
+// The Qt font of a control's font name, size in points (8.25 when none is set) and weight;
+// text widths are measured in the same font the controls are drawn in.
+QFont fQtSchrift(const QString& name, double punktgrösse, bool fett);
+
+// Gives the application a style that paints the back colours the controls set on
+// their widgets; every program calls it once its QApplication exists.
+void SetzeFensterstil();
 
 // Key code of the KeyDown event for a Qt key, 0 for keys without one.
 int fTastencode(int qtTaste, const QString& text);

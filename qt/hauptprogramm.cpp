@@ -3,14 +3,12 @@
 #include "qt/qtdienste.h"
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 
 namespace velkor {
 
 int FühreHauptprogrammAus(int argc, char** argv, Ausgabe ausgabe, const std::function<void(Velka&)>& rüste) {
     QApplication app(argc, argv);
-    // A style that paints the back colours the window sets on its boxes.
-    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(stil);
+    SetzeFensterstil();
 
     QtDienste dienste;
     Velka velka(dienste, QDir::currentPath(), ausgabe);

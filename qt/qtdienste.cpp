@@ -1,4 +1,5 @@
 #include "qt/qtdienste.h"
+#include "qt/bindung.h"
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -50,10 +51,8 @@ void QtDienste::SetzeZwischenablage(const QString& text) {
 
 // Pixels at 15 twips each, the scale the window is drawn in.
 int QtDienste::Textbreite(const QString& text, double punktgrösse, bool fett) {
-    QFont schrift(QStringLiteral("Arial Narrow"));
-    schrift.setPointSizeF(punktgrösse > 0 ? punktgrösse : 8.25);
-    schrift.setBold(fett);
-    return static_cast<int>(std::lround(QFontMetricsF(schrift).horizontalAdvance(text) * 15.0));
+    const QFont schrift = fQtSchrift(QStringLiteral("Arial Narrow"), punktgrösse, fett);
+    return static_cast<int>(std::lround(QFontMetricsF(schrift).horizontalAdvance(text) * TwipsProPixel));
 }
 
 }  // namespace velkor

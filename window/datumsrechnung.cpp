@@ -54,8 +54,17 @@ QString fDatumAusWert(double serial) {
     return text;
 }
 
+QDate fTagVon(double serial) {
+    return fNulltag().addDays(static_cast<qint64>(std::floor(serial)));
+}
+
 QString fDatumstextVon(const QDateTime& zeitpunkt) {
     return zeitpunkt.date().toString(QStringLiteral("dd.MM.yyyy")) + u' ' +
+           zeitpunkt.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+QString fTitelzeit(const QDateTime& zeitpunkt) {
+    return zeitpunkt.date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   ") +
            zeitpunkt.time().toString(QStringLiteral("hh:mm:ss"));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Calendar arithmetic of the date rows and the time booking: date texts as day
 // serials (days since 30.12.1899 00:00:00, the time of day as the fraction),
-// weekday names, week numbers and the date text of a serial.
+// weekday names, week numbers, the date text of a serial and the texts of a moment
+// that the window and its reports show.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -18,8 +19,14 @@ std::optional<double> fDatumswert(const QString& text);
 // years 1 to 9999.
 QString fDatumAusWert(double serial);
 
+// The day of a serial (its whole days, counted down for a negative serial).
+QDate fTagVon(double serial);
+
 // A moment as the normalised date-and-time text "dd.mm.yyyy hh:mm:ss".
 QString fDatumstextVon(const QDateTime& zeitpunkt);
+
+// A moment as window captions show it after their title: "dd.mm.yyyy   hh:mm:ss".
+QString fTitelzeit(const QDateTime& zeitpunkt);
 
 // Full German weekday name ("Sonntag" to "Samstag").
 QString fWochentagName(const QDate& datum);

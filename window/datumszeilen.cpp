@@ -2,12 +2,9 @@
 // normalised on Enter and shown with its weekday, week number and day of the year;
 // Enter in the day or week box moves the date by days or weeks.
 #include "engine/datumstext.h"
-#include "engine/datumsfunktion.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
 #include "window/velka.h"
-
-#include <cmath>
 
 namespace velkor {
 
@@ -33,7 +30,7 @@ void BestätigeDatum(Velka& v, int ab) {
     z.datum.SetText(fNormiereDatum(v.kern, z.datum.Text()));
     const auto wert = fDatumswert(z.datum.Text());
     if (v.kern.DatumFehlerAnzahl <= 0 && wert) {
-        const QDate datum = fNulltag().addDays(static_cast<qint64>(std::floor(*wert)));
+        const QDate datum = fTagVon(*wert);
         z.wochentag.SetText(fWochentagName(datum));
         z.woche.SetText(QString::number(fJahreswoche(datum)));
         z.tag.SetText(QString::number(datum.dayOfYear()));

@@ -19,7 +19,8 @@ const QString Zeilenvorgabe = QStringLiteral("9 = Weiterer Formelindex");
 
 // A line "Schlüssel = Zahl" with its number replaced: the text up to and including
 // the blank after the first "=", then the new number.
-QString fMitNeuerZahl(const QString& zeile, double (*neu)(double)) {
+template <typename F>
+QString fMitNeuerZahl(const QString& zeile, F neu) {
     const qsizetype e = zeile.indexOf(QLatin1Char('=')) + 1;   // 0 without "="
     return zeile.left(e + 1) + fZahlText(neu(fZahl(zeile.mid(e))));
 }
@@ -65,9 +66,8 @@ void Velka::SchreibeEinstellungen() {
     const double stunden = start.isValid() ? static_cast<double>(start.secsTo(jetzt)) / 3600.0 : 0.0;
 
     const QString anzahl = fMitNeuerZahl(a[2], [](double alt) { return alt + 1; });
-    const qsizetype e = a[3].indexOf(QLatin1Char('=')) + 1;
     const QString präsenz =
-        a[3].left(e + 1) + fZahlText(fRundeGerade(fZahl(a[3].mid(e)) + stunden, 4)) + QStringLiteral(" h");
+        fMitNeuerZahl(a[3], [stunden](double alt) { return fRundeGerade(alt + stunden, 4); }) + QStringLiteral(" h");
     SchreibeTextdatei(pfad, {a[0].size() < 3 ? Zeilenvorgabe : a[0], a[1], anzahl, präsenz});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ersatzformel.h"
 #include "engine/resultatbox.h"
 #include "engine/zeilenwerte.h"
+#include "platform/zahltext.h"
 #include "window/velka.h"
 
 namespace velkor {
@@ -76,7 +77,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
 void Velka::Textboxformel_Click(int n) {
     Textfeld& formel = *TextboxFormel[n];
     QString text = formel.Text();
-    while (text.contains(QStringLiteral("  "))) text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    ErsetzeSolangeVorhanden(text, QStringLiteral("  "), QStringLiteral(" "));
     text.replace(QStringLiteral("? ="), QStringLiteral("?="));
     formel.SetText(text);
     if (fGleichAmEnde(formel.Text())) formel.SetSelStart(static_cast<int>(formel.Text().size()));

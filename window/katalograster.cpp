@@ -15,8 +15,6 @@ namespace {
 // The system colour of scroll bars (colour index 0).
 constexpr Farbe SystemfarbeBildlaufleiste = 0x80000000;
 
-bool fIstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 // The symbol part of a list item, as it goes into the header line.
 QString fSymbolTeil(const QString& e) {
     QString s = e;
@@ -76,13 +74,13 @@ void Velka::Combo_Click(int Index) {
         return;
     }
     if (e.startsWith(QLatin1Char('^'))) {
-        if (e.size() < 2 || !fIstZiffer(e[1])) {
+        if (e.size() < 2 || !fIstDezimalziffer(e[1])) {
             MeldeFehler(kern, QStringLiteral("Combo_Click"), 321,
                         QStringLiteral("Unbekannter Zeilenbezeichner") + e.left(5));
             return;
         }
         int n = e[1].digitValue();
-        if (e.size() > 2 && fIstZiffer(e[2])) n = n * 10 + e[2].digitValue();
+        if (e.size() > 2 && fIstDezimalziffer(e[2])) n = n * 10 + e[2].digitValue();
         const auto an3oder4 = [&e](QChar c) {
             return (e.size() > 2 && e[2] == c) || (e.size() > 3 && e[3] == c);
         };

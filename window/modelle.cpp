@@ -1,6 +1,7 @@
 // The model title and saving the sheet as a model: the sheet is appended to the
 // model file 6A, which the program never rewrites.
 #include "catalogue/definitionsdateien.h"
+#include "catalogue/listentext.h"
 #include "catalogue/melder.h"
 #include "catalogue/positionscode.h"
 #include "catalogue/tabellenundmodelle.h"
@@ -22,15 +23,17 @@ QString fTitelAlphabet() {
                           "`´'\"");
 }
 
-QString fOhneDoppelblanks(QString t) {
-    while (t.contains(QStringLiteral("  "))) t.replace(QStringLiteral("  "), QStringLiteral(" "));
+// Trimmed, with every run of blanks shortened to one.
+QString fOhneDoppelblanks(const QString& text) {
+    QString t = fOhneRandBlanks(text);
+    ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
     return t;
 }
 
 // The title as it is saved: trimmed, single blanks, without the number of an
 // example or anything else in front of its first letter.
 QString fModelltitel(const QString& kopfzeile) {
-    QString t = fOhneDoppelblanks(fOhneRandBlanks(kopfzeile));
+    QString t = fOhneDoppelblanks(kopfzeile);
     const QString alphabet = fTitelAlphabet();
     while (!t.isEmpty() && (t[0] == QLatin1Char('_') || !alphabet.contains(t[0])))
         t = fOhneRandBlanks(t.mid(1));
@@ -39,7 +42,7 @@ QString fModelltitel(const QString& kopfzeile) {
 
 // The file line of sheet line k, or "" when its formula is empty.
 QString fModellzeile(int k, const QString& formel) {
-    QString f = fOhneDoppelblanks(fOhneRandBlanks(formel));
+    QString f = fOhneDoppelblanks(formel);
     if (f.isEmpty()) return QString();
     // A label in file form typed into the sheet.
     const qsizetype klammer = f.indexOf(QLatin1Char(')'));
@@ -92,7 +95,7 @@ void Velka::TasteNotiereModell_Click() {
     }
     for (int k = 0; k <= 99; ++k) {
         const QString& achtung = ZeilenNotizen[static_cast<std::size_t>(k)];
-        if (achtung.startsWith(QLatin1Char('^') + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) +
+        if (achtung.startsWith(QLatin1Char('^') + fMitFührendenNullen(k, 2) +
                                QLatin1Char('!')))
             modell << achtung;
         if (k <= 27) {
@@ -117,7 +120,7 @@ void Velka::TasteNotiereModell_Click() {
     LadeFormeln(kern);
 
     // The 6A part of the search text, up to the head of the next list (or the end).
-    const QString kopfmarke = QStringLiteral("\\\\\\");
+    const QString kopfmarke = fKopfmarke();
     const qsizetype anfang = kern.Suchtext.indexOf(QStringLiteral("6A") + kopfmarke);
     if (anfang >= 2) {
         const qsizetype folgekopf = kern.Suchtext.indexOf(kopfmarke, anfang + 5);

@@ -3,6 +3,7 @@
 #include "engine/funktionstests.h"
 #include "engine/resultateprotokoll.h"
 #include "platform/textdatei.h"
+#include "window/datumsrechnung.h"
 #include "window/velka.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,11 @@ void Schritt(F&& f) {
     } catch (const std::exception&) {
     } catch (...) {
     }
+}
+
+// The rate file that Kurse writes into the working folder.
+QFileInfo fKursdatei(const Rechenkern& k) {
+    return QFileInfo(fPfad(k.Programmordner, QStringLiteral("Kurse.csv")));
 }
 
 }  // namespace
@@ -46,7 +52,8 @@ void Velka::Form_Load() {
     Schritt([&] { BaueFensterAuf(); });                   // 10
     kern.Suchtext.clear();                                // 11
     Schritt([&] { LadeKatalogeBeimStart(); });            // 12
-    // 13: the developer's catalogue checks and function self-test stay off.
+    // 13: the developer's catalogue checks and function self-test run within step 12,
+    //     and only in a build that switches them on.
     kern.ÄnderungenSperren = false;                       // 14
     Combo42Bereit = true;
     Schritt([&] { LegeProtokollAn(kern); });              // 15
@@ -55,13 +62,11 @@ void Velka::Form_Load() {
     Schritt([&] { PlatziereBeispielliste(); });           // 18
     kern.ÄnderungenSperren = false;                       // 19
     Schritt([&] { SetzeKursbeschriftung(); });            // 20
-    Startzeit = kern.dienste.Jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));  // 21
+    Startzeit = fDatumstextVon(kern.dienste.Jetzt());    // 21
     Schritt([&] { PlatziereDatumsbeschriftungen(); });    // 22
     Schritt([&] {                                         // 23
-        const QDateTime jetzt = kern.dienste.Jetzt();
         Form.SetCaption(QStringLiteral("VELKOR+: Rechner für Formeln mit physikalischen Grössen. ") +
-                        jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   ") +
-                        jetzt.toString(QStringLiteral("hh:mm:ss")));
+                        fTitelzeit(kern.dienste.Jetzt()));
     });
     Schritt([&] { LadeSteuerelementTexte(); });           // 24
     Schritt([&] { FärbeKursbeschriftung(); });            // 25
@@ -74,7 +79,7 @@ void Velka::Form_Load() {
 
 // The rates are old when the rate file is missing, or empty and not from today.
 bool Velka::fKurseVeraltet() {
-    const QFileInfo datei(fPfad(kern.Programmordner, QStringLiteral("Kurse.csv")));
+    const QFileInfo datei = fKursdatei(kern);
     if (!datei.exists()) return true;
     bool veraltet = datei.size() == 0;
     if (datei.lastModified().date() == kern.dienste.Jetzt().date()) veraltet = false;
@@ -86,8 +91,7 @@ bool Velka::fKurseVeraltet() {
 void Velka::StarteKurseWennNötig() {
     bool starten = fKurseVeraltet();
     if (!starten) {
-        const QFileInfo datei(fPfad(kern.Programmordner, QStringLiteral("Kurse.csv")));
-        starten = datei.lastModified().date() != kern.dienste.Jetzt().date();
+        starten = fKursdatei(kern).lastModified().date() != kern.dienste.Jetzt().date();
     }
     if (!starten) return;
     QString ordner = Begleiterordner;

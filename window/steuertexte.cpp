@@ -2,6 +2,7 @@
 // controls, the booking texts, the items of the search line, the rate label and
 // the texts of the model-editing dialog, each by its line position.
 #include "platform/textdatei.h"
+#include "window/datumsrechnung.h"
 #include "window/velka.h"
 
 namespace velkor {
@@ -43,9 +44,7 @@ void Velka::LadeSteuerelementTexte() {
         const QString tipp = HilfstexteAnzeigen ? zeile : QString();
 
         if (p == 0) {
-            const QDateTime jetzt = kern.dienste.Jetzt();
-            Form.SetCaption(zeile + QLatin1Char(' ') + jetzt.toString(QStringLiteral("dd.MM.yyyy")) +
-                            QStringLiteral("   ") + jetzt.toString(QStringLiteral("hh:mm:ss")));
+            Form.SetCaption(zeile + QLatin1Char(' ') + fTitelzeit(kern.dienste.Jetzt()));
         } else if (p <= 12) {
             if (p % 2 == 1) Taste[static_cast<std::size_t>((p + 1) / 2 - 1)]->SetCaption(zeile);
             else Taste[static_cast<std::size_t>(p / 2 - 1)]->SetToolTipText(tipp);

@@ -2,6 +2,7 @@
 // edition, hands a "?=" number list to the number-list analysis); a long text
 // shrinks its font until it fits.
 #include "catalogue/comboeintrag.h"
+#include "catalogue/listentext.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
@@ -63,7 +64,7 @@ void Velka::Combo_KeyDown(int Index, int& KeyCode, int) {
 void Velka::SucheImSuchtext(const QString& text) {
     Kombifeld& suchzeile = *Combo[42];
     QString q = text;
-    while (q.contains(QStringLiteral("XX"))) q.replace(QStringLiteral("XX"), QStringLiteral("X"));
+    ErsetzeSolangeVorhanden(q, QStringLiteral("XX"), QStringLiteral("X"));
     if (const qsizetype p = q.indexOf(QStringLiteral("==")); p >= 0) q = fOhneRandBlanks(q.mid(p + 2));
     const QString c = fKommasZuLeerzeichen(q);
     const QString cGross = fGross(c);
@@ -76,7 +77,7 @@ void Velka::SucheImSuchtext(const QString& text) {
     suchzeile.AddItem(fTrennzeile());
 
     const QString& st = kern.Suchtext;
-    const QString kopfmarke = QStringLiteral("\\\\\\");
+    const QString kopfmarke = fKopfmarke();
     QString w;
     int i = 0;
     qsizetype anfang = 0;

@@ -3,6 +3,7 @@
 // pass that follows every button. The calculation of the whole sheet (button 0)
 // lives in blattrechnung.cpp.
 #include "engine/zeilenkopf.h"
+#include "window/datumsrechnung.h"
 #include "window/velka.h"
 #include <utility>
 
@@ -170,7 +171,7 @@ void Velka::Grundzustand() {
     kern.AnzahlStammziffern = 4;
     kern.FehlerAnzahl = 0;
 
-    const QString jetzt = kern.dienste.Jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    const QString jetzt = fDatumstextVon(kern.dienste.Jetzt());
     TextboxDatum_a.SetText(jetzt);
     TextBoxdatum_a_KeyDown(TasteEnter, 0);
     TextboxDatum_b.SetText(jetzt);

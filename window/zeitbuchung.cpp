@@ -2,14 +2,12 @@
 // for a project in the time-stamp file, and the booked hours summed per project and
 // period into the search line.
 #include "catalogue/melder.h"
-#include "engine/datumsfunktion.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
 #include "window/velka.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace velkor {
@@ -20,10 +18,6 @@ constexpr int RuheEintrag = 60;   // the booking list's resting item
 
 QString fZeitstempeldatei(const Velka& v) {
     return fPfad(v.kern.Programmordner, QStringLiteral("VELKOR_Zeitstempel.txt"));
-}
-
-QDate fTagVon(double serial) {
-    return fNulltag().addDays(static_cast<qint64>(std::floor(serial)));
 }
 
 // A refused booking: an information, not counted as an error.

@@ -22,6 +22,19 @@ std::optional<QDateTime> fZeitwert(const QString& text) {
     return t;
 }
 
+// The text up to the first separator goes into teil and leaves text with the separator;
+// without a separator the whole text goes.
+void TrenneAb(QString& text, QChar trenner, QString& teil) {
+    const qsizetype p = text.indexOf(trenner);
+    if (p < 0) {
+        teil = text;
+        text.clear();
+    } else {
+        teil = text.left(p);
+        text = text.mid(p + 1);
+    }
+}
+
 // A letter is a character whose two case forms differ.
 bool fIstBuchstabe(QChar c) { return fGrossZeichen(c) != fKleinZeichen(c); }
 
@@ -62,7 +75,7 @@ QString fAuszugsDateiname(const QString& titel) {
     for (int i = 0; i < 22; ++i) {
         if (i < 5) {
             const QString s(trenner.at(i));
-            while (t.contains(s + s)) t.replace(s + s, s);
+            ErsetzeSolangeVorhanden(t, s + s, s);
             t.replace(s, QStringLiteral("_"));
         }
         t.remove(entfernt.at(i));
@@ -76,7 +89,7 @@ QString fAuszugsDateiname(const QString& titel) {
             if (j + 1 < t.size()) kürzel += t.at(j + 1);
         }
     }
-    while (kürzel.contains(QStringLiteral("__"))) kürzel.replace(QStringLiteral("__"), QStringLiteral("_"));
+    ErsetzeSolangeVorhanden(kürzel, QStringLiteral("__"), QStringLiteral("_"));
 
     QString name = kürzel + QLatin1Char(',') + summe + QStringLiteral(".csv");
     name.replace(QStringLiteral("_,"), QStringLiteral(","));
@@ -105,13 +118,15 @@ Bilanzo::Bilanzo(Dienste& dienste, QString programmordner)
     FindeProgramm = [](const QString& name) { return QStandardPaths::findExecutable(name); };
 }
 
+std::array<Steuerelement*, 5> Bilanzo::fZelle(int c) {
+    return {BL[c].get(), VC[c].get(), ET[c].get(), KT[c].get(), GT[c].get()};
+}
+
 std::vector<Steuerelement*> Bilanzo::AlleSteuerelemente() {
     std::vector<Steuerelement*> s{&Form1, &TC, &VT, &BT, &PT, &FR};
     for (auto& t : TL) s.push_back(t.get());
     for (int c = 0; c < AnzahlZellen; ++c)
-        for (Steuerelement* e : std::initializer_list<Steuerelement*>{BL[c].get(), VC[c].get(), ET[c].get(),
-                                                                      KT[c].get(), GT[c].get()})
-            s.push_back(e);
+        for (Steuerelement* e : fZelle(c)) s.push_back(e);
     s.push_back(&Anzeigen);
     return s;
 }
@@ -159,8 +174,7 @@ void Bilanzo::Form_Load() {
         BL[c]->SetFontSize(9.75);
         KT[c]->SetFontSize(8.25);
         GT[c]->SetFontSize(8.25);
-        for (Steuerelement* e : std::initializer_list<Steuerelement*>{BL[c].get(), VC[c].get(), ET[c].get(),
-                                                                      KT[c].get(), GT[c].get()}) {
+        for (Steuerelement* e : fZelle(c)) {
             e->SetContainer(&FR);
             e->SetVisible(false);
         }
@@ -189,13 +203,8 @@ void Bilanzo::Zeigen(bool Ja) {
     for (auto& t : TL) t->SetVisible(Ja);
     PT.SetVisible(Ja);
     Anzeigen.SetVisible(Ja);
-    for (int c = 0; c < AnzahlZellen; ++c) {
-        BL[c]->SetVisible(Ja);
-        VC[c]->SetVisible(Ja);
-        ET[c]->SetVisible(Ja);
-        KT[c]->SetVisible(Ja);
-        GT[c]->SetVisible(Ja);
-    }
+    for (int c = 0; c < AnzahlZellen; ++c)
+        for (Steuerelement* e : fZelle(c)) e->SetVisible(Ja);
     const QDateTime jetzt = dienste_.Jetzt();
     Form1.SetCaption(QStringLiteral("VELKOR_Modell_Bilanzo  ") + jetzt.toString(QStringLiteral("dd.MM.yyyy")) +
                      QStringLiteral("  ") + jetzt.toString(QStringLiteral("hh:mm:ss")));
@@ -282,26 +291,12 @@ void Bilanzo::VC_Click(qint16 Index) {
 // --- reading pass ---
 
 void Bilanzo::LiesSpalte() {
-    const qsizetype p = Zeile.indexOf(QLatin1Char(';'));
-    if (p < 0) {
-        Spalte = Zeile;
-        Zeile.clear();
-    } else {
-        Spalte = Zeile.left(p);
-        Zeile = Zeile.mid(p + 1);
-    }
+    TrenneAb(Zeile, QLatin1Char(';'), Spalte);
     ++SpaltenNr;
 }
 
 void Bilanzo::LiesSubSpalte() {
-    const qsizetype p = Spalte.indexOf(u'¦');
-    if (p < 0) {
-        SubSpalte = Spalte;
-        Spalte.clear();
-    } else {
-        SubSpalte = Spalte.left(p);
-        Spalte = Spalte.mid(p + 1);
-    }
+    TrenneAb(Spalte, u'¦', SubSpalte);
 }
 
 void Bilanzo::MeldeZeileSpalte(bool flag, const QString& text) {
@@ -464,11 +459,7 @@ void Bilanzo::Klassiere(qint16 Masstyp) {
     const double v = fZahl(SubSpalte);
     if (fZahl(GT[c]->Text()) < v) GT[c]->SetText(fZweiStellen(SubSpalte));
     if (fZahl(KT[c]->Text()) > v) KT[c]->SetText(fZweiStellen(SubSpalte));
-    GT[c]->SetVisible(true);
-    KT[c]->SetVisible(true);
-    BL[c]->SetVisible(true);
-    VC[c]->SetVisible(true);
-    ET[c]->SetVisible(true);
+    for (Steuerelement* e : fZelle(c)) e->SetVisible(true);
 }
 
 // --- extract ---

@@ -105,6 +105,8 @@ public:
     QString Programmordner;
 
 private:
+    // The five controls of cell c: label, prefix list, unit, minimum, maximum.
+    std::array<Steuerelement*, 5> fZelle(int c);
     // The prefix position of a cell's prefix list as the extract takes it.
     int fZellVorsatzPosition(int c) const;
     void LöscheTitelTabellen();

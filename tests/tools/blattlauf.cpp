@@ -52,30 +52,29 @@ bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString&
             o.raster = true;
         } else if (a == QLatin1String("--berechnen")) {
             o.berechnen = true;
-        } else if (a == QLatin1String("--notiz") || a == QLatin1String("--stellen")) {
-            if (i + 1 >= argumente.size()) {
-                fehler = a + QStringLiteral(" braucht einen Wert");
-                return false;
-            }
-            (a == QLatin1String("--notiz") ? o.notiz : o.stellen) = argumente[++i];
-        } else if (a == QLatin1String("--ordner") || a == QLatin1String("--einheit")) {
+        } else if (a == QLatin1String("--notiz") || a == QLatin1String("--stellen") ||
+                   a == QLatin1String("--ordner") || a == QLatin1String("--einheit")) {
             if (i + 1 >= argumente.size()) {
                 fehler = a + QStringLiteral(" braucht einen Wert");
                 return false;
             }
             const QString wert = argumente[++i];
-            if (a == QLatin1String("--ordner")) {
+            if (a == QLatin1String("--notiz")) {
+                o.notiz = wert;
+            } else if (a == QLatin1String("--stellen")) {
+                o.stellen = wert;
+            } else if (a == QLatin1String("--ordner")) {
                 o.ordner = wert;
-                continue;
+            } else {
+                const qsizetype gleich = wert.indexOf(QLatin1Char('='));
+                bool ok = false;
+                const int zeile = gleich > 0 ? wert.left(gleich).toInt(&ok) : -1;
+                if (!ok || zeile < 0 || zeile > 27) {
+                    fehler = QStringLiteral("--einheit erwartet N=EINHEIT mit N von 0 bis 27: ") + wert;
+                    return false;
+                }
+                o.einheiten.append({zeile, wert.mid(gleich + 1)});
             }
-            const qsizetype gleich = wert.indexOf(QLatin1Char('='));
-            bool ok = false;
-            const int zeile = gleich > 0 ? wert.left(gleich).toInt(&ok) : -1;
-            if (!ok || zeile < 0 || zeile > 27) {
-                fehler = QStringLiteral("--einheit erwartet N=EINHEIT mit N von 0 bis 27: ") + wert;
-                return false;
-            }
-            o.einheiten.append({zeile, wert.mid(gleich + 1)});
         } else {
             fehler = QStringLiteral("unbekannte Option: ") + a;
             return false;
