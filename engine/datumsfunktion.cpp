@@ -9,7 +9,6 @@ namespace velkor {
 
 namespace {
 
-constexpr qint64 SekundenProTag = 86400;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 namespace velkor {
 
+// Seconds of one day.
+inline constexpr qint64 SekundenProTag = 86400;
 // The zero day of date serials and second counts: 30.12.1899.
 QDate fNulltag();
 // Whole seconds since 30.12.1899 00:00:00 as the day and the second of that day; counted

@@ -3,11 +3,11 @@
 #include "numberlist/zahlenanalyse.h"
 #include "engine/zahlenfunktionen.h"
 #include "numberlist/berichtteile.h"
+#include "platform/programmwahl.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
 #include <QFile>
-#include <QStandardPaths>
 #include <cmath>
 #include <limits>
 
@@ -21,11 +21,7 @@ constexpr int HöchsteAnzahl = 100;
 // The viewer and its arguments for the report file.
 QStringList fBetrachter(const Velka& v, const QString& pfad) {
     if (!v.Zahlenbetrachter.isEmpty()) return {v.Zahlenbetrachter, pfad};
-    const QString calc = QStandardPaths::findExecutable(QStringLiteral("localc"));
-    if (!calc.isEmpty()) return {calc, pfad};
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (!office.isEmpty()) return {office, QStringLiteral("--calc"), pfad};
-    return {QStringLiteral("xdg-open"), pfad};
+    return fTabellenBetrachter(pfad);
 }
 
 // The question before a long determinant: the number of sub-determinants as a whole

@@ -11,7 +11,6 @@ namespace velkor {
 
 namespace {
 
-constexpr qint64 SekundenProTag = 86400;
 
 // 0 for Sunday up to 6 for Saturday.
 int fTagDerWoche(const QDate& datum) { return datum.dayOfWeek() % 7; }

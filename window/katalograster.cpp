@@ -12,9 +12,6 @@ namespace velkor {
 
 namespace {
 
-// The system colour of scroll bars (colour index 0).
-constexpr Farbe SystemfarbeBildlaufleiste = 0x80000000;
-
 // The symbol part of a list item, as it goes into the header line.
 QString fSymbolTeil(const QString& e) {
     QString s = e;

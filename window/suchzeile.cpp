@@ -10,7 +10,6 @@ namespace velkor {
 
 namespace {
 
-constexpr Farbe FarbeBlau = 0x0000FF;
 // The font of the search line does not shrink below this size in points.
 constexpr double KleinsteSuchschrift = 4;
 

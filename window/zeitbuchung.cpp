@@ -2,6 +2,7 @@
 // for a project in the time-stamp file, and the booked hours summed per project and
 // period into the search line.
 #include "catalogue/melder.h"
+#include "engine/datumsfunktion.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
@@ -72,7 +73,7 @@ void Velka::TasteStop_Click() {
     const auto a = fDatumswert(TextboxDatum_a.Text());
     const auto b = fDatumswert(TextboxDatum_b.Text());
     if (!a || !b) return;   // no span without two readable stamps
-    const double sekunden = fRundeGerade((*b - *a) * 86400);
+    const double sekunden = fRundeGerade((*b - *a) * SekundenProTag);
     ZeigeImSuchfeld(*this, QStringLiteral(" §b - §a Zeitdauer (") + TextboxDatum_b.Text() +
                                QStringLiteral(" - ") + TextboxDatum_a.Text() + QStringLiteral(") = ") +
                                fZahlText(sekunden) + QStringLiteral(" s"));
@@ -153,7 +154,7 @@ void Velka::ComboProjektZeitstempel_Click() {
         const auto ende = fStempel(endzeile, u'B');
         if (!start || !ende) continue;
         const int p = endzeile[0].digitValue();
-        const double stunden = (*ende - *start) * 86400 / 3600;
+        const double stunden = (*ende - *start) * SekundenProTag / 3600;
         const QDate tag = fTagVon(*start);
 
         std::array<bool, 7> gehörtZu{};

@@ -1,11 +1,11 @@
 #include "companions/bilanzo/bilanzo.h"
 
+#include "platform/programmwahl.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QStandardPaths>
 #include <cmath>
 #include <optional>
 
@@ -115,7 +115,7 @@ Bilanzo::Bilanzo(Dienste& dienste, QString programmordner)
     }
     TC.Click = [this] { TC_Click(); };
     Anzeigen.Click = [this] { Anzeigen_Click(); };
-    FindeProgramm = [](const QString& name) { return QStandardPaths::findExecutable(name); };
+    FindeProgramm = fProgrammAufDemPfad;
 }
 
 std::array<Steuerelement*, 5> Bilanzo::fZelle(int c) {
@@ -519,18 +519,8 @@ void Bilanzo::Anzeigen_Click() {
     }
 
     // Viewer: the spreadsheet where installed, else the desktop's opener.
-    for (const QString& calc : {QStringLiteral("localc"), QStringLiteral("libreoffice")}) {
-        const QString programm = FindeProgramm(calc);
-        if (programm.isEmpty()) continue;
-        QStringList argumente;
-        if (calc == QStringLiteral("libreoffice")) argumente << QStringLiteral("--calc");
-        argumente << relativ;
-        dienste_.StarteProgramm(programm, argumente, Programmordner, Fensterart::Maximiert);
-        return;
-    }
-    const QString öffner = FindeProgramm(QStringLiteral("xdg-open"));
-    dienste_.StarteProgramm(öffner.isEmpty() ? QStringLiteral("xdg-open") : öffner, {relativ}, Programmordner,
-                            Fensterart::Maximiert);
+    const QStringList befehl = fTabellenBetrachter(relativ, FindeProgramm);
+    dienste_.StarteProgramm(befehl.first(), befehl.mid(1), Programmordner, Fensterart::Maximiert);
 }
 
 }  // namespace velkor
