@@ -139,6 +139,9 @@ struct Rechenkern : Katalogkern {
     // --- results log ---
     QString ProtokollZeile;          // the log line of the last calculation, being built
     QString LetzteProtokollZeile;    // the last line written or found in the log at start-up
+    // Lines whose stored values the whole-sheet run did not compute: skipped by a false
+    // condition, or emptied after a false plain one. The log writes "" for them.
+    std::array<bool, 28> ZeileOhneLaufwert{};
     // --- end of results log ---
 };
 

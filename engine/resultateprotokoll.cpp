@@ -3,6 +3,7 @@
 #include "catalogue/massvorschlag.h"
 #include "engine/istgebucht.h"
 #include "engine/komplexlexer.h"
+#include "engine/zeilenkopf.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include <QFileInfo>
@@ -43,6 +44,20 @@ QString fProtokollWert(const Rechenkern& k, int n) {
     return texte.join(QStringLiteral("¦"));
 }
 
+// Formula text of line n with its label: a box without one gets "§n, " in front, and
+// "= " where the line has no "=" before its condition, as the renumbering would write
+// it; Bilanzo tells the lines of a row apart by these labels alone.
+QString fMitZeilenkopf(const QString& formel, int n) {
+    const QString text = fOhneRandBlanks(formel);
+    const QString nummer = fZeilenVariable(text);
+    if (text.isEmpty() || (!nummer.isEmpty() && fNurZiffern(nummer))) return formel;
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    const bool ohneGleich = gleich < 0 || (at >= 0 && at < gleich);
+    return QStringLiteral("§") + QString::number(n) + QStringLiteral(", ") +
+           (ohneGleich ? QStringLiteral("= ") : QString()) + text;
+}
+
 QString fProtokollEinheit(Rechenkern& k, int n) {
     const QString einheit = k.ZeilenEinheit[n][0];
     if (einheit.isEmpty() || einheit == QStringLiteral("1")) return QString();
@@ -78,9 +93,10 @@ void LegeProtokollAn(Rechenkern& k) {
 QString fProtokollZeilenfelder(Rechenkern& k) {
     QString felder;
     for (int n = 0; n <= 27; ++n) {
-        const QString formel = k.fenster ? k.fenster->Formeltext(n) : QString();
-        felder += fProtokollFormel(formel) + QLatin1Char(';') + fProtokollWert(k, n) + QLatin1Char(';') +
-                  fProtokollEinheit(k, n) + QLatin1Char(';');
+        const QString formel = fMitZeilenkopf(k.fenster ? k.fenster->Formeltext(n) : QString(), n);
+        const bool ohneWert = k.ZeileOhneLaufwert[static_cast<std::size_t>(n)];
+        felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(k, n)) +
+                  QLatin1Char(';') + (ohneWert ? QString() : fProtokollEinheit(k, n)) + QLatin1Char(';');
     }
     return felder.replace(QStringLiteral("+!-"), QStringLiteral("-!"));
 }

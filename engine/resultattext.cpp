@@ -41,11 +41,9 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
     QString u = fOhneRandBlanks(k.ZeilenEinheit[n][kk]);
     if (u == QLatin1String("1")) u.clear();
 
-    // The desired unit written in the formula belongs to the line's plain result.
-    if (!k.KompModus && !k.FormelWunschEinheit.isEmpty() &&
-        (k.fenster == nullptr || k.fenster->ResultatSichtbar(zeile))) {
-        k.ZeilenWunschEinheit[n][0] = k.FormelWunschEinheit;
-    }
+    // The desired unit written in the formula belongs to the line's plain result,
+    // whether or not its box is shown at the moment (a line below the visible rows).
+    if (!k.KompModus && !k.FormelWunschEinheit.isEmpty()) k.ZeilenWunschEinheit[n][0] = k.FormelWunschEinheit;
     QString w = k.ZeilenWunschEinheit[n][kk];
     if (w.startsWith(QLatin1Char('1')) && w.size() > 2) w.remove(0, 1);
 

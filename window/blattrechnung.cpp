@@ -20,6 +20,7 @@ bool fEndetMitErstemGleich(const QString& text) {
 
 void Velka::BerechneBlatt() {
     kern.ProtokollZeile.clear();
+    kern.ZeileOhneLaufwert.fill(false);
     // A run starts with no errors counted: an error left by an earlier Enter must not
     // stop it at line 0 before anything was computed.
     kern.FehlerAnzahl = 0;

@@ -84,4 +84,8 @@ int fJahreswoche(const QDate& datum) {
     return static_cast<int>(beginn.daysTo(datum) / 7) + 1;
 }
 
+QDate fWochenbeginn(const QDate& datum) {
+    return datum.isValid() ? datum.addDays(-fTagDerWoche(datum)) : QDate();
+}
+
 }  // namespace velkor

@@ -36,4 +36,8 @@ QString fWochentagName(const QDate& datum);
 // the year before, days after the last such week to week 1 of the next year.
 int fJahreswoche(const QDate& datum);
 
+// The Sunday that begins the week of a date; two dates lie in the same week when
+// their week beginnings are equal, also across the turn of the year.
+QDate fWochenbeginn(const QDate& datum);
+
 }  // namespace velkor

@@ -92,6 +92,8 @@ void Velka::RechneFormel(qint16& nIndex) {
             TextboxResultat[n]->SetBackColor(FarbeCyan);
             ComboResultat[n]->SetBackColor(FarbeCyan);
             TextboxFormel[n]->SetBackColor(FarbeCyan);
+            // The values this line stores are not from this computation.
+            kern.ZeileOhneLaufwert[static_cast<std::size_t>(n)] = true;
             if (kern.NurZeileÜberspringen) return;   // only this line is skipped
             // The rest of the sheet is not computed: later results go.
             TextboxResultat[n]->SetText(QString());
@@ -100,6 +102,7 @@ void Velka::RechneFormel(qint16& nIndex) {
                 TextboxResultat[i]->SetText(QString());
                 TextboxResultat[i]->SetBackColor(FarbeWeiss);
                 ComboResultat[i]->SetVisible(false);
+                kern.ZeileOhneLaufwert[static_cast<std::size_t>(i)] = true;
             }
             nIndex = 27;
             return;

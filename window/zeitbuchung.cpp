@@ -138,7 +138,7 @@ void Velka::ComboProjektZeitstempel_Click() {
 
     const QDateTime jetzt = kern.dienste.Jetzt();
     const QDate heute = jetzt.date();
-    const int dieseWoche = fJahreswoche(heute);
+    const QDate dieseWoche = fWochenbeginn(heute);
     const auto periodeA = fDatumswert(TextboxDatum_a.Text());
     const auto periodeB = fDatumswert(TextboxDatum_b.Text());
 
@@ -159,7 +159,8 @@ void Velka::ComboProjektZeitstempel_Click() {
 
         std::array<bool, 7> gehörtZu{};
         gehörtZu[1] = tag == heute;
-        gehörtZu[2] = fJahreswoche(tag) == dieseWoche && tag.year() == heute.year();
+        // The week is told by its first day: its days of the old year count too.
+        gehörtZu[2] = fWochenbeginn(tag) == dieseWoche;
         gehörtZu[3] = tag.month() == heute.month() && tag.year() == heute.year();
         gehörtZu[4] = tag.year() == heute.year();
         gehörtZu[5] = periodeA && periodeB && *start >= *periodeA && *ende <= *periodeB;

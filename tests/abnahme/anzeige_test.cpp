@@ -25,3 +25,17 @@ TEST(Anzeige, Wunscheinheit) {
     Blattlauf warm = fBlatt({"293.15 K"}, {"--einheit", u("0=°C")});
     EXPECT_EQ(warm.zeilen.value(0).resultat, u("20 °C"));
 }
+
+// The desired unit in a line's head holds on every line, also on one below the
+// visible rows whose result box is hidden while it is computed.
+TEST(Anzeige, WunscheinheitAuchAufVerdecktenZeilen) {
+    QStringList blatt(13);
+    blatt[2] = u("§2, Masse ¨t¨ = 36750 kg");
+    blatt[12] = u("§12, Masse ¨t¨ = 36750 kg");
+    for (const QStringList& optionen : {QStringList{}, QStringList{"--berechnen"}}) {
+        const Blattlauf lauf = fBlatt(blatt, optionen);
+        EXPECT_EQ(lauf.zeilen.value(2).resultat, u("36.75 t")) << optionen.join(' ').toStdString();
+        EXPECT_EQ(lauf.zeilen.value(12).resultat, u("36.75 t")) << optionen.join(' ').toStdString();
+        EXPECT_EQ(lauf.zeilen.value(12).masszahl, u("36750"));
+    }
+}

@@ -90,6 +90,36 @@ TEST_F(Zeitbuchung, SummenJeProjektUndPeriode) {
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 }
 
+// "Diese Woche" is the week from its Sunday on, also when the new year begins in it:
+// Monday 28.12.2026 and Friday 01.01.2027 share the week from Sunday 27.12.2026.
+TEST_F(Zeitbuchung, WocheÜberDenJahreswechsel) {
+    ASSERT_TRUE(SchreibeTextdatei(Datei(), {
+        "1A 26.12.2026 08:00:00", "1B 26.12.2026 09:00:00",   // Saturday of the week before, 1 h
+        "1A 27.12.2026 08:00:00", "1B 27.12.2026 08:30:00",   // Sunday, 0.5 h
+        "1A 28.12.2026 08:00:00", "1B 28.12.2026 10:00:00",   // Monday, 2 h
+        "2A 01.01.2027 08:00:00", "2B 01.01.2027 12:00:00",   // Friday, 4 h
+        "2A 02.01.2027 08:00:00", "2B 02.01.2027 08:15:00",   // Saturday, 0.25 h
+        "2A 03.01.2027 08:00:00", "2B 03.01.2027 16:00:00",   // Sunday of the next week, 8 h
+    }));
+    const struct {
+        const char* jetzt;
+        int eintrag;
+        const char* text;
+    } fälle[] = {
+        {"28.12.2026 18:00:00", 1, "Diese Woche, Total = 6.75 h"},
+        {"02.01.2027 18:00:00", 1, "Diese Woche, Total = 6.75 h"},
+        {"02.01.2027 18:00:00", 7, "Diese Woche, Total (Projekt P1) = 2.5 h"},
+        {"27.12.2026 09:00:00", 13, "Diese Woche, Total (Projekt P2) = 4.25 h"},
+        {"26.12.2026 09:00:00", 1, "Diese Woche, Total = 1 h"},
+        {"03.01.2027 18:00:00", 1, "Diese Woche, Total = 8 h"},
+    };
+    for (const auto& f : fälle) {
+        dienste.Uhr = QDateTime::fromString(QString::fromUtf8(f.jetzt), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        Starte();
+        EXPECT_EQ(Total(f.eintrag), QString::fromUtf8(f.text)) << f.jetzt << " " << f.eintrag;
+    }
+}
+
 TEST_F(Zeitbuchung, UnvollständigeZeilenWerdenÜbergangen) {
     ASSERT_TRUE(SchreibeTextdatei(Datei(), {
         "4A 14.12.2026 07:00:00",                              // start without its end
