@@ -209,7 +209,9 @@ void ZahlenlisteAuswerten(Velka& v) {
     if (v.Zahlenliste.isEmpty()) return;
 
     const QStringList befehl = fBetrachter(v, pfad);
-    dienste.StarteProgramm(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert);
+    if (!dienste.StarteProgramm(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert))
+        return dienste.Meldung(QStringLiteral("Datei «") + name + QStringLiteral("» kann nicht angezeigt werden"),
+                               v.kern.Programmtitel);
     if (!dienste.Frage(QStringLiteral("Datei «") + name + QStringLiteral("» speichern?"), v.kern.Programmtitel))
         QFile::remove(pfad);
 }

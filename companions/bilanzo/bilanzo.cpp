@@ -3,6 +3,7 @@
 #include "platform/programmwahl.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
+#include "platform/zeilenleser.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,10 +17,28 @@ namespace {
 const QString Protokollname = QStringLiteral("VELKOR_Resultate.csv");
 
 // Date-and-time value of a time stamp dd.mm.yyyy hh:mm:ss; nullopt for any other text.
-std::optional<QDateTime> fZeitwert(const QString& text) {
-    const QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-    if (!t.isValid()) return std::nullopt;
-    return t;
+// Read by hand: every data line's time is compared several times per pass, and the
+// general date parser would take most of the pass on a long log.
+std::optional<qint64> fZeitwert(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.size() != 19 || t.at(2) != u'.' || t.at(5) != u'.' || t.at(10) != u' ' || t.at(13) != u':' ||
+        t.at(16) != u':')
+        return std::nullopt;
+    const auto zahl = [&t](qsizetype ab, qsizetype länge) -> int {
+        int z = 0;
+        for (qsizetype i = ab; i < ab + länge; ++i) {
+            if (!fIstDezimalziffer(t.at(i))) return -1;
+            z = z * 10 + (t.at(i).unicode() - u'0');
+        }
+        return z;
+    };
+    const int jahr = zahl(6, 4), monat = zahl(3, 2), tag = zahl(0, 2);
+    const int stunde = zahl(11, 2), minute = zahl(14, 2), sekunde = zahl(17, 2);
+    if (jahr < 0 || monat < 0 || tag < 0 || stunde < 0 || minute < 0 || sekunde < 0) return std::nullopt;
+    const QDate datum(jahr, monat, tag);
+    const QTime zeit(stunde, minute, sekunde);
+    if (!datum.isValid() || !zeit.isValid()) return std::nullopt;
+    return datum.toJulianDay() * 86400 + zeit.msecsSinceStartOfDay() / 1000;
 }
 
 // The text up to the first separator goes into teil and leaves text with the separator;
@@ -49,8 +68,11 @@ QString fSkaliert(const QString& wert, int p) {
 QString fZweiStellen(const QString& text) {
     const double a = fZahl(text);
     if (a == 0) return QStringLiteral("0");
+    if (!std::isfinite(a)) return QString();   // no digits to show; the reader skips such values
     const double e = std::floor(std::log(std::fabs(a)) / std::log(10.0));
-    const double m = std::floor(10.0 * a / std::pow(10.0, e));
+    double m = std::floor(10.0 * a / std::pow(10.0, e));
+    // Below about 1E-308 the power of ten is no longer a double; the wider type still holds it.
+    if (!std::isfinite(m)) m = static_cast<double>(std::floor(10.0L * a / std::pow(10.0L, static_cast<long double>(e))));
     if (std::fabs(e) > 3)
         return QString::number(static_cast<long long>(m)) + QLatin1Char('E') +
                QString::number(static_cast<long long>(e - 1));
@@ -299,11 +321,34 @@ void Bilanzo::LiesSubSpalte() {
     TrenneAb(Spalte, u'¦', SubSpalte);
 }
 
+QString Bilanzo::fZeileSpalte() const {
+    return QStringLiteral("Zeile, Spalte = ") + QString::number(ZeilenNr) + QStringLiteral(", ") +
+           QString::number(SpaltenNr);
+}
+
 void Bilanzo::MeldeZeileSpalte(bool flag, const QString& text) {
     QString m = flag ? QString() : QStringLiteral("Fehler in ");
-    m += QStringLiteral("Zeile, Spalte = ") + QString::number(ZeilenNr) + QStringLiteral(", ") +
-         QString::number(SpaltenNr) + QStringLiteral(": [") + text + QLatin1Char(']');
+    m += fZeileSpalte() + QStringLiteral(": [") + text + QLatin1Char(']');
     dienste_.Meldung(m, QStringLiteral("Bilanzo"));
+}
+
+void Bilanzo::MeldeÜbersicht() {
+    QStringList teile;
+    if (Übersicht.ZeilenÜberzählig > 0)
+        teile << QStringLiteral("Mehr als ") + QString::number(MaxZeilen) + QStringLiteral(" Zeilen! ") +
+                     QString::number(Übersicht.ZeilenÜberzählig) +
+                     (Übersicht.ZeilenÜberzählig == 1 ? QStringLiteral(" Zeile fehlt") : QStringLiteral(" Zeilen fehlen")) +
+                     QStringLiteral(" im Auszug; ihre Werte zählen für Minimum und Maximum.");
+    if (Übersicht.Ersetzt > 0)
+        teile << QStringLiteral("Ersetzt: ") + QString::number(Übersicht.Ersetzt) +
+                     (Übersicht.Ersetzt == 1 ? QStringLiteral(" Formeltext in ") : QStringLiteral(" Formeltexte, zuerst in ")) +
+                     Übersicht.ErstesErsetzt;
+    if (Übersicht.Beschädigt > 0)
+        teile << QStringLiteral("Übersprungen: ") + QString::number(Übersicht.Beschädigt) +
+                     (Übersicht.Beschädigt == 1 ? QStringLiteral(" beschädigter Wert in ")
+                                               : QStringLiteral(" beschädigte Werte, zuerst in ")) +
+                     Übersicht.ErstesBeschädigt;
+    if (!teile.isEmpty()) dienste_.Meldung(teile.join(QStringLiteral("\r\n")), QStringLiteral("Bilanzo"));
 }
 
 void Bilanzo::Lesen() {
@@ -312,15 +357,15 @@ void Bilanzo::Lesen() {
     ZeilenNr = 0;
     ZeilenIndex = 0;
 
-    const QString pfad = fPfad(Programmordner, Protokollname);
-    const auto zeilen = LiesTextdatei(pfad);
-    if (!zeilen)
+    Übersicht = {};
+
+    // Line by line: a log of years takes no more memory than one of a day.
+    Zeilenleser protokoll(fPfad(Programmordner, Protokollname));
+    if (!protokoll.Offen())
         dienste_.Meldung(QStringLiteral("Das Resultateprotokoll '") + Protokollname +
                              QStringLiteral("' fehlt oder kann nicht gelesen werden."),
                          QStringLiteral("Bilanzo"));
-    const QStringList leer;
-    for (const QString& z : zeilen ? *zeilen : leer) {
-        Zeile = z;
+    while (protokoll.NächsteZeile(Zeile)) {
         ++ZeilenNr;
         SpaltenNr = 0;
         const QString getrimmt = fOhneRandBlanks(Zeile);
@@ -349,9 +394,10 @@ void Bilanzo::Lesen() {
         if (ZeilenIndex < MaxZeilen)
             ++ZeilenIndex;
         else
-            MeldeZeileSpalte(true, QStringLiteral("Mehr als ") + QString::number(MaxZeilen) + QStringLiteral(" Zeilen!"));
+            ++Übersicht.ZeilenÜberzählig;
     }
     Gelesen = true;
+    MeldeÜbersicht();
 
     AnzahlMasszahlen = 0;
     for (int c = 0; c < AnzahlZellen; ++c)
@@ -411,8 +457,12 @@ void Bilanzo::LiesFormel() {
             QString a1 = Spalte, a2 = erster;
             a1.remove(QLatin1Char(' '));
             a2.remove(QLatin1Char(' '));
-            if (a1 != a2)
-                MeldeZeileSpalte(true, QStringLiteral("Ersetzt: ") + erster + QStringLiteral(" durch ") + Spalte);
+            if (a1 != a2) {
+                if (Übersicht.Ersetzt == 0)
+                    Übersicht.ErstesErsetzt = fZeileSpalte() + QStringLiteral(": [") + erster +
+                                              QStringLiteral(" durch ") + Spalte + QLatin1Char(']');
+                ++Übersicht.Ersetzt;
+            }
         }
     }
     LiesSpalte();
@@ -422,18 +472,28 @@ void Bilanzo::LiesFormel() {
 void Bilanzo::Liesmass() {
     const int r = ZeilenIndex, n = ParagrafNr;
     const bool vektor = Spalte.contains(u'¦');
+    // A value beyond the range of numbers (9e999) comes from a damaged line: it is
+    // neither stored nor classed, and the pass counts it.
+    const auto nimm = [&](qint16 k) {
+        if (!SubSpalte.isEmpty() && !std::isfinite(fZahl(SubSpalte))) {
+            if (Übersicht.Beschädigt == 0)
+                Übersicht.ErstesBeschädigt = fZeileSpalte() + QStringLiteral(": [") + SubSpalte + QLatin1Char(']');
+            ++Übersicht.Beschädigt;
+            SubSpalte.clear();
+        }
+        Masswerte(r, n, k) = SubSpalte;
+        if (!SubSpalte.isEmpty()) Klassiere(k);
+    };
     if (paragrafGültig_) {
         if (!vektor) {
-            Masswerte(r, n, 0) = SubSpalte;
-            if (!SubSpalte.isEmpty()) Klassiere(0);
+            nimm(0);
         } else {
             TL[1]->SetVisible(true);
             TL[2]->SetVisible(true);
             TL[3]->SetVisible(true);
             for (qint16 k = 0; k < 4; ++k) {
                 LiesSubSpalte();
-                Masswerte(r, n, k) = SubSpalte;
-                if (!SubSpalte.isEmpty()) Klassiere(k);
+                nimm(k);
             }
         }
     }
@@ -520,7 +580,11 @@ void Bilanzo::Anzeigen_Click() {
 
     // Viewer: the spreadsheet where installed, else the desktop's opener.
     const QStringList befehl = fTabellenBetrachter(relativ, FindeProgramm);
-    dienste_.StarteProgramm(befehl.first(), befehl.mid(1), Programmordner, Fensterart::Maximiert);
+    if (!dienste_.StarteProgramm(befehl.first(), befehl.mid(1), Programmordner, Fensterart::Maximiert))
+        dienste_.Meldung(QStringLiteral("Der Auszug '") + relativ +
+                             QStringLiteral("' ist geschrieben, kann aber nicht angezeigt werden: '") + befehl.first() +
+                             QStringLiteral("' startet nicht."),
+                         QStringLiteral("Bilanzo"));
 }
 
 }  // namespace velkor

@@ -68,6 +68,8 @@ public:
     void Liesmass();
     void Klassiere(qint16 Masstyp);
     void MeldeZeileSpalte(bool flag, const QString& text);
+    // One message at the end of a pass for what it left out, replaced or skipped.
+    void MeldeÜbersicht();
 
     // The viewer's program for an extract, found by name on the search path; "" when
     // not installed. Tests replace it.
@@ -89,6 +91,14 @@ public:
     int ZeilenNr = 0;      // wide enough for any log length
     qint16 SpaltenNr = 0;
     QString ZeilenTitel;
+    // What a pass reports once at its end, with the place of the first case.
+    struct Passübersicht {
+        long long ZeilenÜberzählig = 0;   // rows of the title beyond the stored ones
+        long long Ersetzt = 0;            // formula texts that differ from the first of their line
+        QString ErstesErsetzt;
+        long long Beschädigt = 0;         // value parts that are no finite number
+        QString ErstesBeschädigt;
+    } Übersicht;
 
     // --- per-title tables ---
     qint16 ZeilenIndex = 0;
@@ -107,6 +117,8 @@ public:
 private:
     // The five controls of cell c: label, prefix list, unit, minimum, maximum.
     std::array<Steuerelement*, 5> fZelle(int c);
+    // "Zeile, Spalte = " with the line and field being read.
+    QString fZeileSpalte() const;
     // The prefix position of a cell's prefix list as the extract takes it.
     int fZellVorsatzPosition(int c) const;
     void LöscheTitelTabellen();

@@ -14,15 +14,22 @@ const QString ZeilenEnde = QStringLiteral("\r\n");
 }  // namespace
 
 QString fOhneTags(QString text) {
-    for (;;) {
-        const qsizetype auf = text.indexOf(QLatin1Char('<'));
+    // One pass from left to right: a "<" with a ">" after it opens a tag that runs to
+    // that ">"; a "<" without one (and everything after it) stays.
+    const qsizetype n = text.size();
+    QString aus;
+    aus.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype auf = text.indexOf(QLatin1Char('<'), i);
         if (auf < 0) break;
         const qsizetype zu = text.indexOf(QLatin1Char('>'), auf);
         if (zu < 0) break;
-        // Every occurrence goes; the one found is among them, so the text shrinks.
-        text.remove(text.mid(auf, zu - auf + 1));
+        aus += QStringView(text).mid(i, auf - i);
+        i = zu + 1;
     }
-    return text;
+    aus += QStringView(text).mid(i);
+    return aus;
 }
 
 QString fZeichenKorrektur(QString text) {
@@ -65,11 +72,21 @@ Kurse::Kurse(Dienste& dienste, QString programmordner)
 std::vector<Steuerelement*> Kurse::AlleSteuerelemente() { return {&Devisenkurse, &Label1, &Text1}; }
 
 QString Kurse::fKursseite() const {
-    const auto zeilen = LiesTextdatei(fPfad(programmordner_, QStringLiteral("Kursseite.txt")));
+    const auto zeilen = LiesTextdatei(fPfad(programmordner_, Seitendatei));
     if (zeilen)
         for (const QString& z : *zeilen)
             if (!z.trimmed().isEmpty()) return z.trimmed();
-    return QString::fromUtf16(StandardKursseite);
+    return QString();
+}
+
+bool Kurse::SchreibeKursdatei(const QString& ordner, const QString& name, const QStringList& zeilen) {
+    if (SchreibeTextdatei(fPfad(ordner, name), zeilen)) return true;
+    // The old file stays; the window says which file kept its old rates.
+    const QString text = QStringLiteral("Kurse.exe: Die Datei '") + name +
+                         QStringLiteral("' kann nicht geschrieben werden; sie bleibt, wie sie war.");
+    Text1.SetText(Text1.Text() + ZeilenEnde + text);
+    dienste_.Meldung(text, QStringLiteral("Devisenkurse"));
+    return false;
 }
 
 void Kurse::Form_Load() {
@@ -85,6 +102,14 @@ void Kurse::Form_Load() {
     Text1.SetText(QStringLiteral("Bitte warten!") + ZeilenEnde);
 
     const QString adresse = fKursseite();
+    if (adresse.isEmpty()) {
+        // Without an address there is nothing to fetch; the old rates stay.
+        Label1.SetCaption(QStringLiteral("Devisenkurse: keine Seitenadresse") + ZeilenEnde);
+        Text1.SetText(QStringLiteral("Keine Seitenadresse: Die Datei '") + Seitendatei +
+                      QStringLiteral("' fehlt oder nennt keine Adresse. Die Kurse bleiben, wie sie waren.") +
+                      ZeilenEnde);
+        return;
+    }
     Label1.SetCaption(QStringLiteral("Devisenkurse in '") + adresse + QStringLiteral("'") + ZeilenEnde);
     Datumskürzel = dienste_.Jetzt().date().toString(QStringLiteral("yyMMdd"));
 
@@ -110,9 +135,8 @@ void Kurse::Form_Load() {
     // Only a table of some size replaces the rates: a changed page layout keeps the old file.
     const qsizetype grösse = fAlsAnsi(zeilen.join(ZeilenEnde) + ZeilenEnde).size();
     if (grösse > 3000) {
-        SchreibeTextdatei(fPfad(alteKurse, QStringLiteral("Kurse") + Datumskürzel.left(4) + QStringLiteral(".csv")),
-                          zeilen);
-        SchreibeTextdatei(fPfad(programmordner_, QStringLiteral("Kurse.csv")), zeilen);
+        SchreibeKursdatei(alteKurse, QStringLiteral("Kurse") + Datumskürzel.left(4) + QStringLiteral(".csv"), zeilen);
+        SchreibeKursdatei(programmordner_, QStringLiteral("Kurse.csv"), zeilen);
     }
 }
 

@@ -13,8 +13,8 @@
 
 namespace velkor {
 
-// The page address used when the program folder holds no "Kursseite.txt".
-inline constexpr char16_t StandardKursseite[] = u"https://www.devisenkurse.example/devisen/";
+// The file beside the program whose first line is the page address.
+inline const QString Seitendatei = QStringLiteral("Kursseite.txt");
 
 // Tags removed from a text: every text from a "<" up to the first ">" after it.
 QString fOhneTags(QString text);
@@ -38,7 +38,7 @@ public:
     // The whole run: fetch, extract, write.
     void Form_Load();
 
-    // The page address: first line of "Kursseite.txt" beside the program, else the default.
+    // The page address: first line of "Kursseite.txt" beside the program; "" when none is set.
     QString fKursseite() const;
 
     // The fetch (tests may replace it) and the window's closing.
@@ -48,6 +48,9 @@ public:
     QString Datumskürzel;
 
 private:
+    // Writes a rate file; a failure is shown in the window and in a message naming the file.
+    bool SchreibeKursdatei(const QString& ordner, const QString& name, const QStringList& zeilen);
+
     Dienste& dienste_;
     QString programmordner_;
 };

@@ -1,5 +1,6 @@
 #include "companions/tabulin/tabulin.h"
 
+#include "platform/gemeinsameanhaenge.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 
@@ -109,6 +110,13 @@ void Tabulin::Combo_Click() {
 
         qsizetype m = L.indexOf(QLatin1Char(',')) + 1;
         if (m == 0 || m > 4) m = L.indexOf(QLatin1Char(')')) + 1;
+        // Only a numbered label gets its two digits; the date rows' labels §a and §b
+        // load by their letter and stay as they are.
+        if (m >= 3 && m <= 4) {
+            QString nummer = L.mid(1, m - 2);
+            nummer.remove(QLatin1Char(' '));
+            if (!fNurZiffern(nummer)) m = 0;
+        }
         if (m >= 2 && m <= 4) {
             QString marke = fNummerFormat(L.left(m), 1);
             // A label too short to carry a number stays as it is.
@@ -144,12 +152,17 @@ void Tabulin::Combo_Click() {
         }
     }
 
-    bool geschrieben = HängeZeilenAn(AusgabePfad, ausgabe);
+    // Both results are written before either is put in place: a failed run leaves
+    // both files as they were, so that running it again appends the models once.
     const bool mitTabelle = !entfernen && !stop;
-    if (mitTabelle && geschrieben) geschrieben = HängeZeilenAn(TabellenPfad, tabelle.isEmpty() ? QStringList{QString()} : tabelle);
+    std::vector<Anhang> anhänge{{AusgabePfad, ausgabe}};
+    if (mitTabelle) anhänge.push_back({TabellenPfad, tabelle.isEmpty() ? QStringList{QString()} : tabelle});
+    const std::optional<QString> fehlgeschlagen = HängeGemeinsamAn(anhänge);
 
-    if (!geschrieben) {
-        Label1.SetCaption(QStringLiteral("Die Datei '") + AusgabeName + QStringLiteral("' kann nicht geschrieben werden."));
+    if (fehlgeschlagen) {
+        const QString name = *fehlgeschlagen == TabellenPfad ? QStringLiteral("ModellTabelle.csv") : AusgabeName;
+        Label1.SetCaption(QStringLiteral("Die Datei '") + name +
+                          QStringLiteral("' kann nicht geschrieben werden. Es wurde nichts angefügt."));
     } else {
         QString text = entfernen ? QStringLiteral("Die entnummerierten Modelle der Datei '")
                                  : QStringLiteral("Die nummerierten Modelle der Datei '");

@@ -126,7 +126,7 @@ TEST_F(BilanzoTest, TitlePassFillsCellsVectorsAndReportsChangedFormulas) {
     Bilanzo& w = Starte();
     Wähle(0);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
-    EXPECT_EQ(dienste.Meldungen[0], QStringLiteral("Zeile, Spalte = 3, 6: [Ersetzt: §1, t = 2 s durch §1, t = 3 s]"));
+    EXPECT_EQ(dienste.Meldungen[0], QStringLiteral("Ersetzt: 1 Formeltext in Zeile, Spalte = 3, 6: [§1, t = 2 s durch §1, t = 3 s]"));
     EXPECT_EQ(w.PT.Text(), QStringLiteral("3 Zeilen mit 6 Masszahlen"));
     EXPECT_EQ(w.Formeltexte[1], QStringLiteral("§1, t = 2 s"));
     EXPECT_TRUE(w.Formeltexte[3].isEmpty());
@@ -228,11 +228,9 @@ TEST_F(BilanzoTest, ReadsTheLogThatTheMainProgramWrites) {
     EXPECT_EQ(w.TC.Items(), QStringList{QStringLiteral("Wurf¸ Versuch")});
     EXPECT_EQ(w.VT.Text(), QStringLiteral("14.12.2026 10:30:00"));
     Wähle(0);
-    // Changed formulas are reported at the column of their formula field: line 10 at 3 + 3*10.
+    // Changed formulas are counted in one message that names the first at the column of its formula field.
     EXPECT_EQ(dienste.Meldungen,
-              (QStringList{"Zeile, Spalte = 3, 3: [Ersetzt: §0, Weg = 1500 m durch §0, Weg = 3000 m]",
-                           "Zeile, Spalte = 3, 9: [Ersetzt: §2, z = (3 m+!4 m) durch §2, z = (6 m+!8 m)]",
-                           "Zeile, Spalte = 3, 33: [Ersetzt: §10, Masse = 2 kg durch §10, Masse = 0.5 kg]"}));
+              QStringList{"Ersetzt: 3 Formeltexte, zuerst in Zeile, Spalte = 3, 3: [§0, Weg = 1500 m durch §0, Weg = 3000 m]"});
     EXPECT_EQ(w.PT.Text(), QStringLiteral("2 Zeilen mit 14 Masszahlen"));
     EXPECT_EQ((QStringList{w.ET[0]->Text(), w.KT[0]->Text(), w.GT[0]->Text()}), (QStringList{"m", "1500", "3000"}));
     EXPECT_EQ((QStringList{w.ET[4]->Text(), w.KT[4]->Text(), w.GT[4]->Text()}), (QStringList{"s", "2", "2"}));
@@ -272,11 +270,69 @@ TEST_F(BilanzoTest, MoreThan250RowsAreReportedAndStillClassed) {
     Bilanzo& w = Starte();
     Wähle(0);
     EXPECT_EQ(dienste.Meldungen,
-              (QStringList{"Zeile, Spalte = 252, 6: [Mehr als 250 Zeilen!]", "Zeile, Spalte = 253, 6: [Mehr als 250 Zeilen!]"}));
+              QStringList{"Mehr als 250 Zeilen! 2 Zeilen fehlen im Auszug; ihre Werte zählen für Minimum und Maximum."});
     EXPECT_EQ(w.PT.Text(), QStringLiteral("250 Zeilen mit 1 Masszahl"));
     EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("990"));
     w.Anzeigen.LöseClickAus();
     EXPECT_EQ(Auszug(QStringLiteral("Viel,0.csv")).size(), 5 + 250);
+}
+
+// A title calculated 10,000 times with a formula that changed now and then: one
+// message for the whole pass, and the extract keeps its 250 rows.
+TEST_F(BilanzoTest, LongUsedTitleGivesOneMessagePerPass) {
+    QStringList log{Kopf};
+    for (int i = 0; i < 10000; ++i)
+        log << Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Alt"),
+                        {{QStringLiteral("§0, a = %1").arg(i % 3 == 0 ? 1 : 2), QString::number(i), "m"},
+                         {"§1, b = a", QString::number(i), "m"}});
+    Log(log);
+    Bilanzo& w = Starte();
+    Wähle(0);
+    EXPECT_EQ(dienste.Meldungen,
+              QStringList{"Mehr als 250 Zeilen! 9750 Zeilen fehlen im Auszug; ihre Werte zählen für Minimum und Maximum.\r\n"
+                          "Ersetzt: 6666 Formeltexte, zuerst in Zeile, Spalte = 3, 3: [§0, a = 1 durch §0, a = 2]"});
+    EXPECT_EQ(w.PT.Text(), QStringLiteral("250 Zeilen mit 2 Masszahlen"));
+    EXPECT_EQ(w.GT[4]->Text(), QStringLiteral("9900"));
+    w.Anzeigen.LöseClickAus();
+    EXPECT_EQ(Auszug(QStringLiteral("Alt,0.csv")).size(), 6 + 250);
+
+    // Every pass gives its own message.
+    Wähle(0);
+    EXPECT_EQ(dienste.Meldungen.size(), 2);
+}
+
+// A value beyond the range of numbers is damage: it is skipped (neither stored nor
+// taken for the extremes), and the pass says how many it skipped.
+TEST_F(BilanzoTest, NonFiniteValuesAreSkippedAsDamaged) {
+    Log({Kopf,
+         Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("D"),
+                  {{"§0, a = 1", "9e999", "m"}, {"§1, v = (3!4)", "3¦-9E999¦5¦0.9", "m"}}),
+         Logzeile(QStringLiteral("01.03.2026 09:01:00"), QStringLiteral("D"),
+                  {{"§0, a = 1", "2.5", "m"}, {"§1, v = (3!4)", "3¦4¦5¦0.9", "m"}})});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    EXPECT_EQ(dienste.Meldungen,
+              QStringList{"Übersprungen: 2 beschädigte Werte, zuerst in Zeile, Spalte = 2, 4: [9e999]"});
+    EXPECT_EQ((QStringList{w.KT[0]->Text(), w.GT[0]->Text()}), (QStringList{"2.5", "2.5"}));
+    EXPECT_EQ((QStringList{w.KT[5]->Text(), w.GT[5]->Text()}), (QStringList{"4", "4"}));
+    w.Anzeigen.LöseClickAus();
+    EXPECT_EQ(Auszug(QStringLiteral("D,0.csv")).mid(6),
+              (QStringList{"01.03.2026 09:00:00;3;5;0.9;", "01.03.2026 09:01:00;2.5;3;4;5;0.9;"}));
+    EXPECT_EQ(fZweiStellen(QStringLiteral("9e999")), QString());
+    EXPECT_EQ(fZweiStellen(QStringLiteral("-9e999")), QString());
+}
+
+// An extract that no viewer shows is reported by name.
+TEST_F(BilanzoTest, ViewerThatDoesNotStartIsReported) {
+    Log({Kopf, Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Pendel"), {{"§0, a = 1", "5", "m"}})});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    dienste.StartGelingt = false;
+    w.Anzeigen.LöseClickAus();
+    ASSERT_EQ(dienste.Starts.size(), 1);
+    EXPECT_EQ(dienste.Meldungen, QStringList{"Der Auszug 'Auszüge/Pendel,0.csv' ist geschrieben, kann aber nicht "
+                                             "angezeigt werden: 'xdg-open' startet nicht."});
+    EXPECT_EQ(Auszug(QStringLiteral("Pendel,0.csv")).size(), 6);
 }
 
 TEST_F(BilanzoTest, BadFormulaFieldsAreReportedAndSkipped) {

@@ -27,6 +27,8 @@ TEST(KurseTags, TagsAreRemovedAndTheRemovalEnds) {
     EXPECT_EQ(fOhneTags(QStringLiteral("<td><b>1.5</b></td><td>")), QStringLiteral("1.5"));
     EXPECT_EQ(fOhneTags(QStringLiteral("a > b <c> d")), QStringLiteral("a > b  d"));
     EXPECT_EQ(fOhneTags(QStringLiteral("x < y")), QStringLiteral("x < y"));
+    EXPECT_EQ(fOhneTags(QStringLiteral("<<b>x>y<i")), QStringLiteral("x>y<i"));
+    EXPECT_EQ(fOhneTags(QStringLiteral("<td id=\"1\">a</td><td id=\"2\">b</td><td id=\"3\">")), QStringLiteral("ab"));
     EXPECT_EQ(fZeichenKorrektur(QStringLiteral("Ã„gypten Ã¶ Ã¼ GrÃŸ So'm &#228;&#246;&#252;")),
               QStringLiteral("Ägypten ö ü Grss Som äöü"));
 }
@@ -80,6 +82,7 @@ protected:
             return antwort;
         };
         kurse.Schliessen = [this] { geschlossen = true; };
+        SchreibeTextdatei(Pfad(Seitendatei), {Adresse});
     }
     QString Pfad(const QString& name) const { return fPfad(ordner.path(), name); }
     QStringList Inhalt(const QString& name) const {
@@ -87,6 +90,7 @@ protected:
         return z ? *z : QStringList{QStringLiteral("<fehlt>")};
     }
 
+    const QString Adresse = QStringLiteral("https://kurse.test/devisen/");
     QTemporaryDir ordner;
     SkriptDienste dienste;
     Kurse kurse;
@@ -98,7 +102,7 @@ protected:
 TEST_F(KurseTest, WritesTheRateFileThatTheMainProgramReads) {
     antwort = {true, Seite(60), {}};
     kurse.Form_Load();
-    EXPECT_EQ(adressen, QStringList{QString::fromUtf16(StandardKursseite)});
+    EXPECT_EQ(adressen, QStringList{Adresse});
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
     EXPECT_FALSE(geschlossen);
     const QStringList datei = Inhalt(QStringLiteral("Kurse.csv"));
@@ -107,8 +111,7 @@ TEST_F(KurseTest, WritesTheRateFileThatTheMainProgramReads) {
     EXPECT_EQ(Inhalt(QStringLiteral("AlteKurse/Kurse2612.csv")), datei);
     EXPECT_TRUE(kurse.Text1.Text().startsWith(QStringLiteral("\r\nCHFAED;")));
     EXPECT_TRUE(kurse.Text1.Text().endsWith(QStringLiteral("\r\nEnde.")));
-    EXPECT_EQ(kurse.Label1.Caption(), QStringLiteral("Devisenkurse in '") + QString::fromUtf16(StandardKursseite) +
-                                          QStringLiteral("'\r\n"));
+    EXPECT_EQ(kurse.Label1.Caption(), QStringLiteral("Devisenkurse in '") + Adresse + QStringLiteral("'\r\n"));
     QFile seite(Pfad(QStringLiteral("kurse.html")));
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
     EXPECT_EQ(seite.readAll(), antwort.Daten);
@@ -154,6 +157,39 @@ TEST_F(KurseTest, LaterRunOfTheMonthReplacesTheMonthlyCopy) {
     EXPECT_EQ(QDir(Pfad(QStringLiteral("AlteKurse"))).entryList(QDir::Files), QStringList{QStringLiteral("Kurse2612.csv")});
     EXPECT_EQ(Inhalt(QStringLiteral("AlteKurse/Kurse2612.csv")).size(), 75);
     EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")).size(), 75);
+}
+
+// Without a page address nothing is fetched: the window names the missing file and
+// the old rates stay.
+TEST_F(KurseTest, NoPageAddressIsShownInTheWindow) {
+    ASSERT_TRUE(SchreibeTextdatei(Pfad(QStringLiteral("Kurse.csv")), {"CHFAED;alt;", "Ende."}));
+    for (const QStringList& seitendatei : {QStringList{"", "  "}, QStringList{}}) {
+        QFile::remove(Pfad(Seitendatei));
+        if (!seitendatei.isEmpty()) {
+            ASSERT_TRUE(SchreibeTextdatei(Pfad(Seitendatei), seitendatei));
+        }
+        antwort = {true, Seite(60), {}};
+        kurse.Form_Load();
+        EXPECT_TRUE(adressen.isEmpty());
+        EXPECT_TRUE(dienste.Meldungen.isEmpty());
+        EXPECT_FALSE(geschlossen);
+        EXPECT_TRUE(kurse.Text1.Text().startsWith(QStringLiteral("Keine Seitenadresse: Die Datei 'Kursseite.txt' fehlt")))
+            << kurse.Text1.Text().toStdString();
+        EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")), (QStringList{"CHFAED;alt;", "Ende."}));
+        EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("kurse.html"))));
+    }
+}
+
+// A rate file that cannot be written is reported by name, in a message and in the window.
+TEST_F(KurseTest, FailedWriteOfTheRateFileIsReported) {
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Kurse.csv")));   // a folder cannot be replaced by the file
+    antwort = {true, Seite(60), {}};
+    kurse.Form_Load();
+    const QString meldung =
+        QStringLiteral("Kurse.exe: Die Datei 'Kurse.csv' kann nicht geschrieben werden; sie bleibt, wie sie war.");
+    EXPECT_EQ(dienste.Meldungen, QStringList{meldung});
+    EXPECT_TRUE(kurse.Text1.Text().endsWith(QStringLiteral("\r\nEnde.\r\n") + meldung));
+    EXPECT_EQ(Inhalt(QStringLiteral("AlteKurse/Kurse2612.csv")).size(), 65);   // the monthly copy is written
 }
 
 // A server on 127.0.0.1 that answers every request with one fixed answer, or not at all.

@@ -119,5 +119,51 @@ TEST_F(TabulinTest, SemicolonStopsTheRunWithoutTable) {
     EXPECT_TRUE(t.Label1.Caption().endsWith(QStringLiteral("angefügt.\r\n\r\n Das Semikolon in der letzten Zeile führte zum ABBRUCH!")));
 }
 
+// The date rows' labels load by their letter: only numbered labels get two digits.
+TEST_F(TabulinTest, DateLabelsStayAsTheyAre) {
+    Datei(Quelle, {"", "[__Termin", "§a) 14.12.2026 08:00", "§b, 14.12.2026 17:00", "§1) x = 1", "§2, y = 2",
+                   "]§: Termin"});
+    t.Form_Load();
+    t.Check[0]->SetValue(1);
+    Wähle(Quelle);
+    EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")),
+              (QStringList{"", "[__2.001)Termin", "§a) 14.12.2026 08:00", "§b, 14.12.2026 17:00", "§01) x = 1",
+                           "§02) y = 2", "]§: Termin"}));
+}
+
+// A run writes both files or neither: the label names the file that failed, and
+// a second run after the fault is mended appends the models once.
+TEST_F(TabulinTest, FailedRunNamesTheFileAndAppendsNothing) {
+    Datei(Quelle, Modelle);
+    Datei(QStringLiteral("NummerierteModelle.txt"), {"alt"});
+    t.Form_Load();
+    for (const QString& blockiert : {QStringLiteral("ModellTabelle.csv"), QStringLiteral("NummerierteModelle.txt")}) {
+        const QString andere = blockiert == QStringLiteral("ModellTabelle.csv") ? QStringLiteral("NummerierteModelle.txt")
+                                                                                : QStringLiteral("ModellTabelle.csv");
+        const QStringList vorher = Inhalt(andere);
+        const QString gesichert = Pfad(blockiert) + QStringLiteral(".sicher");
+        if (QFile::exists(Pfad(blockiert))) {
+            ASSERT_TRUE(QFile::rename(Pfad(blockiert), gesichert));
+        }
+        // A folder in place of the file cannot be written, whoever runs the test.
+        ASSERT_TRUE(QDir().mkdir(Pfad(blockiert)));
+        t.Check[0]->SetValue(1);
+        Wähle(Quelle);
+        EXPECT_EQ(t.Label1.Caption(), QStringLiteral("Die Datei '") + blockiert +
+                                          QStringLiteral("' kann nicht geschrieben werden. Es wurde nichts angefügt."));
+        EXPECT_EQ(Inhalt(andere), vorher) << blockiert.toStdString();
+        ASSERT_TRUE(QDir().rmdir(Pfad(blockiert)));
+        if (QFile::exists(gesichert)) {
+            ASSERT_TRUE(QFile::rename(gesichert, Pfad(blockiert)));
+        }
+    }
+
+    t.Check[0]->SetValue(1);
+    Wähle(Quelle);
+    EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")).size(), 1 + Modelle.size());
+    EXPECT_EQ(Inhalt(QStringLiteral("ModellTabelle.csv")).size(), 3);
+    EXPECT_TRUE(t.Label1.Caption().endsWith(QStringLiteral("um die nummerierten Modelle erweitert.")));
+}
+
 }  // namespace
 }  // namespace velkor
