@@ -14,20 +14,36 @@ void LadeBasisDimensionenUndKombiEinheiten(Katalogkern& k) {
     QString vergeben;   // claimed base expressions, each as "[expression]"
     bool zuVieleBasis = false;
 
-    for (int i = 1; i <= k.AnzahlEinheiten; ++i) {
+    const int anzahl = fBelegteZeilen(k.AnzahlEinheiten, k.Einheiten);
+    // The symbol a unit is known by here: "g" counts as "kg".
+    auto symbol = [&](const Katalogeintrag& e) {
+        return e.Symbole[1] == QStringLiteral("g") ? QStringLiteral("kg") : e.Symbole[1];
+    };
+    for (int i = 1; i <= anzahl; ++i) {
         const Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
-        QString s = e.Symbole[1];
-        if (s == QStringLiteral("g")) s = QStringLiteral("kg");
-
-        if (e.Basiseinheit == s) {
-            if (k.AnzahlBasisDimensionen < maxBasis) {
-                ++k.AnzahlBasisDimensionen;
-                k.BasisDimensionen[static_cast<std::size_t>(k.AnzahlBasisDimensionen)] = e.Basiseinheit;
-            } else {
-                zuVieleBasis = true;
-            }
+        if (e.Basiseinheit != symbol(e)) continue;
+        if (k.AnzahlBasisDimensionen < maxBasis) {
+            ++k.AnzahlBasisDimensionen;
+            k.BasisDimensionen[static_cast<std::size_t>(k.AnzahlBasisDimensionen)] = e.Basiseinheit;
+        } else {
+            zuVieleBasis = true;
         }
+    }
 
+    // Every base expression in the order the unit algebra writes: a coulomb written
+    // "A*s" would otherwise differ from the product 1 A×1 s, which the algebra writes "s*A".
+    for (int i = 1; i <= anzahl; ++i) {
+        Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
+        e.Basiseinheit = fKanonischerAusdruck(k, e.Basiseinheit);
+    }
+    for (int i = 1; i <= fBelegteZeilen(k.AnzahlKonstanten, k.Konstanten); ++i) {
+        Katalogeintrag& e = k.Konstanten[static_cast<std::size_t>(i)];
+        e.Basiseinheit = fKanonischerAusdruck(k, e.Basiseinheit);
+    }
+
+    for (int i = 1; i <= anzahl; ++i) {
+        const Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
+        const QString s = symbol(e);
         if (e.Art != QStringLiteral("ve") || e.Wert != QStringLiteral("1")) continue;
         if (e.Basiseinheit == QStringLiteral("1") || e.Basiseinheit == s) continue;
         const QString schlüssel = QLatin1Char('[') + e.Basiseinheit + QLatin1Char(']');

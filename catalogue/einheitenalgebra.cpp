@@ -113,6 +113,16 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
     return ergebnis;
 }
 
+QString fKanonischerAusdruck(Katalogkern& k, const QString& ausdruck) {
+    if (ausdruck.isEmpty()) return ausdruck;
+    for (const QString& faktor : ausdruck.split(Stern)) {
+        QString basis, potenz;
+        TeileAmHoch(faktor, basis, potenz);
+        if (fBasisPlatz(k, basis) == 0 || !fStrikteZahl(potenz)) return ausdruck;
+    }
+    return fVerkettung(k, ausdruck, QStringLiteral("1"), QStringLiteral("*"));
+}
+
 QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& potenz) {
     if (potenz.isEmpty())
         MeldeFehler(k, QStringLiteral("fPotenziere"), 149, QStringLiteral("leere Einheitspotenz"));

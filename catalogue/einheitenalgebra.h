@@ -25,6 +25,12 @@ void TeileAmHoch(const QString& text, QString& name, QString& potenz);
 // Slot of a base unit in BasisDimensionen (1 to AnzahlBasisDimensionen), 0 when none.
 int fBasisPlatz(const Katalogkern& k, const QString& name);
 
+// A base expression of the catalogues in the order the unit algebra writes its results
+// (the order of BasisDimensionen: "A*s" gives "s*A", "A*m^-1" gives "m^-1*A"), so that
+// equal units have equal texts. An expression with a factor that is no base dimension
+// is given back unchanged.
+QString fKanonischerAusdruck(Katalogkern& k, const QString& ausdruck);
+
 // Drops every exponent that is exactly "^1" from the factors of a unit text
 // ("m^12*s^1" gives "m^12*s"), so that equal units have equal texts.
 QString fOhneEinserExponenten(const QString& ausdruck);

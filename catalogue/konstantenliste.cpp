@@ -39,17 +39,17 @@ Erdradius, ¨km¨: <r_er> = <erdradko> [m] 6378169 « »|
 2^30 bit,: <Gibit> = <Gibi_bit> [1] 1073741824 « »|
 2^40 bit,: <Tibit> = <Tebi_bit> [1] 1099511627776 « »|
 2^50 bit,: <Pibit> = <Pebi_bit> [1] 1125899906842624 « »|
-2^60 bit,: <Eibit> = <Exbi_bit> [1] 1.153e18 « »|
-2^70 bit,: <Zibit> = <Zebi_bit> [1] 1.181e21 « »|
-2^80 bit,: <Yibit> = <Yobi_bit> [1] 1.2089e24 « »|
+2^60 bit,: <Eibit> = <Exbi_bit> [1] 1152921504606846976 « »|
+2^70 bit,: <Zibit> = <Zebi_bit> [1] 1180591620717411303424 « »|
+2^80 bit,: <Yibit> = <Yobi_bit> [1] 1208925819614629174706176 « »|
 2^10 Byte,: <KiB> = <Kibibyte> [1] 1024 « »|
 2^20 Byte,: <MiB> = <Mebibyte> [1] 1048576 « »|
 2^30 Byte,: <GiB> = <Gibibyte> [1] 1073741824 « »|
 2^40 Byte,: <TiB> = <Tebibyte> [1] 1099511627776 « »|
 2^50 Byte,: <PiB> = <Pebibyte> [1] 1125899906842624 « »|
-2^60 Byte,: <EiB> = <Exbibyte> [1] 1.153e18 « »|
-2^70 Byte,: <ZiB> = <Zebibyte> [1] 1.181e21 « »|
-2^80 Byte,: <YiB> = <Yobibyte> [1] 1.2089e24 « »|
+2^60 Byte,: <EiB> = <Exbibyte> [1] 1152921504606846976 « »|
+2^70 Byte,: <ZiB> = <Zebibyte> [1] 1180591620717411303424 « »|
+2^80 Byte,: <YiB> = <Yobibyte> [1] 1208925819614629174706176 « »|
 )LISTE";
 }  // namespace
 

@@ -2,11 +2,20 @@
 
 #include "platform/zahltext.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace velkor {
 
+QString fGenaueZahl(double wert) {
+    if (!std::isfinite(wert)) return QString();
+    if (wert == 0) return QStringLiteral("0");
+    return QString::number(wert, 'g', QLocale::FloatingPointShortest);
+}
+
 QString fFormelZahl(double wert) {
-    const QString t = fZahlText(wert);
-    const qsizetype e = t.indexOf(QLatin1Char('E'));
+    const QString t = fGenaueZahl(wert);
+    const qsizetype e = t.indexOf(QLatin1Char('e'));
     if (e < 0) return t;
     const bool negativ = t.startsWith(QLatin1Char('-'));
     const QString mantisse = t.mid(negativ ? 1 : 0, e - (negativ ? 1 : 0));

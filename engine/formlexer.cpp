@@ -2,6 +2,7 @@
 
 #include "catalogue/melder.h"
 #include "catalogue/notation.h"
+#include "engine/formelzahl.h"
 #include "platform/zahltext.h"
 
 #include <cmath>
@@ -86,6 +87,7 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
     // A literal whose rewriting reported an error is left as written: the line then
     // stops with that error instead of computing a value from a faulty literal.
     const qint16 fehlerVorher = k.FehlerAnzahl;
+    bool fehlerhaft = false;
     // The part formulas are evaluated as whole formulas of the line; what belongs to
     // the line being evaluated is kept across them.
     const QString wunscheinheit = k.FormelWunschEinheit;
@@ -100,6 +102,9 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
         const int a = nRandStelle(k, -1, arbeit, p);
         const int b = nRandStelle(k, 0, arbeit, p);
         if (a == 0 || b == 0) return text;
+        // The parts below are evaluated as whole formulas, each with its own error
+        // count: what this literal reported so far must not get lost with it.
+        if (k.FehlerAnzahl > fehlerVorher) fehlerhaft = true;
         const QString erster = arbeit.mid(a, p - 1 - a);
         const QString zweiter = arbeit.mid(p, b - 1 - p);
 
@@ -107,6 +112,7 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
         const auto einheiten = k.ZeilenEinheit[zeile];
         const Teilwert eins = fWerteTeilAus(k, erster, zeile);
         const Teilwert zwei = fWerteTeilAus(k, zweiter, zeile);
+        if (k.FehlerAnzahl > 0) fehlerhaft = true;
         k.ZeilenMasszahl[zeile] = masszahlen;
         k.ZeilenEinheit[zeile] = einheiten;
         k.FormelWunschEinheit = wunscheinheit;
@@ -118,8 +124,10 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
             const double winkel = fZahl(zwei.wert);
             if (!zwei.einheit.isEmpty())
                 MeldeFehler(k, QStringLiteral("fFormLexer"), 204, QStringLiteral("Polarform: Winkel erwartet!"));
-            const QString x = fLiteralZahl(fZahlText(fRundeGerade(radius * std::cos(winkel), 12)));
-            const QString y = fLiteralZahl(fZahlText(fRundeGerade(radius * std::sin(winkel), 12)));
+            // Full precision: values are in base units, so a fixed number of decimal
+            // places would bend the angle of a few picofarads or wipe them out.
+            const QString x = fGenaueZahl(radius * std::cos(winkel));
+            const QString y = fGenaueZahl(radius * std::sin(winkel));
             ersatz = u'(' + x + u' ' + eins.einheit + QStringLiteral("+!") + y + u' ' + eins.einheit + u')';
         } else {
             if (eins.einheit != zwei.einheit)
@@ -131,7 +139,11 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
         }
         arbeit.replace(a - 1, b - a + 1, ersatz);
     }
-    if (k.FehlerAnzahl > fehlerVorher) return text;
+    if (fehlerhaft || k.FehlerAnzahl > fehlerVorher) {
+        // The line stops with the error already shown, and so does a whole-sheet run.
+        if (k.FehlerAnzahl <= fehlerVorher) k.FehlerAnzahl = static_cast<qint16>(fehlerVorher + 1);
+        return text;
+    }
     return arbeit;
 }
 

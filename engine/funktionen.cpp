@@ -4,9 +4,11 @@
 #include "catalogue/melder.h"
 #include "engine/datumsfunktion.h"
 #include "engine/funktionswerte.h"
+#include "engine/stapel.h"
 #include "platform/zahltext.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velkor {
 
@@ -78,7 +80,13 @@ void RechneFunktionsWert(Rechenkern& k, int row) {
         SchreibeDatumDerSekunden(k, name == u"datum_b" ? 1 : 0, x,
                                  mitEinheit ? k.Massstapel[k.nMasse] : QString());
 
-    if (auto wert = fFunktionswert(k, name, x)) k.Wertstapel[k.nWerte] = *wert;
+    if (auto wert = fFunktionswert(k, name, x)) {
+        // A result beyond the number range (written as an empty text) is an overflow,
+        // as it is for the operators; left alone it would read as 0 on a white line.
+        if (wert->isEmpty() || !std::isfinite(fZahl(*wert)))
+            *wert = fWertText(k, std::numeric_limits<double>::infinity(), QStringLiteral("RechneFunktionsWert"));
+        k.Wertstapel[k.nWerte] = *wert;
+    }
 
     if (!mitEinheit || funktion.Basiseinheit.isEmpty() || k.Massstapel[k.nMasse] == u"1") return;
     MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 139,

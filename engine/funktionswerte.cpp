@@ -79,11 +79,11 @@ std::optional<QString> fZweistellig(Rechenkern& k, const QString& name, double a
 }
 
 std::optional<QString> fExponentiell(Rechenkern& k, const QString& name, double x) {
-    // e^x and e^-x leave the double range from about 709.78 on; 700 is the limit of all.
     const auto überlauf = [&] {
         Melde(k, 158, QStringLiteral("Überlauf der Exponentialfunktion"));
     };
     if (name == u"exp") {
+        // e^x leaves the double range from about 709.78 on; 700 is its limit.
         if (x >= 700) {
             überlauf();
             return std::nullopt;
@@ -95,19 +95,25 @@ std::optional<QString> fExponentiell(Rechenkern& k, const QString& name, double 
             Melde(k, 209, QStringLiteral("coth(Betrag Null)"));
             return std::nullopt;
         }
-        if (std::abs(x) > 699) {
+        // 1 / tanh: ±1 for large magnitudes, where e^x and e^-x would overflow.
+        const double wert = 1 / std::tanh(x);
+        if (!std::isfinite(wert)) {
             überlauf();
-            return fText(k, x > 0 ? 1 : -1);
+            return std::nullopt;
         }
-        return fText(k, (std::exp(x) + std::exp(-x)) / (std::exp(x) - std::exp(-x)));
+        return fText(k, wert);
     }
-    if (std::abs(x) >= 700) {
+    // sinh and cosh overflow only where the value itself leaves the double range (at
+    // about ±710.48); tanh never does, it goes to ±1.
+    double wert = 0;
+    if (name == u"sinh") wert = std::sinh(x);
+    else if (name == u"cosh") wert = std::cosh(x);
+    else wert = std::tanh(x);
+    if (!std::isfinite(wert)) {
         überlauf();
         return std::nullopt;
     }
-    if (name == u"sinh") return fText(k, (std::exp(x) - std::exp(-x)) / 2);
-    if (name == u"cosh") return fText(k, (std::exp(x) + std::exp(-x)) / 2);
-    return fText(k, (std::exp(x) - std::exp(-x)) / (std::exp(-x) + std::exp(x)));   // tanh
+    return fText(k, wert);
 }
 
 std::optional<QString> fTrigonometrisch(Rechenkern& k, const QString& name, double x) {

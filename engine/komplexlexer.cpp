@@ -6,7 +6,6 @@
 #include "engine/namensalphabet.h"
 #include "engine/resultattext.h"
 #include "engine/stapel.h"
-#include "engine/zahlenfunktionen.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
 
@@ -180,8 +179,10 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     // places only for showing it, or (3m+!4m) would store x = 3.00000000000645.
     double w = fWinkelImBereich(a.w);
     if (a.r == 0) w = 0;
-    double x = a.r * std::cos(w);
-    double y = a.r * std::sin(w);
+    // x and y from the angle before it is brought into -pi…pi: that step subtracts a
+    // full turn of only 15 digits and would store -3 m as -2.99999999999997 m.
+    double x = a.r == 0 ? 0 : a.r * std::cos(a.w);
+    double y = a.r == 0 ? 0 : a.r * std::sin(a.w);
     KleinenTeilNullen(x, y);
 
     auto& masszahl = k.ZeilenMasszahl[n];
@@ -348,12 +349,11 @@ bool fRechneKette(Rechenkern& k, QString rest, int n, Polar& a) {
 double fBetrag(double a, double b) { return std::sqrt(a * a + b * b); }
 
 double fWinkel(double x, double y) {
-    const double r = fBetrag(x, y);
-    if (r == 0) return 0;
-    const double s = fArcSin(std::clamp(y / r, -1.0, 1.0));
-    if (x < 0) return Pi - s;
-    if (y < 0) return s + 2 * Pi;
-    return s;
+    if (x == 0 && y == 0) return 0;
+    // atan2 keeps its precision in every quadrant; an arcsine of y / r loses it near
+    // a right angle, where a tiny x changes y / r by less than the last digit.
+    const double w = std::atan2(y, x);
+    return w < 0 ? w + 2 * Pi : w + 0.0;
 }
 
 double fPolarBetrag(double r1, double w1, const QString& op, double r2, double w2) {

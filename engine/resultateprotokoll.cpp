@@ -40,7 +40,9 @@ QString fProtokollWert(const Rechenkern& k, int n) {
     KleinenTeilNullen(x, y);
     const std::array<double, 4> teile{x, y, fZahl(z[2]), fZahl(z[3])};
     QStringList texte;
-    for (double t : teile) texte << fZahlText(fRundeGerade(t, 11));
+    // Significant digits, as a value text has them: a fixed number of decimal places
+    // would log a picofarad as 0.
+    for (double t : teile) texte << fZahlText(t);
     return texte.join(QStringLiteral("¦"));
 }
 

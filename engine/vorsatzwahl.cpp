@@ -62,6 +62,9 @@ QString fWertMitVorsatz(Katalogkern& k, QString& wert, const QString& einheit) {
         const QString faktor = fErsterFaktor(rest);
         const bool geteilt = rest.startsWith(QLatin1Char('/'));
         if (fIstTrenner(rest[0])) rest.remove(0, 1);
+        // Where this factor stands in the unit: only it gets the prefix, not the same
+        // letters inside another unit name ("m" in "mol").
+        const qsizetype stelle = mass.size() - rest.size();
         rest.remove(0, faktor.size());
 
         double p = 1;
@@ -81,12 +84,13 @@ QString fWertMitVorsatz(Katalogkern& k, QString& wert, const QString& einheit) {
 
         QString nummer = fGruppierteZahl(fZahlMalZehnHoch(zahl, -e * p));
         QString mitVorsatz = mass;
-        if (!faktor.isEmpty()) mitVorsatz.replace(faktor, vorsatz + faktor);
-        const QString vorsatzKg = vorsatz + QStringLiteral("kg");
-        if (mitVorsatz.contains(vorsatzKg)) {
+        const QString kg = QStringLiteral("kg");
+        if (faktor == kg || faktor.startsWith(kg + QLatin1Char('^'))) {
             // Kilo-kilogram is megagram, milli-kilogram is gram.
-            mitVorsatz.replace(vorsatzKg,
+            mitVorsatz.replace(stelle, kg.size(),
                                fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e + 3)) + QLatin1Char('g'));
+        } else if (!faktor.isEmpty()) {
+            mitVorsatz.insert(stelle, vorsatz);
         }
         if (mitVorsatz == eins) mitVorsatz.clear();
 

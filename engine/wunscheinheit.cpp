@@ -99,11 +99,14 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
                 MeldeFehler(k, QStringLiteral("fWunschGrösse"), 155, QStringLiteral("Wunschgrösse?"));
             }
             auto& b = bilanz[static_cast<std::size_t>(platz)];
+            // The balance is kept to nine places (enough to absorb the rounding of
+            // decimal exponents), not to whole numbers: a unit with a fractional
+            // exponent that does not balance (m against m^0.5) does not fit.
             if (istSeite) {
-                b = fRundeGerade(b + basisExponent);
+                b = fRundeGerade(b + basisExponent, 9);
                 istFaktor *= beitrag;
             } else {
-                b = fRundeGerade(b - basisExponent);
+                b = fRundeGerade(b - basisExponent, 9);
                 wunschFaktor *= beitrag;
             }
         }

@@ -4,8 +4,12 @@
 #include "catalogue/melder.h"
 #include "engine/formelzahl.h"
 #include "engine/komplexlexer.h"
+#include "engine/namensalphabet.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace velkor {
 
@@ -24,19 +28,67 @@ void OrdneVorzeichen(QString& t) {
     t.replace(QStringLiteral("--"), QStringLiteral("+"));
 }
 
+// Position of the bracket that closes the group in which position von stands (the end
+// of the text when none does).
+qsizetype fGruppenEnde(const QString& t, qsizetype von) {
+    int tiefe = 0;
+    for (qsizetype i = von; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            ++tiefe;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (tiefe == 0) return i;
+            --tiefe;
+        }
+    }
+    return t.size();
+}
+
 }  // namespace
 
 bool fIstVariablenKlammer(const QString& text) {
     QString t = text;
     t.remove(QLatin1Char(' '));
     t.replace(QStringLiteral("(1)"), QString(QStringLiteral("(")) + Paragraph + QStringLiteral("0)"));
-    const qsizetype s = t.indexOf(Paragraph);
-    const qsizetype e = t.indexOf(QLatin1Char(')'));
-    if (s < 0 || e < 0 || (e - s != 2 && e - s != 3)) return false;
-    const QString zahl = t.mid(s + 1, e - s - 1);
-    if (zahl < QStringLiteral("0") || zahl > QStringLiteral("9")) return false;
-    if (fZahl(zahl) >= 28) return false;
-    return !(e + 1 < t.size() && t[e + 1] == QLatin1Char('>'));
+    // Any reference closed by a bracket counts, wherever it stands: "(2m)-(§0)" must
+    // take the whole value of a complex line 0 as well as "(§0)-(2m)" does. A function
+    // call such as "<abs(§3)>" does not count.
+    for (qsizetype s = t.indexOf(Paragraph); s >= 0; s = t.indexOf(Paragraph, s + 1)) {
+        const qsizetype e = t.indexOf(QLatin1Char(')'), s);
+        if (e - s != 2 && e - s != 3) continue;
+        const QString zahl = t.mid(s + 1, e - s - 1);
+        if (!fNurZiffern(zahl) || fZahl(zahl) >= 28) continue;
+        if (e + 1 < t.size() && t[e + 1] == QLatin1Char('>')) continue;
+        return true;
+    }
+    return false;
+}
+
+bool fIstVariablenKlammer(const Rechenkern& k, const QString& text) {
+    if (fIstVariablenKlammer(text)) return true;
+    // Open brackets, each marked when it belongs to a function call ("<abs(").
+    std::vector<bool> klammern;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            klammern.push_back(i > 0 && fIstNamensbuchstabe(text[i - 1]));
+            continue;
+        }
+        if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (!klammern.empty()) klammern.pop_back();
+            continue;
+        }
+        if (c != Paragraph || klammern.empty()) continue;
+        if (std::find(klammern.begin(), klammern.end(), true) != klammern.end()) continue;
+        qsizetype ende = i + 1;
+        while (ende < text.size() && fIstDezimalziffer(text[ende])) ++ende;
+        // A component (".x") or a range ("…", "...") is no whole value.
+        if (ende == i + 1 || ende - i - 1 > 2) continue;
+        if (ende < text.size() && (text[ende] == QLatin1Char('.') || text[ende] == Auslassung)) continue;
+        const int zeile = text.mid(i + 1, ende - i - 1).toInt();
+        if (zeile <= 27 && !k.ZeilenMasszahl[zeile][1].isEmpty()) return true;
+    }
+    return false;
 }
 
 QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) {
@@ -82,9 +134,11 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
             continue;
         }
 
-        double x = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][0]), 10);
-        double y = fRundeGerade(fZahl(k.ZeilenMasszahl[zeile][1]), 10);
-        const double r = fRundeGerade(fBetrag(x, y), 10);
+        // The values as stored, unrounded: values are in base units, and rounding them
+        // to a fixed number of places would wipe out a picofarad or an elementary charge.
+        double x = fZahl(k.ZeilenMasszahl[zeile][0]);
+        double y = fZahl(k.ZeilenMasszahl[zeile][1]);
+        const double r = fBetrag(x, y);
         KleinenTeilNullen(x, y);
         if (imaginär) {
             const double alt = x;
@@ -103,10 +157,19 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
             ersatz = fFormelZahl(r) + einheit;
         else if (teil == QLatin1Char('w'))
             ersatz = fFormelZahl(fWinkelNormiert(QString(), fWinkel(x, y)));
-        else if (!k.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)
-            ersatz = fFormelZahl(x) + einheit + QStringLiteral("+!") + fFormelZahl(y) + einheit;
         else
             ersatz = fFormelZahl(x) + einheit;
+        if (teil.isNull() && (!k.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)) {
+            // A complex value: the real part takes the reference's place, the imaginary
+            // part goes to the end of the bracket the reference stands in, with the
+            // reference's sign. Every value after the imaginary mark counts as imaginary,
+            // so "(§0-2m)" written as "(3m+!4m-2m)" would subtract from the imaginary
+            // part, and "(2m-§0)" as "(2m-3m+!4m)" would negate only the real part.
+            const QChar vorzeichen = anfang > 0 && t[anfang - 1] == QLatin1Char('-') ? QLatin1Char('-')
+                                                                                     : QLatin1Char('+');
+            const QString imaginärteil = vorzeichen + QStringLiteral("!") + fFormelZahl(y) + einheit;
+            t.insert(fGruppenEnde(t, ende), imaginärteil);
+        }
         t.replace(anfang, ende - anfang, ersatz);
         OrdneVorzeichen(t);
     }

@@ -106,14 +106,15 @@ QString fPolynomWurzeln(Velka& v) {
                    std::fabs(t * t * t) > 10 * IterationsGrenze;
         };
 
-        // Steps t on until the Newton step at t^3 finds the bound; false when the limit
-        // is crossed first.
+        // Steps t on until the synthetic division at t^3 shows the bound; false when the
+        // limit is crossed first. Only the signs of the division make a bound: a Newton
+        // step thrown back to zero (a small derivative far inside the roots, as for
+        // x^2 - 81 near 0) says nothing about where the roots end.
         auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
             do {
                 t += schritt;
                 const QString y = fPolynomNewton(v, C, t * t * t, 1);
                 if (grenzeÜberschritten(y, t)) return false;
-                if (fZahl(y) == 0) gefunden = true;
             } while (!gefunden);
             return true;
         };

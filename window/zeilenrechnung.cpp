@@ -120,7 +120,7 @@ void Velka::RechneFormel(qint16& nIndex) {
     text = fFormLexer(kern, text, n);
 
     // 7. Bracketed line references take the values of their lines.
-    if (fIstVariablenKlammer(text)) text = fSetzeVariablenTeileInFormel(kern, n, text);
+    if (fIstVariablenKlammer(kern, text)) text = fSetzeVariablenTeileInFormel(kern, n, text);
 
     // 8. Ranges of lines become sums.
     int durchläufe = 0;

@@ -57,7 +57,7 @@ TEST_F(Kataloge, BaseDimensionsAndDerivedUnitsInListOrder) {
         {"kat", "¦Katal", "s^-1*mol"},           {"N", "¦Newton", "m*kg*s^-2"},
         {"W", "¦Watt", "m^2*kg*s^-3"},           {"Gy", "¦Gray", "m^2*s^-2"},
         {"V", "¦Volt", "m^2*kg*s^-3*A^-1"},      {"E", "¦Ohm", "m^2*kg*s^-3*A^-2"},
-        {"S", "¦Siemens", "m^-2*kg^-1*s^3*A^2"}, {"C", "¦Coulomb", "A*s"},
+        {"S", "¦Siemens", "m^-2*kg^-1*s^3*A^2"}, {"C", "¦Coulomb", "s*A"},
         {"F", "¦Farad", "m^-2*kg^-1*s^4*A^2"},   {"H", "¦Henry", "m^2*kg*s^-2*A^-2"},
         {"T", "¦Tesla", "kg*s^-2*A^-1"},         {"Wb", "¦Weber", "m^2*kg*s^-2*A^-1"},
         {"Pa", "¦Pascal", "m^-1*kg*s^-2"},
@@ -115,7 +115,7 @@ TEST_F(Kataloge, RowsOfTrickyEntries) {
     const Katalogeintrag* fahrenheit = fEinheit(k, QStringLiteral("Grad_Fahrenheit"));
     ASSERT_NE(fahrenheit, nullptr);
     EXPECT_EQ(fahrenheit->Wert, QStringLiteral("0.5555555555555556"));
-    EXPECT_EQ(fahrenheit->Summand, QStringLiteral("255.37222222208"));
+    EXPECT_EQ(fahrenheit->Summand, QStringLiteral("255.3722222222222"));
     EXPECT_EQ(fEinheit(k, QStringLiteral("¦Differenz_Grad_Celsius"))->Wert, QStringLiteral("1.000000000000001"));
     EXPECT_EQ(fEinheit(k, QStringLiteral("Grad_Celsius"))->Summand, QStringLiteral("273.15"));
     EXPECT_EQ(fEinheit(k, QStringLiteral("¦Ohm"))->Symbole[1], QStringLiteral("E"));
@@ -181,7 +181,7 @@ TEST_F(Kataloge, TrickyEntriesAreByteExactInWindows1252) {
 
     const QByteArray einheiten = fAlsAnsi(fEinheitenVorGeld() + fEingebauteGeldeinheiten() + fEinheitenNachGeld());
     EXPECT_EQ(einheiten.count('|'), 156);
-    EXPECT_TRUE(einheiten.contains(";Winkel: \", '' = Bogensekunde& [1] 4.84813681109535e-06 \xAB \xBB ov|"));
+    EXPECT_TRUE(einheiten.contains(";Winkel: \", '' = Bogensekunde& [1] 4.84813681109536e-06 \xAB \xBB ov|"));
     EXPECT_TRUE(einheiten.contains(";{Kernstrahlungswellen)L\xE4nge \x86: XE, X_Einheiten = X_Einheit [m] 1e-13 \xAB \xBB ov|"));
     EXPECT_TRUE(einheiten.contains(
         ";Winkel: gon = \xA6Gon [1] 0.015707963267949 \xAB \xBB ve|;Winkel: rad = \xA6Radiant [1] 1 \xAB \xBB ve|"));

@@ -138,7 +138,9 @@ TEST_F(Komplexkern, RandStelleÜberspringtInnereKlammern) {
 TEST_F(Komplexkern, LiteraleWerdenKlammerform) {
     struct Fall { const char* text; const char* ergebnis; };
     const Fall fälle[] = {
-        {"<5m\\_30°>", "(4.330127018922 m+!2.5 m)"},
+        // Full precision: the literal reads back to the same components.
+        {"<5m\\_30°>", "(4.330127018922193 m+!2.5000000000000004 m)"},
+        {"<5pF\\_30°>", "(4.330127018922193e-12 m^-2*kg^-1*s^4*A^2+!2.5000000000000003e-12 m^-2*kg^-1*s^4*A^2)"},
         {"<3m¦4m>", "(3 m+!4 m)"},
         {"<3km¦4m>", "(3000 m+!4 m)"},
         {"2*<3m¦<abs(-4)>m>", "2*(3 m+!4 m)"},
@@ -149,7 +151,8 @@ TEST_F(Komplexkern, LiteraleWerdenKlammerform) {
         {"3+4", "3+4"},
     };
     for (const auto& f : fälle) {
-        EXPECT_EQ(fFormLexer(k, u(f.text), 5), u(f.ergebnis)) << f.text;
+        const QString ergebnis = fFormLexer(k, u(f.text), 5);
+        EXPECT_EQ(ergebnis, u(f.ergebnis)) << f.text << " gives " << ergebnis.toStdString();
         EXPECT_EQ(ErsteMeldung(), 0) << f.text;
     }
 }

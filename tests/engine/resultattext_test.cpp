@@ -75,7 +75,9 @@ TEST_F(Resultattext, WertMitVorsatzKandidaten) {
     const Fall fälle[] = {
         {"5*10^3", "m/s", "5 km/s"},       // as long as 5 m/ms: the first factor wins
         {"5*10^-3", "m/s", "5 mm/s"},
-        {"5*10^3", "mol×m", "5 kmol×m"},   // m takes the prefix in "mol" too: longer
+        {"5*10^3", "mol×m", "5 kmol×m"},   // as long as 5 mol×km: the first factor wins
+        {"5*10^3", "m×mol^2", "5 km×mol^2"},   // only the factor gets the prefix, not the m of mol
+        {"5*10^3", "kg×m", "5 Mg×m"},
         {"500*10^-3", "kg", "500 g"},
         {"1*10^0", "", "1 "},
     };
@@ -148,7 +150,9 @@ TEST_F(Resultattext, WunschGrösse) {
         {373.15, "K^2", "°C^2", "373.1*10^0°C^2", true},
         {1, "m^2", "dm^2", "100*10^0dm^2", true},
         {10, "m^2*kg*s^-2*K^-1", "J/°c", "10*10^0J/°c", true},
-        {3, "m", "m^0.5", "3*10^0m^0.5", true},
+        {3, "m", "m^0.5", "0*10^0m^0.5", false},   // exponents that do not balance
+        {3, "m^0.5", "m^0.5", "3*10^0m^0.5", true},
+        {32, "m^2.5", "m^2", "0*10^0m^2", false},
         {5, "", "1", "5*10^0", true},
         {5, "m", "°C", "0*10^0°C", false},
     };

@@ -12,6 +12,8 @@ TEST(Zeilenbezug, VariablenKlammer) {
     const Fall fälle[] = {
         {"(§2)", true}, {"(§12)*2", true}, {"(1)", true}, {"(§ 3)", true},
         {"(§2.r)", false}, {"<abs(§3)>", false}, {"(§28)", false}, {"(§a)", false}, {"§3", false},
+        // Any reference closed by its bracket counts, not only before the first ")".
+        {"(2m)-(§2)", true}, {"<abs(2m)>-(§2)", true}, {"(2m)-(§2.x)", false},
     };
     for (const auto& f : fälle) EXPECT_EQ(fIstVariablenKlammer(u(f.text)), f.klammer) << f.text;
 }
@@ -54,8 +56,24 @@ protected:
         k.ZeilenMasszahl[5][0] = "1E-05";
         k.ZeilenEinheit[5][0] = "m";
         k.ZeilenMasszahl[6][0] = "-1.5E+20";
+        k.ZeilenMasszahl[8][0] = "1.602176487E-19";
+        k.ZeilenEinheit[8][0] = "s*A";
+        k.ZeilenMasszahl[9][0] = "1.23456789012345E-11";
+        k.ZeilenEinheit[9][0] = "m";
     }
 };
+
+// A reference inside brackets to a line with an imaginary part counts wherever it stands;
+// one to a plain line, one inside a function call and a component do not.
+TEST_F(Bezüge, KomplexeZeileInKlammernZählt) {
+    struct Fall { const char* text; bool klammer; };
+    const Fall fälle[] = {
+        {"(2m-§2)", true}, {"(-§2)", true}, {"(§2-2m)", true}, {"[1m+§2]", true},
+        {"(§1-2m)", false}, {"<abs(§2)>", false}, {"<abs(2*§2)>", false}, {"(§2.x-1m)", false},
+        {"§2-2m", false}, {"<(§2…4)>", false},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fIstVariablenKlammer(k, u(f.text)), f.klammer) << f.text;
+}
 
 TEST_F(Bezüge, WerteTretenAnDieStelleDerBezüge) {
     struct Fall { const char* text; int zeile; const char* ergebnis; };
@@ -72,6 +90,16 @@ TEST_F(Bezüge, WerteTretenAnDieStelleDerBezüge) {
         {"(§4)", 4, "(0)"},
         // The formula reader knows no exponent form: values are written out.
         {"(§5)+§6", 20, "(0.00001m)+-150000000000000000000"},
+        // Every digit of the stored value, also far below the unit.
+        {"(§8)*1e19", 20, "(0.0000000000000000001602176487s*A)*1e19"},
+        {"(§9)", 20, "(0.0000000000123456789012345m)"},
+        // The imaginary part takes the sign of the reference and goes to the end of its
+        // bracket, where it cannot take the signs of later terms.
+        {"(-§2)", 20, "(-3m-!4m)"},
+        {"(2m-§2)", 20, "(2m-3m-!4m)"},
+        {"(§2-2m)", 20, "(3m-2m+!4m)"},
+        {"(2m-!§2)", 20, "(2m+4m-!3m)"},
+        {"(§2+§2)", 20, "(3m+3m+!4m+!4m)"},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fSetzeVariablenTeileInFormel(k, f.zeile, u(f.text)), u(f.ergebnis)) << f.text;

@@ -38,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Polynom{{1, -2, 1}, "•x1 = 1                                   "},
                       Polynom{{1, -6, 11, -6}, "•x1 = 3                                   •x2 = 2\r\n•x3 = 1                                   "},
                       Polynom{{0, 1, -2}, "•x1 = 2                                   "},
+                      // A Newton step thrown back to zero near the origin is no bound:
+                      // both roots of each are found.
+                      Polynom{{1, 0, -81}, "•x1 = 9                                   •x2 = -9"},
+                      Polynom{{1, 0, -400}, "•x1 = 20                                  •x2 = -20"},
+                      Polynom{{1, 0, -5, 0, 4}, "•x1 = 2                                   •x2 = 1\r\n•x3 = -1                                  •x4 = -2"},
+                      Polynom{{1, -1, -400, 400}, "•x1 = 20                                  •x2 = 1\r\n•x3 = -20                                 "},
                       Polynom{{7}, ""}));
 
 TEST_F(ZahlenTest, PolynomGleichung) {

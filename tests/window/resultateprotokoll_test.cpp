@@ -77,9 +77,12 @@ TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
     const struct {
         std::array<const char*, 4> xyrw;
         const char* feld;
-    } fälle[] = {{{"1E-12", "5", "5", "1.5707963267949"}, "0¦5¦5¦1.57079632679"},
+    } fälle[] = {{{"1E-12", "5", "5", "1.5707963267949"}, "0¦5¦5¦1.5707963267949"},
                  {{"3", "0", "3", "0"}, "3¦0¦3¦0"},
-                 {{"2", "1E-9", "2", "1E-12"}, "2¦0¦2¦0"}};
+                 {{"2", "1E-9", "2", "1E-12"}, "2¦0¦2¦1E-12"},
+                 // Significant digits: picofarads are not rounded away.
+                 {{"1E-12", "2E-12", "2.23606797749979E-12", "1.107148718"},
+                  "1E-12¦2E-12¦2.23606797749979E-12¦1.107148718"}};
     for (const auto& f : fälle) {
         for (int c = 0; c < 4; ++c) v.kern.ZeilenMasszahl[5][c] = QString::fromUtf8(f.xyrw[c]);
         v.kern.ZeilenEinheit[5][0] = QStringLiteral("m");
