@@ -2,6 +2,7 @@
 // matrix products and linear systems, and the layout of matrices in the report.
 #include "numberlist/berichtteile.h"
 #include "platform/zahltext.h"
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -24,34 +25,66 @@ Matrixliste fZerlege(const QString& L) {
     return m;
 }
 
-// Determinant of the d x d matrix by expansion along the first column; every level
-// hands its value on as plain text, as the report's list texts do.
-double fDet(const std::vector<double>& a, int d) {
-    if (d == 1) return a[0];
-    double summe = 0;
-    std::vector<double> minor(static_cast<size_t>((d - 1) * (d - 1)));
-    for (int i = 0; i < d; ++i) {
-        size_t k = 0;
-        for (int r = 0; r < d; ++r) {
-            if (r == i) continue;
-            for (int s = 1; s < d; ++s) minor[k++] = a[static_cast<size_t>(r * d + s)];
+// Determinants of the square sub-matrices of a (order d, row by row) by expansion along
+// their first column. A sub-matrix is given by its rows, a bit set of row numbers in
+// ascending order, and takes the last as many columns of the column list; expanding
+// along the first of them leaves the rest of the list to every minor. A minor is thus
+// fixed by its row set alone, and each is computed once and kept: the sums are the
+// very sums of the expansion that builds every minor anew, term by term in the same
+// order, each level's value handed on through its plain text as the report's list
+// texts do, so the printed values are the same; the work is d * 2^d in place of d!.
+class Entwicklung {
+public:
+    Entwicklung(const std::vector<double>& a, int d, std::vector<int> spalten)
+        : a_(a), d_(d), spalten_(std::move(spalten)),
+          wert_(std::size_t{1} << d, 0.0), bekannt_(std::size_t{1} << d, false) {}
+
+    // Determinant of the rows in zeilen and the last popcount(zeilen) columns of the list.
+    double Det(quint32 zeilen) {
+        if (bekannt_[zeilen]) return wert_[zeilen];
+        const int ordnung = std::popcount(zeilen);
+        const int spalte = spalten_[spalten_.size() - static_cast<std::size_t>(ordnung)];
+        double ergebnis;
+        if (ordnung == 1) {
+            ergebnis = a_[static_cast<std::size_t>(std::countr_zero(zeilen) * d_ + spalte)];
+        } else {
+            double summe = 0;
+            int stelle = 0;
+            for (int r = 0; r < d_; ++r) {
+                if (!(zeilen & (1u << r))) continue;
+                const double glied = a_[static_cast<std::size_t>(r * d_ + spalte)] * Det(zeilen & ~(1u << r));
+                summe += (stelle % 2 == 0) ? glied : -glied;
+                ++stelle;
+            }
+            ergebnis = fZahl(fDoppelt(summe));
         }
-        const double glied = a[static_cast<size_t>(i * d)] * fDet(minor, d - 1);
-        summe += (i % 2 == 0) ? glied : -glied;
+        bekannt_[zeilen] = true;
+        wert_[zeilen] = ergebnis;
+        return ergebnis;
     }
-    return fZahl(fDoppelt(summe));
+
+private:
+    const std::vector<double>& a_;
+    int d_;
+    std::vector<int> spalten_;
+    std::vector<double> wert_;
+    std::vector<bool> bekannt_;
+};
+
+// All rows of an order-d matrix as a bit set.
+quint32 fAlleZeilen(int d) { return (1u << d) - 1; }
+
+// The column list 0..d-1 without the column ohne (-1: all columns).
+std::vector<int> fSpalten(int d, int ohne) {
+    std::vector<int> spalten;
+    for (int s = 0; s < d; ++s)
+        if (s != ohne) spalten.push_back(s);
+    return spalten;
 }
 
-// The minor without row zeile and column spalte (both 0-based).
-std::vector<double> fMinor(const std::vector<double>& a, int d, int zeile, int spalte) {
-    std::vector<double> m;
-    m.reserve(static_cast<size_t>((d - 1) * (d - 1)));
-    for (int r = 0; r < d; ++r) {
-        if (r == zeile) continue;
-        for (int s = 0; s < d; ++s)
-            if (s != spalte) m.push_back(a[static_cast<size_t>(r * d + s)]);
-    }
-    return m;
+// Determinant of the d x d matrix a.
+double fDet(const std::vector<double>& a, int d) {
+    return Entwicklung(a, d, fSpalten(d, -1)).Det(fAlleZeilen(d));
 }
 
 QString fListentext(const std::vector<double>& werte) {
@@ -107,8 +140,10 @@ QString fInverseMatrix(Velka& v, const QString& L) {
     std::vector<float> adjunkte;
     QString adjText = QString::number(d * d) + QLatin1Char(',');
     for (int r = 0; r < d; ++r) {
+        // The minors without column r share their own minors.
+        Entwicklung ohneSpalte(a, d, fSpalten(d, r));
         for (int i = 0; i < d; ++i) {
-            const double u = fDet(fMinor(a, d, i, r), d - 1);
+            const double u = ohneSpalte.Det(fAlleZeilen(d) & ~(1u << i));
             const float element = static_cast<float>((r + i) % 2 == 0 ? u : -u);
             adjunkte.push_back(element);
             adjText += fEinfach(element) + QLatin1Char(',');

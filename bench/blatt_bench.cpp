@@ -1,0 +1,107 @@
+// The main window as a user meets it: one conversion line, one line whose result needs
+// the named-unit suggestion, a whole-sheet run of 28 lines, and start-up with all
+// catalogues; and the number-list report of 100 values with its 10 x 10 sections.
+#include "platform/skriptdienste.h"
+#include "window/velka.h"
+#ifdef VELKOR_ZAHLENANALYSE
+#include "numberlist/zahlenanalyse.h"
+#endif
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace velkor;
+
+// A started full-edition window over a fresh folder.
+struct Fenster {
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    std::unique_ptr<Velka> velka;
+    Fenster() {
+        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
+#ifdef VELKOR_ZAHLENANALYSE
+        RüsteZahlenanalyseAus(*velka);
+#endif
+        velka->Form_Load();
+    }
+    void Zeile(int n, const QString& formel) {
+        velka->TextboxFormel[n]->SetText(formel);
+        velka->TextboxFormel[n]->LöseKeyDownAus(TasteEnter, 0);
+    }
+};
+
+// Types the formula into line 1 (line 0 holds a value it may use) and presses Enter.
+void Enter(benchmark::State& state, const char* formel) {
+    Fenster f;
+    f.Zeile(0, QStringLiteral("12.5 m/s"));
+    const QString text = QString::fromUtf8(formel);
+    for (auto _ : state) f.Zeile(1, text);
+    if (!f.dienste.Meldungen.isEmpty()) state.SkipWithError(f.dienste.Meldungen.first().toStdString().c_str());
+    state.SetLabel(f.velka->TextboxResultat[1]->Text().toStdString());
+}
+
+// A conversion into the desired unit of the line's title.
+void BM_Umrechnungszeile(benchmark::State& state) { Enter(state, "§1, v ¨km/h¨ = 72 m/s"); }
+BENCHMARK(BM_Umrechnungszeile)->Unit(benchmark::kMicrosecond);
+
+// A result without a desired unit, shown in the named unit the suggestion finds (J).
+void BM_Vorschlagszeile(benchmark::State& state) { Enter(state, "12 kg*m/s^2 * 3 m"); }
+BENCHMARK(BM_Vorschlagszeile)->Unit(benchmark::kMicrosecond);
+
+// "&Modell berechnen" over a sheet of 28 lines of every sort.
+void BM_Blattlauf28(benchmark::State& state) {
+    Fenster f;
+    const char* zeilen[] = {
+        "§0, Länge = 12 m", "§1, Breite = 350 cm", "§2, Fläche = §0*§1", "§3, Höhe ¨mm¨ = 2.5 m",
+        "§4, Volumen = §2*§3", "§5, Dichte = 7.85 kg/L", "§6, Masse = §4*§5", "§7, Kraft = §6*<g_er>",
+        "§8, Zeit = 3 min", "§9, Weg = 4 km", "§10, Tempo ¨km/h¨ = §9/§8", "§11, Energie = §7*§0",
+        "§12, Leistung = §11/§8", "§13, Druck ¨bar¨ = §7/§2", "§14, Winkel = <sin(30°)>", "§15, z = (3m+!4m)",
+        "§16, r = §15.r*2", "§17, p = <5m\\_30°>", "§18, Summe = <§0…1>", "§19, x = 3 m @ §0 › 10 m",
+        "§20, t = 20 °C + 5 K", "§21, n = <fak(6)>/<ggt(12\\18)>", "§22, q = 230 V*16 A", "§23, w = §22*§8",
+        "§24, f = 50 Hz*2", "§25, s = (2m)^3+1", "§26, k = <maxi(3\\5)>*§0", "§27, e = <c_o>*2 s",
+    };
+    for (int n = 0; n < 28; ++n) f.Zeile(n, QString::fromUtf8(zeilen[n]));
+    f.dienste.Meldungen.clear();
+    for (auto _ : state) f.velka->Taste[0]->LöseClickAus();
+    if (!f.dienste.Meldungen.isEmpty()) state.SkipWithError(f.dienste.Meldungen.first().toStdString().c_str());
+}
+BENCHMARK(BM_Blattlauf28)->Unit(benchmark::kMicrosecond);
+
+// Start-up of the full edition in a folder it has started in before: every catalogue
+// and definition file loaded, the grid filled.
+void BM_Programmstart(benchmark::State& state) {
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    { Velka erster(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal}); erster.Form_Load(); }
+    for (auto _ : state) {
+        Velka v(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
+        v.Form_Load();
+        benchmark::DoNotOptimize(v.kern.AnzahlEinheiten);
+    }
+}
+BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
+
+#ifdef VELKOR_ZAHLENANALYSE
+// The report on 100 values typed into the search line, with Yes to waiting for the
+// 10 x 10 determinant and No to keeping the file.
+void BM_Zahlenbericht100(benchmark::State& state) {
+    Fenster f;
+    f.velka->Zahlenbetrachter = QStringLiteral("betrachter");
+    QStringList werte;
+    for (int i = 0; i < 100; ++i) werte << QString::number((i * 37 + 11) % 101 - 50);
+    const QString liste = werte.join(QStringLiteral(", "));
+    for (auto _ : state) {
+        f.dienste.FrageAntworten = {true, false};
+        f.velka->Zahlenanalyse(liste);
+    }
+    if (f.dienste.Meldungen.size() < 2 || !f.dienste.Meldungen.first().startsWith(QStringLiteral("Rechenzeit")))
+        state.SkipWithError("keine Frage nach der Rechenzeit");
+}
+BENCHMARK(BM_Zahlenbericht100)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
