@@ -24,7 +24,7 @@ void ErzeugeOrdner(const QString& ordner) {
     QStringList kurse{QStringLiteral("Devisenkurse;")};
     for (int i = 0; i < 40; ++i)
         kurse.append(QStringLiteral("CHF%1;Land %2;Währung %2;1;%3;14.12.2026 17:30:00;")
-                         .arg(i == 0 ? QStringLiteral("AED") : QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')))
+                         .arg(i == 0 ? QStringLiteral("AED") : QStringLiteral("X") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26))
                          .arg(i)
                          .arg(1.0 + i * 0.37));
     kurse.append(QStringLiteral("Ende."));

@@ -85,7 +85,7 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
     }
     const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
     ErzeugeWennFehlt(pfad);
-    const auto zeilen = LiesTextdatei(pfad);
+    const auto zeilen = LiesDefinitionstext(pfad);
     if (modell) k.Modellnummer.clear();
 
     const QString kopfmarke = fKopfmarke();

@@ -1,11 +1,14 @@
 #include "catalogue/devisenkurse.h"
 
+#include "catalogue/definitionslader.h"
 #include "catalogue/eingebautelisten.h"
+#include "catalogue/einheitenalgebra.h"
 #include "catalogue/melder.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace velkor {
 
@@ -76,6 +79,45 @@ QString fWährungsEintrag(const QStringList& f) {
     return eintrag;
 }
 
+// The codes a rate line may bring: three capital letters A to Z that no unit, no
+// unit with a prefix and no constant of the built-in catalogue answers to, so that
+// the rate page cannot redefine the metre or the franc. The catalogue is loaded into
+// a kern of its own when the first code is asked for.
+class Codeprüfung {
+public:
+    explicit Codeprüfung(const Katalogkern& k) : k_(k) {}
+
+    bool fZulässig(const QString& code) {
+        if (code.size() != 3) return false;
+        for (const QChar c : code)
+            if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return false;
+        if (!katalog_) Lade();
+        QString name = code;
+        if (fSucheNormEinheit(*katalog_, name, QString())) return false;
+        const QString konstante = QLatin1Char('<') + fKlein(code) + QLatin1Char('>');
+        const int konstanten = fBelegteZeilen(katalog_->AnzahlKonstanten, katalog_->Konstanten);
+        for (int i = 1; i <= konstanten; ++i) {
+            const Katalogeintrag& c = katalog_->Konstanten[i];
+            if (fKlein(c.Bezeichnung) == konstante) return false;
+            for (int s = 1; s <= fSymbolAnzahl(c); ++s)
+                if (fKlein(c.Symbole[s]) == konstante) return false;
+        }
+        return true;
+    }
+
+private:
+    void Lade() {
+        katalog_ = std::make_unique<Katalogkern>(k_.dienste, k_.Programmordner);
+        LadeVorsätze(*katalog_);
+        LadeKonstanten(*katalog_);
+        katalog_->Währungseinheiten = fEingebauteGeldeinheiten();
+        LadeEinheiten(*katalog_);
+    }
+
+    const Katalogkern& k_;
+    std::unique_ptr<Katalogkern> katalog_;
+};
+
 }  // namespace
 
 QString fKursFaktor(const QString& kurs) {
@@ -102,6 +144,7 @@ void fDevisenkursEinheiten(Katalogkern& k) {
     int aufgenommen = 0;
     QStringList ausgelassen;
     bool begonnen = false;
+    Codeprüfung codes(k);
     for (qsizetype i = 0; i < zeilen->size(); ++i) {
         QString zeile = zeilen->at(i);
         if (zeile.contains(QStringLiteral(",,"))) zeile.replace(QLatin1Char(','), QLatin1Char(';'));
@@ -125,6 +168,7 @@ void fDevisenkursEinheiten(Katalogkern& k) {
         if (rest.startsWith(QStringLiteral("CHF;;"))) continue;
         const QStringList felder = fFelder(rest);
         if (felder.size() < 6) continue;   // too short to name a currency with its rate
+        if (!codes.fZulässig(felder.at(0))) continue;
         if (k.Kursdatum.isEmpty()) k.Kursdatum = felder.at(5).left(10);
         if (aufgenommen >= platz) {
             ausgelassen.append(fOhneListenzeichen(felder.at(0)));

@@ -52,8 +52,9 @@ struct EinheitNorm {
     QString VorsatzFaktor;
 };
 
-// The highest message number in use: 325 is the evaluator's stack overflow, 326 its number overflow.
-constexpr int LetzteMeldungsNummer = 326;
+// The highest message number in use: 325 is the evaluator's stack overflow, 326 its number
+// overflow, 327 a file that could not be written.
+constexpr int LetzteMeldungsNummer = 327;
 
 struct Katalogkern {
     Katalogkern(Dienste& d, QString programmordner)

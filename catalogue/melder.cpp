@@ -28,7 +28,7 @@ QString fMeldungsdatei(const Katalogkern& k) {
 QString fMeldungsZeile(const Katalogkern& k, int nummer) {
     const QString pfad = fMeldungsdatei(k);
     ErzeugeWennFehlt(pfad);
-    auto zeilen = LiesTextdatei(pfad);
+    auto zeilen = LiesDefinitionstext(pfad);
     if (!zeilen) return QString();
     for (const auto& z : *zeilen)
         if (fIstZeileFür(z, nummer)) return z;
@@ -38,13 +38,13 @@ QString fMeldungsZeile(const Katalogkern& k, int nummer) {
 void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
     const QString pfad = fMeldungsdatei(k);
     ErzeugeWennFehlt(pfad);
-    auto zeilen = LiesTextdatei(pfad);
+    auto zeilen = LiesDefinitionstext(pfad);
     if (!zeilen) return;   // unreadable file: nothing is appended, the built-in text serves
     for (const auto& z : *zeilen)
         if (fIstZeileFür(z, nummer)) return;
     int trenner = text.indexOf(Trennzeichen);
     QString fest = trenner >= 0 ? text.left(trenner + 1) : text;
-    HängeZeileAn(pfad, fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + fest);
+    HängeDefinitionszeilenAn(pfad, {fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + fest});
 }
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
@@ -91,6 +91,22 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
 
     if (nummer > LetzteMeldungsNummer)
         k.dienste.Meldung(QStringLiteral("LetzteMeldungsNummer nachführen!"), k.Programmtitel);
+}
+
+void MeldeSchreibfehler(Katalogkern& k, const QString& datei) {
+    // Reported apart from the computation: neither its error count nor the formula
+    // text read last belong to this message.
+    const qint16 anzahl = k.FehlerAnzahl;
+    const QString gelesen = k.GelesenerText;
+    const QString symbol = k.Symbol;
+    k.FehlerAnzahl = 0;
+    k.GelesenerText.clear();
+    k.Symbol.clear();
+    MeldeFehler(k, QStringLiteral("™MeldeSchreibfehler"), 327,
+                QStringLiteral("Datei konnte nicht geschrieben werden, sie bleibt wie sie war") + fInKlammern(datei));
+    k.FehlerAnzahl = anzahl;
+    k.GelesenerText = gelesen;
+    k.Symbol = symbol;
 }
 
 }  // namespace velkor

@@ -11,6 +11,10 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
 QString fMeldungsZeile(const Katalogkern& k, int nummer);
 // Appends the line for that number unless the file has one.
 void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text);
+// A file that could not be written (and is left as it was): information 327 naming
+// the file. It is shown whatever the running computation has counted, since the
+// user must learn that a result, booking or model was not kept.
+void MeldeSchreibfehler(Katalogkern& k, const QString& datei);
 // Path of the messages file.
 QString fMeldungsdatei(const Katalogkern& k);
 // The variable part of a message text: the separator "¸" and the text in « »; the

@@ -2,6 +2,7 @@
 
 #include "catalogue/massvorschlag.h"
 #include "engine/istgebucht.h"
+#include "catalogue/melder.h"
 #include "engine/komplexlexer.h"
 #include "engine/zeilenkopf.h"
 #include "platform/textdatei.h"
@@ -86,8 +87,8 @@ QString fProtokollKopf() {
 void LegeProtokollAn(Rechenkern& k) {
     const QString pfad = fProtokollPfad(k);
     if (!ErzeugeWennFehlt(pfad)) return;
-    if (const auto zeilen = LiesTextdatei(pfad); zeilen && !zeilen->isEmpty())
-        k.LetzteProtokollZeile = zeilen->last();
+    // Only the last line counts; it is read from the end, whatever the log's length.
+    if (const auto letzte = fLetzteZeile(pfad)) k.LetzteProtokollZeile = *letzte;
     if (QFileInfo(pfad).size() < 10 && HängeZeileAn(pfad, fProtokollKopf()))
         k.LetzteProtokollZeile = fProtokollKopf();
 }
@@ -113,7 +114,10 @@ void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestäti
     if (IstGebucht(k.LetzteProtokollZeile, k.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
     // same calculation is offered to the log again.
-    if (HängeZeileAn(fProtokollPfad(k), k.ProtokollZeile)) k.LetzteProtokollZeile = k.ProtokollZeile;
+    if (HängeZeileAn(fProtokollPfad(k), k.ProtokollZeile))
+        k.LetzteProtokollZeile = k.ProtokollZeile;
+    else
+        MeldeSchreibfehler(k, fProtokollName());
 }
 
 }  // namespace velkor

@@ -4,7 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velkor {
 
@@ -24,6 +31,93 @@ char alsAnsi(QChar c) {
     for (size_t i = 0; i < Sonderzeichen.size(); ++i)
         if (Sonderzeichen[i] == u) return static_cast<char>(0x80 + i);
     return '?';
+}
+
+const QByteArray Utf8Marke("\xEF\xBB\xBF");
+
+// Opens a path as a regular file, or gives -1. The open itself does not wait: a
+// named pipe without a partner would otherwise stop the program for good.
+int öffneGewöhnlicheDatei(const QString& pfad, int modus) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), modus | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// The whole content of a regular file; nullopt when it cannot be opened or read.
+std::optional<QByteArray> liesBytes(const QString& pfad) {
+    const int fd = öffneGewöhnlicheDatei(pfad, O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+bool istUtf8(const QByteArray& bytes) {
+    QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = dekodierer.decode(bytes);
+    return !dekodierer.hasError();
+}
+
+bool schreibeAlles(int fd, const QByteArray& bytes) {
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, static_cast<size_t>(bytes.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschrieben += n;
+    }
+    return true;
+}
+
+// The lines appended whole or not at all; in the file's own encoding when asked.
+bool hängeAn(const QString& pfad, const QStringList& zeilen, bool kodierungDerDatei) {
+    const int fd = öffneGewöhnlicheDatei(pfad, O_RDWR | O_CREAT | O_APPEND);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const off_t länge = st.st_size;
+
+    Kodierung kodierung = Kodierung::Ansi;
+    char letztes = '\n';
+    if (länge > 0) {
+        QByteArray bisher(kodierungDerDatei ? static_cast<qsizetype>(länge) : 1, Qt::Uninitialized);
+        const off_t von = länge - bisher.size();
+        if (::pread(fd, bisher.data(), static_cast<size_t>(bisher.size()), von) != bisher.size()) {
+            ::close(fd);
+            return false;
+        }
+        letztes = bisher.back();
+        if (kodierungDerDatei) kodierung = fKodierungVon(bisher);
+    }
+
+    QByteArray b;
+    // The user's last line may lack its line end: the new lines do not join it.
+    if (letztes != '\r' && letztes != '\n') b += "\r\n";
+    for (const auto& z : zeilen) b += (kodierung == Kodierung::Utf8 ? z.toUtf8() : fAlsAnsi(z)) + "\r\n";
+
+    // Cut back whatever part of the lines was written; should even that fail, the
+    // answer is false all the same and the caller tells the user.
+    bool gut = schreibeAlles(fd, b);
+    if (!gut && ::ftruncate(fd, länge) != 0) gut = false;
+    if (::close(fd) != 0 && gut) {
+        gut = false;
+        if (::truncate(QFile::encodeName(pfad).constData(), länge) != 0) gut = false;
+    }
+    return gut;
 }
 
 }  // namespace
@@ -46,15 +140,18 @@ QString fAusAnsi(const QByteArray& bytes) {
     return s;
 }
 
-QStringList fZeilenAus(const QByteArray& bytes) {
+namespace {
+
+// Cuts the bytes into lines and reads each line in the given encoding.
+QStringList zeilenAus(const QByteArray& bytes, QString (*lies)(const QByteArray&)) {
     QStringList zeilen;
     QByteArray zeile;
-    const int n = bytes.size();
+    const qsizetype n = bytes.size();
     bool offen = false;
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         char c = bytes[i];
         if (c == '\r' || c == '\n') {
-            zeilen << fAusAnsi(zeile);
+            zeilen << lies(zeile);
             zeile.clear();
             offen = false;
             if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
@@ -63,39 +160,82 @@ QStringList fZeilenAus(const QByteArray& bytes) {
             offen = true;
         }
     }
-    if (offen) zeilen << fAusAnsi(zeile);
+    if (offen) zeilen << lies(zeile);
     return zeilen;
 }
 
+QString ausUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+
+}  // namespace
+
+QStringList fZeilenAus(const QByteArray& bytes) { return zeilenAus(bytes, fAusAnsi); }
+
 std::optional<QStringList> LiesTextdatei(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return fZeilenAus(f.readAll());
+    const auto bytes = liesBytes(pfad);
+    if (!bytes) return std::nullopt;
+    return fZeilenAus(*bytes);
 }
 
-bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    QByteArray b;
-    for (const auto& z : zeilen) b += fAlsAnsi(z) + "\r\n";
-    bool gut = f.write(b) == b.size();
-    f.close();
-    return gut && f.error() == QFileDevice::NoError;
+std::optional<QString> fLetzteZeile(const QString& pfad) {
+    const int fd = öffneGewöhnlicheDatei(pfad, O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    constexpr qint64 Block = 64 * 1024;
+    qint64 von = f.size();   // rest holds the bytes from here to the end
+    if (von == 0) return std::nullopt;
+    QByteArray rest;
+    auto liesDavor = [&]() {
+        const qint64 n = std::min(Block, von);
+        von -= n;
+        if (!f.seek(von)) return false;
+        const QByteArray block = f.read(n);
+        if (block.size() != n) return false;
+        rest.prepend(block);
+        return true;
+    };
+    // Two bytes at least, so that a final CR LF is seen whole.
+    while (rest.size() < 2 && von > 0)
+        if (!liesDavor()) return std::nullopt;
+    qsizetype schluss = rest.size();   // end of the last line within rest
+    if (rest.endsWith('\n')) {
+        --schluss;
+        if (schluss > 0 && rest[schluss - 1] == '\r') --schluss;
+    } else if (rest.endsWith('\r')) {
+        --schluss;
+    }
+    for (;;) {
+        for (qsizetype i = schluss - 1; i >= 0; --i)
+            if (rest[i] == '\r' || rest[i] == '\n') return fAusAnsi(rest.mid(i + 1, schluss - i - 1));
+        if (von == 0) return fAusAnsi(rest.left(schluss));
+        const qsizetype vorher = rest.size();
+        if (!liesDavor()) return std::nullopt;
+        schluss += rest.size() - vorher;
+    }
 }
+
+bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen) { return hängeAn(pfad, zeilen, false); }
 
 bool HängeZeileAn(const QString& pfad, const QString& zeile) { return HängeZeilenAn(pfad, {zeile}); }
 
 bool ErzeugeWennFehlt(const QString& pfad) {
     if (QFileInfo(pfad).isFile()) return true;
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    f.close();
+    const int fd = öffneGewöhnlicheDatei(pfad, O_WRONLY | O_CREAT | O_APPEND);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
 bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes) {
+    // A pipe or device in place of the file is left alone, not replaced.
+    if (const QFileInfo info(pfad); info.exists() && !info.isFile()) return false;
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered, so that a write that fails (a full disk) is seen here and the old
+    // file stays; a buffered write would fail only while committing, unnoticed.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;
@@ -108,6 +248,23 @@ bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
     for (const auto& z : zeilen) b += fAlsAnsi(z) + "\r\n";
     return SchreibeDateiBytes(pfad, b);
 }
+
+Kodierung fKodierungVon(const QByteArray& bytes) {
+    if (bytes.startsWith(Utf8Marke)) return Kodierung::Utf8;
+    const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !nurAscii && istUtf8(bytes) ? Kodierung::Utf8 : Kodierung::Ansi;
+}
+
+std::optional<QStringList> LiesDefinitionstext(const QString& pfad) {
+    auto bytes = liesBytes(pfad);
+    if (!bytes) return std::nullopt;
+    if (fKodierungVon(*bytes) == Kodierung::Ansi) return fZeilenAus(*bytes);
+    if (bytes->startsWith(Utf8Marke)) bytes->remove(0, Utf8Marke.size());
+    // CR and LF never occur inside a UTF-8 sequence: the lines are cut as bytes.
+    return zeilenAus(*bytes, ausUtf8);
+}
+
+bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen) { return hängeAn(pfad, zeilen, true); }
 
 QStringList fDateienIn(const QString& ordner, const QString& muster) {
     QDir d(ordner);

@@ -2,6 +2,8 @@
 // Text files of the programs: Windows-1252 on disk, lines ended by CR LF.
 // Reading: a line ends at CR LF, at CR or at a lone LF.
 // Rewriting a whole file goes through a temporary file in the same folder.
+// Only regular files are read or written: a pipe, a device or a folder in place of
+// a file counts as unreadable and unwritable and is never opened for blocking I/O.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,15 @@ std::optional<QStringList> LiesTextdatei(const QString& pfad);
 // Splits file bytes into lines by the rule above (no final empty line after a last line end).
 QStringList fZeilenAus(const QByteArray& bytes);
 
-// Appends the lines, each followed by CR LF; creates the file when missing.
+// The last line of the file by the rule above, read from the end of the file, so
+// that neither time nor memory grow with its length; nullopt for an empty or
+// unreadable file.
+std::optional<QString> fLetzteZeile(const QString& pfad);
+
+// Appends the lines, each followed by CR LF; creates the file when missing. A file
+// whose last line has no line end gets CR LF first, so nothing is glued onto that
+// line. Should any part fail (a full disk), the file is cut back to its old length
+// and the answer is false: an append is written whole or not at all.
 bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen);
 bool HängeZeileAn(const QString& pfad, const QString& zeile);
 // Creates an empty file when none exists; true when the file exists afterwards.
@@ -27,6 +37,18 @@ bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen);
 
 // Rewrites a whole file with these bytes as they are (temporary file and rename).
 bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
+
+// Files the user edits with an editor of his own (definition files, models, the
+// messages file) may be saved in UTF-8: they are UTF-8 when they begin with its
+// byte-order mark, or when they are valid UTF-8 and hold a character beyond ASCII.
+// Everything else, and every file the programs create, is Windows-1252.
+enum class Kodierung { Ansi, Utf8 };
+Kodierung fKodierungVon(const QByteArray& bytes);
+// All lines of such a file in its encoding (without the mark); nullopt when unreadable.
+std::optional<QStringList> LiesDefinitionstext(const QString& pfad);
+// Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII),
+// otherwise as HängeZeilenAn.
+bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen);
 
 // Files of a folder matching a pattern such as "*.txt" (any case of the ending),
 // sorted by name without regard to case.

@@ -24,7 +24,7 @@ void Velka::LadeBeispiele() {
 
     const QString pfad = fBeispieldatei(kern.Programmordner);
     ErzeugeWennFehlt(pfad);
-    const auto zeilen = LiesTextdatei(pfad).value_or(QStringList());
+    const auto zeilen = LiesDefinitionstext(pfad).value_or(QStringList());
     const qsizetype anzahl = zeilen.size();
 
     // The prompt line; the first line of the file is tested without its blanks.

@@ -1,6 +1,7 @@
 // The settings file "VELKOR_Einstellungen.txt": the number of visible formula rows,
 // read at start-up, and the first-start date, run count and presence time, brought
 // up to date when the program ends. The window's closing question lives here too.
+#include "catalogue/melder.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
@@ -68,7 +69,8 @@ void Velka::SchreibeEinstellungen() {
     const QString anzahl = fMitNeuerZahl(a[2], [](double alt) { return alt + 1; });
     const QString präsenz =
         fMitNeuerZahl(a[3], [stunden](double alt) { return fRundeGerade(alt + stunden, 4); }) + QStringLiteral(" h");
-    SchreibeTextdatei(pfad, {a[0].size() < 3 ? Zeilenvorgabe : a[0], a[1], anzahl, präsenz});
+    if (!SchreibeTextdatei(pfad, {a[0].size() < 3 ? Zeilenvorgabe : a[0], a[1], anzahl, präsenz}))
+        MeldeSchreibfehler(kern, QStringLiteral("VELKOR_Einstellungen.txt"));
 }
 
 void Velka::Form_Unload(int& Cancel) {

@@ -106,10 +106,9 @@ void Velka::TasteNotiereModell_Click() {
     modell << QStringLiteral("]§: ") + t;
 
     const QString pfad = fPfad(fModellordner(kern), fModelldatei6A());
-    if (!HängeZeilenAn(pfad, modell)) {
-        kern.dienste.Meldung(QStringLiteral("Modell konnte nicht in Datei '") + fModelldatei6A() +
-                                 QStringLiteral("' geschrieben werden"),
-                             kern.Programmtitel);
+    // In the encoding the file has, should the user have saved it in UTF-8.
+    if (!HängeDefinitionszeilenAn(pfad, modell)) {
+        MeldeSchreibfehler(kern, fModelldatei6A());
         return;
     }
 

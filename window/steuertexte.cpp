@@ -22,7 +22,7 @@ QString fSteuertextdatei(const QString& programmordner) {
 void Velka::LadeSteuerelementTexte() {
     const QString pfad = fSteuertextdatei(kern.Programmordner);
     ErzeugeWennFehlt(pfad);
-    const auto zeilen = LiesTextdatei(pfad);
+    const auto zeilen = LiesDefinitionstext(pfad);
     if (!zeilen) return;
 
     qsizetype erste = -1;

@@ -122,7 +122,8 @@ void Velka::TasteZeitstempel_Click() {
     const int projekt = (index >= 0 && index < RuheEintrag) ? index / 6 : BuchungsProjekt;
     const QString p = QString::number(projekt);
     // Both lines in one append, so that no booking is left without its end.
-    HängeZeilenAn(pfad, {p + QStringLiteral("A ") + textA, p + QStringLiteral("B ") + textB});
+    if (!HängeZeilenAn(pfad, {p + QStringLiteral("A ") + textA, p + QStringLiteral("B ") + textB}))
+        MeldeSchreibfehler(kern, QStringLiteral("VELKOR_Zeitstempel.txt"));
 }
 
 void Velka::ComboProjektZeitstempel_Click() {

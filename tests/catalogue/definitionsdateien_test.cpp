@@ -5,6 +5,8 @@
 
 #include "katalogtestkern.h"
 
+#include <QFile>
+
 namespace velkor {
 namespace {
 
@@ -77,6 +79,33 @@ TEST_F(Definitionsdateien, WhichFileACodeUses) {
     EXPECT_EQ(Liste(k1E), QStringList({QStringLiteral("1E  Dichte."), QStringLiteral("alt")}));
     EXPECT_EQ(Liste(k6B), QStringList({QStringLiteral(" 6B  Garten und Haus."), QStringLiteral("1[__lang")}));
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
+}
+
+TEST_F(Definitionsdateien, ModelFilesInUtf8AndWindows1252ReadAlike) {
+    // The same models, one file saved by another editor in UTF-8 (with and without
+    // its byte-order mark), one in the program's own code page.
+    const QStringList modelle{QStringLiteral("[__Kreis-Fläche./2026_12_14."), QStringLiteral("^1) Maße in µm"),
+                              QStringLiteral("§00) r = 2 m"), QStringLiteral("§01) A = <pi>*§0^2"),
+                              QStringLiteral("]§: Kreis-Fläche./2026_12_14.")};
+    const QByteArray utf8 = modelle.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    auto schreibe = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(fPfad(ordner.path(), QStringLiteral("Definitionen/Modelle/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    schreibe(QStringLiteral("6B Modelle.txt"), utf8);
+    schreibe(QStringLiteral("6C Modelle.txt"), fAlsAnsi(modelle.join(QStringLiteral("\r\n"))) + "\r\n");
+    schreibe(QStringLiteral("6D Modelle.txt"), "\xEF\xBB\xBF" + utf8);
+    LadeKataloge(k);
+    for (int liste : {k6B, k6B + 6, k6B + 12}) {
+        const QStringList items = Liste(liste);
+        ASSERT_EQ(items.size(), 7) << liste;
+        EXPECT_EQ(items.mid(1), (QStringList{QStringLiteral("1[__Kreis-Fläche./2026_12_14."),
+                                             QStringLiteral("^1) Maße in µm"), QStringLiteral("§00) r = 2 m"),
+                                             QStringLiteral("§01) A = <pi>*§0^2"),
+                                             QStringLiteral("]§: 1 Kreis-Fläche./2026_12_14."), QStringLiteral("Zeile 5;")}))
+            << liste;
+    }
 }
 
 TEST_F(Definitionsdateien, NextModelNumber) {

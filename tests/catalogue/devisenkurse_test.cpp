@@ -1,14 +1,21 @@
 // Currency units from the rate file.
 #include "catalogue/devisenkurse.h"
+#include "catalogue/einheitenalgebra.h"
 #include "catalogue/kataloglader.h"
 
 #include "katalogtestkern.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <tuple>
 
 namespace velkor {
 namespace {
+
+// A currency code of three capital letters for a running number ("CAB" for 1).
+QString fCode(int i) {
+    return QStringLiteral("C") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26);
+}
 
 class Devisenkurse : public KatalogTest {
 protected:
@@ -99,12 +106,44 @@ TEST_F(Devisenkurse, FactorIsTheInverseRateToEightPlaces) {
     for (const auto& [kurs, faktor] : fälle) EXPECT_EQ(fKursFaktor(QString::fromLatin1(kurs)), QString::fromLatin1(faktor)) << kurs;
 }
 
+TEST_F(Devisenkurse, CodesThatAreNoCurrencyAreSkippedSilently) {
+    const char* abgelehnt[] = {
+        "m",     // the metre: "1 km" would become 500 Fr
+        "km",    // a unit with a prefix
+        "EURO",  // not three letters
+        "eur",   // not capitals
+        "E1R",   // not letters only
+        "ÄUR",   // a letter beyond A to Z
+        "CHF",   // the franc's own symbol
+        "BTU",   // a built-in unit
+        "MVA",   // mega volt-ampere: a unit with a prefix
+        "KIB",   // the constant <KiB>
+    };
+    QStringList zeilen{QStringLiteral("CHFAED;Emirate;Dirham;1;4;14.12.2026;")};
+    for (const char* code : abgelehnt)
+        zeilen << QStringLiteral("CHF%1;Xland;Meterwaehrung;1 m;2;14.12.2026;").arg(QString::fromUtf8(code));
+    zeilen << QStringLiteral("CHFXAU;Welt;Gold;1;0.0004;14.12.2026;") << QStringLiteral("Ende.");
+    Datei(QStringLiteral("Kurse.csv"), zeilen);
+    LadeKataloge(k);
+    EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(Einträge(), (QStringList{QStringLiteral(";: AED = Emirate_Dirham [Fr] 0.25 « » ve"),
+                                       QStringLiteral(";: XAU = Welt_Gold [Fr] 2500 « » ve")}));
+    // The units keep their meaning.
+    for (const auto& [name, mass, faktor] :
+         {std::tuple{"km", "m", 1000.0}, std::tuple{"m", "m", 1.0}, std::tuple{"CHF", "Fr", 1.0},
+          std::tuple{"MVA", "m^2*kg*s^-3", 1e6}}) {
+        QString n = QString::fromUtf8(name);
+        ASSERT_TRUE(fSucheNormEinheit(k, n, QStringLiteral("1"))) << name;
+        EXPECT_EQ(k.NormEinheit.NormMass, QString::fromUtf8(mass)) << name;
+        EXPECT_EQ(fZahl(k.NormEinheit.NormFaktor), faktor) << name;
+    }
+}
+
 TEST_F(Devisenkurse, MoreRatesThanRoomKeepTheBuiltInUnits) {
     QStringList zeilen;
     for (int i = 0; i < 200; ++i)
-        zeilen.append(QStringLiteral("CHF%1%2;Land;Geld;1;2;14.12.2026;")
-                          .arg(i == 0 ? QStringLiteral("AED") : QStringLiteral("C"))
-                          .arg(i == 0 ? QString() : QString::number(i)));
+        zeilen.append(QStringLiteral("CHF%1;Land;Geld;1;2;14.12.2026;")
+                          .arg(i == 0 ? QStringLiteral("AED") : fCode(i)));
     zeilen.append(QStringLiteral("Ende."));
     Datei(QStringLiteral("Kurse.csv"), zeilen);
     LadeKataloge(k);
@@ -114,9 +153,9 @@ TEST_F(Devisenkurse, MoreRatesThanRoomKeepTheBuiltInUnits) {
     EXPECT_EQ(k.AnzahlKombiEinheiten, 17);
     // 160 currencies fit; the other 40 are named in one information message.
     ASSERT_EQ(dienste.Meldungen.size(), 1);
-    EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("C160, C161")));
-    EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("C199")));
-    EXPECT_FALSE(dienste.Meldungen[0].contains(QStringLiteral("C159")));
+    EXPECT_TRUE(dienste.Meldungen[0].contains(fCode(160) + QStringLiteral(", ") + fCode(161)));
+    EXPECT_TRUE(dienste.Meldungen[0].contains(fCode(199)));
+    EXPECT_FALSE(dienste.Meldungen[0].contains(fCode(159)));
     EXPECT_EQ(k.FehlerAnzahl, 0);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/textdatei.h"
+#include "testhilfe/rohrhilfe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,4 +57,113 @@ TEST(Textdatei, DateilisteSortiertOhneGrossKlein) {
     for (auto n : {"b.TXT", "A.txt", "c.txt", "d.csv"}) ErzeugeWennFehlt(fPfad(dir.path(), n));
     EXPECT_EQ(fDateienIn(dir.path(), "*.txt"), (QStringList{"A.txt", "b.TXT", "c.txt"}));
     EXPECT_TRUE(fDateienIn(fPfad(dir.path(), "nichts"), "*.txt").isEmpty());
+}
+
+namespace {
+void Schreibe(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+}  // namespace
+
+TEST(Textdatei, AnhaengenKlebtNieAnEineZeile) {
+    const struct {
+        const char* fall;
+        QByteArray vorher;
+        QByteArray nachher;
+    } fälle[] = {{"leer", "", "neu\r\n"},
+                 {"ohne Zeilenende", "116 ohne Zeilenende", "116 ohne Zeilenende\r\nneu\r\n"},
+                 {"CR LF", "a\r\n", "a\r\nneu\r\n"},
+                 {"CR", "a\r", "a\rneu\r\n"},
+                 {"LF", "a\n", "a\nneu\r\n"}};
+    QTemporaryDir dir;
+    const QString pfad = fPfad(dir.path(), "Meldungen.txt");
+    for (const auto& f : fälle) {
+        Schreibe(pfad, f.vorher);
+        EXPECT_TRUE(HängeZeileAn(pfad, "neu")) << f.fall;
+        EXPECT_EQ(inhalt(pfad), f.nachher) << f.fall;
+    }
+}
+
+TEST(Textdatei, LetzteZeileVomEndeWieBeimLesenVonVorn) {
+    QTemporaryDir dir;
+    const QString pfad = fPfad(dir.path(), "Log.csv");
+    EXPECT_FALSE(fLetzteZeile(pfad).has_value());
+    Schreibe(pfad, "");
+    EXPECT_FALSE(fLetzteZeile(pfad).has_value());
+
+    QList<QByteArray> fälle{"a", "a\r\n", "a\r\nb", "a\r\n\r\n", "a\rb\r", "a\nb\n", "\r\n", "\n\r", "\xA7x\r\n"};
+    // Line ends on both sides of the blocks the file is read in.
+    constexpr int Block = 64 * 1024;
+    for (int vor : {Block - 2, Block - 1, Block, Block + 1}) {
+        fälle << QByteArray(vor, 'x') + "\r\n" + QByteArray(10, 'y') + "\r\n";
+        fälle << QByteArray(vor, 'x') + "\r\n";
+        fälle << "kurz\r\n" + QByteArray(vor, 'z');
+        fälle << "kurz\r\n" + QByteArray(vor, 'z') + "\r";
+        fälle << QByteArray(3 * Block, 'l') + "\n";
+    }
+    for (const QByteArray& bytes : fälle) {
+        Schreibe(pfad, bytes);
+        const auto letzte = fLetzteZeile(pfad);
+        ASSERT_TRUE(letzte.has_value()) << bytes.size();
+        EXPECT_EQ(*letzte, fZeilenAus(bytes).last()) << bytes.left(20).toStdString() << " … " << bytes.size();
+    }
+}
+
+TEST(Textdatei, SonderdateienGeltenAlsUnlesbarUndUnschreibbar) {
+    QTemporaryDir dir;
+    const QString rohr = fPfad(dir.path(), "Rohr.txt");
+    ASSERT_TRUE(LegeRohrAn(rohr));
+    const QString ordner = fPfad(dir.path(), "Ordner.txt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ordner.txt"));
+    for (const QString& pfad : {rohr, ordner}) {
+        EXPECT_TRUE(EndetOhneWarten(
+            [&] {
+                EXPECT_FALSE(LiesTextdatei(pfad).has_value());
+                EXPECT_FALSE(LiesDefinitionstext(pfad).has_value());
+                EXPECT_FALSE(fLetzteZeile(pfad).has_value());
+                EXPECT_FALSE(ErzeugeWennFehlt(pfad));
+                EXPECT_FALSE(HängeZeileAn(pfad, "x"));
+                EXPECT_FALSE(HängeDefinitionszeilenAn(pfad, {"x"}));
+                EXPECT_FALSE(SchreibeTextdatei(pfad, {"x"}));
+            },
+            {rohr}))
+            << pfad.toStdString();
+    }
+    // The pipe is left in its place.
+    EXPECT_FALSE(QFileInfo(rohr).isFile());
+    EXPECT_TRUE(QFileInfo(rohr).exists());
+}
+
+TEST(Textdatei, DefinitionstextInUtf8OderWindows1252) {
+    const QString text = QString::fromUtf8("§01) Fläche = 3 m^2 · ¨m^2¨");
+    const QString ansiText = QString::fromUtf8("§01) Fläche = 3 m^2 ¨m^2¨");   // without the dot beyond the code page
+    const struct {
+        const char* fall;
+        QByteArray bytes;
+        Kodierung kodierung;
+        QString zeile;
+    } fälle[] = {{"UTF-8", text.toUtf8() + "\r\n", Kodierung::Utf8, text},
+                 {"UTF-8 mit Marke", "\xEF\xBB\xBF" + text.toUtf8() + "\n", Kodierung::Utf8, text},
+                 {"Marke, sonst ASCII", "\xEF\xBB\xBF" "abc\r\n", Kodierung::Utf8, "abc"},
+                 {"Windows-1252", fAlsAnsi(ansiText) + "\r\n", Kodierung::Ansi, ansiText},
+                 {"ASCII", "abc\r\n", Kodierung::Ansi, "abc"},
+                 // Bytes that would be UTF-8 only in part stay Windows-1252.
+                 {"gemischt", "\xC3\xA4 \xA7\r\n", Kodierung::Ansi, QString::fromUtf8("Ã¤ §")}};
+    QTemporaryDir dir;
+    const QString pfad = fPfad(dir.path(), "6B Modelle.txt");
+    for (const auto& f : fälle) {
+        Schreibe(pfad, f.bytes);
+        EXPECT_EQ(fKodierungVon(f.bytes), f.kodierung) << f.fall;
+        EXPECT_EQ(*LiesDefinitionstext(pfad), QStringList{f.zeile}) << f.fall;
+        // Appended in the encoding the file has, so it reads back whole.
+        EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {QString::fromUtf8("]§: Maß")})) << f.fall;
+        EXPECT_EQ(*LiesDefinitionstext(pfad), (QStringList{f.zeile, QString::fromUtf8("]§: Maß")})) << f.fall;
+        EXPECT_EQ(fKodierungVon(inhalt(pfad)), f.kodierung) << f.fall;
+    }
+    // A file the program creates is Windows-1252.
+    QFile::remove(pfad);
+    EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {QString::fromUtf8("§ Maß")}));
+    EXPECT_EQ(inhalt(pfad), QByteArray("\xA7 Ma\xDF\r\n"));
 }

@@ -127,6 +127,37 @@ TEST_F(ModellTest, BewahrenHaengtAnVorhandeneModelleAn) {
     EXPECT_LT(such.indexOf(u("2[__Altes Modell./")), such.indexOf(u("6B\\\\\\")));
 }
 
+TEST_F(ModellTest, BewahrenSchreibtIn6ADieKodierungDerDatei) {
+    // 6A as another editor saved it (UTF-8, its last line without line end) and as
+    // the program writes it (Windows-1252): each stays readable in its own encoding.
+    const QString alt = u("[__Maße./2026_12_13.\r\n§00) Länge = 2 m\r\n]§: Maße./2026_12_13.");
+    for (const bool utf8 : {true, false}) {
+        ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+        QFile f(Pfad6A());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray altBytes = utf8 ? alt.toUtf8() : fAlsAnsi(alt);
+        f.write(altBytes);
+        f.close();
+        Starte();
+        EXPECT_TRUE(velka->kern.Suchtext.contains(u("1[__Maße./2026_12_13.|§00) Länge = 2 m|]§: 1 Maße./2026_12_13.|")))
+            << utf8;
+        Tippe(0, u("§0, Fläche = 4 m^2"));
+        Titel(u("Gärten µ-Modell"));
+        Bewahre();
+
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        const QStringList neu{u(""), u("[__Gärten µ-Modell./2026_12_14."), u("§00) Fläche = 4 m^2"),
+                              u("]§: Gärten µ-Modell./2026_12_14.")};
+        const QString erwartet = alt + u("\r\n") + neu.join(u("\r\n")) + u("\r\n");
+        EXPECT_EQ(bytes, utf8 ? erwartet.toUtf8() : fAlsAnsi(erwartet)) << utf8;
+        EXPECT_TRUE(velka->kern.Suchtext.contains(u("2[__Gärten µ-Modell./2026_12_14.|§00) Fläche = 4 m^2|")))
+            << utf8;
+        EXPECT_TRUE(dienste.Meldungen.value(0).contains(u("No. 2 in Datei"))) << dienste.Meldungen.value(0).toStdString();
+    }
+}
+
 TEST_F(ModellTest, ModellnummernImListentext) {
     Starte();
     EXPECT_EQ(velka->fSetzeModellnummer(u("x|[__A.|§00) a = 1|[__B.|")), u("x|1[__A.|§00) a = 1|2[__B.|"));

@@ -75,7 +75,8 @@ TEST_F(Start, VorhandenesProtokollBleibt) {
         QString letzte;
     } fälle[] = {
         {"Kopf;\r\n01.01.2026 10:00:00;T;;;\r\n", "Kopf;\r\n01.01.2026 10:00:00;T;;;\r\n", "01.01.2026 10:00:00;T;;;"},
-        {"123456789", "123456789" + fAlsAnsi(fProtokollKopf()) + "\r\n", fProtokollKopf()},
+        // A short log without a final line end: the header starts a line of its own.
+        {"123456789", "123456789\r\n" + fAlsAnsi(fProtokollKopf()) + "\r\n", fProtokollKopf()},
     };
     for (const auto& f : fälle) {
         QFile d(Log());
