@@ -66,9 +66,10 @@ TEST_F(Hauptfenster, QuittierterTitelBleibtBeimKlickInDieSuchzeile) {
 TEST_F(Hauptfenster, TabDurchDieSuchzeileFärbtNichts) {
     Velka& v = Zeige();
     Klick(suchzeile());
-    const Farbe vorher = v.Combo[42]->BackColor();
+    v.Combo[42]->SetBackColor(FarbeWeiss);
     QTest::keyClick(widget<QComboBox>(*v.Combo[42]), Qt::Key_Tab);
-    EXPECT_EQ(v.Combo[42]->BackColor(), vorher);
+    EXPECT_EQ(v.Combo[42]->BackColor(), FarbeWeiss);
+    EXPECT_FALSE(widget<QComboBox>(*v.Combo[42])->hasFocus());
 }
 
 TEST_F(Hauptfenster, RadÜberListe6AÄndertNichts) {
@@ -92,13 +93,19 @@ TEST_F(Hauptfenster, RadÜberListe6AÄndertNichts) {
     EXPECT_EQ(Formel(0).Text().trimmed(), QStringLiteral("2+3"));
 }
 
-TEST_F(Hauptfenster, MaximiertBleibtBeimHilfstext) {
+TEST_F(Hauptfenster, GrösseUndMaximiertBleibenBeimHilfstext) {
     // A control-texts file gives the window its caption anew at every click.
     QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
     HängeZeilenAn(ordner.filePath(QStringLiteral("Definitionen/Aufmachung/VELKOR_Steuerelemente.txt")),
                   {QStringLiteral("VELKOR: Rechner im Test")});
     Velka& v = Zeige();
     QWidget* f = bindung->Fenster();
+    // Enlarged by the user, the window keeps its size.
+    f->resize(1200, 800);
+    widget<QCheckBox>(v.CheckboxHilfstexte)->click();
+    ASSERT_EQ(v.CheckboxHilfstexte.Value(), 1);
+    EXPECT_EQ(f->size(), QSize(1200, 800));
+    widget<QCheckBox>(v.CheckboxHilfstexte)->click();
     f->showMaximized();
     ASSERT_TRUE(f->isMaximized());
     const QSize maximal = f->size();
