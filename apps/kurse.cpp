@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     };
     kurse.Schliessen = [&] { QTimer::singleShot(0, &app, &QApplication::quit); };
 
-    bindung.Fenster()->show();
+    // Started by the main program, Kurse works minimised, out of the user's way.
+    velkor::ZeigeWieGewünscht(bindung.Fenster());
     QTimer::singleShot(0, &app, [&] { kurse.Form_Load(); });
     return app.exec();
 }

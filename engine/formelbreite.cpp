@@ -15,7 +15,9 @@ QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile) {
     auto breite = [&](const QString& s) { return k.dienste.Textbreite(s, grösse, fett); };
 
     // Smaller point by point until the text fits; from the second size down in bold.
-    while (breite(t) > nutzbar && grösse - 1 >= KleinsteFormelschrift) {
+    // The fifth size is the floor: below it a formula is no longer readable, so a
+    // longer one keeps that size and the box scrolls it sideways under the caret.
+    while (breite(t) > nutzbar && grösse - 1 >= k.Schriftgrösse5) {
         fett = grösse - 1 <= k.Schriftgrösse2;
         grösse -= 1;
     }

@@ -7,9 +7,6 @@
 
 namespace velkor {
 
-// The smallest font size the fitting goes down to, in points.
-inline constexpr double KleinsteFormelschrift = 1;
-
 // The fitted text; sets the font size and weight of the formula box of line zeile.
 // The caller trims the result and writes it into the box.
 QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile);

@@ -26,8 +26,8 @@ QString SkriptDienste::Eingabe(const QString& aufforderung, const QString&, cons
 }
 
 bool SkriptDienste::StarteProgramm(const QString& programm, const QStringList& argumente,
-                                   const QString& arbeitsordner, Fensterart) {
-    Starts.append({programm, argumente, arbeitsordner});
+                                   const QString& arbeitsordner, Fensterart art) {
+    Starts.append({programm, argumente, arbeitsordner, art});
     return StartGelingt;
 }
 

@@ -13,6 +13,7 @@ public:
         QString programm;
         QStringList argumente;
         QString arbeitsordner;
+        Fensterart art = Fensterart::Normal;
     };
 
     QStringList Meldungen;              // every message box text, in order (OK and Yes/No)

@@ -74,13 +74,17 @@ public:
     int TabIndex() const { return tabIndex_; }
     Rahmen* Container() const { return container_; }
 
-    void SetLeft(int v) { left_ = v; Aufgefrischt(); }
-    void SetTop(int v) { top_ = v; Aufgefrischt(); }
-    void SetWidth(int v) { width_ = v; Aufgefrischt(); }
-    void SetHeight(int v) { height_ = v; Aufgefrischt(); }
+    void SetLeft(int v) { left_ = v; ++lagestand_; Aufgefrischt(); }
+    void SetTop(int v) { top_ = v; ++lagestand_; Aufgefrischt(); }
+    void SetWidth(int v) { width_ = v; ++lagestand_; Aufgefrischt(); }
+    void SetHeight(int v) { height_ = v; ++lagestand_; Aufgefrischt(); }
     void Move(int left, int top, int width, int height) {
-        left_ = left; top_ = top; width_ = width; height_ = height; Aufgefrischt();
+        left_ = left; top_ = top; width_ = width; height_ = height; ++lagestand_; Aufgefrischt();
     }
+    // Counts the program's settings of position and size, so that the binding sizes a
+    // window the user may resize only when the program set its size, not whenever
+    // another property changed.
+    int Lagestand() const { return lagestand_; }
     void SetVisible(bool v) { visible_ = v; Aufgefrischt(); }
     void SetEnabled(bool v) { enabled_ = v; Aufgefrischt(); }
     void SetBackColor(Farbe f) { back_ = f; Aufgefrischt(); }
@@ -121,6 +125,7 @@ private:
     QString toolTip_;
     int tabIndex_ = 0;
     Rahmen* container_ = nullptr;
+    int lagestand_ = 0;
 };
 
 class Rahmen : public Steuerelement {
@@ -199,6 +204,9 @@ private:
     int selStart_ = 0;
 };
 
+// One change of a combo box's list, for the binding, which follows the list item by item.
+enum class Listenschritt { Eingefügt, Entfernt, Geändert, Geleert };
+
 class Kombifeld : public Steuerelement {
 public:
     explicit Kombifeld(QString name, int index = -1) : Steuerelement(std::move(name), index) {
@@ -218,13 +226,15 @@ public:
     void SetList(int i, const QString& t) {
         if (i < 0 || i >= items_.size()) return;
         items_[i] = t;
+        Listenänderung(Listenschritt::Geändert, i);
         Aufgefrischt();
     }
     // Adds an item at the end, or before position index.
     void AddItem(const QString& t, int index = -1) {
-        if (index < 0 || index > items_.size()) items_.append(t);
-        else items_.insert(index, t);
+        const int stelle = (index < 0 || index > items_.size()) ? static_cast<int>(items_.size()) : index;
+        items_.insert(stelle, t);
         if (index >= 0 && listIndex_ >= index) ++listIndex_;
+        Listenänderung(Listenschritt::Eingefügt, stelle);
         Aufgefrischt();
     }
     void RemoveItem(int i) {
@@ -232,6 +242,7 @@ public:
         items_.removeAt(i);
         if (listIndex_ == i) listIndex_ = -1;
         else if (listIndex_ > i) --listIndex_;
+        Listenänderung(Listenschritt::Entfernt, i);
         Aufgefrischt();
     }
     // Empties the list and the text (no event).
@@ -239,6 +250,7 @@ public:
         items_.clear();
         listIndex_ = -1;
         text_.clear();
+        Listenänderung(Listenschritt::Geleert, -1);
         Aufgefrischt();
     }
     int ListIndex() const { return listIndex_; }
@@ -254,7 +266,11 @@ public:
     void SetLocked(bool b) { locked_ = b; Aufgefrischt(); }
 
     std::function<void()> Change;
+    // The binding's hook for list changes: the kind of change and the item's position,
+    // called before Beobachter.
+    std::function<void(Listenschritt, int)> ListenBeobachter;
 private:
+    void Listenänderung(Listenschritt schritt, int i) { if (ListenBeobachter) ListenBeobachter(schritt, i); }
     QString text_;
     QStringList items_;
     int listIndex_ = -1;

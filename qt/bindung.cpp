@@ -214,6 +214,7 @@ QtBindung::~QtBindung() {
     for (auto& e : einträge_) {
         e->steuerelement->Beobachter = nullptr;
         e->steuerelement->Fokussierer = nullptr;
+        if (auto* kf = dynamic_cast<Kombifeld*>(e->steuerelement)) kf->ListenBeobachter = nullptr;
     }
     // No event of the widgets' teardown may reach the controls.
     for (auto& [objekt, eintrag] : nachWidget_) const_cast<QObject*>(objekt)->removeEventFilter(this);
@@ -259,6 +260,12 @@ void QtBindung::Erzeuge(Steuerelement* s) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(30);
+        // The designed box completes nothing while the user types: what he types is its text.
+        c->setCompleter(nullptr);
+        // A wheel does not take the focus; only a box that has it reacts to the wheel.
+        c->setFocusPolicy(Qt::StrongFocus);
+        // Leaving the edit line picks nothing, even when its text equals an item.
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
         w = c;
     } else {
         w = new QWidget(eltern);
@@ -292,9 +299,15 @@ void QtBindung::Verbinde(Eintrag& e) {
     QWidget* w = e.widget;
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
         auto* tf = static_cast<Textfeld*>(s);
-        connect(t, &QLineEdit::textEdited, this, [tf](const QString& text) { tf->SetText(text); });
+        connect(t, &QLineEdit::textEdited, this, [this, ep, t, tf](const QString& text) {
+            MerkeSchreibmarke(*ep, t->cursorPosition());
+            tf->SetText(text);
+        });
+        connect(t, &QLineEdit::cursorPositionChanged, this,
+                [this, ep](int, int neu) { MerkeSchreibmarke(*ep, neu); });
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         auto* kf = static_cast<Kombifeld*>(s);
+        kf->ListenBeobachter = [this, ep](Listenschritt schritt, int i) { FolgeDerListe(*ep, schritt, i); };
         connect(c->lineEdit(), &QLineEdit::textEdited, this,
                 [kf](const QString& text) { kf->SetText(text); });
         connect(c, &QComboBox::activated, this, [kf](int i) { kf->SetListIndex(i); });
@@ -317,8 +330,13 @@ void QtBindung::Aktualisiere(Eintrag& e) {
     const QSignalBlocker sperre(w);
 
     if (s == &form_) {
-        const QSize grösse(fPixel(s->Width()), fPixel(s->Height()));
-        if (w->size() != grösse) w->resize(grösse);
+        // The window takes a size only when the program sets one; a new caption or any
+        // other property leaves the size and the maximised state the user gave it.
+        if (e.lagestand != s->Lagestand()) {
+            e.lagestand = s->Lagestand();
+            const QSize grösse(fPixel(s->Width()), fPixel(s->Height()));
+            if (w->size() != grösse) w->resize(grösse);
+        }
         if (w->windowTitle() != form_.Caption()) w->setWindowTitle(form_.Caption());
     } else {
         const QRect lage(fPixel(s->Left()), fPixel(s->Top()), fPixel(s->Width()),
@@ -350,20 +368,26 @@ void QtBindung::Aktualisiere(Eintrag& e) {
             t->setText(tf->Text());
             // A box the user is not in shows the beginning of its text.
             if (!t->hasFocus()) t->setCursorPosition(0);
+            tf->SetSelStart(t->cursorPosition());
+            e.selStart = tf->SelStart();
+        } else if (tf->SelStart() != e.selStart) {
+            // The program put the caret.
+            t->setCursorPosition(tf->SelStart());
+            e.selStart = tf->SelStart();
         }
         const Qt::Alignment a = fQtAusrichtung(tf->Alignment()) | Qt::AlignVCenter;
         if (t->alignment() != a) t->setAlignment(a);
         if (t->isReadOnly() != tf->Locked()) t->setReadOnly(tf->Locked());
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         auto* kf = static_cast<Kombifeld*>(s);
-        QStringList vorhanden;
-        for (int i = 0; i < c->count(); ++i) vorhanden << c->itemText(i);
-        if (vorhanden != kf->Items()) {
+        // The list follows the control item by item (FolgeDerListe); it is built whole
+        // only when the two do not hold the same number of items, as at the start.
+        if (c->count() != kf->ListCount()) {
             c->clear();
             c->addItems(kf->Items());
         }
         if (c->currentIndex() != kf->ListIndex()) c->setCurrentIndex(kf->ListIndex());
-        if (c->currentText() != kf->Text() || vorhanden != kf->Items()) {
+        if (c->currentText() != kf->Text()) {
             c->setEditText(kf->Text());
             if (!c->hasFocus() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
         }
@@ -381,6 +405,42 @@ void QtBindung::Aktualisiere(Eintrag& e) {
         }
     }
     aktualisiert_ = vorher;
+}
+
+// One change of a combo box's list reaches its widget in place, so that filling a
+// list of n items costs n steps and not n times the whole list.
+void QtBindung::FolgeDerListe(Eintrag& e, Listenschritt schritt, int i) {
+    auto* c = qobject_cast<QComboBox*>(e.widget.data());
+    auto* kf = static_cast<Kombifeld*>(e.steuerelement);
+    if (!c) return;
+    const bool vorher = aktualisiert_;
+    aktualisiert_ = true;
+    {
+        const QSignalBlocker sperre(c);
+        switch (schritt) {
+        case Listenschritt::Eingefügt:
+            if (c->count() == kf->ListCount() - 1) c->insertItem(i, kf->List(i));
+            break;
+        case Listenschritt::Entfernt:
+            if (c->count() == kf->ListCount() + 1) c->removeItem(i);
+            break;
+        case Listenschritt::Geändert:
+            if (i < c->count()) c->setItemText(i, kf->List(i));
+            break;
+        case Listenschritt::Geleert: c->clear(); break;
+        }
+    }
+    aktualisiert_ = vorher;
+}
+
+// The caret the user moved is the control's caret; no event follows.
+void QtBindung::MerkeSchreibmarke(Eintrag& e, int position) {
+    auto* tf = dynamic_cast<Textfeld*>(e.steuerelement);
+    if (!tf || aktualisiert_) return;
+    aktualisiert_ = true;
+    tf->SetSelStart(position);
+    e.selStart = tf->SelStart();
+    aktualisiert_ = false;
 }
 
 void QtBindung::SetzeTabReihenfolge() {
@@ -414,6 +474,8 @@ bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
         // A combo box hands its keys on to its edit line by a direct call, past this
         // filter, so a key is counted once whether it reaches the combo or the line.
         auto* k = static_cast<QKeyEvent*>(ereignis);
+        // Tab moves the focus; no handler sees it.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         int code = fTastencode(k->key(), k->text());
         if (code == 0 || !s->KeyDown) return false;
         s->KeyDown(code, fUmschaltung(k->modifiers()));
@@ -426,12 +488,30 @@ bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (qobject_cast<QLineEdit*>(objekt) && !qobject_cast<QComboBox*>(objekt->parent()))
             s->LöseClickAus();
         return false;
+    case QEvent::Wheel:
+        // A wheel over a combo box that does not have the focus picks nothing.
+        if (auto* c = qobject_cast<QComboBox*>(e->widget.data()))
+            return !c->hasFocus() && !c->lineEdit()->hasFocus();
+        return false;
     case QEvent::FocusIn:
         if (s->GotFocus) s->GotFocus();
         return false;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // A box the user leaves shows the beginning of its text again (a long catalogue
+        // entry its position code); a popup or another window leaves the caret as it is.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason) {
+            if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) {
+                c->lineEdit()->setCursorPosition(0);
+            } else if (auto* t = qobject_cast<QLineEdit*>(e->widget.data())) {
+                const QSignalBlocker sperre(t);
+                t->setCursorPosition(0);
+                MerkeSchreibmarke(*e, 0);
+            }
+        }
         if (s->LostFocus) s->LostFocus();
         return false;
+    }
     default: return false;
     }
 }

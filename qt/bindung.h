@@ -47,10 +47,14 @@ private:
     struct Eintrag {
         Steuerelement* steuerelement = nullptr;
         QPointer<QWidget> widget;
+        int lagestand = -1;   // the control's settings of position and size already applied
+        int selStart = -1;    // the caret position of a text box as the widget shows it
     };
     void Erzeuge(Steuerelement* s);
     void Verbinde(Eintrag& e);
     void Aktualisiere(Eintrag& e);
+    void FolgeDerListe(Eintrag& e, Listenschritt schritt, int i);
+    void MerkeSchreibmarke(Eintrag& e, int position);
     void SetzeTabReihenfolge();
     void ZeichneFensterbild();
     Eintrag* EintragZu(QObject* objekt);

@@ -1,6 +1,9 @@
 #include "qt/qtdienste.h"
 #include "qt/bindung.h"
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -14,31 +17,84 @@ namespace {
 QString fTitel(const QString& titel) {
     return titel.isEmpty() ? QStringLiteral("VELKOR") : titel;
 }
+
+// A text's lines end at CR LF, at CR or at LF, as in every file of the system.
+QString fZeilen(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+// A question that only its buttons answer: Escape and closing the box leave it open,
+// so that no answer is given by accident (the shut-down question would end the
+// program and lose the sheet).
+class FesteFrage : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        if (ereignis->matches(QKeySequence::Cancel)) {
+            ereignis->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(ereignis);
+    }
+    void closeEvent(QCloseEvent* ereignis) override {
+        // A button that was pressed closes the box; nothing else does.
+        if (clickedButton()) ereignis->accept();
+        else ereignis->ignore();
+    }
+};
 }  // namespace
 
 void QtDienste::Meldung(const QString& text, const QString& titel) {
-    QMessageBox::information(eltern_, fTitel(titel), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, fTitel(titel), fZeilen(text), QMessageBox::NoButton, eltern_);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.exec();
 }
 
 bool QtDienste::Frage(const QString& text, const QString& titel) {
-    QMessageBox box(QMessageBox::NoIcon, fTitel(titel), text, QMessageBox::Yes | QMessageBox::No,
-                    eltern_);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    FesteFrage box(QMessageBox::NoIcon, fTitel(titel), fZeilen(text), QMessageBox::NoButton, eltern_);
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 QString QtDienste::Eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(eltern_, fTitel(titel), aufforderung, QLineEdit::Normal, vorgabe, &ok);
-    return ok ? text : QString();
+    QInputDialog box(eltern_);
+    box.setWindowTitle(fTitel(titel));
+    box.setLabelText(fZeilen(aufforderung));
+    box.setTextValue(vorgabe);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
-// The window state wished for is left to the desktop: a detached process
-// cannot be told how to show its window in a portable way.
+// Kurse is this system's own program: it reads the wish for a minimised window from
+// the environment the main program starts it with. Other programs ignore it.
 bool QtDienste::StarteProgramm(const QString& programm, const QStringList& argumente,
-                               const QString& arbeitsordner, Fensterart) {
-    return QProcess::startDetached(programm, argumente, arbeitsordner);
+                               const QString& arbeitsordner, Fensterart art) {
+    QProcess prozess;
+    prozess.setProgram(programm);
+    prozess.setArguments(argumente);
+    prozess.setWorkingDirectory(arbeitsordner);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QString::fromLatin1(FensterartVariable));
+    if (art == Fensterart::Minimiert) umgebung.insert(QString::fromLatin1(FensterartVariable), QStringLiteral("minimiert"));
+    if (art == Fensterart::Maximiert) umgebung.insert(QString::fromLatin1(FensterartVariable), QStringLiteral("maximiert"));
+    prozess.setProcessEnvironment(umgebung);
+    return prozess.startDetached();
+}
+
+void ZeigeWieGewünscht(QWidget* fenster) {
+    const QString art = qEnvironmentVariable(FensterartVariable);
+    if (art == QStringLiteral("minimiert")) fenster->showMinimized();
+    else if (art == QStringLiteral("maximiert")) fenster->showMaximized();
+    else fenster->show();
 }
 
 QDateTime QtDienste::Jetzt() {

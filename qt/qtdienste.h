@@ -7,6 +7,13 @@
 
 namespace velkor {
 
+// The environment variable through which a program of this system is told how to
+// show its window ("minimiert" or "maximiert"; otherwise normal).
+inline constexpr char FensterartVariable[] = "VELKOR_FENSTERART";
+
+// Shows a program's window as the program that started it wished.
+void ZeigeWieGewünscht(QWidget* fenster);
+
 class QtDienste : public Dienste {
 public:
     // Dialogs are shown over this window once it exists.

@@ -93,13 +93,17 @@ void Velka::StarteKurseWennNötig() {
     if (!starten) {
         starten = fKursdatei(kern).lastModified().date() != kern.dienste.Jetzt().date();
     }
-    if (!starten) return;
-    QString ordner = Begleiterordner;
-    if (ordner.isEmpty() && QCoreApplication::instance()) ordner = QCoreApplication::applicationDirPath();
-    if (ordner.isEmpty()) ordner = kern.Programmordner;
-    // A Kurse that cannot be started leaves the rates as they are.
-    kern.dienste.StarteProgramm(fPfad(ordner, QStringLiteral("Kurse")), {}, kern.Programmordner,
-                                Fensterart::Minimiert);
+    if (starten) {
+        QString ordner = Begleiterordner;
+        if (ordner.isEmpty() && QCoreApplication::instance()) ordner = QCoreApplication::applicationDirPath();
+        if (ordner.isEmpty()) ordner = kern.Programmordner;
+        // A Kurse that cannot be started leaves the rates as they are.
+        kern.dienste.StarteProgramm(fPfad(ordner, QStringLiteral("Kurse")), {}, kern.Programmordner,
+                                    Fensterart::Minimiert);
+    }
+    // A missing rate file is created empty, so that a day without rates starts Kurse
+    // once and not at every start; the rates Kurse fetches replace it.
+    ErzeugeWennFehlt(fKursdatei(kern).filePath());
 }
 
 void Velka::SetzeKursbeschriftung() {

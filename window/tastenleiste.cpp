@@ -184,27 +184,31 @@ void Velka::Grundzustand() {
     TextboxFormel[0]->SetFocus();
     CheckboxWeiter.SetBackColor(SystemfarbeFläche);
     kern.AnzahlStammziffern = 4;
+    // The digits box shows the figure that now applies; writing it is no edit of the
+    // box, so its change handling (a whole-sheet run) does not follow.
+    auto stellenÄnderung = std::exchange(TextboxStellen.Change, nullptr);
+    TextboxStellen.SetText(QStringLiteral("4"));
+    TextboxStellen.SetBackColor(FarbeWeiss);
+    TextboxStellen.Change = std::move(stellenÄnderung);
     FormelwahlGrundzustand();
     ComboBeispiele.SetFocus();
 }
 
 // After every button: "×" behind the first "=" of each formula becomes "•" (a "×"
-// in the title stays); a formula without "=" has every "×" replaced.
+// in the title stays); a formula without "=" has every "×" replaced. The rewrite
+// only changes how the formula is written, so it runs under the edit lock for every
+// line: a computed result stays, and no line turns yellow.
 void Velka::SchliessendeRunde() {
+    const bool sperrenVorher = kern.ÄnderungenSperren;
+    kern.ÄnderungenSperren = true;
     for (int i = 0; i < 28; ++i) {
         Textfeld& formel = *TextboxFormel[i];
         const QString text = formel.Text();
         const qsizetype gleich = text.indexOf(QLatin1Char('='));
-        if (gleich < 0) {
-            formel.SetText(QString(text).replace(QStringLiteral("×"), QStringLiteral("•")));
-        } else {
-            const bool sperrenVorher = kern.ÄnderungenSperren;
-            kern.ÄnderungenSperren = true;
-            formel.SetText(text.left(gleich + 1) +
-                           text.mid(gleich + 1).replace(QStringLiteral("×"), QStringLiteral("•")));
-            kern.ÄnderungenSperren = sperrenVorher;
-        }
+        formel.SetText(text.left(gleich + 1) +
+                       text.mid(gleich + 1).replace(QStringLiteral("×"), QStringLiteral("•")));
     }
+    kern.ÄnderungenSperren = sperrenVorher;
     TextboxFormel[0]->SetFocus();
 }
 

@@ -69,6 +69,20 @@ TEST(Blattlauf, FehlerDesLetztenEnterHältDenLaufNichtAuf) {
     EXPECT_EQ(lauf.zeilen[1].farbe, QStringLiteral("rot"));
 }
 
+TEST(Blattlauf, BlattlaufBehältJedesResultat) {
+    // The closing pass after the run writes "×" as "•" in lines without a title; that
+    // is no edit of the line, so every result stays, white.
+    const Blattlauf lauf = fBlatt({"2*3", u("§0, b = 2*3"), "4 m*2"}, {"--berechnen"});
+    const char* const resultate[] = {"6", "6", "8 m"};
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(lauf.zeilen[n].farbe, QStringLiteral("weiss")) << n;
+        EXPECT_EQ(lauf.zeilen[n].resultat.trimmed(), QString::fromUtf8(resultate[n])) << n;
+    }
+    // The result box stays open for a desired unit.
+    const Blattlauf cm = fBlatt({"2 m*3"}, {"--berechnen", "--einheit", "0=cm"});
+    EXPECT_EQ(cm.zeilen[0].resultat.trimmed(), QStringLiteral("600 cm"));
+}
+
 TEST(Blattlauf, StellenRechnenDasBlattNeu) {
     const Blattlauf vier = fBlatt({"§0, x = 2/3"}, {"--berechnen"});
     const Blattlauf zwei = fBlatt({"§0, x = 2/3"}, {"--stellen", "2", "--berechnen"});

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,11 +19,13 @@ TEST(Ordner, DevisenkurseWerdenZuFrankenEinheiten) {
     EXPECT_EQ(lauf.zeilen.value(1).einheit, "Fr");
 }
 
-TEST(Ordner, OhneKursdateiKeineWaehrungUndKeineDatei) {
+TEST(Ordner, OhneKursdateiKeineWaehrungUndEineLeereDatei) {
     QTemporaryDir dir;
     Blattlauf lauf = fBlatt({"100 EUR"}, {"--ordner", dir.path()});
     EXPECT_TRUE(lauf.meldungen.value(0).startsWith("140:"));
-    EXPECT_FALSE(QFile::exists(dir.path() + "/Kurse.csv"));
+    // The empty rate file marks the day, so that Kurse is started once a day.
+    EXPECT_TRUE(QFile::exists(dir.path() + "/Kurse.csv"));
+    EXPECT_EQ(QFileInfo(dir.path() + "/Kurse.csv").size(), 0);
 }
 
 TEST(Ordner, TabellenUndModelleImRaster) {

@@ -207,9 +207,14 @@ TEST_F(Komplexkern, FormelschriftPasstSichAn) {
     EXPECT_EQ(auswerter.Schriftgrösse, 14);
     EXPECT_TRUE(auswerter.Fett);
 
-    // A text that does not fit at any size stops at the smallest.
+    // A text that does not fit at any size stops at the fifth size, still readable,
+    // in both layouts.
     fPasseFormelBreiteAn(k, QString(5000, u'x'), 0);
-    EXPECT_EQ(auswerter.Schriftgrösse, KleinsteFormelschrift);
+    EXPECT_EQ(auswerter.Schriftgrösse, 9);
+    EXPECT_TRUE(auswerter.Fett);
+    k.Schriftgrösse5 = 8;
+    fPasseFormelBreiteAn(k, QString(5000, u'x'), 0);
+    EXPECT_EQ(auswerter.Schriftgrösse, 8);
 }
 
 TEST_F(Komplexkern, BedingungRücktNachRechts) {

@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace velkor {
 namespace {
@@ -193,6 +197,214 @@ TEST_F(Bindung, Kombifeld) {
     liste.Clear();
     EXPECT_EQ(c->count(), 0);
     EXPECT_EQ(c->currentText(), QString());
+}
+
+// The window on the offscreen desktop, active, so that focus changes as with a user.
+class GezeigteBindung : public Bindung {
+protected:
+    void SetUp() override {
+        Bindung::SetUp();
+        liste.Move(0, 600, 3000, 330);
+        form.SetWidth(9000);
+        form.SetHeight(6000);
+        QWidget* f = bindung->Fenster();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+    QComboBox* kombi() { return widget<QComboBox>(liste); }
+    QLineEdit* zeile() { return widget<QLineEdit>(feld); }
+    static void Rad(QWidget* ziel, int schritte) {
+        const QPointF mitte(ziel->width() / 2.0, ziel->height() / 2.0);
+        QWheelEvent rad(mitte, ziel->mapToGlobal(mitte), QPoint(), QPoint(0, -120 * schritte), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ziel, &rad);
+    }
+};
+
+TEST_F(GezeigteBindung, FokusverlustWähltKeinenEintrag) {
+    liste.AddItem(QStringLiteral("eins"));
+    liste.AddItem(QStringLiteral("zwei"));
+    liste.SetText(QStringLiteral("zwei"));
+    klicks = 0;
+    kombi()->setFocus();
+    ASSERT_TRUE(kombi()->hasFocus());
+    zeile()->setFocus();
+    ASSERT_TRUE(zeile()->hasFocus());
+    EXPECT_EQ(klicks, 0);
+    EXPECT_EQ(liste.ListIndex(), -1);
+    EXPECT_EQ(liste.Text(), QStringLiteral("zwei"));
+}
+
+TEST_F(GezeigteBindung, RadOhneFokusWähltNichts) {
+    liste.AddItem(QStringLiteral("eins"));
+    liste.AddItem(QStringLiteral("zwei"));
+    zeile()->setFocus();
+    Rad(kombi(), 1);
+    EXPECT_EQ(klicks, 0);
+    EXPECT_EQ(liste.ListIndex(), -1);
+    EXPECT_TRUE(zeile()->hasFocus());
+    // With the focus the wheel steps through the list like the arrow keys.
+    kombi()->setFocus();
+    Rad(kombi(), 1);
+    EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(liste.ListIndex(), 0);
+}
+
+TEST_F(GezeigteBindung, PfeiltasteUndKlickInDieListeWählen) {
+    liste.AddItem(QStringLiteral("eins"));
+    liste.AddItem(QStringLiteral("zwei"));
+    kombi()->setFocus();
+    QTest::keyClick(kombi(), Qt::Key_Down);
+    EXPECT_EQ(liste.ListIndex(), 0);
+    EXPECT_EQ(klicks, 1);
+    kombi()->showPopup();
+    QAbstractItemView* ansicht = kombi()->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht->window()));
+    const QRect zwei = ansicht->visualRect(ansicht->model()->index(1, 0));
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zwei.center());
+    EXPECT_EQ(liste.ListIndex(), 1);
+    EXPECT_EQ(liste.Text(), QStringLiteral("zwei"));
+    EXPECT_EQ(klicks, 2);
+}
+
+TEST_F(GezeigteBindung, TabWechseltDenFokusOhneHandler) {
+    feld.SetTabIndex(0);
+    zeile()->setFocus();
+    tasten.clear();
+    QTest::keyClick(zeile(), Qt::Key_Tab);
+    EXPECT_TRUE(tasten.isEmpty());
+    EXPECT_FALSE(zeile()->hasFocus());
+}
+
+TEST_F(GezeigteBindung, VerlassenesFeldZeigtDenAnfang) {
+    liste.SetText(QStringLiteral("1A  Ein sehr langer Eintrag des Katalograsters, länger als die Box breit ist"));
+    kombi()->setFocus();
+    QTest::keyClick(kombi(), Qt::Key_End);
+    EXPECT_EQ(kombi()->lineEdit()->cursorPosition(), liste.Text().size());
+    zeile()->setFocus();
+    EXPECT_EQ(kombi()->lineEdit()->cursorPosition(), 0);
+}
+
+TEST_F(GezeigteBindung, SchreibmarkeInBeidenRichtungen) {
+    zeile()->setFocus();
+    QTest::keyClicks(zeile(), QStringLiteral("abc"));
+    EXPECT_EQ(feld.SelStart(), 3);
+    // The program puts the caret; what the user types next goes there.
+    feld.SetSelStart(1);
+    EXPECT_EQ(zeile()->cursorPosition(), 1);
+    QTest::keyClicks(zeile(), QStringLiteral("x"));
+    EXPECT_EQ(feld.Text(), QStringLiteral("axbc"));
+    EXPECT_EQ(feld.SelStart(), 2);
+    QTest::keyClick(zeile(), Qt::Key_Home);
+    EXPECT_EQ(feld.SelStart(), 0);
+}
+
+TEST_F(GezeigteBindung, FensterBehältDieGrösseDesBenutzers) {
+    QWidget* f = bindung->Fenster();
+    f->resize(900, 700);
+    form.SetCaption(QStringLiteral("Neuer Titel"));
+    feld.SetText(QStringLiteral("1"));
+    EXPECT_EQ(f->size(), QSize(900, 700));
+    f->showMaximized();
+    ASSERT_TRUE(f->isMaximized());
+    const QSize maximal = f->size();
+    form.SetCaption(QStringLiteral("Noch ein Titel"));
+    form.SetToolTipText(QStringLiteral("Tipp"));
+    EXPECT_TRUE(f->isMaximized());
+    EXPECT_EQ(f->size(), maximal);
+    // A size the program sets reaches the window.
+    f->showNormal();
+    form.SetHeight(6600);
+    EXPECT_EQ(f->height(), 440);
+}
+
+TEST_F(Bindung, ListeÄndertSichEintragFürEintrag) {
+    auto* c = widget<QComboBox>(liste);
+    auto* modell = qobject_cast<QStandardItemModel*>(c->model());
+    ASSERT_NE(modell, nullptr);
+    liste.AddItem(QStringLiteral("b"));
+    QStandardItem* b = modell->item(0);
+    liste.AddItem(QStringLiteral("d"));
+    liste.AddItem(QStringLiteral("a"), 0);
+    liste.AddItem(QStringLiteral("c"), 2);
+    // Items already there are kept, not built anew.
+    EXPECT_EQ(modell->item(1), b);
+    liste.SetList(3, QStringLiteral("D"));
+    liste.SetListIndex(2);
+    liste.RemoveItem(0);
+    QStringList gezeigt;
+    for (int i = 0; i < c->count(); ++i) gezeigt << c->itemText(i);
+    EXPECT_EQ(gezeigt, (QStringList{"b", "c", "D"}));
+    EXPECT_EQ(c->currentIndex(), 1);
+    EXPECT_EQ(c->currentText(), QStringLiteral("c"));
+    EXPECT_EQ(modell->item(0), b);
+}
+
+// Every property of the controls reaches its widget; each row sets one and reads it back.
+TEST_F(Bindung, JedeEigenschaftErreichtDasWidget) {
+    auto* e = widget<QLineEdit>(feld);
+    auto* c = widget<QComboBox>(liste);
+    auto* k = widget<QCheckBox>(kästchen);
+    auto* b = widget<QPushButton>(knopf);
+    auto* l = widget<QLabel>(label);
+    QWidget* f = bindung->Fenster();
+    const struct {
+        const char* eigenschaft;
+        std::function<void()> setze;
+        std::function<bool()> gezeigt;
+    } fälle[] = {
+        {"Left", [&] { feld.SetLeft(300); }, [&] { return e->x() == 20; }},
+        {"Top", [&] { feld.SetTop(450); }, [&] { return e->y() == 30; }},
+        {"Width", [&] { feld.SetWidth(1500); }, [&] { return e->width() == 100; }},
+        {"Height", [&] { feld.SetHeight(330); }, [&] { return e->height() == 22; }},
+        {"Move", [&] { knopf.Move(15, 30, 750, 300); }, [&] { return b->geometry() == QRect(1, 2, 50, 20); }},
+        {"Visible", [&] { label.SetVisible(false); }, [&] { return l->isHidden(); }},
+        {"Enabled", [&] { knopf.SetEnabled(false); }, [&] { return !b->isEnabled(); }},
+        {"BackColor", [&] { liste.SetBackColor(FarbeCyan); },
+         [&] { return c->palette().color(QPalette::Base) == QColor(0, 255, 255); }},
+        {"ForeColor", [&] { label.SetForeColor(FarbeRot); },
+         [&] { return l->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }},
+        {"FontSize", [&] { knopf.SetFontSize(11); }, [&] { return b->font().pointSizeF() == 11; }},
+        {"FontBold", [&] { label.SetFontBold(true); }, [&] { return l->font().bold(); }},
+        {"FontName", [&] { feld.SetFontName(QStringLiteral("Courier New")); },
+         [&] { return e->font().family() == QStringLiteral("Courier New"); }},
+        {"ToolTipText", [&] { kästchen.SetToolTipText(QStringLiteral("Hilfe")); },
+         [&] { return k->toolTip() == QStringLiteral("Hilfe"); }},
+        {"Container", [&] {}, [&] { return c->parentWidget() == bindung->Widget(&rahmen); }},
+        {"Caption Formular", [&] { form.SetCaption(QStringLiteral("Fenster")); },
+         [&] { return f->windowTitle() == QStringLiteral("Fenster"); }},
+        {"Width Formular", [&] { form.SetWidth(9000); }, [&] { return f->width() == 600; }},
+        {"Caption Beschriftung", [&] { label.SetCaption(QStringLiteral("§3:=")); },
+         [&] { return l->text() == QStringLiteral("§3:="); }},
+        {"Alignment Beschriftung", [&] { label.SetAlignment(Ausrichtung::Mitte); },
+         [&] { return (l->alignment() & Qt::AlignHCenter) != 0; }},
+        {"Caption Schaltfläche", [&] { knopf.SetCaption(QStringLiteral("&Rechnen")); },
+         [&] { return b->text() == QStringLiteral("&Rechnen"); }},
+        {"Caption Kontrollkästchen", [&] { kästchen.SetCaption(QStringLiteral("&w")); },
+         [&] { return k->text() == QStringLiteral("&w"); }},
+        {"Value", [&] { kästchen.SetValue(1); }, [&] { return k->isChecked(); }},
+        {"Text Textfeld", [&] { feld.SetText(QStringLiteral("5 m")); }, [&] { return e->text() == QStringLiteral("5 m"); }},
+        {"Alignment Textfeld", [&] { feld.SetAlignment(Ausrichtung::Rechts); },
+         [&] { return (e->alignment() & Qt::AlignRight) != 0; }},
+        {"Locked Textfeld", [&] { feld.SetLocked(true); }, [&] { return e->isReadOnly(); }},
+        {"SelStart", [&] { feld.SetSelStart(2); }, [&] { return e->cursorPosition() == 2; }},
+        {"Text Kombifeld", [&] { liste.SetText(QStringLiteral("frei")); },
+         [&] { return c->currentText() == QStringLiteral("frei"); }},
+        {"AddItem", [&] { liste.AddItem(QStringLiteral("eins")); }, [&] { return c->itemText(0) == QStringLiteral("eins"); }},
+        {"List", [&] { liste.SetList(0, QStringLiteral("EINS")); }, [&] { return c->itemText(0) == QStringLiteral("EINS"); }},
+        {"ListIndex", [&] { liste.SetListIndex(0); },
+         [&] { return c->currentIndex() == 0 && c->currentText() == QStringLiteral("EINS"); }},
+        {"RemoveItem", [&] { liste.RemoveItem(0); }, [&] { return c->count() == 0 && c->currentIndex() == -1; }},
+        {"Locked Kombifeld", [&] { liste.SetLocked(true); }, [&] { return c->lineEdit()->isReadOnly(); }},
+        {"Clear", [&] { liste.AddItem(QStringLiteral("x")); liste.Clear(); },
+         [&] { return c->count() == 0 && c->currentText().isEmpty(); }},
+    };
+    for (const auto& fall : fälle) {
+        fall.setze();
+        EXPECT_TRUE(fall.gezeigt()) << fall.eigenschaft;
+    }
 }
 
 class FensterBindung : public FensterTest {

@@ -3,6 +3,7 @@
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
 #include <QFile>
+#include <QFileInfo>
 
 namespace velkor {
 namespace {
@@ -46,6 +47,19 @@ TEST_F(Start, KurseWirdGestartetWennDieKurseNichtVonHeuteSind) {
         EXPECT_TRUE(dienste.Starts[0].argumente.isEmpty());
         EXPECT_EQ(dienste.Starts[0].arbeitsordner, ordner.path());
     }
+}
+
+TEST_F(Start, KurseStartetEinmalAmTagOhneKurse) {
+    // The day of the clock is the day of the file system, so that the empty rate file
+    // created at the first start counts as today's.
+    dienste.Uhr = QDateTime::currentDateTime();
+    Starte();
+    ASSERT_EQ(dienste.Starts.size(), 1);
+    EXPECT_EQ(dienste.Starts[0].art, Fensterart::Minimiert);
+    ASSERT_TRUE(QFile::exists(Kurse()));
+    EXPECT_EQ(QFileInfo(Kurse()).size(), 0);
+    Starte();
+    EXPECT_EQ(dienste.Starts.size(), 1);
 }
 
 TEST_F(Start, KurseLiegtImBegleiterordner) {

@@ -167,6 +167,18 @@ TEST_F(Tastenleiste, GrundzustandLeertDasBlatt) {
     EXPECT_EQ(v.Combo[42]->ListCount(), 21);
 }
 
+TEST_F(Tastenleiste, GrundzustandZeigtDieStellenDieGelten) {
+    Velka& v = Starte();
+    Tippe(0, QStringLiteral("2/3"));
+    v.TextboxStellen.SetText(QStringLiteral("7"));
+    v.Taste[5]->LöseClickAus();
+    EXPECT_EQ(v.TextboxStellen.Text(), QStringLiteral("4"));
+    EXPECT_EQ(v.TextboxStellen.BackColor(), FarbeWeiss);
+    EXPECT_EQ(v.kern.AnzahlStammziffern, 4);
+    // Showing the figure is no edit: the emptied sheet is not calculated.
+    EXPECT_EQ(Resultat(0).Text(), QString());
+}
+
 TEST_F(Tastenleiste, ZugriffAufSpätere) {
     Velka& v = Starte();
     v.CheckboxZugriff.SetValue(1);

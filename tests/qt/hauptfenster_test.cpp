@@ -1,0 +1,194 @@
+// The main window on the offscreen desktop, driven as a user drives it: mouse, keys,
+// wheel, focus changes and the window's state; and the dialogs of the desktop services.
+#include "qt/bindung.h"
+#include "qt/qtdienste.h"
+#include "testhilfe/fensterhilfe.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+
+namespace velkor {
+namespace {
+
+class Hauptfenster : public FensterTest {
+protected:
+    void SetUp() override {
+        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { bindung.reset(); }
+
+    // Starts the window, binds it and shows it active on the desktop.
+    Velka& Zeige() {
+        Velka& v = Starte();
+        bindung = std::make_unique<QtBindung>(v.Form, v.AlleSteuerelemente());
+        QWidget* f = bindung->Fenster();
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        QApplication::setActiveWindow(f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        return v;
+    }
+    template <typename W>
+    W* widget(const Steuerelement& s) { return qobject_cast<W*>(bindung->Widget(&s)); }
+    QLineEdit* suchzeile() { return widget<QComboBox>(*velka->Combo[42])->lineEdit(); }
+    static void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, w->height() / 2)); }
+
+    int argc = 1;
+    char name[8] = "tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QtBindung> bindung;
+};
+
+TEST_F(Hauptfenster, QuittierterTitelBleibtBeimKlickInDieSuchzeile) {
+    Velka& v = Zeige();
+    auto* notiz = widget<QLineEdit>(v.TextboxNotiz);
+    Klick(notiz);
+    QTest::keyClicks(notiz, QStringLiteral("Rohrstroemung im Versuch"));
+    QTest::keyClick(notiz, Qt::Key_Return);
+    Klick(suchzeile());
+    Klick(widget<QLineEdit>(*v.TextboxFormel[1]));
+    EXPECT_EQ(v.TextboxNotiz.Text(), QStringLiteral("Rohrstroemung im Versuch"));
+    EXPECT_EQ(notiz->text(), v.TextboxNotiz.Text());
+    EXPECT_TRUE(widget<QLineEdit>(*v.TextboxFormel[1])->hasFocus());
+}
+
+TEST_F(Hauptfenster, TabDurchDieSuchzeileFärbtNichts) {
+    Velka& v = Zeige();
+    Klick(suchzeile());
+    v.Combo[42]->SetBackColor(FarbeWeiss);
+    QTest::keyClick(widget<QComboBox>(*v.Combo[42]), Qt::Key_Tab);
+    EXPECT_EQ(v.Combo[42]->BackColor(), FarbeWeiss);
+    EXPECT_FALSE(widget<QComboBox>(*v.Combo[42])->hasFocus());
+}
+
+TEST_F(Hauptfenster, RadÜberListe6AÄndertNichts) {
+    Velka& v = Zeige();
+    Tippe(0, QStringLiteral("2+3"));
+    Enter(0);
+    Klick(widget<QLineEdit>(*v.TextboxFormel[0]));
+    Kombifeld& liste6A = *v.Combo[5];
+    for (const char* modell : {"1[__Kreis.", "2[__Kugel.", "3[__Zylinder."}) liste6A.AddItem(QString::fromUtf8(modell));
+    const QString text = liste6A.Text();
+    const int index = liste6A.ListIndex();
+    QWidget* zeile = widget<QComboBox>(liste6A);
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        const QPointF mitte(zeile->width() / 2.0, zeile->height() / 2.0);
+        QWheelEvent rad(mitte, zeile->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(zeile, &rad);
+    }
+    EXPECT_EQ(liste6A.Text(), text);
+    EXPECT_EQ(liste6A.ListIndex(), index);
+    EXPECT_EQ(Formel(0).Text().trimmed(), QStringLiteral("2+3"));
+}
+
+TEST_F(Hauptfenster, GrösseUndMaximiertBleibenBeimHilfstext) {
+    // A control-texts file gives the window its caption anew at every click.
+    QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+    HängeZeilenAn(ordner.filePath(QStringLiteral("Definitionen/Aufmachung/VELKOR_Steuerelemente.txt")),
+                  {QStringLiteral("VELKOR: Rechner im Test")});
+    Velka& v = Zeige();
+    QWidget* f = bindung->Fenster();
+    // Enlarged by the user, the window keeps its size.
+    f->resize(1200, 800);
+    widget<QCheckBox>(v.CheckboxHilfstexte)->click();
+    ASSERT_EQ(v.CheckboxHilfstexte.Value(), 1);
+    EXPECT_EQ(f->size(), QSize(1200, 800));
+    widget<QCheckBox>(v.CheckboxHilfstexte)->click();
+    f->showMaximized();
+    ASSERT_TRUE(f->isMaximized());
+    const QSize maximal = f->size();
+    widget<QCheckBox>(v.CheckboxHilfstexte)->click();
+    ASSERT_EQ(v.CheckboxHilfstexte.Value(), 1);
+    EXPECT_TRUE(f->isMaximized());
+    EXPECT_EQ(f->size(), maximal);
+}
+
+TEST_F(Hauptfenster, KlickHinterDasGleichSetztDieSchreibmarkeAnsEnde) {
+    Velka& v = Zeige();
+    auto* formel = widget<QLineEdit>(*v.TextboxFormel[0]);
+    Klick(formel);
+    QTest::keyClicks(formel, QStringLiteral("a ="));
+    // A click at the start of the text: the caret goes behind the "=".
+    Klick(formel);
+    QTest::keyClicks(formel, QStringLiteral("5"));
+    EXPECT_EQ(Formel(0).Text(), QStringLiteral("a =5"));
+}
+
+// The dialogs: what the user does in them runs while they wait for an answer.
+class Dialoge : public Hauptfenster {
+protected:
+    // Runs handle on the dialog once it is shown modal.
+    static void ImDialog(std::function<void(QWidget*)> handle) {
+        QTimer::singleShot(0, [handle] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            handle(box);
+        });
+    }
+    static QPushButton* Knopf(QWidget* box, const QString& text) {
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+    QtDienste dienste;
+};
+
+TEST_F(Dialoge, JaNeinFrageLässtSichNichtWegdrücken) {
+    for (const bool ja : {true, false}) {
+        ImDialog([ja](QWidget* box) {
+            ASSERT_NE(Knopf(box, QStringLiteral("&Ja")), nullptr);
+            ASSERT_NE(Knopf(box, QStringLiteral("&Nein")), nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_TRUE(box->isVisible());
+            box->close();
+            EXPECT_TRUE(box->isVisible());
+            Knopf(box, ja ? QStringLiteral("&Ja") : QStringLiteral("&Nein"))->click();
+        });
+        EXPECT_EQ(dienste.Frage(QStringLiteral("Soll die Anwendung geladen bleiben?"), QString()), ja);
+    }
+    // J and N are the buttons' mnemonics.
+    ImDialog([](QWidget* box) {
+        EXPECT_EQ(Knopf(box, QStringLiteral("&Ja"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_J));
+        EXPECT_EQ(Knopf(box, QStringLiteral("&Nein"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+        Knopf(box, QStringLiteral("&Nein"))->click();
+    });
+    EXPECT_FALSE(dienste.Frage(QStringLiteral("Frage"), QString()));
+}
+
+TEST_F(Dialoge, DeutscheKnöpfeUndZeilenAuchBeiCR) {
+    ImDialog([](QWidget* box) {
+        EXPECT_NE(Knopf(box, QStringLiteral("OK")), nullptr);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dienste.Meldung(QStringLiteral("Erledigt"), QString());
+
+    ImDialog([](QWidget* box) {
+        ASSERT_NE(Knopf(box, QStringLiteral("Abbrechen")), nullptr);
+        const QStringList beschriftungen = [&] {
+            QStringList t;
+            for (QLabel* l : box->findChildren<QLabel*>()) t << l->text();
+            return t;
+        }();
+        EXPECT_TRUE(beschriftungen.contains(QStringLiteral("eins\nzwei\ndrei\nvier"))) << beschriftungen.join('|').toStdString();
+        QLineEdit* eingabe = box->findChild<QLineEdit*>();
+        ASSERT_NE(eingabe, nullptr);
+        eingabe->setText(QStringLiteral("6A"));
+        Knopf(box, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(dienste.Eingabe(QStringLiteral("eins\rzwei\r\ndrei\nvier"), QString(), QString()), QStringLiteral("6A"));
+}
+
+}  // namespace
+}  // namespace velkor
