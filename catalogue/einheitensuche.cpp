@@ -178,7 +178,10 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     if (!treffer.mitVorsatzFaktor) k.NormEinheit.VorsatzFaktor = vorher;
     treffer.norm = k.NormEinheit;
     treffer.name = name;
-    if (k.Meldungszähler == meldungen) k.EinheitenCache.insert(schlüssel, treffer);
+    if (k.Meldungszähler == meldungen) {
+        if (k.EinheitenCache.size() >= CacheGrösse) k.EinheitenCache.clear();
+        k.EinheitenCache.insert(schlüssel, treffer);
+    }
     return treffer.gefunden;
 }
 

@@ -133,6 +133,7 @@ struct Katalogkern {
     quint64 CacheStand = 0;
     QHash<QString, EinheitNormTreffer> EinheitenCache;   // key: name, "|", power text
     QHash<QString, QString> MassVorschlagCache;           // key: base expression
+    QHash<QString, QString> VerkettungCache;              // key: left, operator, right (split by "|")
     // --- end of look-up caches ---
 
     // The catalogue grid and search line of the window (Combo 0 to 42), owned by the
@@ -140,11 +141,15 @@ struct Katalogkern {
     std::array<Kombifeld*, 43> Combo{};
 };
 
+// At most so many answers are kept per cache; a full cache starts again empty.
+constexpr qsizetype CacheGrösse = 4096;
+
 // Empties the look-up caches when a catalogue was loaded since they were filled.
 inline void fCacheAktuell(Katalogkern& k) {
     if (k.CacheStand == k.KatalogStand) return;
     k.EinheitenCache.clear();
     k.MassVorschlagCache.clear();
+    k.VerkettungCache.clear();
     k.CacheStand = k.KatalogStand;
 }
 

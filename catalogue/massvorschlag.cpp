@@ -76,7 +76,10 @@ QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     if (const auto t = k.MassVorschlagCache.constFind(ausdruck); t != k.MassVorschlagCache.cend()) return *t;
     const quint64 meldungen = k.Meldungszähler;
     QString r = fSucheMassVorschlag(k, ausdruck);
-    if (k.Meldungszähler == meldungen) k.MassVorschlagCache.insert(ausdruck, r);
+    if (k.Meldungszähler == meldungen) {
+        if (k.MassVorschlagCache.size() >= CacheGrösse) k.MassVorschlagCache.clear();
+        k.MassVorschlagCache.insert(ausdruck, r);
+    }
     return r;
 }
 

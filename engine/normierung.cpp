@@ -5,6 +5,7 @@
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,7 @@ void NormiereFormeltext(Rechenkern& k) {
     }
 
     for (const auto& [suche, ersatz] : Ersetzungen)
-        text.replace(QString::fromUtf16(suche), QString::fromUtf16(ersatz));
+        if (text.contains(QStringView(suche))) text.replace(QString::fromUtf16(suche), QString::fromUtf16(ersatz));
 
     // A leading minus before anything but a number becomes "-1*"; before a
     // number it stays the sign of that number, as it does after any opening
@@ -92,6 +93,11 @@ QString fSexagesimalPlus(const QString& eingabe) {
     if (eingabe.isEmpty()) return QString();
     QString text = eingabe;
     text.remove(u' ');
+    // Without a mark of degrees, minutes or seconds no "+" is put in.
+    if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'"' || c == u'°' || c == u'\'' || c == u'´' || c == SekundenMarke;
+        }))
+        return text;
     text.replace(QStringLiteral("''"), QString(SekundenMarke));
 
     const QString zahlzeichen = QStringLiteral("-0123456789.,");
