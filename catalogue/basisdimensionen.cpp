@@ -6,6 +6,7 @@
 namespace velkor {
 
 void LadeBasisDimensionenUndKombiEinheiten(Katalogkern& k) {
+    ++k.KatalogStand;   // the remembered look-ups no longer hold
     const QString name = QStringLiteral("LadeBasisDimensionenUndKombiEinheiten");
     const int maxBasis = static_cast<int>(k.BasisDimensionen.size()) - 1;
     const int maxKombi = static_cast<int>(k.KombiEinheiten.size()) - 1;

@@ -115,6 +115,7 @@ struct Lader {
 }  // namespace
 
 bool LadeListe(Katalogkern& k, Katalogart art) {
+    ++k.KatalogStand;   // the remembered look-ups no longer hold
     switch (art) {
         case Katalogart::Vorsätze:
             return Lader{k, art, QStringLiteral("LadeVorsätze"), k.VorsätzeListe, k.Vorsätze.data(),

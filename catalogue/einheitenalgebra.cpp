@@ -43,7 +43,9 @@ QString fOhneEinserExponenten(const QString& ausdruck) {
     return faktoren.join(Stern);
 }
 
-QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
+namespace {
+
+QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
     const int n = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
     // Exponent vector over the base dimensions, as number texts (slot 0 unused).
     std::array<QString, 10> summe;
@@ -110,6 +112,28 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
     // Finishing: no exponent 1, no leading "*".
     ergebnis = fOhneEinserExponenten(ergebnis);
     if (ergebnis.startsWith(Stern)) ergebnis.remove(0, 1);
+    return ergebnis;
+}
+
+}  // namespace
+
+QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
+    // The same operands give the same combination until a catalogue is loaded again.
+    fCacheAktuell(k);
+    QString schlüssel;
+    schlüssel.reserve(links.size() + op.size() + rechts.size() + 2);
+    schlüssel += links;
+    schlüssel += QLatin1Char('|');
+    schlüssel += op;
+    schlüssel += QLatin1Char('|');
+    schlüssel += rechts;
+    if (const auto t = k.VerkettungCache.constFind(schlüssel); t != k.VerkettungCache.cend()) return *t;
+    const quint64 meldungen = k.Meldungszähler;
+    QString ergebnis = fBildeVerkettung(k, links, rechts, op);
+    if (k.Meldungszähler == meldungen) {
+        if (k.VerkettungCache.size() >= CacheGrösse) k.VerkettungCache.clear();
+        k.VerkettungCache.insert(schlüssel, ergebnis);
+    }
     return ergebnis;
 }
 

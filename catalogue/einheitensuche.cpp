@@ -36,9 +36,7 @@ bool fIstVorsatzName(const QString& vorsatz, const QString& einheit, const QStri
 
 bool fIstVorsatzfähig(const Katalogeintrag& e) { return e.Art == QStringLiteral("ve"); }
 
-}  // namespace
-
-bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
+bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
     EinheitNorm& norm = k.NormEinheit;
     norm.NormFaktor = QStringLiteral("1");
     norm.NormMass = QStringLiteral("1");
@@ -149,6 +147,42 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     }
     norm.NormVersatz = e.Summand;
     return true;
+}
+
+}  // namespace
+
+bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
+    // The same name and power give the same answer until a catalogue is loaded again.
+    fCacheAktuell(k);
+    QString schlüssel;
+    schlüssel.reserve(name.size() + potenz.size() + 1);
+    schlüssel += name;
+    schlüssel += QLatin1Char('|');
+    schlüssel += potenz;
+    if (const auto t = k.EinheitenCache.constFind(schlüssel); t != k.EinheitenCache.cend()) {
+        EinheitNorm& norm = k.NormEinheit;
+        norm.NormMass = t->norm.NormMass;
+        norm.NormFaktor = t->norm.NormFaktor;
+        norm.NormVersatz = t->norm.NormVersatz;
+        if (t->mitVorsatzFaktor) norm.VorsatzFaktor = t->norm.VorsatzFaktor;
+        name = t->name;
+        return t->gefunden;
+    }
+
+    const quint64 meldungen = k.Meldungszähler;
+    const QString vorher = k.NormEinheit.VorsatzFaktor;
+    k.NormEinheit.VorsatzFaktor = QStringLiteral("|");   // tells whether the search sets it
+    EinheitNormTreffer treffer;
+    treffer.gefunden = fDurchsucheKataloge(k, name, potenz);
+    treffer.mitVorsatzFaktor = k.NormEinheit.VorsatzFaktor != QStringLiteral("|");
+    if (!treffer.mitVorsatzFaktor) k.NormEinheit.VorsatzFaktor = vorher;
+    treffer.norm = k.NormEinheit;
+    treffer.name = name;
+    if (k.Meldungszähler == meldungen) {
+        if (k.EinheitenCache.size() >= CacheGrösse) k.EinheitenCache.clear();
+        k.EinheitenCache.insert(schlüssel, treffer);
+    }
+    return treffer.gefunden;
 }
 
 void FindeNormEinheit(Katalogkern& k, QString& name, QString& potenz) {

@@ -5,6 +5,7 @@
 #include "platform/dienste.h"
 #include "platform/steuerelemente.h"
 #include "platform/zahltext.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -50,6 +51,14 @@ struct EinheitNorm {
     QString NormFaktor;
     QString NormVersatz;
     QString VorsatzFaktor;
+};
+
+// One remembered answer of the unit resolution (see the look-up caches of Katalogkern).
+struct EinheitNormTreffer {
+    bool gefunden = false;
+    bool mitVorsatzFaktor = false;   // the search set VorsatzFaktor (it leaves it as it was for "1" and base units)
+    EinheitNorm norm;
+    QString name;                    // the name as handed back (plural seconds shortened)
 };
 
 // The highest message number in use: 325 is the evaluator's stack overflow, 326 its number
@@ -115,9 +124,34 @@ struct Katalogkern {
     QString GesammelteModelle;        // all model text read, extended by saved models
     QStringList Prüfbefunde;          // findings of the developer's consistency checks
 
+    // --- look-up caches: answers remembered per text, the same as searching anew ---
+    // KatalogStand counts every load of a catalogue list and of the base units; the
+    // caches are emptied before use when they were filled at another count (fCacheAktuell).
+    // Meldungszähler counts every message reported: an answer during whose search a
+    // message was reported is not remembered, so the message comes again next time.
+    quint64 KatalogStand = 0;
+    quint64 Meldungszähler = 0;
+    quint64 CacheStand = 0;
+    QHash<QString, EinheitNormTreffer> EinheitenCache;   // key: name, "|", power text
+    QHash<QString, QString> MassVorschlagCache;           // key: base expression
+    QHash<QString, QString> VerkettungCache;              // key: left, operator, right (split by "|")
+    // --- end of look-up caches ---
+
     // The catalogue grid and search line of the window (Combo 0 to 42), owned by the
     // window; entries are null where no window is attached.
     std::array<Kombifeld*, 43> Combo{};
 };
+
+// At most so many answers are kept per cache; a full cache starts again empty.
+constexpr qsizetype CacheGrösse = 4096;
+
+// Empties the look-up caches when a catalogue was loaded since they were filled.
+inline void fCacheAktuell(Katalogkern& k) {
+    if (k.CacheStand == k.KatalogStand) return;
+    k.EinheitenCache.clear();
+    k.MassVorschlagCache.clear();
+    k.VerkettungCache.clear();
+    k.CacheStand = k.KatalogStand;
+}
 
 }  // namespace velkor

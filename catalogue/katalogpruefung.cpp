@@ -107,6 +107,7 @@ void PrüfeEinheiten(Katalogkern& k, const QString& vorsatz) {
 }
 
 void PrüfeBasisDimensionen(Katalogkern& k) {
+    ++k.KatalogStand;   // the base units are set anew below
     const QString referenz = QStringLiteral("1...m...kg..s...A...K...mol.cd..Fr..");
     for (int i = 1; i <= k.AnzahlBasisDimensionen; ++i) {
         const QString& d = k.BasisDimensionen[static_cast<std::size_t>(i)];

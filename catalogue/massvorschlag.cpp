@@ -18,6 +18,9 @@ QString fOhneEinerPotenz(const QString& f) {
     return f;
 }
 
+// The search behind fMassVorschlag, without the cache.
+QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck);
+
 }  // namespace
 
 QString fMassAlsBruch(const QString& text) {
@@ -68,6 +71,21 @@ QString fMassAlsBruch(const QString& text) {
 }
 
 QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
+    // The suggestion for an expression stays the same until a catalogue is loaded again.
+    fCacheAktuell(k);
+    if (const auto t = k.MassVorschlagCache.constFind(ausdruck); t != k.MassVorschlagCache.cend()) return *t;
+    const quint64 meldungen = k.Meldungszähler;
+    QString r = fSucheMassVorschlag(k, ausdruck);
+    if (k.Meldungszähler == meldungen) {
+        if (k.MassVorschlagCache.size() >= CacheGrösse) k.MassVorschlagCache.clear();
+        k.MassVorschlagCache.insert(ausdruck, r);
+    }
+    return r;
+}
+
+namespace {
+
+QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     QString r = ausdruck;
     if (fIstProdukt(ausdruck)) {
         const int zeilen = fBelegteZeilen(k.AnzahlKombiEinheiten, k.KombiEinheiten);
@@ -109,5 +127,7 @@ QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     r.replace(QStringLiteral("^1*"), QStringLiteral("*"));
     return r;
 }
+
+}  // namespace
 
 }  // namespace velkor

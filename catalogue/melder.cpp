@@ -48,6 +48,7 @@ void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
 }
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
+    ++k.Meldungszähler;
     // The two phrases of composed messages are always in the file.
     if (fMeldungsZeile(k, 98).isEmpty()) NotiereMeldung(k, 98, QStringLiteral("Im Ausdruck"));
     if (fMeldungsZeile(k, 99).isEmpty()) NotiereMeldung(k, 99, QStringLiteral("beim Symbol"));

@@ -14,8 +14,9 @@ QString fOhneBlanksUndHochkommas(QString t) {
     return t;
 }
 
+// Most texts hold none of the marks: they are only searched, not copied.
 void Ersetze(QString& t, const char16_t* von, const char16_t* nach) {
-    t.replace(QString::fromUtf16(von), QString::fromUtf16(nach));
+    if (t.contains(QStringView(von))) t.replace(QString::fromUtf16(von), QString::fromUtf16(nach));
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ QString fAnzeigeNotation(const QString& text) {
     Ersetze(t, u"*", u"×");
     Ersetze(t, u"·", u"×");
     Ersetze(t, u"•", u"×");
-    ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
+    if (t.contains(QStringView(u"  "))) ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
     Ersetze(t, u"\u00AD", u"-");   // soft hyphen
     Ersetze(t, u"\u2013", u"-");   // en dash
     // Exactly one blank on each side of every "@".

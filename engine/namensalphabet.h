@@ -11,6 +11,12 @@ inline constexpr char16_t Namensalphabet[] =
     u"nñoöòóôõp¶qrstuüùúûvwxyýÿz¬_°%‰`´'\"";
 
 inline bool fIstNamensbuchstabe(QChar c) {
+    // Every ASCII letter is in the alphabet, of the other ASCII characters only these six;
+    // the rest of the alphabet is searched.
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'$' || u == u'%' || u == u'_' ||
+               u == u'`' || u == u'\'' || u == u'"';
     return QStringView(Namensalphabet).contains(c);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,7 @@ void NormiereFormeltext(Rechenkern& k) {
     }
 
     for (const auto& [suche, ersatz] : Ersetzungen)
-        text.replace(QString::fromUtf16(suche), QString::fromUtf16(ersatz));
+        if (text.contains(QStringView(suche))) text.replace(QString::fromUtf16(suche), QString::fromUtf16(ersatz));
 
     // A leading minus before anything but a number becomes "-1*"; before a
     // number it stays the sign of that number, as it does after any opening
@@ -92,6 +93,11 @@ QString fSexagesimalPlus(const QString& eingabe) {
     if (eingabe.isEmpty()) return QString();
     QString text = eingabe;
     text.remove(u' ');
+    // Without a mark of degrees, minutes or seconds no "+" is put in.
+    if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'"' || c == u'°' || c == u'\'' || c == u'´' || c == SekundenMarke;
+        }))
+        return text;
     text.replace(QStringLiteral("''"), QString(SekundenMarke));
 
     const QString zahlzeichen = QStringLiteral("-0123456789.,");
@@ -123,31 +129,38 @@ QString fSexagesimalPlus(const QString& eingabe) {
 
 QString fSetzeMalZeichen(const QString& eingabe) {
     if (eingabe.isEmpty()) return QString();
-    QString text = eingabe;
 
-    // Left partners; the letters count only as component marks after ".".
-    QStringList links;
-    for (QChar c : QStringLiteral(",.0123456789)]}>¨")) links << QString(c);
-    for (QChar c : QStringLiteral("RrWwXxYy")) links << QStringLiteral(".") + c;
-    const QString rechts = QStringLiteral(",.0123456789([{<§");
-    const qsizetype abKlammer = rechts.indexOf(u'(');
+    // The pairs that take a "*" between them, as a table of the left partner's kind.
+    // A number character (",", ".", digit) takes it only before an opening bracket or "§";
+    // a closing bracket or "¨" also before a number; the letters R, W, X, Y (either case)
+    // count only as component marks after ".", and then take it like a closing bracket.
+    // The "*" put in is no partner of any pair, so every pair of the text is found in one
+    // pass over it.
+    constexpr QStringView zahlLinks = u",.0123456789";
+    constexpr QStringView schlussLinks = u")]}>¨";
+    constexpr QStringView komponenten = u"RrWwXxYy";
+    constexpr QStringView rechts = u",.0123456789([{<§";
+    constexpr QStringView rechtsAbKlammer = u"([{<§";
+    // A name before "<", "[", "{" or "§" takes a "*" as well.
+    constexpr QStringView nachNamen = u"<[{§";
 
-    for (const QString& l : links) {
-        const bool zahlLinks = l.size() == 1 && (l == QStringLiteral(",") || l == QStringLiteral(".") ||
-                                                 fIstDezimalziffer(l.at(0)));
-        for (qsizetype j = zahlLinks ? abKlammer : 0; j < rechts.size(); ++j) {
-            const QString paar = l + rechts.at(j);
-            const QString mitMal = l + u'*' + rechts.at(j);
-            ErsetzeSolangeVorhanden(text, paar, mitMal);
-        }
-    }
-
+    const qsizetype n = eingabe.size();
     QString ergebnis;
-    ergebnis.reserve(text.size() + 4);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (i > 0 && (c == u'<' || c == u'[' || c == u'{' || c == u'§') && fIstNamensbuchstabe(text.at(i - 1)))
-            ergebnis += u'*';
+    ergebnis.reserve(n + 8);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = eingabe.at(i);
+        if (i > 0) {
+            const QChar l = eingabe.at(i - 1);
+            bool mal;
+            if (zahlLinks.contains(l))
+                mal = rechtsAbKlammer.contains(c);
+            else if (schlussLinks.contains(l) || (komponenten.contains(l) && i > 1 && eingabe.at(i - 2) == u'.'))
+                mal = rechts.contains(c);
+            else
+                mal = false;
+            if (!mal && nachNamen.contains(c) && fIstNamensbuchstabe(l)) mal = true;
+            if (mal) ergebnis += u'*';
+        }
         ergebnis += c;
     }
     return ergebnis;
