@@ -3,7 +3,7 @@
 #include "catalogue/kataloglader.h"
 #include "engine/rechenkern.h"
 #include "engine/resultattext.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "catalogue/kataloglader.h"
 #include "engine/auswerter.h"
 #include "engine/normierung.h"
-#include "engine/textfenster.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/textfenster.h"
+#include "testhilfe/skriptdienste.h"
 
 #include <QDir>
 #include <QTemporaryDir>

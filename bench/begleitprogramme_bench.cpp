@@ -3,7 +3,7 @@
 // with the peak memory of the process.
 #include "companions/bilanzo/bilanzo.h"
 #include "companions/kurse/kurse.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QFile>

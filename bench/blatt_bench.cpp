@@ -1,7 +1,7 @@
 // The main window as a user meets it: one conversion line, one line whose result needs
 // the named-unit suggestion, a whole-sheet run of 28 lines, and start-up with all
 // catalogues; and the number-list report of 100 values with its 10 x 10 sections.
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "window/velka.h"
 #ifdef VELKOR_ZAHLENANALYSE
 #include "numberlist/zahlenanalyse.h"

@@ -1,7 +1,7 @@
 // Loading of all catalogues as at start-up: built-in lists, a rate file, and the
 // table and model files of the definition folder.
 #include "catalogue/kataloglader.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QDir>

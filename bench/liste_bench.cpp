@@ -2,7 +2,7 @@
 // into a grid list 6A that already holds thousands of models. Both must grow linearly
 // with the number of items.
 #include "catalogue/definitionsdateien.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 #include "qt/bindung.h"
 #include "window/velka.h"

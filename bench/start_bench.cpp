@@ -3,7 +3,7 @@
 // the process (run this benchmark alone to see the start-up's own peak) and the
 // growth of that peak during the start-ups.
 #include "engine/resultateprotokoll.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 #include "window/velka.h"
 

@@ -2,8 +2,8 @@
 // A formula engine over a fresh folder with all catalogues loaded and the boxes
 // kept as plain texts, as the benchmarks need it.
 #include "catalogue/kataloglader.h"
-#include "engine/textfenster.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/textfenster.h"
+#include "testhilfe/skriptdienste.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +17,7 @@ struct Benchumgebung {
     Textfenster fenster;
     Benchumgebung() {
         QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+        fenster.Aufzeichnen = false;
         k.fenster = &fenster;
         LadeKataloge(k);
         k.FehlerAnzahl = 0;

@@ -22,42 +22,36 @@ public:
     virtual void SetzeDatumstext(int ab, const QString& text) = 0;
     // Enter in the date box of row a (0) or b (1): normalises the date and refreshes
     // weekday, week and day of the row (the functions datum_a and datum_b call it).
-    // The main window overrides it; without a window the box is only written.
-    virtual void DatumEnter(int ab) { (void)ab; }
+    virtual void DatumEnter(int ab) = 0;
     // Result box of line n: text, back colour.
     virtual QString Resultattext(int n) const = 0;
     virtual void SetzeResultattext(int n, const QString& text) = 0;
     virtual void SetzeResultatfarbe(int n, Farbe farbe) = 0;
     // Result box of line n: shown (not hidden by a component list or its row), and
     // locked while the line has nothing to show.
-    virtual bool ResultatSichtbar(int n) const { (void)n; return true; }
-    virtual bool ResultatGesperrt(int n) const { (void)n; return false; }
+    virtual bool ResultatSichtbar(int n) const = 0;
+    virtual bool ResultatGesperrt(int n) const = 0;
     // Further services are added here as the engine needs them; the main window implements all.
 
     // --- complex and vector formulas, formula box fitting ---
     // The formula box's Enter handling for line n (the complex lexer evaluates each
-    // operand through it). Without a window: a reset and the evaluation of the line.
-    virtual void FormelEnter(int n) {
-        qint16 zurücksetzen = -3;
-        RechneFormel(zurücksetzen);
-        qint16 zeile = static_cast<qint16>(n);
-        RechneFormel(zeile);
-    }
+    // operand through it).
+    virtual void FormelEnter(int n) = 0;
     // Shows the components of line n in its component list instead of the result box:
     // the list emptied and filled with these items, the first selected, white.
-    virtual void ZeigeKomponenten(int n, const QStringList& einträge) { (void)n; (void)einträge; }
+    virtual void ZeigeKomponenten(int n, const QStringList& einträge) = 0;
     // Width of the formula box of line n in twips, and its font size and weight.
-    virtual int Formelbreite(int n) const { (void)n; return 0; }
-    virtual void SetzeFormelschrift(int n, double punktgrösse, bool fett) { (void)n; (void)punktgrösse; (void)fett; }
+    virtual int Formelbreite(int n) const = 0;
+    virtual void SetzeFormelschrift(int n, double punktgrösse, bool fett) = 0;
 
     // --- conditions, line labels, line values, substitute formulas ---
     // Component list of line n: shown or hidden.
-    virtual bool KomponentenSichtbar(int n) const { (void)n; return false; }
-    virtual void SetzeKomponentenSichtbar(int n, bool sichtbar) { (void)n; (void)sichtbar; }
+    virtual bool KomponentenSichtbar(int n) const = 0;
+    virtual void SetzeKomponentenSichtbar(int n, bool sichtbar) = 0;
     // Result box of line n shown or hidden.
-    virtual void SetzeResultatSichtbar(int n, bool sichtbar) { (void)n; (void)sichtbar; }
+    virtual void SetzeResultatSichtbar(int n, bool sichtbar) = 0;
     // Back colour of the formula box of line n.
-    virtual void SetzeFormelfarbe(int n, Farbe farbe) { (void)n; (void)farbe; }
+    virtual void SetzeFormelfarbe(int n, Farbe farbe) = 0;
     // --- end of conditions, line labels, line values, substitute formulas ---
 };
 

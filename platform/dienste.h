@@ -1,7 +1,7 @@
 #pragma once
 // Everything outside the program that its logic needs: dialogs, starting other
 // programs, the clock, the clipboard and text widths. The Qt binding implements
-// it for the desktop; tests use the scripted implementation.
+// it for the desktop; tests use a scripted implementation of their own.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>

@@ -38,43 +38,46 @@ QStringList fDefinitionsordner() {
 }
 
 void Velka::Form_Load() {
-    FormGeladen = false;                                  // 1
+    // Events raised while the window is being built are no user edits.
+    FormGeladen = false;
     VerbindeTastenleiste();
-    Schritt([&] { SetzeFensterhöhe(); });                 // 2
-    Schritt([&] { StarteKurseWennNötig(); });             // 3
-    Schritt([&] { SetzeSchriftgrössen(); });              // 4
-    kern.ÄnderungenSperren = true;                        // 5
-    Schritt([&] { ErzeugeDefinitionsordner(); });         // 6
-    // 7 and 9: the table of definition files and the currency units are built by
-    // the catalogue loading in step 12, before the catalogues that need them.
-    Schritt([&] { LiesEinstellungen(); });                // 8
+    Schritt([&] { SetzeFensterhöhe(); });
+    Schritt([&] { StarteKurseWennNötig(); });
+    Schritt([&] { SetzeSchriftgrössen(); });
+    // The formula texts the start-up writes are the program's own, not edits.
+    kern.ÄnderungenSperren = true;
+    Schritt([&] { ErzeugeDefinitionsordner(); });
+    // The table of definition files and the currency units are built by the catalogue
+    // loading below, before the catalogues that need them.
+    Schritt([&] { LiesEinstellungen(); });
     AnzahlZeilen = std::clamp(AnzahlZeilen, 1, 10);
-    Schritt([&] { BaueFensterAuf(); });                   // 10
-    kern.Suchtext.clear();                                // 11
-    Schritt([&] { LadeKatalogeBeimStart(); });            // 12
-    // 13: the developer's catalogue checks and function self-test run within step 12,
-    //     and only in a build that switches them on.
-    kern.ÄnderungenSperren = false;                       // 14
+    Schritt([&] { BaueFensterAuf(); });
+    kern.Suchtext.clear();                                // the search line starts empty
+    Schritt([&] { LadeKatalogeBeimStart(); });
+    // The developer's catalogue checks and function self-test run within the catalogue
+    // loading, and only in a build that switches them on.
+    kern.ÄnderungenSperren = false;
     Combo42Bereit = true;
-    Schritt([&] { LegeProtokollAn(kern); });              // 15
-    Schritt([&] { SetzeDatumsfelderAufJetzt(); });        // 16
-    Schritt([&] { FülleBuchungsliste(); });               // 17
-    Schritt([&] { PlatziereBeispielliste(); });           // 18
-    kern.ÄnderungenSperren = false;                       // 19
-    Schritt([&] { SetzeKursbeschriftung(); });            // 20
-    Startzeit = fDatumstextVon(kern.dienste.Jetzt());    // 21
-    Schritt([&] { PlatziereDatumsbeschriftungen(); });    // 22
-    Schritt([&] {                                         // 23
+    Schritt([&] { LegeProtokollAn(kern); });
+    Schritt([&] { SetzeDatumsfelderAufJetzt(); });
+    Schritt([&] { FülleBuchungsliste(); });
+    Schritt([&] { PlatziereBeispielliste(); });
+    kern.ÄnderungenSperren = false;
+    Schritt([&] { SetzeKursbeschriftung(); });
+    Startzeit = fDatumstextVon(kern.dienste.Jetzt());    // the time this session began
+    Schritt([&] { PlatziereDatumsbeschriftungen(); });
+    Schritt([&] {                                         // the title with the start time
         Form.SetCaption(QStringLiteral("VELKOR+: Rechner für Formeln mit physikalischen Grössen. ") +
                         fTitelzeit(kern.dienste.Jetzt()));
     });
-    Schritt([&] { LadeSteuerelementTexte(); });           // 24
-    Schritt([&] { FärbeKursbeschriftung(); });            // 25
-    Schritt([&] { LadeBeispiele(); });                    // 26
-    Schritt([&] { CheckboxHilfstexte.SetValue(0); });     // 27
-    ComboGrundText = Combo[0]->Text();                    // 28
-    WeiterZeile = 9;                                      // 29
-    FormGeladen = true;                                   // 30
+    Schritt([&] { LadeSteuerelementTexte(); });
+    Schritt([&] { FärbeKursbeschriftung(); });
+    Schritt([&] { LadeBeispiele(); });
+    Schritt([&] { CheckboxHilfstexte.SetValue(0); });     // help texts start switched off
+    ComboGrundText = Combo[0]->Text();                    // the first list's text as loaded
+    WeiterZeile = 9;                                      // the last row shows line 9
+    // From here on, events come from the user.
+    FormGeladen = true;
 }
 
 // The rates are old when the rate file is missing, or empty and not from today.

@@ -48,12 +48,12 @@ void Velka::RechneFormel(qint16& nIndex) {
     if (nIndex > 27) return;
     const int n = nIndex;
 
-    // 1. The line and its working text.
+    // The line and its working text.
     kern.FormelNummer = nIndex;
     kern.ÄnderungenSperren = true;
     QString text = TextboxFormel[n]->Text();
 
-    // 2. Condition: the complex lexer's nested evaluations keep the line's condition.
+    // Condition: the complex lexer's nested evaluations keep the line's condition.
     if (kern.KompModus) {
         kern.Bedingung = BedingungMerker;
     } else {
@@ -65,8 +65,8 @@ void Velka::RechneFormel(qint16& nIndex) {
         kern.FormelWunschEinheit = fWunschEinheit(kern, text);
     }
 
-    // 3. Substitute formula, once per line and computation; nested evaluations of the
-    //    line find the text as written kept and skip it.
+    // Substitute formula, once per line and computation; nested evaluations of the
+    // line find the text as written kept and skip it.
     if (kern.Originalformel[n].isEmpty() && !text.isEmpty()) {
         SichereZeilenWerte(kern, -1, n);
         ResultatMerker = TextboxResultat[n]->Text();
@@ -76,7 +76,7 @@ void Velka::RechneFormel(qint16& nIndex) {
         SichereZeilenWerte(kern, 0, n);
     }
 
-    // 4. Condition after the first "@".
+    // Condition after the first "@".
     const qsizetype at = text.indexOf(QLatin1Char('@'));
     if (at >= 0) {
         BedingungMerker = text.mid(at);
@@ -109,20 +109,20 @@ void Velka::RechneFormel(qint16& nIndex) {
         }
     }
 
-    // 5. The label with its title and desired-unit marks goes.
+    // The label with its title and desired-unit marks goes.
     const qsizetype gleich = text.indexOf(QLatin1Char('='));
     if (gleich >= 0) text = text.mid(gleich + 1);
 
-    // 6. Display notation without blanks; polar and normal literals in bracket form.
+    // Display notation without blanks; polar and normal literals in bracket form.
     text = fAnzeigeNotation(text);
     text.remove(QLatin1Char(' '));
     kern.ÄnderungenSperren = true;
     text = fFormLexer(kern, text, n);
 
-    // 7. Bracketed line references take the values of their lines.
+    // Bracketed line references take the values of their lines.
     if (fIstVariablenKlammer(kern, text)) text = fSetzeVariablenTeileInFormel(kern, n, text);
 
-    // 8. Ranges of lines become sums.
+    // Ranges of lines become sums.
     int durchläufe = 0;
     while (durchläufe < MaxVonBisDurchläufe && fHatVonBis(text)) {
         text = fVonBisSumme(text);
@@ -131,12 +131,12 @@ void Velka::RechneFormel(qint16& nIndex) {
     if (durchläufe == MaxVonBisDurchläufe)
         kern.dienste.Meldung(QStringLiteral("VonBis-Syntax '<§n...m>' oder '<(±§n…m)>' erwartet!"), kern.Programmtitel);
 
-    // 9. The prepared text goes into the box, from where the preparation reads it.
+    // The prepared text goes into the box, from where the preparation reads it.
     TextboxFormel[n]->SetText(text);
     NormiereFormeltext(kern);
 
-    // 10. A formula with the imaginary mark goes to the complex lexer; any other
-    //     hides the component list.
+    // A formula with the imaginary mark goes to the complex lexer; any other
+    // hides the component list.
     if (text.contains(QLatin1Char('!'))) {
         QString komplex = text;
         komplex.replace(QLatin1Char('!'), QChar(0x00A1));   // "¡"
@@ -145,19 +145,19 @@ void Velka::RechneFormel(qint16& nIndex) {
         ComboResultat[n]->SetVisible(false);
     }
 
-    // 11. Evaluation, storing component 0 and showing it.
+    // Evaluation, storing component 0 and showing it.
     AusdruckAuswerten(kern);
 
-    // 12. The box shows the line as the user wrote it.
+    // The box shows the line as the user wrote it.
     if (!kern.KompModus) {
         const QString formel = fPasseFormelBreiteAn(kern, fWiederhergestellteFormel(kern.Originalformel[n]), n);
         TextboxFormel[n]->SetText(fOhneRandBlanks(formel));
     }
 
-    // 13. A line with errors is coloured red by the caller.
+    // A line with errors is coloured red by the caller.
     if (kern.FehlerAnzahl != 0) return;
 
-    // 14. Colours of a valid line.
+    // Colours of a valid line.
     const QString box = TextboxFormel[n]->Text();
     if (box.contains(QStringLiteral("?=")))
         TextboxFormel[n]->SetBackColor(FarbeGelb);

@@ -1,6 +1,6 @@
 // Bilanzo: reading the results log per title, the grid, prefix choices and the extract.
 #include "companions/bilanzo/bilanzo.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QDir>
@@ -207,7 +207,7 @@ TEST_F(BilanzoTest, PrefixChoiceRescalesAndRewritesTheUnit) {
 // of one title in the folder, then Bilanzo reads them.
 TEST_F(BilanzoTest, ReadsTheLogThatTheMainProgramWrites) {
     const QString blatt = QStringLiteral(VELKOR_BIN "/velkor-blatt");
-    if (!QFileInfo::exists(blatt)) GTEST_SKIP() << "velkor-blatt not built";
+    ASSERT_TRUE(QFileInfo::exists(blatt)) << "velkor-blatt not built";
     const auto rechne = [&](const QStringList& zeilen) {
         QProcess p;
         p.start(blatt, {QStringLiteral("--ordner"), ordner.path(), QStringLiteral("--notiz"),

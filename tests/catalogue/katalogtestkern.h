@@ -2,7 +2,7 @@
 // A catalogue kern over a fresh temporary folder, with scripted services and the
 // 43 lists of a catalogue grid attached.
 #include "catalogue/katalogkern.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "catalogue/melder.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // A formula engine over a fresh folder with loaded catalogues and a window
 // stand-in that keeps the formula, result and date boxes as plain texts.
 #include "catalogue/kataloglader.h"
-#include "engine/textfenster.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/textfenster.h"
+#include "testhilfe/skriptdienste.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The engine's self-test, run in a freshly started main window.
 #include "engine/funktionstests.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "window/velka.h"
 
 #include <QTemporaryDir>

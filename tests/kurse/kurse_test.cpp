@@ -3,7 +3,7 @@
 #include "catalogue/devisenkurse.h"
 #include "catalogue/katalogkern.h"
 #include "companions/kurse/kurse.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QCoreApplication>

@@ -51,7 +51,9 @@ TEST(Zahltext, PunktUnabhaengigVomGebietsschema) {
         EXPECT_EQ(fZahl("3.25"), 3.25) << ort;
     }
     std::setlocale(LC_NUMERIC, vorher.c_str());
-    if (geprüft == 0) GTEST_SKIP() << "no locale with another decimal separator installed";
+    // scripts/install-deps generates de_DE.UTF-8 and fa_IR.UTF-8; without them this test
+    // would check nothing.
+    EXPECT_GT(geprüft, 0) << "no locale with another decimal separator installed (scripts/install-deps)";
 }
 
 TEST(Zahltext, Einzelgenauigkeit) {

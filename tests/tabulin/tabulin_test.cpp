@@ -1,6 +1,6 @@
 // Tabulin: numbering and unnumbering the models of a model file, and the model table.
 #include "companions/tabulin/tabulin.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
 #include <QDir>

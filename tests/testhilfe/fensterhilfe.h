@@ -1,6 +1,6 @@
 #pragma once
 // A headless main window over a fresh temporary folder, with scripted services.
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 #include "window/velka.h"
 #include <QFileInfo>

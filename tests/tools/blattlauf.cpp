@@ -1,5 +1,5 @@
 #include "tools/blattlauf.h"
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include "window/velka.h"
 #ifdef VELKOR_ZAHLENANALYSE
 #include "numberlist/zahlenanalyse.h"

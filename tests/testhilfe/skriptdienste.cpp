@@ -1,4 +1,4 @@
-#include "platform/skriptdienste.h"
+#include "testhilfe/skriptdienste.h"
 #include <cmath>
 
 namespace velkor {

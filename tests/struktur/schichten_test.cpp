@@ -1,0 +1,159 @@
+// The one-way order of the folders, read from the includes of every source file:
+// platform <- catalogue <- engine <- window <- qt <- apps; the number-list analysis
+// on the window and below; each companion on the platform only; Qt Widgets and Gui
+// only in qt/ and apps/, Qt Network only in the rate fetch of Kurse and in apps/.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Produktordner = {
+    QStringLiteral("platform"), QStringLiteral("catalogue"), QStringLiteral("engine"),
+    QStringLiteral("window"), QStringLiteral("numberlist"), QStringLiteral("companions"),
+    QStringLiteral("qt"), QStringLiteral("apps")};
+
+// The folder a path below the source root belongs to: its first part, and for the
+// companions the first two ("companions/kurse").
+QString fOrdnerVon(const QString& pfad) {
+    const QStringList teile = pfad.split(QLatin1Char('/'));
+    if (teile.size() > 2 && teile[0] == QStringLiteral("companions")) return teile[0] + QLatin1Char('/') + teile[1];
+    return teile.size() > 1 ? teile[0] : QString();
+}
+
+// The folders a folder may include from (its own always).
+QStringList fErlaubt(const QString& ordner) {
+    const QStringList kette = {QStringLiteral("platform"), QStringLiteral("catalogue"),
+                               QStringLiteral("engine"), QStringLiteral("window")};
+    if (ordner.startsWith(QStringLiteral("companions/"))) return {QStringLiteral("platform"), ordner};
+    if (ordner == QStringLiteral("numberlist")) return kette + QStringList{ordner};
+    if (ordner == QStringLiteral("qt"))
+        return kette + QStringList{QStringLiteral("numberlist"), QStringLiteral("companions"), ordner};
+    if (ordner == QStringLiteral("apps"))
+        return kette + QStringList{QStringLiteral("numberlist"), QStringLiteral("companions"),
+                                   QStringLiteral("qt"), ordner};
+    const qsizetype stufe = kette.indexOf(ordner);
+    return stufe < 0 ? QStringList{} : kette.mid(0, stufe + 1);
+}
+
+// A folder with a Qt module's headers ("" when unknown): the names of its headers.
+QSet<QString> fKopfnamen(const char* ordner) {
+    QSet<QString> namen;
+    for (const QString& n : QDir(QString::fromUtf8(ordner)).entryList(QDir::Files)) namen.insert(n);
+    return namen;
+}
+
+struct Qtmodule {
+    QSet<QString> gui = fKopfnamen(VELKOR_QTGUI_KOEPFE);
+    QSet<QString> widgets = fKopfnamen(VELKOR_QTWIDGETS_KOEPFE);
+    QSet<QString> network = fKopfnamen(VELKOR_QTNETWORK_KOEPFE);
+};
+
+// The Qt module an angle include belongs to ("Gui", "Widgets", "Network") or "".
+QString fQtModul(const Qtmodule& m, const QString& kopf) {
+    const qsizetype strich = kopf.indexOf(QLatin1Char('/'));
+    const QString modul = strich < 0 ? kopf : kopf.left(strich);
+    for (const char* name : {"Gui", "Widgets", "Network"})
+        if (modul == QStringLiteral("Qt") + QLatin1String(name)) return QLatin1String(name);
+    if (strich >= 0) return QString();
+    if (m.widgets.contains(kopf)) return QStringLiteral("Widgets");
+    if (m.gui.contains(kopf)) return QStringLiteral("Gui");
+    if (m.network.contains(kopf)) return QStringLiteral("Network");
+    return QString();
+}
+
+// Why the include is not allowed in a file of that folder, or "" when it is. A quoted
+// include without a folder lies beside the file.
+QString fVerstoss(const Qtmodule& m, const QString& ordner, const QString& kopf, bool spitz) {
+    if (spitz) {
+        const QString modul = fQtModul(m, kopf);
+        const bool oben = ordner == QStringLiteral("qt") || ordner == QStringLiteral("apps");
+        if ((modul == QStringLiteral("Gui") || modul == QStringLiteral("Widgets")) && !oben)
+            return QStringLiteral("Qt ") + modul + QStringLiteral(" below qt/");
+        if (modul == QStringLiteral("Network") && !oben && ordner != QStringLiteral("companions/kurse"))
+            return QStringLiteral("Qt Network outside the rate fetch");
+        return QString();
+    }
+    if (!kopf.contains(QLatin1Char('/'))) return QString();
+    const QString ziel = fOrdnerVon(kopf);
+    const QString zielBasis = ziel.section(QLatin1Char('/'), 0, 0);
+    if (!Produktordner.contains(zielBasis)) return QStringLiteral("not a product folder");
+    const QStringList erlaubt = fErlaubt(ordner);
+    if (erlaubt.contains(ziel) || erlaubt.contains(zielBasis)) return QString();
+    return QStringLiteral("upward or sideways");
+}
+
+TEST(Schichten, RegelnErkennenVerstoesse) {
+    const Qtmodule m;
+    struct Fall { const char* ordner; const char* kopf; bool spitz; bool verstoss; };
+    const Fall fälle[] = {
+        {"platform", "platform/zahltext.h", false, false},
+        {"platform", "catalogue/melder.h", false, true},
+        {"catalogue", "engine/auswerter.h", false, true},
+        {"engine", "window/velka.h", false, true},
+        {"window", "engine/auswerter.h", false, false},
+        {"window", "numberlist/zahlenliste.h", false, true},
+        {"window", "qt/bindung.h", false, true},
+        {"numberlist", "window/velka.h", false, false},
+        {"numberlist", "qt/bindung.h", false, true},
+        {"companions/kurse", "platform/textdatei.h", false, false},
+        {"companions/kurse", "catalogue/melder.h", false, true},
+        {"companions/kurse", "companions/bilanzo/bilanzo.h", false, true},
+        {"companions/kurse", "companions/kurse/seitenabruf.h", false, false},
+        {"qt", "window/velka.h", false, false},
+        {"qt", "apps/x.h", false, true},
+        {"apps", "companions/kurse/kurse.h", false, false},
+        {"engine", "testhilfe/skriptdienste.h", false, true},
+        {"engine", "beiliegend.h", false, false},
+        {"window", "QWidget", true, true},
+        {"window", "QtGui/QFont", true, true},
+        {"platform", "QFontMetrics", true, true},
+        {"catalogue", "QNetworkReply", true, true},
+        {"companions/kurse", "QNetworkReply", true, false},
+        {"qt", "QWidget", true, false},
+        {"engine", "QString", true, false},
+        {"engine", "vector", true, false},
+    };
+    ASSERT_FALSE(m.widgets.isEmpty()) << VELKOR_QTWIDGETS_KOEPFE;
+    ASSERT_FALSE(m.gui.isEmpty()) << VELKOR_QTGUI_KOEPFE;
+    for (const Fall& f : fälle)
+        EXPECT_EQ(!fVerstoss(m, QString::fromUtf8(f.ordner), QString::fromUtf8(f.kopf), f.spitz).isEmpty(), f.verstoss)
+            << f.ordner << " includes " << f.kopf;
+}
+
+TEST(Schichten, JedeQuelldateiHaeltDieOrdnung) {
+    const Qtmodule m;
+    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
+    QStringList verstösse;
+    int dateien = 0;
+    for (const QString& ordner : Produktordner) {
+        QDirIterator it(wurzel.filePath(ordner), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = wurzel.relativeFilePath(it.next());
+            QFile f(wurzel.filePath(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+            ++dateien;
+            int zeile = 0;
+            while (!f.atEnd()) {
+                ++zeile;
+                const auto treffer = include.match(QString::fromUtf8(f.readLine()));
+                if (!treffer.hasMatch()) continue;
+                const QString grund = fVerstoss(m, fOrdnerVon(datei), treffer.captured(2),
+                                                treffer.captured(1) == QStringLiteral("<"));
+                if (!grund.isEmpty())
+                    verstösse << datei + QLatin1Char(':') + QString::number(zeile) + QStringLiteral(": ") +
+                                     treffer.captured(2) + QStringLiteral(" (") + grund + QLatin1Char(')');
+            }
+        }
+    }
+    EXPECT_GT(dateien, 100);
+    EXPECT_TRUE(verstösse.isEmpty()) << verstösse.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

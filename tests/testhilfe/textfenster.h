@@ -1,0 +1,73 @@
+#pragma once
+// A recording window for the engine without the main window (tests, benchmarks): the
+// formula, result and date boxes are plain texts, every other call is written to
+// Aufrufe, and the questions the engine asks get fixed answers (result box shown and
+// unlocked, no component list, formula box width 0). Tests derive from it to answer
+// otherwise.
+#include "engine/rechenkern.h"
+
+#include <array>
+
+namespace velkor {
+
+class Textfenster : public Fenster {
+public:
+    std::array<QString, 28> Formeln;
+    std::array<QString, 28> Resultate;
+    std::array<QString, 2> Daten;
+    std::array<int, 2> DatumEnterAufrufe{};
+    // Every call beside the box texts, as "name argument …", in order; benchmarks
+    // switch the record off so that long runs do not grow it.
+    QStringList Aufrufe;
+    bool Aufzeichnen = true;
+
+    void RechneFormel(qint16&) override {}
+    void ZeigeResultat(qint16 n, const QString& text) override { Resultate[n] = text; }
+    QString Formeltext(int n) const override { return Formeln[n]; }
+    void SetzeFormeltext(int n, const QString& text) override { Formeln[n] = text; }
+    QString Datumstext(int ab) const override { return Daten[ab]; }
+    void SetzeDatumstext(int ab, const QString& text) override { Daten[ab] = text; }
+    void DatumEnter(int ab) override { ++DatumEnterAufrufe[ab]; }
+    QString Resultattext(int n) const override { return Resultate[n]; }
+    void SetzeResultattext(int n, const QString& text) override { Resultate[n] = text; }
+    void SetzeResultatfarbe(int n, Farbe farbe) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("SetzeResultatfarbe"), n, QString::number(farbe, 16));
+    }
+    bool ResultatSichtbar(int) const override { return true; }
+    bool ResultatGesperrt(int) const override { return false; }
+
+    // Enter in a formula box: a reset of one computation and the evaluation of the line.
+    void FormelEnter(int n) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("FormelEnter"), n);
+        qint16 zurücksetzen = -3;
+        RechneFormel(zurücksetzen);
+        qint16 zeile = static_cast<qint16>(n);
+        RechneFormel(zeile);
+    }
+    void ZeigeKomponenten(int n, const QStringList& einträge) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("ZeigeKomponenten"), n, einträge.join(QLatin1Char('|')));
+    }
+    int Formelbreite(int) const override { return 0; }
+    void SetzeFormelschrift(int n, double punktgrösse, bool fett) override {
+        if (Aufzeichnen)
+            Notiere(QStringLiteral("SetzeFormelschrift"), n, QString::number(punktgrösse) + (fett ? QStringLiteral(" fett") : QString()));
+    }
+    bool KomponentenSichtbar(int) const override { return false; }
+    void SetzeKomponentenSichtbar(int n, bool sichtbar) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("SetzeKomponentenSichtbar"), n, QString::number(sichtbar));
+    }
+    void SetzeResultatSichtbar(int n, bool sichtbar) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("SetzeResultatSichtbar"), n, QString::number(sichtbar));
+    }
+    void SetzeFormelfarbe(int n, Farbe farbe) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("SetzeFormelfarbe"), n, QString::number(farbe, 16));
+    }
+
+protected:
+    void Notiere(const QString& name, int n, const QString& wert = {}) {
+        Aufrufe << (name + QLatin1Char(' ') + QString::number(n) +
+                    (wert.isEmpty() ? QString() : QLatin1Char(' ') + wert));
+    }
+};
+
+}  // namespace velkor
