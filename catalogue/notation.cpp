@@ -1,5 +1,6 @@
 #include "catalogue/notation.h"
 
+#include "catalogue/zeichenbestand.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -14,10 +15,6 @@ QString fOhneBlanksUndHochkommas(QString t) {
     return t;
 }
 
-// Most texts hold none of the marks: they are only searched, not copied.
-void Ersetze(QString& t, const char16_t* von, const char16_t* nach) {
-    if (t.contains(QStringView(von))) t.replace(QString::fromUtf16(von), QString::fromUtf16(nach));
-}
 
 }  // namespace
 
@@ -40,6 +37,12 @@ QString fMikroZeichen(const QString& text) {
 QString fAnzeigeNotation(const QString& text) {
     if (text.isEmpty()) return text;
     QString t = fMikroZeichen(text);
+    // Most texts hold none of the marks: one pass finds the characters the text holds,
+    // and only the marks made of them are searched; nothing is copied without a mark.
+    Zeichenbestand bestand(t);
+    const auto Ersetze = [&](QString& ziel, const char16_t* von, const char16_t* nach) {
+        ErsetzeGezielt(ziel, bestand, von, nach);
+    };
     Ersetze(t, u"<pi>", u"¶");
     Ersetze(t, u"`", u" ");
     Ersetze(t, u"¸", u".");
@@ -49,7 +52,10 @@ QString fAnzeigeNotation(const QString& text) {
     Ersetze(t, u"*", u"×");
     Ersetze(t, u"·", u"×");
     Ersetze(t, u"•", u"×");
-    if (t.contains(QStringView(u"  "))) ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
+    if (bestand.KannEnthalten(u"  ") && t.contains(QStringView(u"  "))) {
+        ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
+        bestand.Erfasse(t);
+    }
     Ersetze(t, u"\u00AD", u"-");   // soft hyphen
     Ersetze(t, u"\u2013", u"-");   // en dash
     // Exactly one blank on each side of every "@".
@@ -84,6 +90,10 @@ QString fAnzeigeNotation(const QString& text) {
 QString fEingabeNotation(const QString& text) {
     if (text.isEmpty()) return text;
     QString t = fMikroZeichen(text);
+    Zeichenbestand bestand(t);
+    const auto Ersetze = [&](QString& ziel, const char16_t* von, const char16_t* nach) {
+        ErsetzeGezielt(ziel, bestand, von, nach);
+    };
     Ersetze(t, u"¶", u"<pi>");
     Ersetze(t, u":", u"/");
     Ersetze(t, u"÷", u"/");

@@ -6,16 +6,31 @@
 
 namespace velkor {
 
+namespace {
+
+// Makes t the one character c, in the storage t already holds where it is its own.
+void SetzeZeichen(QString& t, QChar c) {
+    t.resize(1);
+    t[0] = c;
+}
+
+}  // namespace
+
 void LiesSymbol(Rechenkern& k) {
-    k.Symbol.clear();
     k.SymbolIstZiffer = false;
     k.SymbolIstBuchstabe = false;
-    if (k.Formelrest.isEmpty()) return;
+    if (k.Formelrest.isEmpty()) {
+        k.Symbol.clear();
+        return;
+    }
     const QChar c = k.Formelrest.at(0);
     k.Formelrest.remove(0, 1);
-    k.Symbol = QString(c);
-    k.Folgezeichen = k.Formelrest.isEmpty() ? QString() : QString(k.Formelrest.at(0));
-    k.GelesenerText += k.Symbol;
+    // Symbol and Folgezeichen are one character each, read character by character:
+    // they are overwritten, not built anew.
+    SetzeZeichen(k.Symbol, c);
+    if (k.Formelrest.isEmpty()) k.Folgezeichen.clear();
+    else SetzeZeichen(k.Folgezeichen, k.Formelrest.at(0));
+    k.GelesenerText += c;
     k.SymbolIstZiffer = k.Ziffernvorrat.contains(c);
     k.SymbolIstBuchstabe = fIstNamensbuchstabe(c);
 }

@@ -1,6 +1,7 @@
 #include "engine/normierung.h"
 
 #include "catalogue/melder.h"
+#include "catalogue/zeichenbestand.h"
 #include "engine/leser.h"
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
@@ -59,8 +60,9 @@ void NormiereFormeltext(Rechenkern& k) {
         }
     }
 
-    for (const auto& [suche, ersatz] : Ersetzungen)
-        if (text.contains(QStringView(suche))) text.replace(QString::fromUtf16(suche), QString::fromUtf16(ersatz));
+    // One pass finds the characters the formula holds; only the marks made of them are searched.
+    Zeichenbestand bestand(text);
+    for (const auto& [suche, ersatz] : Ersetzungen) ErsetzeGezielt(text, bestand, suche, ersatz);
 
     // A leading minus before anything but a number becomes "-1*"; before a
     // number it stays the sign of that number, as it does after any opening
@@ -136,13 +138,18 @@ QString fSetzeMalZeichen(const QString& eingabe) {
     // count only as component marks after ".", and then take it like a closing bracket.
     // The "*" put in is no partner of any pair, so every pair of the text is found in one
     // pass over it.
-    constexpr QStringView zahlLinks = u",.0123456789";
-    constexpr QStringView schlussLinks = u")]}>¨";
-    constexpr QStringView komponenten = u"RrWwXxYy";
-    constexpr QStringView rechts = u",.0123456789([{<§";
-    constexpr QStringView rechtsAbKlammer = u"([{<§";
+    // The kinds are told by the character's code, not by searching a list per pair.
+    const auto istZahlzeichen = [](char16_t u) { return u == u',' || u == u'.' || (u >= u'0' && u <= u'9'); };
+    const auto istÖffnend = [](char16_t u) { return u == u'(' || u == u'[' || u == u'{' || u == u'<' || u == u'§'; };
+    const auto zahlLinks = istZahlzeichen;
+    const auto schlussLinks = [](char16_t u) { return u == u')' || u == u']' || u == u'}' || u == u'>' || u == u'¨'; };
+    const auto komponenten = [](char16_t u) {
+        return u == u'R' || u == u'r' || u == u'W' || u == u'w' || u == u'X' || u == u'x' || u == u'Y' || u == u'y';
+    };
+    const auto rechts = [&](char16_t u) { return istZahlzeichen(u) || istÖffnend(u); };
+    const auto rechtsAbKlammer = istÖffnend;
     // A name before "<", "[", "{" or "§" takes a "*" as well.
-    constexpr QStringView nachNamen = u"<[{§";
+    const auto nachNamen = [](char16_t u) { return u == u'<' || u == u'[' || u == u'{' || u == u'§'; };
 
     const qsizetype n = eingabe.size();
     QString ergebnis;
@@ -151,14 +158,16 @@ QString fSetzeMalZeichen(const QString& eingabe) {
         const QChar c = eingabe.at(i);
         if (i > 0) {
             const QChar l = eingabe.at(i - 1);
+            const char16_t lu = l.unicode();
+            const char16_t cu = c.unicode();
             bool mal;
-            if (zahlLinks.contains(l))
-                mal = rechtsAbKlammer.contains(c);
-            else if (schlussLinks.contains(l) || (komponenten.contains(l) && i > 1 && eingabe.at(i - 2) == u'.'))
-                mal = rechts.contains(c);
+            if (zahlLinks(lu))
+                mal = rechtsAbKlammer(cu);
+            else if (schlussLinks(lu) || (komponenten(lu) && i > 1 && eingabe.at(i - 2) == u'.'))
+                mal = rechts(cu);
             else
                 mal = false;
-            if (!mal && nachNamen.contains(c) && fIstNamensbuchstabe(l)) mal = true;
+            if (!mal && nachNamen(cu) && fIstNamensbuchstabe(l)) mal = true;
             if (mal) ergebnis += u'*';
         }
         ergebnis += c;

@@ -30,11 +30,21 @@ QString fVariablenNummern(const QString& text, int flag) {
         }
         return ergebnis;
     }
-    QString ergebnis = text;
-    if (flag == 0)
-        for (int d = 0; d <= 9; ++d)
-            ErsetzeSolangeVorhanden(ergebnis, QString(Paragraph) + QLatin1Char('0') + QString::number(d),
-                              QString(Paragraph) + QString::number(d));
+    if (flag != 0 || !text.contains(Paragraph)) return text;
+    // Leading zeros of line numbers go, in one pass: zeros between "§" and a further
+    // digit all; a run of zeros before anything else down to one ("§00" is "§0").
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i++];
+        ergebnis += c;
+        if (c != Paragraph) continue;
+        qsizetype j = i;
+        while (j < n && text[j] == QLatin1Char('0')) ++j;
+        if (j > i && !(j < n && fIstDezimalziffer(text[j]))) ergebnis += QLatin1Char('0');
+        i = j;
+    }
     return ergebnis;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -15,7 +17,7 @@ bool istLeerraum(QChar c) {
 }
 
 // Converts a canonical ASCII number text; overflow gives +-infinity, underflow 0.
-double wandle(const std::string& s) {
+double wandle(std::string_view s) {
     if (s.empty()) return 0;
     double wert = 0;
     const char* anfang = s.data();
@@ -29,7 +31,7 @@ double wandle(const std::string& s) {
     if (fehler == std::errc::result_out_of_range) {
         // Tell overflow from underflow by the exponent's sign.
         auto e = s.find_first_of("eE");
-        bool unterlauf = e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-';
+        bool unterlauf = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
         wert = unterlauf ? 0.0 : std::numeric_limits<double>::infinity();
     } else if (fehler != std::errc()) {
         wert = 0;
@@ -38,47 +40,103 @@ double wandle(const std::string& s) {
     return negativ ? -wert : wert;
 }
 
+// The digits of a scientific text "d.ddde+XX" (no sign) into ziffern, trailing zeros
+// dropped; gives their count and sets the exponent.
+int zerlege(const char* anfang, const char* ende, char* ziffern, int& exponent) {
+    int anzahl = 0;
+    const char* p = anfang;
+    for (; p < ende && *p != 'e'; ++p)
+        if (*p != '.') ziffern[anzahl++] = *p;
+    exponent = 0;
+    std::from_chars(p + 1 + (p + 1 < ende && p[1] == '+'), ende, exponent);
+    while (anzahl > 1 && ziffern[anzahl - 1] == '0') --anzahl;
+    return anzahl;
+}
+
 // Text of a value with the given number of significant digits, exponent form
 // below 1E-04 and from 10^grenze on.
 QString zahlText(double wert, int stellen, int grenze) {
     if (!std::isfinite(wert)) return QString();
     if (wert == 0) return QStringLiteral("0");
+    const bool negativ = wert < 0;
+    const double betrag = negativ ? -wert : wert;
+    // The significant digits rounded to stellen, and the decimal exponent of the first.
     // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
+    char ziffern[64];
+    int anzahl = 0;
+    int exponent = 0;
     char puffer[64];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific,
-                                    stellen - 1).ptr;
-    std::string s(puffer, ende);
-    bool negativ = s[0] == '-';
-    if (negativ) s.erase(0, 1);
-    auto epos = s.find('e');
-    int exponent = std::stoi(s.substr(epos + 1));
-    std::string ziffern = s.substr(0, 1) + s.substr(2, epos - 2);
-    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
-    std::string ergebnis;
-    if (exponent < -4 || exponent >= grenze) {
-        ergebnis = ziffern.substr(0, 1);
-        if (ziffern.size() > 1) ergebnis += "." + ziffern.substr(1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        ergebnis += e;
-    } else if (exponent < 0) {
-        ergebnis = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + ziffern;
+    const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
+    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
+        // A whole number of at most stellen digits is its own rounding.
+        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<unsigned long long>(betrag)).ptr;
+        anzahl = static_cast<int>(ende - ziffern);
+        exponent = anzahl - 1;
+        while (anzahl > 1 && ziffern[anzahl - 1] == '0') --anzahl;
     } else {
-        size_t ganz = static_cast<size_t>(exponent) + 1;
-        if (ziffern.size() <= ganz) {
-            ergebnis = ziffern + std::string(ganz - ziffern.size(), '0');
-        } else {
-            ergebnis = ziffern.substr(0, ganz) + "." + ziffern.substr(ganz);
+        // The shortest text that reads back as the value: when it has no more than stellen
+        // digits, it is also the value rounded to stellen digits (a normal double lies closer
+        // to it than half a step of the last digit), and the slower rounding is saved.
+        auto ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
+        anzahl = zerlege(puffer, ende, ziffern, exponent);
+        // Subnormal values hold fewer digits than their shortest text shows: always rounded.
+        if (anzahl > stellen || betrag < std::numeric_limits<double>::min()) {
+            ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1).ptr;
+            anzahl = zerlege(puffer, ende, ziffern, exponent);
         }
     }
-    if (negativ) ergebnis = "-" + ergebnis;
-    return QString::fromLatin1(ergebnis.c_str());
+    char ergebnis[64];
+    int n = 0;
+    if (negativ) ergebnis[n++] = '-';
+    if (exponent < -4 || exponent >= grenze) {
+        ergebnis[n++] = ziffern[0];
+        if (anzahl > 1) {
+            ergebnis[n++] = '.';
+            for (int i = 1; i < anzahl; ++i) ergebnis[n++] = ziffern[i];
+        }
+        ergebnis[n++] = 'E';
+        ergebnis[n++] = exponent < 0 ? '-' : '+';
+        const int e = std::abs(exponent);
+        if (e < 10) ergebnis[n++] = '0';
+        n = static_cast<int>(std::to_chars(ergebnis + n, ergebnis + sizeof ergebnis, e).ptr - ergebnis);
+    } else if (exponent < 0) {
+        ergebnis[n++] = '0';
+        ergebnis[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i) ergebnis[n++] = '0';
+        for (int i = 0; i < anzahl; ++i) ergebnis[n++] = ziffern[i];
+    } else {
+        const int ganz = exponent + 1;
+        for (int i = 0; i < std::min(anzahl, ganz); ++i) ergebnis[n++] = ziffern[i];
+        for (int i = anzahl; i < ganz; ++i) ergebnis[n++] = '0';
+        if (anzahl > ganz) {
+            ergebnis[n++] = '.';
+            for (int i = ganz; i < anzahl; ++i) ergebnis[n++] = ziffern[i];
+        }
+    }
+    return QString::fromLatin1(ergebnis, n);
 }
+
+// The characters of a number text being read: on the stack for the usual short text.
+struct Zahlzeichen {
+    char kurz[80];
+    int n = 0;
+    std::string lang;
+    bool langform;
+    explicit Zahlzeichen(qsizetype länge) : langform(länge >= 64) {}
+    void operator+=(char c) {
+        if (langform) lang += c;
+        else kurz[n++] = c;
+    }
+    void operator+=(std::string_view t) {
+        for (char c : t) *this += c;
+    }
+    std::string_view text() const { return langform ? std::string_view(lang) : std::string_view(kurz, static_cast<size_t>(n)); }
+};
 
 }  // namespace
 
 double fZahl(const QString& text) {
-    std::string s;
+    Zahlzeichen s(text.size());
     int i = 0;
     const int n = text.size();
     auto überspringe = [&] { while (i < n && istLeerraum(text[i])) ++i; };
@@ -127,8 +185,9 @@ double fZahl(const QString& text) {
         }
         if (eziffern) s += e;
     }
-    if (s == "." || s == "-." || s == "+.") return 0;
-    return wandle(s);
+    const std::string_view gelesen = s.text();
+    if (gelesen == "." || gelesen == "-." || gelesen == "+.") return 0;
+    return wandle(gelesen);
 }
 
 std::optional<double> fStrikteZahl(const QString& text) {

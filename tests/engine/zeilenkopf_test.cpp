@@ -24,6 +24,8 @@ TEST(Zeilenkopf, KopfFormUndVariablenNummern) {
 
     EXPECT_EQ(fVariablenNummern(u("§3+§3.x+§12+§a"), 1), u("§03+§03.x+§12+§a"));
     EXPECT_EQ(fVariablenNummern(u("§03+§00.x+§12"), 0), u("§3+§0.x+§12"));
+    // Runs of zeros: all go before a further digit, down to one before anything else.
+    EXPECT_EQ(fVariablenNummern(u("§005+§000a+§0§00+§0"), 0), u("§5+§0a+§0§0+§0"));
 }
 
 TEST(Zeilenkopf, ZeilenVariable) {

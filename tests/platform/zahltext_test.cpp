@@ -16,6 +16,8 @@ TEST(Zahltext, FuehrendeZahlLesen) {
     };
     for (const auto& f : fälle) EXPECT_DOUBLE_EQ(fZahl(QString::fromUtf8(f.text)), f.wert) << f.text;
     EXPECT_TRUE(std::isinf(fZahl("1e400")));
+    // A text longer than the usual numbers is read whole.
+    EXPECT_DOUBLE_EQ(fZahl(QString(80, u'0') + QStringLiteral("1.5e1")), 15);
 }
 
 TEST(Zahltext, StrikteUmwandlung) {
@@ -32,6 +34,12 @@ TEST(Zahltext, AllgemeinerZahltext) {
         {1.0 / 3.0 * 3.0 - 1e-16, "1"}, {1e15, "1E+15"}, {123456789012345.0, "123456789012345"},
         {6.67428e-11, "6.67428E-11"}, {1e100, "1E+100"}, {0.1 + 0.2, "0.3"}, {-1.5e-7, "-1.5E-07"},
         {3000, "3000"}, {0.833333333333333333, "0.833333333333333"}, {3.14159265358979323, "3.14159265358979"},
+        // Values whose shortest text has more digits than shown, a carry into the next power,
+        // whole numbers with zeros at the end, three exponent digits, and subnormal values
+        // (fewer digits held than their shortest text shows).
+        {0.1 * 3, "0.3"}, {999999999999999.9, "1E+15"}, {99999999999999.99, "100000000000000"},
+        {-1200000, "-1200000"}, {1e300, "1E+300"}, {2.5e-300, "2.5E-300"},
+        {7.3781856196233903e-310, "7.37818561962339E-310"}, {-2.2914913609504158e-311, "-2.29149136095042E-311"},
     };
     for (const auto& f : fälle) EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
     EXPECT_EQ(fZahlText(INFINITY), "");
@@ -60,6 +68,8 @@ TEST(Zahltext, Einzelgenauigkeit) {
     EXPECT_EQ(fEinzelText(1.0 / 3.0), "0.3333333");
     EXPECT_EQ(fEinzelText(12345678), "1.234568E+07");
     EXPECT_EQ(fEinzelText(2), "2");
+    EXPECT_EQ(fEinzelText(0.1), "0.1");
+    EXPECT_EQ(fEinzelText(9999999.6), "1E+07");
 }
 
 TEST(Zahltext, RundungZurGeradenZahl) {

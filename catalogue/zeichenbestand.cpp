@@ -1,0 +1,29 @@
+#include "catalogue/zeichenbestand.h"
+
+namespace velkor {
+
+void Zeichenbestand::Erfasse(const QString& text) {
+    latin1.fill(0);
+    sonstige = false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 256) latin1[u >> 6] |= std::uint64_t{1} << (u & 63);
+        else sonstige = true;
+    }
+}
+
+bool Zeichenbestand::KannEnthalten(QStringView muster) const {
+    for (QChar c : muster) {
+        const char16_t u = c.unicode();
+        if (u < 256 ? !(latin1[u >> 6] & (std::uint64_t{1} << (u & 63))) : !sonstige) return false;
+    }
+    return true;
+}
+
+void ErsetzeGezielt(QString& t, Zeichenbestand& bestand, QStringView von, QStringView nach) {
+    if (!bestand.KannEnthalten(von) || !t.contains(von)) return;
+    t.replace(von.toString(), nach.toString());
+    bestand.Erfasse(t);
+}
+
+}  // namespace velkor
