@@ -119,7 +119,7 @@ QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& re
 
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
     // The same operands give the same combination until a catalogue is loaded again.
-    fCacheAktuell(k);
+    fCacheAktuell(k.auflösung);
     QString schlüssel;
     schlüssel.reserve(links.size() + op.size() + rechts.size() + 2);
     schlüssel += links;

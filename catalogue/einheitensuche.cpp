@@ -153,7 +153,7 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
 
 bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     // The same name and power give the same answer until a catalogue is loaded again.
-    fCacheAktuell(k);
+    fCacheAktuell(k.auflösung);
     QString schlüssel;
     schlüssel.reserve(name.size() + potenz.size() + 1);
     schlüssel += name;

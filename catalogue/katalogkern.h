@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide state of the catalogues and the reporter: one object per
 // running main program (tests make a fresh one over a fresh folder).
-// Each block below belongs to one routine group; add fields to its own block.
+// Each part below names the routines that own it; add a field to the part of its owner.
+#include "platform/groessen.h"
 #include "platform/dienste.h"
 #include "platform/steuerelemente.h"
 #include "platform/zahltext.h"
@@ -65,44 +66,65 @@ struct EinheitNormTreffer {
 // overflow, 327 a file that could not be written.
 constexpr int LetzteMeldungsNummer = 327;
 
-struct Katalogkern {
-    Katalogkern(Dienste& d, QString programmordner)
-        : dienste(d), Programmordner(std::move(programmordner)) {}
-    virtual ~Katalogkern() = default;
-
-    Dienste& dienste;
-    QString Programmordner;                         // = working folder
-    QString Programmtitel = QStringLiteral("VELKOR");   // title of message boxes
-
-    // --- reporter ---
+// The reporter's state: the counted errors of one computation, the line whose formula
+// is read, the text read last. Owners: Meldung and its siblings (melder.cpp); the reader
+// and the evaluator set Symbol, GelesenerText and FormelNummer as they go.
+struct Melderzustand {
     qint16 FehlerAnzahl = 0;
     qint16 FormelNummer = 0;
     QString GelesenerText;
     QString Symbol;
+    // Counts every message reported: an answer of the unit resolution during whose
+    // search a message was reported is not remembered, so the message comes again.
+    quint64 Meldungszähler = 0;
+};
 
-    // --- catalogue tables (row 0 unused) ---
-    std::array<Katalogeintrag, 51> Vorsätze;
-    std::array<Katalogeintrag, 51> Funktionen;
-    std::array<Katalogeintrag, 51> Konstanten;
-    std::array<Katalogeintrag, 301> Einheiten;
+// The four catalogue tables (row 0 unused). Owners: the catalogue loaders
+// (LadeListe, definitionslader.cpp, basisdimensionen.cpp), the consistency checks;
+// the unit search and the evaluator only read them.
+struct Katalogtabellen {
+    std::array<Katalogeintrag, KatalogZeilen> Vorsätze;
+    std::array<Katalogeintrag, KatalogZeilen> Funktionen;
+    std::array<Katalogeintrag, KatalogZeilen> Konstanten;
+    std::array<Katalogeintrag, EinheitenZeilen> Einheiten;
     qint16 AnzahlVorsätze = 0;
     qint16 AnzahlFunktionen = 0;
     qint16 AnzahlKonstanten = 0;
     qint16 AnzahlEinheiten = 0;
+};
 
-    // --- base dimensions and derived units (row 0 unused) ---
-    std::array<QString, 10> BasisDimensionen;
+// The base dimensions and the coherent derived units (row 0 unused). Owner:
+// LadeBasisDimensionenUndKombiEinheiten (basisdimensionen.cpp); the unit algebra and
+// the unit suggestion read them.
+struct Basiseinheiten {
+    std::array<QString, BasisDimensionenZeilen> BasisDimensionen;
     qint16 AnzahlBasisDimensionen = 0;
-    std::array<KombiEinheit, 31> KombiEinheiten;
-    std::array<KombiEinheit, 31> KombiEinheitenInvers;
-    std::array<KombiEinheit, 31> KombiEinheitenQuadrat;
-    std::array<KombiEinheit, 31> KombiEinheitenInversQuadrat;
+    std::array<KombiEinheit, KombiEinheitenZeilen> KombiEinheiten;
+    std::array<KombiEinheit, KombiEinheitenZeilen> KombiEinheitenInvers;
+    std::array<KombiEinheit, KombiEinheitenZeilen> KombiEinheitenQuadrat;
+    std::array<KombiEinheit, KombiEinheitenZeilen> KombiEinheitenInversQuadrat;
     qint16 AnzahlKombiEinheiten = 0;
+};
 
-    // --- unit resolution ---
+// The answer of the unit resolution and its look-up caches: answers remembered per
+// text, the same as searching anew. Owners: the unit search (einheitensuche.cpp), the
+// unit algebra and the unit suggestion (fCacheAktuell empties the caches); the loaders
+// only count KatalogStand up.
+// KatalogStand counts every load of a catalogue list and of the base units; the
+// caches are emptied before use when they were filled at another count.
+struct Einheitenauflösung {
     EinheitNorm NormEinheit;
+    quint64 KatalogStand = 0;
+    quint64 CacheStand = 0;
+    QHash<QString, EinheitNormTreffer> EinheitenCache;   // key: name, "|", power text
+    QHash<QString, QString> MassVorschlagCache;           // key: base expression
+    QHash<QString, QString> VerkettungCache;              // key: left, operator, right (split by "|")
+};
 
-    // --- list texts and splitters ---
+// The list texts of the catalogues and the splitter's state. Owners: the list
+// loaders and splitters (listentext.cpp, eingebautelisten.cpp, tabellenundmodelle.cpp,
+// comboeintrag.cpp); the window's grid and models read and rewrite the lists.
+struct Listentexte {
     QString VorsätzeListe;
     QString FunktionenListe;
     QString KonstantenListe;
@@ -115,43 +137,51 @@ struct Katalogkern {
     bool TrennerGefunden = false;
     QString ComboposAktuell;
     int EintragZähler = 0;
+};
 
-    // --- currencies and definition files ---
+// The currency state and the definition files. Owners: the exchange-rate reading
+// (devisenkurse.cpp), the definition-file listing (definitionsdateien.cpp), the models
+// (tabellenundmodelle.cpp and the window's models), the consistency checks (Prüfbefunde).
+struct Definitionsstand {
     QString Währungseinheiten;
     QString Kursdatum;
-    std::array<QString, 42> DefinitionsDateien;
+    std::array<QString, DefinitionsDateienZeilen> DefinitionsDateien;
     QString Modellnummer;             // number of the model head read last ("" before any)
     QString GesammelteModelle;        // all model text read, extended by saved models
     QStringList Prüfbefunde;          // findings of the developer's consistency checks
+};
 
-    // --- look-up caches: answers remembered per text, the same as searching anew ---
-    // KatalogStand counts every load of a catalogue list and of the base units; the
-    // caches are emptied before use when they were filled at another count (fCacheAktuell).
-    // Meldungszähler counts every message reported: an answer during whose search a
-    // message was reported is not remembered, so the message comes again next time.
-    quint64 KatalogStand = 0;
-    quint64 Meldungszähler = 0;
-    quint64 CacheStand = 0;
-    QHash<QString, EinheitNormTreffer> EinheitenCache;   // key: name, "|", power text
-    QHash<QString, QString> MassVorschlagCache;           // key: base expression
-    QHash<QString, QString> VerkettungCache;              // key: left, operator, right (split by "|")
-    // --- end of look-up caches ---
+struct Katalogkern {
+    Katalogkern(Dienste& d, QString programmordner)
+        : dienste(d), Programmordner(std::move(programmordner)) {}
+    virtual ~Katalogkern() = default;
+
+    Dienste& dienste;
+    QString Programmordner;                         // = working folder
+    QString Programmtitel = QStringLiteral("VELKOR");   // title of message boxes
+
+    Melderzustand melder;
+    Katalogtabellen tabellen;
+    Basiseinheiten basis;
+    Einheitenauflösung auflösung;
+    Listentexte listen;
+    Definitionsstand dateien;
 
     // The catalogue grid and search line of the window (Combo 0 to 42), owned by the
     // window; entries are null where no window is attached.
-    std::array<Kombifeld*, 43> Combo{};
+    std::array<Kombifeld*, RasterFelder> Combo{};
 };
 
 // At most so many answers are kept per cache; a full cache starts again empty.
 constexpr qsizetype CacheGrösse = 4096;
 
 // Empties the look-up caches when a catalogue was loaded since they were filled.
-inline void fCacheAktuell(Katalogkern& k) {
-    if (k.CacheStand == k.KatalogStand) return;
-    k.EinheitenCache.clear();
-    k.MassVorschlagCache.clear();
-    k.VerkettungCache.clear();
-    k.CacheStand = k.KatalogStand;
+inline void fCacheAktuell(Einheitenauflösung& a) {
+    if (a.CacheStand == a.KatalogStand) return;
+    a.EinheitenCache.clear();
+    a.MassVorschlagCache.clear();
+    a.VerkettungCache.clear();
+    a.CacheStand = a.KatalogStand;
 }
 
 }  // namespace velkor

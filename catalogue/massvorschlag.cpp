@@ -72,7 +72,7 @@ QString fMassAlsBruch(const QString& text) {
 
 QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     // The suggestion for an expression stays the same until a catalogue is loaded again.
-    fCacheAktuell(k);
+    fCacheAktuell(k.auflösung);
     if (const auto t = k.MassVorschlagCache.constFind(ausdruck); t != k.MassVorschlagCache.cend()) return *t;
     const quint64 meldungen = k.Meldungszähler;
     QString r = fSucheMassVorschlag(k, ausdruck);

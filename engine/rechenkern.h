@@ -63,12 +63,10 @@ inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
     f.RechneFormel(zeile);
 }
 
-struct Rechenkern : Katalogkern {
-    using Katalogkern::Katalogkern;
-
-    Fenster* fenster = nullptr;
-
-    // --- reader (Symbol and GelesenerText live in the reporter block) ---
+// The reader's state: the rest of the formula, the symbol being read and its parts.
+// Owners: the reader (leser.cpp) and the evaluator (auswerter.cpp); the unit
+// normalisation and the function tests save and restore it around nested readings.
+struct Leserzustand {
     QString Formelrest;
     QString Folgezeichen;
     bool SymbolIstZiffer = false;
@@ -83,60 +81,91 @@ struct Rechenkern : Katalogkern {
     double ErsterParameter = 0;
     int ExponentTiefe = 0;    // exponents being read, nested; the unit step raises only at depth 1
     int KlammerTiefe = 0;     // nesting of expressions, bounded so that no text exhausts the call stack
+};
 
-    // --- stacks: entries 0 to 20, entry 0 the bottom entry ---
-    std::array<QString, 21> Wertstapel;
-    std::array<QString, 21> Imaginärstapel;
-    std::array<QString, 21> Massstapel;
+// The three evaluation stacks: entries 0 to 20, entry 0 the bottom entry. Owners: the
+// pushes (stapel.cpp) and the operators that pop them (rechnewert.cpp, rechnemass.cpp,
+// funktionen.cpp, auswerter.cpp, komplexlexer.cpp, normierung.cpp, funktionstests.cpp).
+struct Stapel {
+    std::array<QString, StapelPlätze> Wertstapel;
+    std::array<QString, StapelPlätze> Imaginärstapel;
+    std::array<QString, StapelPlätze> Massstapel;
     qint16 nWerte = 0;
     qint16 nImaginärwerte = 0;
     qint16 nMasse = 0;
+};
 
-    // --- computation flags ---
+// The line tables: the stored value, unit and desired unit of every line (0 to 27) and
+// component (0 to 3), and how the computation reaches them. Owners: the formula lexers
+// (formlexer.cpp, komplexlexer.cpp), line values and references (zeilenwerte.cpp,
+// zeilenbezug.cpp), conditions, desired units and the result text; the window's
+// button bar empties them.
+struct Zeilentabellen {
     bool KompModus = false;
     bool ZugriffAufSpätere = false;
+    std::array<std::array<QString, KomponentenAnzahl>, ZeilenAnzahl> ZeilenMasszahl;
+    std::array<std::array<QString, KomponentenAnzahl>, ZeilenAnzahl> ZeilenEinheit;
+    std::array<std::array<QString, KomponentenAnzahl>, ZeilenAnzahl> ZeilenWunschEinheit;
+};
+
+// The display settings and what the last result left for display. Owners: the window's
+// start-up (digits and font sizes), the result text and desired units
+// (resultattext.cpp, wunscheinheit.cpp), the prime factors (zahlentheorie.cpp), the date
+// texts (datumstext.cpp).
+struct Anzeigeeinstellungen {
     int AnzahlStammziffern = 4;   // significant digits of the display (TextboxStellen)
-
-    // --- line results: line 0 to 27, component 0 to 3 ---
-    std::array<std::array<QString, 4>, 28> ZeilenMasszahl;
-    std::array<std::array<QString, 4>, 28> ZeilenEinheit;
-    std::array<std::array<QString, 4>, 28> ZeilenWunschEinheit;
-
-    // --- result display, desired units, prime factors, date texts ---
-    bool WunschMassUnpassend = false;   // the last desired unit did not fit the computed unit
-    QString Primfaktoren;               // prime factors of the last factorised number, or "Primzahl"
-    QString PrimPotenzen;               // the same as powers: (2^2)*(3^1)
-    int DatumFehlerAnzahl = 0;          // date errors of the last date conversion
-
-    // --- line evaluation of the main window (shared with conditions, labels, substitutes) ---
-    bool ÄnderungenSperren = false;        // the program itself rewrites formula texts
-    std::array<QString, 100> Originalformel;  // a line's text as the user wrote it
-    QString Bedingung;                      // condition of the line being evaluated
-    QString FormelWunschEinheit;            // desired unit written in the formula
-    bool NurZeileÜberspringen = false;      // the last condition began with "@¨"
     // Font sizes of the window in points (normal 17/15/13/11/9, compact 12/11/10/9/8).
     double Schriftgrösse1 = 17;
     double Schriftgrösse2 = 15;
     double Schriftgrösse3 = 13;
     double Schriftgrösse4 = 11;
     double Schriftgrösse5 = 9;
+    bool WunschMassUnpassend = false;   // the last desired unit did not fit the computed unit
+    QString Primfaktoren;               // prime factors of the last factorised number, or "Primzahl"
+    QString PrimPotenzen;               // the same as powers: (2^2)*(3^1)
+    int DatumFehlerAnzahl = 0;          // date errors of the last date conversion
+};
 
-    // --- conditions, line labels, line values, substitute formulas ---
+// The save areas of the line evaluation of the main window, shared with conditions,
+// line labels, line values and substitute formulas. Owners: the window's line
+// evaluation (zeilenrechnung.cpp, formelzeile.cpp, blattrechnung.cpp), the conditions
+// (bedingungen.cpp), line heads (zeilenkopf.cpp), line values (zeilenwerte.cpp) and
+// substitute formulas (ersatzformel.cpp).
+struct Zeilenauswertung {
+    bool ÄnderungenSperren = false;        // the program itself rewrites formula texts
+    std::array<QString, NotizPlätze> Originalformel;  // a line's text as the user wrote it
+    QString Bedingung;                      // condition of the line being evaluated
+    QString FormelWunschEinheit;            // desired unit written in the formula
+    bool NurZeileÜberspringen = false;      // the last condition began with "@¨"
     std::array<QString, 31> ZeilenZustand;       // whole state of one line around a condition
-    std::array<QString, 5> TauschMasszahlen;     // values of one line around part formulas
-    std::array<QString, 5> TauschEinheiten;
+    std::array<QString, KomponentenAnzahl + 1> TauschMasszahlen;   // values of one line around part formulas
+    std::array<QString, KomponentenAnzahl + 1> TauschEinheiten;
     std::array<QString, 11> ExponentAusdrücke;   // exponent groups "^(...)", 1 to count
     std::array<QString, 11> TeilAusdrücke;       // parameter groups "\...", 1 to count
-    std::array<QString, 100> NeueReihenfolge;    // formula texts while lines are renumbered
-    // --- end of conditions, line labels, line values, substitute formulas ---
+    std::array<QString, NotizPlätze> NeueReihenfolge;    // formula texts while lines are renumbered
+};
 
-    // --- results log ---
+// The results log. Owners: the log (resultateprotokoll.cpp) and the window's line and
+// sheet runs, which mark the lines left uncomputed.
+struct Protokollzustand {
     QString ProtokollZeile;          // the log line of the last calculation, being built
     QString LetzteProtokollZeile;    // the last line written or found in the log at start-up
     // Lines whose stored values the whole-sheet run did not compute: skipped by a false
     // condition, or emptied after a false plain one. The log writes "" for them.
-    std::array<bool, 28> ZeileOhneLaufwert{};
-    // --- end of results log ---
+    std::array<bool, ZeilenAnzahl> ZeileOhneLaufwert{};
+};
+
+struct Rechenkern : Katalogkern {
+    using Katalogkern::Katalogkern;
+
+    Fenster* fenster = nullptr;
+
+    Leserzustand leser;
+    Stapel stapel;
+    Zeilentabellen zeilen;
+    Anzeigeeinstellungen anzeige;
+    Zeilenauswertung auswertung;
+    Protokollzustand protokoll;
 };
 
 }  // namespace velkor

@@ -43,14 +43,14 @@ void Velka::Combo_KeyDown(int Index, int& KeyCode, int) {
     Kombifeld& suchzeile = *Combo[42];
     const QString text = suchzeile.Text();
     if (text.size() < 80) suchzeile.SetFontSize(kern.Schriftgrösse1);
-    Zahlenliste = text;
+    zahlen.Zahlenliste = text;
 
     if (ausgabe.edition == Edition::Voll && Zahlenanalyse && text.startsWith(QStringLiteral("?="))) {
         Zahlenanalyse(text.mid(2));
         return;
     }
 
-    Zahlenliste.clear();
+    zahlen.Zahlenliste.clear();
     suchzeile.SetBackColor(FarbeBlau);
     if (Combo42Bereit) {
         Combo42Bereit = false;

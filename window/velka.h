@@ -2,6 +2,7 @@
 // VELKA, the one window of the main program: its controls, its state, and the
 // evaluation service it offers the formula engine.
 #include "engine/rechenkern.h"
+#include "window/zahlenliste.h"
 #include "platform/steuerelemente.h"
 #include <array>
 #include <functional>
@@ -253,18 +254,7 @@ public:
     // --- end of conditions, line labels, line values, substitute formulas ---
 
     // --- number-list analysis of the full edition (numberlist/) ---
-    QString Zahlenliste;                          // the list text after "?=", normalised
-    std::array<float, 101> ZahlenlisteWerte{};    // 0 = count n, 1..n the values as typed
-    std::array<float, 101> ZahlenlisteSortiert{}; // 0 = count n, 1..n ascending
-    bool KeineNullInListe = false;                // no value of the list is 0
-    QString Determinante;                         // determinant of the last inverse asked for
-    QString InverseMatrixText;                    // that inverse as matrix list text
-    bool ObereSchrankeGefunden = false;           // bounds and convergence of the root search
-    bool UntereSchrankeGefunden = false;
-    bool NewtonKonvergiert = false;
-    // The viewer the report is opened in; "" = LibreOffice Calc where installed,
-    // else the desktop's opener.
-    QString Zahlenbetrachter;
+    Zahlenlistenstand zahlen;
     // --- end of number-list analysis ---
 
 private:

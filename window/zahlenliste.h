@@ -1,0 +1,29 @@
+#pragma once
+// The number-list state of the main window: the list typed after "?=", its values and
+// what the analysis leaves for the next question. The window owns it and hands it to
+// the number-list analysis (numberlist/), which reads the list into the values and
+// writes the results; the search line sets the list text.
+#include <QString>
+#include <array>
+
+namespace velkor {
+
+// Values of a list: 1 to 100, place 0 the count.
+inline constexpr int ZahlenlistePlätze = 101;
+
+struct Zahlenlistenstand {
+    QString Zahlenliste;                                      // the list text after "?=", normalised
+    std::array<float, ZahlenlistePlätze> ZahlenlisteWerte{};    // 0 = count n, 1..n the values as typed
+    std::array<float, ZahlenlistePlätze> ZahlenlisteSortiert{}; // 0 = count n, 1..n ascending
+    bool KeineNullInListe = false;                            // no value of the list is 0
+    QString Determinante;                                     // determinant of the last inverse asked for
+    QString InverseMatrixText;                                // that inverse as matrix list text
+    bool ObereSchrankeGefunden = false;                       // bounds and convergence of the root search
+    bool UntereSchrankeGefunden = false;
+    bool NewtonKonvergiert = false;
+    // The viewer the report is opened in; "" = LibreOffice Calc where installed,
+    // else the desktop's opener.
+    QString Zahlenbetrachter;
+};
+
+}  // namespace velkor
