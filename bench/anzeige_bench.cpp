@@ -31,11 +31,11 @@ const char* const Fälle[][3] = {
 void BM_ResultatText(benchmark::State& state) {
     Benchumgebung a;
     const auto fall = static_cast<std::size_t>(state.range(0));
-    a.k.ZeilenMasszahl[0][0] = QString::fromUtf8(Fälle[fall][0]);
-    a.k.ZeilenEinheit[0][0] = QString::fromUtf8(Fälle[fall][1]);
+    a.k.zeilen.ZeilenMasszahl[0][0] = QString::fromUtf8(Fälle[fall][0]);
+    a.k.zeilen.ZeilenEinheit[0][0] = QString::fromUtf8(Fälle[fall][1]);
     state.SetLabel(std::string(Fälle[fall][0]) + " " + Fälle[fall][1] + " " + Fälle[fall][2]);
     for (auto _ : state) {
-        a.k.ZeilenWunschEinheit[0][0] = QString::fromUtf8(Fälle[fall][2]);
+        a.k.zeilen.ZeilenWunschEinheit[0][0] = QString::fromUtf8(Fälle[fall][2]);
         QString text = fResultatText(a.k, 0, 0);
         benchmark::DoNotOptimize(text);
     }

@@ -21,17 +21,17 @@ using namespace velkor;
 
 void BM_Formelzeile(benchmark::State& state) {
     Benchumgebung u;
-    u.k.ZeilenMasszahl[0][0] = QStringLiteral("12.5");
-    u.k.ZeilenEinheit[0][0] = QStringLiteral("m*s^-1");
+    u.k.zeilen.ZeilenMasszahl[0][0] = QStringLiteral("12.5");
+    u.k.zeilen.ZeilenEinheit[0][0] = QStringLiteral("m*s^-1");
     u.fenster.Formeln[1] = QStringLiteral("(3.5 km/h + §0) * 2 min / (1 + 0.25)^2¨ + 4 m^2/(2 m)");
     for (auto _ : state) {
-        u.k.FehlerAnzahl = 0;
-        u.k.FormelNummer = 1;
+        u.k.melder.FehlerAnzahl = 0;
+        u.k.melder.FormelNummer = 1;
         NormiereFormeltext(u.k);
         AusdruckAuswerten(u.k);
-        benchmark::DoNotOptimize(u.k.ZeilenMasszahl[1][0]);
+        benchmark::DoNotOptimize(u.k.zeilen.ZeilenMasszahl[1][0]);
     }
-    if (u.k.FehlerAnzahl != 0 || u.k.ZeilenMasszahl[1][0].isEmpty()) state.SkipWithError("Formel fehlerhaft");
+    if (u.k.melder.FehlerAnzahl != 0 || u.k.zeilen.ZeilenMasszahl[1][0].isEmpty()) state.SkipWithError("Formel fehlerhaft");
 }
 BENCHMARK(BM_Formelzeile);
 
@@ -41,10 +41,10 @@ void BM_VorsatzEinheit(benchmark::State& state) {
         QString name = QStringLiteral("Kilometer");
         QString potenz = QStringLiteral("2");
         FindeNormEinheit(u.k, name, potenz);
-        benchmark::DoNotOptimize(u.k.NormEinheit.NormFaktor);
+        benchmark::DoNotOptimize(u.k.auflösung.NormEinheit.NormFaktor);
         name = QStringLiteral("mbar");
         FindeNormEinheit(u.k, name, potenz);
-        benchmark::DoNotOptimize(u.k.NormEinheit.NormFaktor);
+        benchmark::DoNotOptimize(u.k.auflösung.NormEinheit.NormFaktor);
     }
 }
 BENCHMARK(BM_VorsatzEinheit);

@@ -80,7 +80,7 @@ void BM_Programmstart(benchmark::State& state) {
     for (auto _ : state) {
         Velka v(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
         v.Form_Load();
-        benchmark::DoNotOptimize(v.kern.AnzahlEinheiten);
+        benchmark::DoNotOptimize(v.kern.tabellen.AnzahlEinheiten);
     }
 }
 BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
@@ -90,7 +90,7 @@ BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
 // 10 x 10 determinant and No to keeping the file.
 void BM_Zahlenbericht100(benchmark::State& state) {
     Fenster f;
-    f.velka->Zahlenbetrachter = QStringLiteral("betrachter");
+    f.velka->zahlen.Zahlenbetrachter = QStringLiteral("betrachter");
     QStringList werte;
     for (int i = 0; i < 100; ++i) werte << QString::number((i * 37 + 11) % 101 - 50);
     const QString liste = werte.join(QStringLiteral(", "));

@@ -56,7 +56,7 @@ void BM_LadeKataloge(benchmark::State& state) {
             k.Combo[static_cast<std::size_t>(i)] = gitter.back().get();
         }
         LadeKataloge(k);
-        benchmark::DoNotOptimize(k.AnzahlEinheiten);
+        benchmark::DoNotOptimize(k.tabellen.AnzahlEinheiten);
     }
 }
 BENCHMARK(BM_LadeKataloge)->Unit(benchmark::kMillisecond);

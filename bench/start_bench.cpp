@@ -49,7 +49,7 @@ void BM_StartMitResultateprotokoll(benchmark::State& state) {
     for (auto _ : state) {
         Velka v(dienste, ordner.path(), Ausgabe{});
         v.Form_Load();
-        benchmark::DoNotOptimize(v.kern.LetzteProtokollZeile);
+        benchmark::DoNotOptimize(v.kern.protokoll.LetzteProtokollZeile);
     }
     state.counters["Protokoll_MiB"] = logMiB;
     state.counters["Spitzenspeicher_MiB"] = fSpitzenspeicherMiB();

@@ -20,7 +20,7 @@ struct Benchumgebung {
         fenster.Aufzeichnen = false;
         k.fenster = &fenster;
         LadeKataloge(k);
-        k.FehlerAnzahl = 0;
+        k.melder.FehlerAnzahl = 0;
     }
 };
 

@@ -13,9 +13,9 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
     if (i < 0) return;   // announced; there is no list to add to
     Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)];
     if (liste) liste->AddItem(text);
-    ++k.EintragZähler;
-    if (k.EintragZähler % 5 == 0 && liste)
-        liste->AddItem(QStringLiteral("Zeile ") + QString::number(k.EintragZähler) + QLatin1Char(';'));
+    ++k.listen.EintragZähler;
+    if (k.listen.EintragZähler % 5 == 0 && liste)
+        liste->AddItem(QStringLiteral("Zeile ") + QString::number(k.listen.EintragZähler) + QLatin1Char(';'));
     ZeigeErstenEintrag(liste);
 }
 
@@ -24,12 +24,12 @@ void ZeigeErstenEintrag(Kombifeld* liste) {
 }
 
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {
-    k.ComboposAktuell = code;
+    k.listen.ComboposAktuell = code;
     if (code.isEmpty()) return;
     const int i = fnCombo(k, code);
     if (i < 0) return;
     if (Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)]) liste->AddItem(eintrag);
-    k.EintragZähler = 0;
+    k.listen.EintragZähler = 0;
 }
 
 QString fKommasZuLeerzeichen(const QString& text) {

@@ -55,22 +55,22 @@ QString fDefinitionsDatei(Katalogkern& k, const QString& code) {
     if (!code.isEmpty()) {
         const int i = fnCombo(k, code);
         if (i < 0) return QString();
-        return k.DefinitionsDateien[static_cast<std::size_t>(i)];
+        return k.dateien.DefinitionsDateien[static_cast<std::size_t>(i)];
     }
-    for (QString& name : k.DefinitionsDateien) name.clear();
+    for (QString& name : k.dateien.DefinitionsDateien) name.clear();
 
     // Model files 6B to 6G: the longest name wins, the first found among equal lengths.
     for (const QString& name : fDateienIn(fModellordner(k), QStringLiteral("*.txt"))) {
         const QString c = fCodeDesNamens(name, QStringLiteral("6"), QStringLiteral("BCDEFG"));
         if (c.isEmpty()) continue;
-        QString& platz = k.DefinitionsDateien[static_cast<std::size_t>(fnCombo(k, c))];
+        QString& platz = k.dateien.DefinitionsDateien[static_cast<std::size_t>(fnCombo(k, c))];
         if (name.size() > platz.size()) platz = name;
     }
     // Table files: the one listed last wins.
     for (const QString& name : fDateienIn(fKennwertordner(k), QStringLiteral("*.txt"))) {
         const QString c = fCodeDesNamens(name, QStringLiteral("12345"), QStringLiteral("EFG"));
         if (c.isEmpty()) continue;
-        k.DefinitionsDateien[static_cast<std::size_t>(fnCombo(k, c))] = name;
+        k.dateien.DefinitionsDateien[static_cast<std::size_t>(fnCombo(k, c))] = name;
     }
     return QString();
 }
@@ -86,7 +86,7 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
     const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
     ErzeugeWennFehlt(pfad);
     const auto zeilen = LiesDefinitionstext(pfad);
-    if (modell) k.Modellnummer.clear();
+    if (modell) k.dateien.Modellnummer.clear();
 
     const QString kopfmarke = fKopfmarke();
     const QString schlussmarke = QStringLiteral("]§: ");
@@ -102,13 +102,13 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
         zeile.remove(kopfmarke);
         // The number goes behind the mark, and the line follows from its fourth
         // character on, so the mark's blank stands once more after the number.
-        if (zeile.startsWith(schlussmarke)) zeile = schlussmarke + k.Modellnummer + zeile.mid(3);
+        if (zeile.startsWith(schlussmarke)) zeile = schlussmarke + k.dateien.Modellnummer + zeile.mid(3);
         if (modell) {
             const qsizetype p = zeile.indexOf(modellkopf);
             if (p >= 1 && p <= 3) {
                 zeile = zeile.mid(p);   // a head with something in front: no number
             } else if (p == 0) {
-                zeile = fFolgeModell(k, k.Modellnummer) + zeile;
+                zeile = fFolgeModell(k, k.dateien.Modellnummer) + zeile;
             }
         }
         liste += zeile;
@@ -123,8 +123,8 @@ QString fFolgeModell(Katalogkern& k, const QString& nummer) {
         MeldeFehler(k, QStringLiteral("fFolgeModell"), 187, QStringLiteral("Modellnummer ungültig"));
         return QString();
     }
-    k.Modellnummer = fPlusEins(n);
-    return k.Modellnummer;
+    k.dateien.Modellnummer = fPlusEins(n);
+    return k.dateien.Modellnummer;
 }
 
 }  // namespace velkor

@@ -11,7 +11,7 @@ QString fModellordner(const Katalogkern& k);
 QString fKennwertordner(const Katalogkern& k);
 
 // With a code: the file name stored for it (possibly ""). With "": scans both
-// folders, fills k.DefinitionsDateien and returns "".
+// folders, fills k.dateien.DefinitionsDateien and returns "".
 QString fDefinitionsDatei(Katalogkern& k, const QString& code);
 
 // The list text of the file of that code, with its head; "" when there is none.

@@ -39,29 +39,29 @@ struct Lader {
     int kapazität;
 
     void Melde(int nummer) {
-        MeldeFehler(k, name, nummer, k.Listenzeile + QString::fromUtf8(fMeldetexte(art).texte[nummer]));
+        MeldeFehler(k, name, nummer, k.listen.Listenzeile + QString::fromUtf8(fMeldetexte(art).texte[nummer]));
     }
     QString Feld(const char* trenner) { return fNimmKopfAusZeilenRest(k, QString::fromUtf8(trenner)); }
     // A field that must end at its delimiter; without it the message and false.
     bool Pflichtfeld(const char* trenner, int nummer, QString& feld) {
         feld = Feld(trenner);
-        if (k.TrennerGefunden) return true;
+        if (k.listen.TrennerGefunden) return true;
         Melde(nummer);
         return false;
     }
 
-    // Parses the definition entry in k.Listenzeile; false ends the loader.
+    // Parses the definition entry in k.listen.Listenzeile; false ends the loader.
     bool LiesEintrag() {
-        k.ZeilenRest = k.Listenzeile;
+        k.listen.ZeilenRest = k.listen.Listenzeile;
         Feld(":");
-        if (!k.TrennerGefunden) return true;   // a plain item, no definition
+        if (!k.listen.TrennerGefunden) return true;   // a plain item, no definition
         if (anzahl >= kapazität) return false; // the table is full: the rest of the list stays out
         ++anzahl;
         Katalogeintrag& z = zeilen[anzahl];
         z = Katalogeintrag{};
         int symbole = 0;
         z.SymbolAnzahl = QStringLiteral("0");
-        while (k.ZeilenRest.contains(QLatin1Char(','))) {
+        while (k.listen.ZeilenRest.contains(QLatin1Char(','))) {
             ++symbole;
             if (symbole > 3) {
                 Melde(1);
@@ -115,23 +115,23 @@ struct Lader {
 }  // namespace
 
 bool LadeListe(Katalogkern& k, Katalogart art) {
-    ++k.KatalogStand;   // the remembered look-ups no longer hold
+    ++k.auflösung.KatalogStand;   // the remembered look-ups no longer hold
     switch (art) {
         case Katalogart::Vorsätze:
-            return Lader{k, art, QStringLiteral("LadeVorsätze"), k.VorsätzeListe, k.Vorsätze.data(),
-                         k.AnzahlVorsätze, static_cast<int>(k.Vorsätze.size()) - 1}
+            return Lader{k, art, QStringLiteral("LadeVorsätze"), k.listen.VorsätzeListe, k.tabellen.Vorsätze.data(),
+                         k.tabellen.AnzahlVorsätze, static_cast<int>(k.tabellen.Vorsätze.size()) - 1}
                 .Lade();
         case Katalogart::Funktionen:
-            return Lader{k, art, QStringLiteral("LadeFunktionen"), k.FunktionenListe, k.Funktionen.data(),
-                         k.AnzahlFunktionen, static_cast<int>(k.Funktionen.size()) - 1}
+            return Lader{k, art, QStringLiteral("LadeFunktionen"), k.listen.FunktionenListe, k.tabellen.Funktionen.data(),
+                         k.tabellen.AnzahlFunktionen, static_cast<int>(k.tabellen.Funktionen.size()) - 1}
                 .Lade();
         case Katalogart::Konstanten:
-            return Lader{k, art, QStringLiteral("LadeKonstanten"), k.KonstantenListe, k.Konstanten.data(),
-                         k.AnzahlKonstanten, static_cast<int>(k.Konstanten.size()) - 1}
+            return Lader{k, art, QStringLiteral("LadeKonstanten"), k.listen.KonstantenListe, k.tabellen.Konstanten.data(),
+                         k.tabellen.AnzahlKonstanten, static_cast<int>(k.tabellen.Konstanten.size()) - 1}
                 .Lade();
         case Katalogart::Einheiten:
-            return Lader{k, art, QStringLiteral("LadeEinheiten"), k.EinheitenListe, k.Einheiten.data(),
-                         k.AnzahlEinheiten, static_cast<int>(k.Einheiten.size()) - 1}
+            return Lader{k, art, QStringLiteral("LadeEinheiten"), k.listen.EinheitenListe, k.tabellen.Einheiten.data(),
+                         k.tabellen.AnzahlEinheiten, static_cast<int>(k.tabellen.Einheiten.size()) - 1}
                 .Lade();
     }
     return false;

@@ -95,9 +95,9 @@ public:
         QString name = code;
         if (fSucheNormEinheit(*katalog_, name, QString())) return false;
         const QString konstante = QLatin1Char('<') + fKlein(code) + QLatin1Char('>');
-        const int konstanten = fBelegteZeilen(katalog_->AnzahlKonstanten, katalog_->Konstanten);
+        const int konstanten = fBelegteZeilen(katalog_->tabellen.AnzahlKonstanten, katalog_->tabellen.Konstanten);
         for (int i = 1; i <= konstanten; ++i) {
-            const Katalogeintrag& c = katalog_->Konstanten[i];
+            const Katalogeintrag& c = katalog_->tabellen.Konstanten[i];
             if (fKlein(c.Bezeichnung) == konstante) return false;
             for (int s = 1; s <= fSymbolAnzahl(c); ++s)
                 if (fKlein(c.Symbole[s]) == konstante) return false;
@@ -110,7 +110,7 @@ private:
         katalog_ = std::make_unique<Katalogkern>(k_.dienste, k_.Programmordner);
         LadeVorsätze(*katalog_);
         LadeKonstanten(*katalog_);
-        katalog_->Währungseinheiten = fEingebauteGeldeinheiten();
+        katalog_->dateien.Währungseinheiten = fEingebauteGeldeinheiten();
         LadeEinheiten(*katalog_);
     }
 
@@ -132,8 +132,8 @@ QString fKursFaktor(const QString& kurs) {
 }
 
 void fDevisenkursEinheiten(Katalogkern& k) {
-    k.Währungseinheiten = fEingebauteGeldeinheiten();
-    k.Kursdatum.clear();
+    k.dateien.Währungseinheiten = fEingebauteGeldeinheiten();
+    k.dateien.Kursdatum.clear();
     const QString pfad = fPfad(k.Programmordner, QStringLiteral("Kurse.csv"));
     if (!QFileInfo::exists(pfad)) return;   // no rates; the file is Kurse's to write
     const auto zeilen = LiesTextdatei(pfad);
@@ -169,12 +169,12 @@ void fDevisenkursEinheiten(Katalogkern& k) {
         const QStringList felder = fFelder(rest);
         if (felder.size() < 6) continue;   // too short to name a currency with its rate
         if (!codes.fZulässig(felder.at(0))) continue;
-        if (k.Kursdatum.isEmpty()) k.Kursdatum = felder.at(5).left(10);
+        if (k.dateien.Kursdatum.isEmpty()) k.dateien.Kursdatum = felder.at(5).left(10);
         if (aufgenommen >= platz) {
             ausgelassen.append(fOhneListenzeichen(felder.at(0)));
             continue;
         }
-        k.Währungseinheiten += QStringLiteral(";: ") + fWährungsEintrag(felder) + QLatin1Char('|');
+        k.dateien.Währungseinheiten += QStringLiteral(";: ") + fWährungsEintrag(felder) + QLatin1Char('|');
         ++aufgenommen;
     }
     if (!ausgelassen.isEmpty())

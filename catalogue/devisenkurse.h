@@ -4,8 +4,8 @@
 
 namespace velkor {
 
-// Fills k.Währungseinheiten (franc, rappen and one unit per rate line) and
-// k.Kursdatum (date of the first rate line). A missing file means no rates and is
+// Fills k.dateien.Währungseinheiten (franc, rappen and one unit per rate line) and
+// k.dateien.Kursdatum (date of the first rate line). A missing file means no rates and is
 // left missing. A rate line whose code is not three capital letters, or is a name the
 // catalogue already gives to a unit or constant, is skipped without a message. Rate
 // lines beyond the room of the unit table are left out and reported.

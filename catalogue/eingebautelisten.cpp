@@ -20,32 +20,32 @@ int fAnzahlEingebauteEinheiten() {
 }
 
 void LadeVorsätzeListe(Katalogkern& k) {
-    k.VorsätzeListe = fVorsätzeListenText();
-    k.Suchtext += k.VorsätzeListe;
+    k.listen.VorsätzeListe = fVorsätzeListenText();
+    k.listen.Suchtext += k.listen.VorsätzeListe;
 }
 
 void LadeFunktionenListe(Katalogkern& k) {
-    k.FunktionenListe = fFunktionenListenText();
-    k.Suchtext += k.FunktionenListe;
+    k.listen.FunktionenListe = fFunktionenListenText();
+    k.listen.Suchtext += k.listen.FunktionenListe;
 }
 
 void LadeKonstantenListe(Katalogkern& k) {
-    k.KonstantenListe = fKonstantenListenText();
-    k.Suchtext += k.KonstantenListe;
+    k.listen.KonstantenListe = fKonstantenListenText();
+    k.listen.Suchtext += k.listen.KonstantenListe;
 }
 
 void LadeEinheitenListe(Katalogkern& k) {
     QString geld;
     // The currency text always begins with franc and rappen; only when rate lines
     // followed is it longer than 100 characters.
-    if (k.Währungseinheiten.size() > 100) {
-        geld = k.Währungseinheiten;
+    if (k.dateien.Währungseinheiten.size() > 100) {
+        geld = k.dateien.Währungseinheiten;
     } else {
-        k.Kursdatum = QStringLiteral("unbekannt");
+        k.dateien.Kursdatum = QStringLiteral("unbekannt");
         geld = fEingebauteGeldeinheiten();
     }
-    k.EinheitenListe = fEinheitenVorGeld() + geld + fEinheitenNachGeld();
-    k.Suchtext += k.EinheitenListe;
+    k.listen.EinheitenListe = fEinheitenVorGeld() + geld + fEinheitenNachGeld();
+    k.listen.Suchtext += k.listen.EinheitenListe;
 }
 
 }  // namespace velkor

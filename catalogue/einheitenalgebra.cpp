@@ -27,9 +27,9 @@ void TeileAmHoch(const QString& text, QString& name, QString& potenz) {
 }
 
 int fBasisPlatz(const Katalogkern& k, const QString& name) {
-    const int n = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
+    const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
     for (int i = 1; i <= n; ++i)
-        if (k.BasisDimensionen[static_cast<std::size_t>(i)] == name) return i;
+        if (k.basis.BasisDimensionen[static_cast<std::size_t>(i)] == name) return i;
     return 0;
 }
 
@@ -46,7 +46,7 @@ QString fOhneEinserExponenten(const QString& ausdruck) {
 namespace {
 
 QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
-    const int n = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
+    const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
     // Exponent vector over the base dimensions, as number texts (slot 0 unused).
     std::array<QString, 10> summe;
     std::array<QString, 10> linkeSumme;
@@ -82,10 +82,10 @@ QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& re
         QString t;
         for (int i = 1; i <= n; ++i) {
             if (fZahl(vektor[i]) == 0) continue;
-            if (k.BasisDimensionen[i] == QStringLiteral("1"))
+            if (k.basis.BasisDimensionen[i] == QStringLiteral("1"))
                 t += QStringLiteral("*1");
             else
-                t += Stern + k.BasisDimensionen[i] + Dach + vektor[i];
+                t += Stern + k.basis.BasisDimensionen[i] + Dach + vektor[i];
         }
         return t;
     };
@@ -127,12 +127,12 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
     schlüssel += op;
     schlüssel += QLatin1Char('|');
     schlüssel += rechts;
-    if (const auto t = k.VerkettungCache.constFind(schlüssel); t != k.VerkettungCache.cend()) return *t;
-    const quint64 meldungen = k.Meldungszähler;
+    if (const auto t = k.auflösung.VerkettungCache.constFind(schlüssel); t != k.auflösung.VerkettungCache.cend()) return *t;
+    const quint64 meldungen = k.melder.Meldungszähler;
     QString ergebnis = fBildeVerkettung(k, links, rechts, op);
-    if (k.Meldungszähler == meldungen) {
-        if (k.VerkettungCache.size() >= CacheGrösse) k.VerkettungCache.clear();
-        k.VerkettungCache.insert(schlüssel, ergebnis);
+    if (k.melder.Meldungszähler == meldungen) {
+        if (k.auflösung.VerkettungCache.size() >= CacheGrösse) k.auflösung.VerkettungCache.clear();
+        k.auflösung.VerkettungCache.insert(schlüssel, ergebnis);
     }
     return ergebnis;
 }

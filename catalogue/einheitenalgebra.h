@@ -4,7 +4,7 @@
 
 namespace velkor {
 
-// Resolves one unit name (with prefix) to base units, factor and offset into k.NormEinheit.
+// Resolves one unit name (with prefix) to base units, factor and offset into k.auflösung.NormEinheit.
 // A name ending in "sekunden" is handed back shortened to "...sekunde".
 // An unknown name is reported as information 140 and counts as dimensionless.
 void FindeNormEinheit(Katalogkern& k, QString& name, QString& potenz);

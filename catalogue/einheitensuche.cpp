@@ -37,7 +37,7 @@ bool fIstVorsatzName(const QString& vorsatz, const QString& einheit, const QStri
 bool fIstVorsatzfähig(const Katalogeintrag& e) { return e.Art == QStringLiteral("ve"); }
 
 bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
-    EinheitNorm& norm = k.NormEinheit;
+    EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormFaktor = QStringLiteral("1");
     norm.NormMass = QStringLiteral("1");
     norm.NormVersatz.clear();
@@ -47,9 +47,9 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
     const int sekunden = fKlein(name).indexOf(QStringLiteral("sekunden"));
     if (sekunden >= 0 && sekunden + 8 == name.size()) name.chop(1);
 
-    const int dimensionen = fBelegteZeilen(k.AnzahlBasisDimensionen, k.BasisDimensionen);
+    const int dimensionen = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
     for (int i = 2; i <= dimensionen; ++i) {
-        if (k.BasisDimensionen[i] != name) continue;
+        if (k.basis.BasisDimensionen[i] != name) continue;
         const double p = fZahl(potenz);
         if (p == 0)
             norm.NormMass = QStringLiteral("1");
@@ -61,15 +61,15 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
     }
 
     norm.VorsatzFaktor.clear();
-    const int einheiten = fBelegteZeilen(k.AnzahlEinheiten, k.Einheiten);
-    const int vorsätze = fBelegteZeilen(k.AnzahlVorsätze, k.Vorsätze);
+    const int einheiten = fBelegteZeilen(k.tabellen.AnzahlEinheiten, k.tabellen.Einheiten);
+    const int vorsätze = fBelegteZeilen(k.tabellen.AnzahlVorsätze, k.tabellen.Vorsätze);
 
     int treffer = 0;
     const Katalogeintrag* vorsatz = nullptr;
     bool deka = false;
 
     for (int a = 1; a <= einheiten && treffer == 0; ++a) {
-        const Katalogeintrag& e = k.Einheiten[a];
+        const Katalogeintrag& e = k.tabellen.Einheiten[a];
         if (fIstName(e.Bezeichnung, name)) treffer = a;
         for (int s = 1; s <= fSymbolAnzahl(e) && treffer == 0; ++s)
             if (e.Symbole[s] == name) treffer = a;
@@ -79,19 +79,19 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
         // Prefix written as a name: only the first prefix name that starts the name is tried.
         int vorsatzname = 0;
         for (int v = 1; v <= vorsätze; ++v) {
-            const QString& b = k.Vorsätze[v].Bezeichnung;
+            const QString& b = k.tabellen.Vorsätze[v].Bezeichnung;
             if (!b.isEmpty() && b.size() < name.size() && name.startsWith(b)) {
                 vorsatzname = v;
                 break;
             }
         }
         if (vorsatzname > 0) {
-            const QString& b = k.Vorsätze[vorsatzname].Bezeichnung;
+            const QString& b = k.tabellen.Vorsätze[vorsatzname].Bezeichnung;
             for (int a = 1; a <= einheiten; ++a) {
-                const Katalogeintrag& e = k.Einheiten[a];
+                const Katalogeintrag& e = k.tabellen.Einheiten[a];
                 if (fIstVorsatzfähig(e) && fIstVorsatzName(b, e.Bezeichnung, name)) {
                     treffer = a;
-                    vorsatz = &k.Vorsätze[vorsatzname];
+                    vorsatz = &k.tabellen.Vorsätze[vorsatzname];
                     break;
                 }
             }
@@ -99,7 +99,7 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
             // Prefix written as a symbol: the first prefix symbol that starts the name.
             QString vorsatzsymbol;
             for (int v = 1; v <= vorsätze && vorsatz == nullptr; ++v) {
-                const Katalogeintrag& p = k.Vorsätze[v];
+                const Katalogeintrag& p = k.tabellen.Vorsätze[v];
                 for (int s = 1; s <= fSymbolAnzahl(p); ++s) {
                     if (!p.Symbole[s].isEmpty() && name.startsWith(p.Symbole[s])) {
                         vorsatz = &p;
@@ -111,7 +111,7 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
             if (vorsatz != nullptr) {
                 const bool mitDa = name.startsWith(QStringLiteral("da")) && name.size() > 2;
                 for (int a = 1; a <= einheiten && treffer == 0; ++a) {
-                    const Katalogeintrag& e = k.Einheiten[a];
+                    const Katalogeintrag& e = k.tabellen.Einheiten[a];
                     if (!fIstVorsatzfähig(e)) continue;
                     for (int s = 1; s <= fSymbolAnzahl(e); ++s) {
                         const QString& symbol = e.Symbole[s];
@@ -134,7 +134,7 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
 
     if (treffer == 0) return false;
 
-    const Katalogeintrag& e = k.Einheiten[treffer];
+    const Katalogeintrag& e = k.tabellen.Einheiten[treffer];
     norm.NormMass = e.Basiseinheit;
     if (!potenz.isEmpty() && fZahl(potenz) != 1) norm.NormMass = fPotenziere(k, e.Basiseinheit, potenz);
     norm.NormFaktor = e.Wert;
@@ -159,8 +159,8 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     schlüssel += name;
     schlüssel += QLatin1Char('|');
     schlüssel += potenz;
-    if (const auto t = k.EinheitenCache.constFind(schlüssel); t != k.EinheitenCache.cend()) {
-        EinheitNorm& norm = k.NormEinheit;
+    if (const auto t = k.auflösung.EinheitenCache.constFind(schlüssel); t != k.auflösung.EinheitenCache.cend()) {
+        EinheitNorm& norm = k.auflösung.NormEinheit;
         norm.NormMass = t->norm.NormMass;
         norm.NormFaktor = t->norm.NormFaktor;
         norm.NormVersatz = t->norm.NormVersatz;
@@ -169,18 +169,18 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
         return t->gefunden;
     }
 
-    const quint64 meldungen = k.Meldungszähler;
-    const QString vorher = k.NormEinheit.VorsatzFaktor;
-    k.NormEinheit.VorsatzFaktor = QStringLiteral("|");   // tells whether the search sets it
+    const quint64 meldungen = k.melder.Meldungszähler;
+    const QString vorher = k.auflösung.NormEinheit.VorsatzFaktor;
+    k.auflösung.NormEinheit.VorsatzFaktor = QStringLiteral("|");   // tells whether the search sets it
     EinheitNormTreffer treffer;
     treffer.gefunden = fDurchsucheKataloge(k, name, potenz);
-    treffer.mitVorsatzFaktor = k.NormEinheit.VorsatzFaktor != QStringLiteral("|");
-    if (!treffer.mitVorsatzFaktor) k.NormEinheit.VorsatzFaktor = vorher;
-    treffer.norm = k.NormEinheit;
+    treffer.mitVorsatzFaktor = k.auflösung.NormEinheit.VorsatzFaktor != QStringLiteral("|");
+    if (!treffer.mitVorsatzFaktor) k.auflösung.NormEinheit.VorsatzFaktor = vorher;
+    treffer.norm = k.auflösung.NormEinheit;
     treffer.name = name;
-    if (k.Meldungszähler == meldungen) {
-        if (k.EinheitenCache.size() >= CacheGrösse) k.EinheitenCache.clear();
-        k.EinheitenCache.insert(schlüssel, treffer);
+    if (k.melder.Meldungszähler == meldungen) {
+        if (k.auflösung.EinheitenCache.size() >= CacheGrösse) k.auflösung.EinheitenCache.clear();
+        k.auflösung.EinheitenCache.insert(schlüssel, treffer);
     }
     return treffer.gefunden;
 }

@@ -11,7 +11,7 @@ namespace velkor {
 void LadeKataloge(Katalogkern& k) {
     fDefinitionsDatei(k, QString());
     fDevisenkursEinheiten(k);
-    k.Suchtext.clear();
+    k.listen.Suchtext.clear();
     LadeVorsätze(k);
     LadeFunktionen(k);
     LadeKonstanten(k);

@@ -36,17 +36,17 @@ void PrüfeTabelle(Katalogkern& k, const QString& name, const std::array<Katalog
     for (int i = 1; i <= anzahl; ++i) {
         const Katalogeintrag& e = tabelle[static_cast<std::size_t>(i)];
         const QString zeile = name + QStringLiteral(" Zeile ") + QString::number(i) + QStringLiteral(": ");
-        if (e.Bezeichnung.isEmpty()) k.Prüfbefunde.append(zeile + QStringLiteral("Name leer"));
+        if (e.Bezeichnung.isEmpty()) k.dateien.Prüfbefunde.append(zeile + QStringLiteral("Name leer"));
         if (e.SymbolAnzahl.isEmpty() || e.SymbolAnzahl == QStringLiteral("3"))
-            k.Prüfbefunde.append(zeile + QStringLiteral("Symbolanzahl ") + e.SymbolAnzahl);
-        if (e.Basiseinheit.isEmpty()) k.Prüfbefunde.append(zeile + QStringLiteral("Basiseinheit leer"));
-        if (mitArt && e.Art == QStringLiteral("ov")) k.Prüfbefunde.append(zeile + QStringLiteral("Art ov"));
+            k.dateien.Prüfbefunde.append(zeile + QStringLiteral("Symbolanzahl ") + e.SymbolAnzahl);
+        if (e.Basiseinheit.isEmpty()) k.dateien.Prüfbefunde.append(zeile + QStringLiteral("Basiseinheit leer"));
+        if (mitArt && e.Art == QStringLiteral("ov")) k.dateien.Prüfbefunde.append(zeile + QStringLiteral("Art ov"));
         const QStringList eigene = fNamenUndSymbole(e);
         for (int j = i + 1; j <= anzahl; ++j)
             for (const QString& andere : fNamenUndSymbole(tabelle[static_cast<std::size_t>(j)]))
                 for (const QString& n : eigene)
                     if (!n.isEmpty() && n.compare(andere, gross) == 0)
-                        k.Prüfbefunde.append(zeile + QStringLiteral("doppelt «") + n + QStringLiteral("» in Zeile ") +
+                        k.dateien.Prüfbefunde.append(zeile + QStringLiteral("doppelt «") + n + QStringLiteral("» in Zeile ") +
                                              QString::number(j));
     }
 }
@@ -54,25 +54,25 @@ void PrüfeTabelle(Katalogkern& k, const QString& name, const std::array<Katalog
 }  // namespace
 
 void PrüfeVorsätze(Katalogkern& k) {
-    PrüfeTabelle(k, QStringLiteral("PrüfeVorsätze"), k.Vorsätze, k.AnzahlVorsätze, Qt::CaseSensitive, true);
+    PrüfeTabelle(k, QStringLiteral("PrüfeVorsätze"), k.tabellen.Vorsätze, k.tabellen.AnzahlVorsätze, Qt::CaseSensitive, true);
 }
 
 void PrüfeKonstanten(Katalogkern& k) {
-    PrüfeTabelle(k, QStringLiteral("PrüfeKonstanten"), k.Konstanten, k.AnzahlKonstanten, Qt::CaseInsensitive, false);
-    for (int i = 1; i <= k.AnzahlKonstanten; ++i) {
-        const QString& b = k.Konstanten[static_cast<std::size_t>(i)].Bezeichnung;
+    PrüfeTabelle(k, QStringLiteral("PrüfeKonstanten"), k.tabellen.Konstanten, k.tabellen.AnzahlKonstanten, Qt::CaseInsensitive, false);
+    for (int i = 1; i <= k.tabellen.AnzahlKonstanten; ++i) {
+        const QString& b = k.tabellen.Konstanten[static_cast<std::size_t>(i)].Bezeichnung;
         if (!b.startsWith(QLatin1Char('<')) || !b.contains(QLatin1Char('>')))
-            k.Prüfbefunde.append(QStringLiteral("PrüfeKonstanten Zeile ") + QString::number(i) +
+            k.dateien.Prüfbefunde.append(QStringLiteral("PrüfeKonstanten Zeile ") + QString::number(i) +
                                  QStringLiteral(": Langname ohne <> «") + b + QStringLiteral("»"));
     }
 }
 
 void PrüfeFunktionen(Katalogkern& k) {
-    PrüfeTabelle(k, QStringLiteral("FunktionenTest"), k.Funktionen, k.AnzahlFunktionen, Qt::CaseSensitive, false);
-    for (int i = 1; i <= k.AnzahlFunktionen; ++i) {
-        const QString& b = k.Funktionen[static_cast<std::size_t>(i)].Bezeichnung;
+    PrüfeTabelle(k, QStringLiteral("FunktionenTest"), k.tabellen.Funktionen, k.tabellen.AnzahlFunktionen, Qt::CaseSensitive, false);
+    for (int i = 1; i <= k.tabellen.AnzahlFunktionen; ++i) {
+        const QString& b = k.tabellen.Funktionen[static_cast<std::size_t>(i)].Bezeichnung;
         if (!b.startsWith(QLatin1Char('<')) || !b.contains(QLatin1Char('>')) || !b.contains(QStringLiteral("()")))
-            k.Prüfbefunde.append(QStringLiteral("FunktionenTest Zeile ") + QString::number(i) +
+            k.dateien.Prüfbefunde.append(QStringLiteral("FunktionenTest Zeile ") + QString::number(i) +
                                  QStringLiteral(": Aufrufmuster «") + b + QStringLiteral("»"));
     }
 }
@@ -80,13 +80,13 @@ void PrüfeFunktionen(Katalogkern& k) {
 void PrüfeEinheiten(Katalogkern& k, const QString& vorsatz) {
     // Names and symbols of every unit, the name without its "¦".
     QList<QPair<int, QString>> vorhanden;
-    for (int j = 1; j <= k.AnzahlEinheiten; ++j)
-        for (QString n : fNamenUndSymbole(k.Einheiten[static_cast<std::size_t>(j)])) {
+    for (int j = 1; j <= k.tabellen.AnzahlEinheiten; ++j)
+        for (QString n : fNamenUndSymbole(k.tabellen.Einheiten[static_cast<std::size_t>(j)])) {
             n.remove(u'¦');
             if (!n.isEmpty()) vorhanden.append({j, n});
         }
-    for (int i = 1; i <= k.AnzahlEinheiten; ++i) {
-        const Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= k.tabellen.AnzahlEinheiten; ++i) {
+        const Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
         if (!vorsatz.isEmpty() && e.Art == QStringLiteral("ov")) continue;
         for (const QString& n : fNamenUndSymbole(e)) {
             if (n.isEmpty()) continue;
@@ -99,7 +99,7 @@ void PrüfeEinheiten(Katalogkern& k, const QString& vorsatz) {
             kandidat.remove(u'¦');
             for (const auto& [j, andere] : vorhanden)
                 if (j != i && kandidat == andere)
-                    k.Prüfbefunde.append(QStringLiteral("PrüfeEinheiten: «") + vorsatz + QStringLiteral("» mit «") + n +
+                    k.dateien.Prüfbefunde.append(QStringLiteral("PrüfeEinheiten: «") + vorsatz + QStringLiteral("» mit «") + n +
                                          QStringLiteral("» gibt «") + kandidat + QStringLiteral("» der Zeile ") +
                                          QString::number(j));
         }
@@ -107,17 +107,17 @@ void PrüfeEinheiten(Katalogkern& k, const QString& vorsatz) {
 }
 
 void PrüfeBasisDimensionen(Katalogkern& k) {
-    ++k.KatalogStand;   // the base units are set anew below
+    ++k.auflösung.KatalogStand;   // the base units are set anew below
     const QString referenz = QStringLiteral("1...m...kg..s...A...K...mol.cd..Fr..");
-    for (int i = 1; i <= k.AnzahlBasisDimensionen; ++i) {
-        const QString& d = k.BasisDimensionen[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= k.basis.AnzahlBasisDimensionen; ++i) {
+        const QString& d = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
         if (!referenz.contains(d))
-            k.Prüfbefunde.append(QStringLiteral("PrüfeBasisDimensionen: unbekannt «") + d + QStringLiteral("»"));
+            k.dateien.Prüfbefunde.append(QStringLiteral("PrüfeBasisDimensionen: unbekannt «") + d + QStringLiteral("»"));
     }
     for (int i = 0; i < 9; ++i) {
         QString stück = referenz.mid(i * 4, 4);
         stück.remove(QLatin1Char('.'));
-        k.BasisDimensionen[static_cast<std::size_t>(i + 1)] = stück;
+        k.basis.BasisDimensionen[static_cast<std::size_t>(i + 1)] = stück;
     }
 }
 
@@ -150,13 +150,13 @@ void Prüfungen(Katalogkern& k) {
     PrüfeKonstanten(k);
     PrüfeFunktionen(k);
     PrüfeEinheiten(k, QString());
-    for (int i = 1; i <= k.AnzahlVorsätze; ++i)
-        for (const QString& n : fNamenUndSymbole(k.Vorsätze[static_cast<std::size_t>(i)]))
+    for (int i = 1; i <= k.tabellen.AnzahlVorsätze; ++i)
+        for (const QString& n : fNamenUndSymbole(k.tabellen.Vorsätze[static_cast<std::size_t>(i)]))
             if (!n.isEmpty()) PrüfeEinheiten(k, n);
     PrüfeBasisDimensionen(k);
     PrüfeKombiEinheiten(k);
-    k.Prüfbefunde.append(fSymbolInzidenzen());
-    k.Prüfbefunde.append(fUndefinierteSymbole());
+    k.dateien.Prüfbefunde.append(fSymbolInzidenzen());
+    k.dateien.Prüfbefunde.append(fUndefinierteSymbole());
 }
 
 }  // namespace velkor

@@ -1,7 +1,7 @@
 #pragma once
 // The developer's consistency checks of the loaded catalogues. They change no
 // catalogue (apart from putting the base dimensions into a reference order) and
-// show nothing; their findings go to k.Prüfbefunde. The start-up runs them only
+// show nothing; their findings go to k.dateien.Prüfbefunde. The start-up runs them only
 // in a build with VELKOR_KATALOGPRUEFUNG.
 #include "catalogue/katalogkern.h"
 

@@ -9,8 +9,8 @@ namespace velkor {
 namespace {
 
 bool fIstListeDesKerns(const Katalogkern& k, const QString& liste) {
-    return &liste == &k.VorsätzeListe || &liste == &k.EinheitenListe || &liste == &k.KonstantenListe ||
-           &liste == &k.FunktionenListe || &liste == &k.TabellenListe;
+    return &liste == &k.listen.VorsätzeListe || &liste == &k.listen.EinheitenListe || &liste == &k.listen.KonstantenListe ||
+           &liste == &k.listen.FunktionenListe || &liste == &k.listen.TabellenListe;
 }
 }  // namespace
 
@@ -29,21 +29,21 @@ void NimmKopfZeileAus(Katalogkern& k, QString& liste) {
         return;
     }
     liste = rest;
-    k.Listenzeile = eintrag;
+    k.listen.Listenzeile = eintrag;
 
     const qsizetype kopf = eintrag.indexOf(fKopfmarke());
     if (kopf >= 0) {
         const QString code = fGross(eintrag.left(kopf));
-        k.ComboposAktuell = code;
+        k.listen.ComboposAktuell = code;
         if (code.isEmpty()) return;
         QString item = eintrag;
         item.replace(fKopfmarke(), QStringLiteral(" "));
         item.remove(QLatin1Char('|'));
         ComboKopf(k, code, item);
-        k.Listenzeile = QStringLiteral("|");
+        k.listen.Listenzeile = QStringLiteral("|");
         return;
     }
-    ComboEintrag(k, eintrag, k.ComboposAktuell);
+    ComboEintrag(k, eintrag, k.listen.ComboposAktuell);
 }
 
 QString fNimmKopfAusZeilenRest(Katalogkern& k, const QString& mitDelimiter) {
@@ -51,16 +51,16 @@ QString fNimmKopfAusZeilenRest(Katalogkern& k, const QString& mitDelimiter) {
     if (mitDelimiter.isEmpty()) {
         MeldeFehler(k, QStringLiteral("fNimmKopfAusZeilenRest"), 1, QStringLiteral("Es fehlt ein MitDelimiter"));
         // An empty delimiter is found at the start of a non-empty rest.
-        k.TrennerGefunden = !k.ZeilenRest.isEmpty();
+        k.listen.TrennerGefunden = !k.listen.ZeilenRest.isEmpty();
         return QString();
     }
-    const qsizetype p = k.ZeilenRest.indexOf(mitDelimiter);
+    const qsizetype p = k.listen.ZeilenRest.indexOf(mitDelimiter);
     if (p >= 0) {
-        k.TrennerGefunden = true;
-        feld = k.ZeilenRest.left(p);
-        k.ZeilenRest = k.ZeilenRest.mid(p + mitDelimiter.size());
+        k.listen.TrennerGefunden = true;
+        feld = k.listen.ZeilenRest.left(p);
+        k.listen.ZeilenRest = k.listen.ZeilenRest.mid(p + mitDelimiter.size());
     } else {
-        k.TrennerGefunden = false;
+        k.listen.TrennerGefunden = false;
     }
     return fOhneRandBlanks(feld);
 }

@@ -9,11 +9,11 @@ namespace velkor {
 inline QString fKopfmarke() { return QStringLiteral("\\\\\\"); }
 
 // Takes the first entry off one of the list texts of the kern and routes it to
-// the grid. Afterwards k.Listenzeile holds the entry, or "|" for a head.
+// the grid. Afterwards k.listen.Listenzeile holds the entry, or "|" for a head.
 void NimmKopfZeileAus(Katalogkern& k, QString& liste);
 
-// The next field of k.ZeilenRest up to the delimiter, without surrounding blanks;
-// removes field and delimiter from k.ZeilenRest and sets k.TrennerGefunden.
+// The next field of k.listen.ZeilenRest up to the delimiter, without surrounding blanks;
+// removes field and delimiter from k.listen.ZeilenRest and sets k.listen.TrennerGefunden.
 QString fNimmKopfAusZeilenRest(Katalogkern& k, const QString& mitDelimiter);
 
 }  // namespace velkor

@@ -73,12 +73,12 @@ QString fMassAlsBruch(const QString& text) {
 QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     // The suggestion for an expression stays the same until a catalogue is loaded again.
     fCacheAktuell(k.auflösung);
-    if (const auto t = k.MassVorschlagCache.constFind(ausdruck); t != k.MassVorschlagCache.cend()) return *t;
-    const quint64 meldungen = k.Meldungszähler;
+    if (const auto t = k.auflösung.MassVorschlagCache.constFind(ausdruck); t != k.auflösung.MassVorschlagCache.cend()) return *t;
+    const quint64 meldungen = k.melder.Meldungszähler;
     QString r = fSucheMassVorschlag(k, ausdruck);
-    if (k.Meldungszähler == meldungen) {
-        if (k.MassVorschlagCache.size() >= CacheGrösse) k.MassVorschlagCache.clear();
-        k.MassVorschlagCache.insert(ausdruck, r);
+    if (k.melder.Meldungszähler == meldungen) {
+        if (k.auflösung.MassVorschlagCache.size() >= CacheGrösse) k.auflösung.MassVorschlagCache.clear();
+        k.auflösung.MassVorschlagCache.insert(ausdruck, r);
     }
     return r;
 }
@@ -88,9 +88,9 @@ namespace {
 QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     QString r = ausdruck;
     if (fIstProdukt(ausdruck)) {
-        const int zeilen = fBelegteZeilen(k.AnzahlKombiEinheiten, k.KombiEinheiten);
+        const int zeilen = fBelegteZeilen(k.basis.AnzahlKombiEinheiten, k.basis.KombiEinheiten);
         const std::array<const std::array<KombiEinheit, 31>*, 4> tafeln = {
-            &k.KombiEinheiten, &k.KombiEinheitenInvers, &k.KombiEinheitenQuadrat, &k.KombiEinheitenInversQuadrat};
+            &k.basis.KombiEinheiten, &k.basis.KombiEinheitenInvers, &k.basis.KombiEinheitenQuadrat, &k.basis.KombiEinheitenInversQuadrat};
         bool gefunden = false;
         for (const auto* tafel : tafeln) {
             std::array<QString, 31> rest;

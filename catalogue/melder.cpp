@@ -48,18 +48,18 @@ void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
 }
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
-    ++k.Meldungszähler;
+    ++k.melder.Meldungszähler;
     // The two phrases of composed messages are always in the file.
     if (fMeldungsZeile(k, 98).isEmpty()) NotiereMeldung(k, 98, QStringLiteral("Im Ausdruck"));
     if (fMeldungsZeile(k, 99).isEmpty()) NotiereMeldung(k, 99, QStringLiteral("beim Symbol"));
 
-    if (!name.startsWith(Informationszeichen)) ++k.FehlerAnzahl;
+    if (!name.startsWith(Informationszeichen)) ++k.melder.FehlerAnzahl;
 
     QString zeilenmarke;
-    if (k.FehlerAnzahl >= 1)
-        zeilenmarke = QStringLiteral("in der Formel §") + QString::number(k.FormelNummer) + QLatin1Char(':');
+    if (k.melder.FehlerAnzahl >= 1)
+        zeilenmarke = QStringLiteral("in der Formel §") + QString::number(k.melder.FormelNummer) + QLatin1Char(':');
 
-    if (k.FehlerAnzahl <= 1) {
+    if (k.melder.FehlerAnzahl <= 1) {
         QString phrase1 = fWortlaut(fMeldungsZeile(k, 98));
         if (phrase1.isEmpty()) phrase1 = QStringLiteral("Im Ausdruck");
         QString phrase2 = fWortlaut(fMeldungsZeile(k, 99));
@@ -76,11 +76,11 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
         }
 
         QString kopf = nummer == 303 ? QString() : QString::number(nummer) + QStringLiteral(": ");
-        if (k.GelesenerText.size() > 1) {
-            kopf += phrase1 + QStringLiteral(" «") + k.GelesenerText + QStringLiteral("», ");
+        if (k.melder.GelesenerText.size() > 1) {
+            kopf += phrase1 + QStringLiteral(" «") + k.melder.GelesenerText + QStringLiteral("», ");
             // The symbol read last: at the end of the text the reader's current symbol is
             // empty, and the place of the error is the last character it read.
-            const QString symbol = k.Symbol.isEmpty() ? k.GelesenerText.right(1) : k.Symbol;
+            const QString symbol = k.melder.Symbol.isEmpty() ? k.melder.GelesenerText.right(1) : k.melder.Symbol;
             kopf += phrase2 + QStringLiteral(", «") + symbol + QStringLiteral("», ");
         }
         QString meldung = kopf + meldungstext;
@@ -97,17 +97,17 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
 void MeldeSchreibfehler(Katalogkern& k, const QString& datei) {
     // Reported apart from the computation: neither its error count nor the formula
     // text read last belong to this message.
-    const qint16 anzahl = k.FehlerAnzahl;
-    const QString gelesen = k.GelesenerText;
-    const QString symbol = k.Symbol;
-    k.FehlerAnzahl = 0;
-    k.GelesenerText.clear();
-    k.Symbol.clear();
+    const qint16 anzahl = k.melder.FehlerAnzahl;
+    const QString gelesen = k.melder.GelesenerText;
+    const QString symbol = k.melder.Symbol;
+    k.melder.FehlerAnzahl = 0;
+    k.melder.GelesenerText.clear();
+    k.melder.Symbol.clear();
     MeldeFehler(k, QStringLiteral("™MeldeSchreibfehler"), 327,
                 QStringLiteral("Datei konnte nicht geschrieben werden, sie bleibt wie sie war") + fInKlammern(datei));
-    k.FehlerAnzahl = anzahl;
-    k.GelesenerText = gelesen;
-    k.Symbol = symbol;
+    k.melder.FehlerAnzahl = anzahl;
+    k.melder.GelesenerText = gelesen;
+    k.melder.Symbol = symbol;
 }
 
 }  // namespace velkor

@@ -26,37 +26,37 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle) {
             if (modelle) item.prepend(QLatin1Char(' '));
             ComboKopf(k, fGross(eintrag.left(kopf)), item);
         } else {
-            ComboEintrag(k, eintrag, k.ComboposAktuell);
+            ComboEintrag(k, eintrag, k.listen.ComboposAktuell);
         }
     }
-    ZeigeErstenEintrag(fGitterliste(k, k.ComboposAktuell));
+    ZeigeErstenEintrag(fGitterliste(k, k.listen.ComboposAktuell));
 }
 
 }  // namespace
 
 void LadeTabellenListe(Katalogkern& k) {
-    k.TabellenListe.clear();
+    k.listen.TabellenListe.clear();
     for (QChar zeile : QStringLiteral("EFG"))
         for (QChar spalte : QStringLiteral("12345"))
-            k.TabellenListe += fLiesDefinitionsDatei(k, QString(spalte) + zeile);
-    k.Suchtext += k.TabellenListe;
+            k.listen.TabellenListe += fLiesDefinitionsDatei(k, QString(spalte) + zeile);
+    k.listen.Suchtext += k.listen.TabellenListe;
 }
 
 void LadeFormelnListe(Katalogkern& k) {
-    k.FormelnListe = k.GesammelteModelle;
-    for (QChar zeile : QStringLiteral("ABCDEFG")) k.FormelnListe += fLiesDefinitionsDatei(k, QLatin1Char('6') + zeile);
-    k.GesammelteModelle = k.FormelnListe;
-    k.Suchtext += k.FormelnListe;
+    k.listen.FormelnListe = k.dateien.GesammelteModelle;
+    for (QChar zeile : QStringLiteral("ABCDEFG")) k.listen.FormelnListe += fLiesDefinitionsDatei(k, QLatin1Char('6') + zeile);
+    k.dateien.GesammelteModelle = k.listen.FormelnListe;
+    k.listen.Suchtext += k.listen.FormelnListe;
 }
 
 void LadeTabellen(Katalogkern& k) {
     LadeTabellenListe(k);
-    FülleGitter(k, k.TabellenListe, false);
+    FülleGitter(k, k.listen.TabellenListe, false);
 }
 
 void LadeFormeln(Katalogkern& k) {
-    if (k.FormelnListe.isEmpty()) LadeFormelnListe(k);
-    FülleGitter(k, k.FormelnListe, true);
+    if (k.listen.FormelnListe.isEmpty()) LadeFormelnListe(k);
+    FülleGitter(k, k.listen.FormelnListe, true);
 }
 
 }  // namespace velkor

@@ -4,9 +4,9 @@
 
 namespace velkor {
 
-// k.TabellenListe := the list texts of 1E to 5G, row by row; appended to the search text.
+// k.listen.TabellenListe := the list texts of 1E to 5G, row by row; appended to the search text.
 void LadeTabellenListe(Katalogkern& k);
-// k.FormelnListe := the models gathered so far followed by the list texts of 6A to 6G.
+// k.listen.FormelnListe := the models gathered so far followed by the list texts of 6A to 6G.
 void LadeFormelnListe(Katalogkern& k);
 // Fill the grid lists from the list texts, which stay unchanged.
 void LadeTabellen(Katalogkern& k);

@@ -34,42 +34,42 @@ bool fIstEines(const QString& symbol, const char16_t* zeichen) {
 void FunktionOderKonstante(Rechenkern& k) {
     LiesSymbol(k);
     LiesNamen(k);
-    const QString name = fKlein(k.NamenText);
+    const QString name = fKlein(k.leser.NamenText);
 
-    const int funktionen = fBelegteZeilen(k.AnzahlFunktionen, k.Funktionen);
+    const int funktionen = fBelegteZeilen(k.tabellen.AnzahlFunktionen, k.tabellen.Funktionen);
     int zeile = 0;
     for (int i = 1; i <= funktionen && zeile == 0; ++i)
-        if (k.Funktionen[i].Bezeichnung.indexOf(name + u'(', 1) == 1) zeile = i;
+        if (k.tabellen.Funktionen[i].Bezeichnung.indexOf(name + u'(', 1) == 1) zeile = i;
 
     if (zeile > 0) {
-        const QString& muster = k.Funktionen[zeile].Bezeichnung;
-        if (muster.contains(QStringLiteral("hex"))) k.Ziffernvorrat += QStringLiteral("ABCDEFabcdef");
-        if (k.Symbol == u"(")
+        const QString& muster = k.tabellen.Funktionen[zeile].Bezeichnung;
+        if (muster.contains(QStringLiteral("hex"))) k.leser.Ziffernvorrat += QStringLiteral("ABCDEFabcdef");
+        if (k.melder.Symbol == u"(")
             LiesSymbol(k);
         else
             Melde(k, 103, QStringLiteral("linke runde Klammer erwartet"));
-        k.MassTiefeBeiParameter = k.nMasse;
+        k.leser.MassTiefeBeiParameter = k.stapel.nMasse;
         Ausdruck(k);
-        k.Ziffernvorrat = QStringLiteral("0123456789");
+        k.leser.Ziffernvorrat = QStringLiteral("0123456789");
         if (muster.contains(u'\\')) {
-            if (k.Symbol == u"\\") {
+            if (k.melder.Symbol == u"\\") {
                 LiesSymbol(k);
-                k.ErsterParameter = fZahl(k.Wertstapel[std::max<qint16>(k.nWerte, 0)]);
+                k.leser.ErsterParameter = fZahl(k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)]);
                 LiesBetrag(k);
             } else {
                 Melde(k, 104, QStringLiteral("Komma oder Rückwärtsschrägstrich erwartet"));
             }
         }
-        if (k.Symbol == u")")
+        if (k.melder.Symbol == u")")
             LiesSymbol(k);
         else
             Melde(k, 105, QStringLiteral("Param.-Listen Klammer ) erwartet"));
         RechneFunktionsWert(k, zeile);
     } else {
         const QString gesucht = u'<' + name + u'>';
-        const int konstanten = fBelegteZeilen(k.AnzahlKonstanten, k.Konstanten);
+        const int konstanten = fBelegteZeilen(k.tabellen.AnzahlKonstanten, k.tabellen.Konstanten);
         for (int i = 1; i <= konstanten && zeile == 0; ++i) {
-            const Katalogeintrag& c = k.Konstanten[i];
+            const Katalogeintrag& c = k.tabellen.Konstanten[i];
             if (fKlein(c.Bezeichnung) == gesucht) zeile = i;
             for (int s = 1; s <= fSymbolAnzahl(c) && zeile == 0; ++s)
                 if (fKlein(c.Symbole[s]) == gesucht) zeile = i;
@@ -80,7 +80,7 @@ void FunktionOderKonstante(Rechenkern& k) {
             Melde(k, 106, QStringLiteral("unbekannter Funktions- oder Konstantenname"));
     }
 
-    if (k.Symbol == u">")
+    if (k.melder.Symbol == u">")
         LiesSymbol(k);
     else
         Melde(k, 107, QStringLiteral("rechte spitze Klammer erwartet"));
@@ -104,24 +104,24 @@ void Zeilenbezug(Rechenkern& k) {
         fLegeMass(k, QStringLiteral("1"), QStringLiteral("Faktor"));
         return;
     }
-    const int punkt = k.IndexText.indexOf(u'.');
-    const int nummer = (punkt < 0 ? k.IndexText : k.IndexText.left(punkt)).toInt();
+    const int punkt = k.leser.IndexText.indexOf(u'.');
+    const int nummer = (punkt < 0 ? k.leser.IndexText : k.leser.IndexText.left(punkt)).toInt();
     if (nummer == 28 || nummer == 29) {
         RechneWert(k, fZahlText(fDatumsSekunden(k, nummer - 28)));
         fLegeMass(k, QStringLiteral("*s"), QStringLiteral("Faktor"));
         return;
     }
-    if (nummer > k.FormelNummer && !k.ZugriffAufSpätere)
+    if (nummer > k.melder.FormelNummer && !k.zeilen.ZugriffAufSpätere)
         Melde(k, 108, QStringLiteral("Zugriff auf später berechnete Variable"));
     int komponente = 0;
-    if (punkt >= 0 && punkt + 1 < k.IndexText.size()) {
-        const QChar c = fKleinZeichen(k.IndexText[punkt + 1]);
+    if (punkt >= 0 && punkt + 1 < k.leser.IndexText.size()) {
+        const QChar c = fKleinZeichen(k.leser.IndexText[punkt + 1]);
         komponente = c == u'y' ? 1 : c == u'r' ? 2 : c == u'w' ? 3 : 0;
     }
-    QString& wert = k.ZeilenMasszahl[nummer][komponente];
+    QString& wert = k.zeilen.ZeilenMasszahl[nummer][komponente];
     if (wert.isEmpty()) wert = QStringLiteral("0");
     RechneWert(k, wert);
-    const QString einheit = fOhneRandBlanks(k.ZeilenEinheit[nummer][komponente]);
+    const QString einheit = fOhneRandBlanks(k.zeilen.ZeilenEinheit[nummer][komponente]);
     fLegeMass(k, einheit.isEmpty() ? QStringLiteral("1") : u'*' + einheit, QStringLiteral("Faktor"));
 }
 
@@ -130,13 +130,13 @@ void Zeilenbezug(Rechenkern& k) {
 // the unit of its base ("(2m)^§1" with §1 = 3 is 8 m^3). A unit other than dimensionless
 // is reported, as a unit name in an exponent is.
 void OhneEinheitImExponenten(Rechenkern& k, qint16 tiefe) {
-    if (!k.ImExponent) return;
+    if (!k.leser.ImExponent) return;
     bool mitEinheit = false;
-    while (k.nMasse > tiefe && k.nMasse > 0) {
-        QString& einheit = k.Massstapel[k.nMasse];
+    while (k.stapel.nMasse > tiefe && k.stapel.nMasse > 0) {
+        QString& einheit = k.stapel.Massstapel[k.stapel.nMasse];
         if (std::any_of(einheit.cbegin(), einheit.cend(), fIstNamensbuchstabe)) mitEinheit = true;
         einheit.clear();
-        --k.nMasse;
+        --k.stapel.nMasse;
     }
     if (mitEinheit) Melde(k, 318, QStringLiteral("Einheit am Exponent"));
 }
@@ -144,137 +144,137 @@ void OhneEinheitImExponenten(Rechenkern& k, qint16 tiefe) {
 }  // namespace
 
 void Ausdruck(Rechenkern& k) {
-    if (++k.KlammerTiefe > GrössteKlammerTiefe) {
+    if (++k.leser.KlammerTiefe > GrössteKlammerTiefe) {
         MeldeFehler(k, QStringLiteral("Ausdruck"), MeldungStapelüberlauf, QStringLiteral("Stapelüberlauf"));
         // The rest of the text is dropped: nothing more can be read from it.
-        k.Formelrest.clear();
-        k.Symbol.clear();
-        k.Folgezeichen.clear();
-        k.SymbolIstZiffer = k.SymbolIstBuchstabe = false;
-        --k.KlammerTiefe;
+        k.leser.Formelrest.clear();
+        k.melder.Symbol.clear();
+        k.leser.Folgezeichen.clear();
+        k.leser.SymbolIstZiffer = k.leser.SymbolIstBuchstabe = false;
+        --k.leser.KlammerTiefe;
         return;
     }
-    if (k.Symbol == u"+") LiesSymbol(k);
+    if (k.melder.Symbol == u"+") LiesSymbol(k);
     Term(k);
-    while (k.Symbol == u"+" || k.Symbol == u"-") {
-        QString op = k.Symbol;
+    while (k.melder.Symbol == u"+" || k.melder.Symbol == u"-") {
+        QString op = k.melder.Symbol;
         LiesSymbol(k);
         Term(k);
         RechneWert(k, op);
-        if (!k.ImExponent) RechneMass(k, op);
+        if (!k.leser.ImExponent) RechneMass(k, op);
     }
-    --k.KlammerTiefe;
+    --k.leser.KlammerTiefe;
 }
 
 void Term(Rechenkern& k) {
     Faktor(k);
-    while (k.Symbol == u"*" || k.Symbol == u"/") {
-        QString op = k.Symbol;
+    while (k.melder.Symbol == u"*" || k.melder.Symbol == u"/") {
+        QString op = k.melder.Symbol;
         LiesSymbol(k);
         Faktor(k);
         RechneWert(k, op);
-        if (!k.ImExponent) RechneMass(k, op);
+        if (!k.leser.ImExponent) RechneMass(k, op);
     }
 }
 
 void Faktor(Rechenkern& k) {
-    if (k.Symbol == u"¡") {
-        if (k.KompModus) {
-            k.ImImaginärteil = true;
+    if (k.melder.Symbol == u"¡") {
+        if (k.zeilen.KompModus) {
+            k.leser.ImImaginärteil = true;
             LiesSymbol(k);
         } else {
-            Melde(k, 101, QStringLiteral("unerlaubtes Symbol¸ «") + k.Symbol + QStringLiteral("»"));
+            Melde(k, 101, QStringLiteral("unerlaubtes Symbol¸ «") + k.melder.Symbol + QStringLiteral("»"));
         }
     }
 
-    if (fIstEines(k.Symbol, u"([{")) {
+    if (fIstEines(k.melder.Symbol, u"([{")) {
         LiesSymbol(k);
         Ausdruck(k);
-        if (fIstEines(k.Symbol, u")]}"))
+        if (fIstEines(k.melder.Symbol, u")]}"))
             LiesSymbol(k);
         else
             Melde(k, 102, QStringLiteral("rechte runde Klammer erwartet"));
-    } else if (k.Symbol == u"." || k.Symbol == u"-" || k.SymbolIstZiffer) {
+    } else if (k.melder.Symbol == u"." || k.melder.Symbol == u"-" || k.leser.SymbolIstZiffer) {
         LiesBetrag(k);
-        RechneWert(k, k.BetragText);
-        if (k.SymbolIstBuchstabe) {
+        RechneWert(k, k.leser.BetragText);
+        if (k.leser.SymbolIstBuchstabe) {
             LiesNamen(k);
-            if (k.Symbol == u"¨") LiesSymbol(k);
-            if (k.ImExponent) Melde(k, 318, QStringLiteral("Einheit am Exponent"));
-            QString name = k.NamenText;
+            if (k.melder.Symbol == u"¨") LiesSymbol(k);
+            if (k.leser.ImExponent) Melde(k, 318, QStringLiteral("Einheit am Exponent"));
+            QString name = k.leser.NamenText;
             RechneMass(k, name);
-        } else if (!k.ImExponent) {
+        } else if (!k.leser.ImExponent) {
             QString eins = QStringLiteral("1");
             RechneMass(k, eins);
         }
-    } else if (k.Symbol == u"<") {
-        const qint16 tiefe = k.nMasse;
+    } else if (k.melder.Symbol == u"<") {
+        const qint16 tiefe = k.stapel.nMasse;
         FunktionOderKonstante(k);
         OhneEinheitImExponenten(k, tiefe);
-    } else if (k.Symbol != u"§") {
+    } else if (k.melder.Symbol != u"§") {
         Melde(k, 109, QStringLiteral("Ziffer, Zeichen '<' oder '§' erwartet"));
     } else {
-        const qint16 tiefe = k.nMasse;
+        const qint16 tiefe = k.stapel.nMasse;
         Zeilenbezug(k);
         OhneEinheitImExponenten(k, tiefe);
     }
 
-    if (k.Symbol == u"^") {
-        ++k.ExponentTiefe;
-        k.ImExponent = true;
+    if (k.melder.Symbol == u"^") {
+        ++k.leser.ExponentTiefe;
+        k.leser.ImExponent = true;
         LiesSymbol(k);
         Ausdruck(k);
-        if (k.Symbol == u"¨") LiesSymbol(k);
+        if (k.melder.Symbol == u"¨") LiesSymbol(k);
         RechneWert(k, QStringLiteral("^"));
-        --k.ExponentTiefe;
-        k.ImExponent = k.ExponentTiefe > 0;
+        --k.leser.ExponentTiefe;
+        k.leser.ImExponent = k.leser.ExponentTiefe > 0;
     }
 }
 
 void AusdruckAuswerten(Rechenkern& k) {
-    const qint16 zeile = k.FormelNummer;
+    const qint16 zeile = k.melder.FormelNummer;
     auto zeige = [&](const QString& text) {
         if (k.fenster) k.fenster->ZeigeResultat(zeile, text);
     };
-    k.ExponentTiefe = 0;
-    k.KlammerTiefe = 0;
-    k.ImExponent = false;
+    k.leser.ExponentTiefe = 0;
+    k.leser.KlammerTiefe = 0;
+    k.leser.ImExponent = false;
 
-    if (k.Symbol.isEmpty()) {
+    if (k.melder.Symbol.isEmpty()) {
         zeige(QString());
         return;
     }
     Ausdruck(k);
-    if (!k.Symbol.isEmpty())
+    if (!k.melder.Symbol.isEmpty())
         MeldeFehler(k, QStringLiteral("AusdruckAuswerten"), 100, QStringLiteral("Schlusszeichen"));
     else
         LiesSymbol(k);
     zeige(QString());
-    if (!k.Formelrest.isEmpty())
+    if (!k.leser.Formelrest.isEmpty())
         MeldeFehler(k, QStringLiteral("AusdruckAuswerten"), 208,
-                    QStringLiteral("Formelrest¸ <") + k.Symbol + k.Formelrest + QStringLiteral(">"));
+                    QStringLiteral("Formelrest¸ <") + k.melder.Symbol + k.leser.Formelrest + QStringLiteral(">"));
 
-    while (k.nMasse >= 2) {
-        k.Massstapel[k.nMasse - 1] = fVerkettung(k, k.Massstapel[k.nMasse], k.Massstapel[k.nMasse - 1], QStringLiteral("*"));
-        --k.nMasse;
+    while (k.stapel.nMasse >= 2) {
+        k.stapel.Massstapel[k.stapel.nMasse - 1] = fVerkettung(k, k.stapel.Massstapel[k.stapel.nMasse], k.stapel.Massstapel[k.stapel.nMasse - 1], QStringLiteral("*"));
+        --k.stapel.nMasse;
     }
-    if (k.FehlerAnzahl != 0) return;
+    if (k.melder.FehlerAnzahl != 0) return;
 
-    QString einheit = k.Massstapel[1];
+    QString einheit = k.stapel.Massstapel[1];
     if (std::none_of(einheit.cbegin(), einheit.cend(), fIstNamensbuchstabe)) einheit.clear();
     if (einheit.startsWith(u'*')) einheit.remove(0, 1);
     if (einheit.startsWith(QStringLiteral("1^"))) einheit = QStringLiteral("1");
 
-    const QString wert = k.Wertstapel[std::max<qint16>(k.nWerte, 0)];
+    const QString wert = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)];
     if (!std::isfinite(fZahl(wert))) {
         fWertText(k, fZahl(wert), QStringLiteral("AusdruckAuswerten"));
         return;
     }
-    if (zeile < 0 || zeile >= static_cast<int>(k.ZeilenMasszahl.size())) return;
-    k.ZeilenEinheit[zeile][0] = einheit;
-    k.ZeilenMasszahl[zeile][0] = wert;
+    if (zeile < 0 || zeile >= static_cast<int>(k.zeilen.ZeilenMasszahl.size())) return;
+    k.zeilen.ZeilenEinheit[zeile][0] = einheit;
+    k.zeilen.ZeilenMasszahl[zeile][0] = wert;
     if (k.fenster) zeige(fResultatText(k, zeile, 0));
-    k.GelesenerText.clear();
+    k.melder.GelesenerText.clear();
 }
 
 }  // namespace velkor

@@ -41,10 +41,10 @@ QString fWahrText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("
 void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QString& einheit) {
     Fenster& f = *k.fenster;
     RechneAlsZeile(f, n, seite);
-    wert = fZahl(k.ZeilenMasszahl[n][0]);
-    einheit = k.ZeilenEinheit[n][0];
-    if (f.KomponentenSichtbar(n) && !k.ZeilenMasszahl[n][1].isEmpty()) {
-        const double y = fZahl(k.ZeilenMasszahl[n][1]);
+    wert = fZahl(k.zeilen.ZeilenMasszahl[n][0]);
+    einheit = k.zeilen.ZeilenEinheit[n][0];
+    if (f.KomponentenSichtbar(n) && !k.zeilen.ZeilenMasszahl[n][1].isEmpty()) {
+        const double y = fZahl(k.zeilen.ZeilenMasszahl[n][1]);
         wert = fBetrag(wert, y);
     }
 }
@@ -53,25 +53,25 @@ void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QSt
 
 void SichereZeilenZustand(Rechenkern& k, int flag, int n) {
     if (n < 0 || n > 27) return;
-    auto& z = k.ZeilenZustand;
+    auto& z = k.auswertung.ZeilenZustand;
     if (flag != 0) {
         for (int c = 0; c <= 3; ++c) {
-            z[2 * c] = k.ZeilenMasszahl[n][c];
-            z[2 * c + 1] = k.ZeilenEinheit[n][c];
+            z[2 * c] = k.zeilen.ZeilenMasszahl[n][c];
+            z[2 * c + 1] = k.zeilen.ZeilenEinheit[n][c];
         }
-        z[8] = k.FormelWunschEinheit;
-        z[9] = k.Bedingung;
+        z[8] = k.auswertung.FormelWunschEinheit;
+        z[9] = k.auswertung.Bedingung;
         z[10] = fWahrText(k.fenster && k.fenster->KomponentenSichtbar(n));
         z[11] = fWahrText(k.fenster && k.fenster->ResultatSichtbar(n));
         z[12] = k.fenster ? k.fenster->Resultattext(n) : QString();
         return;
     }
     for (int c = 0; c <= 3; ++c) {
-        k.ZeilenMasszahl[n][c] = z[2 * c];
-        k.ZeilenEinheit[n][c] = z[2 * c + 1];
+        k.zeilen.ZeilenMasszahl[n][c] = z[2 * c];
+        k.zeilen.ZeilenEinheit[n][c] = z[2 * c + 1];
     }
-    k.FormelWunschEinheit = z[8];
-    k.Bedingung = z[9];
+    k.auswertung.FormelWunschEinheit = z[8];
+    k.auswertung.Bedingung = z[9];
     if (k.fenster) {
         k.fenster->SetzeKomponentenSichtbar(n, z[10] == fWahrText(true));
         k.fenster->SetzeResultatSichtbar(n, z[11] == fWahrText(true));
@@ -145,10 +145,10 @@ QString fBedingungsWert(Rechenkern& k, QString& text, int n) {
 
 bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
     SichereZeilenZustand(k, -1, n);
-    k.NurZeileÜberspringen = false;
+    k.auswertung.NurZeileÜberspringen = false;
     QString t = text;
     if (t.startsWith(QString(QLatin1Char('@')) + Trema)) {
-        k.NurZeileÜberspringen = true;
+        k.auswertung.NurZeileÜberspringen = true;
         t.remove(0, 2);
     } else {
         t.remove(0, 1);

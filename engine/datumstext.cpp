@@ -26,12 +26,12 @@ QString fZweiZiffern(int zahl) { return fMitFührendenNullen(zahl, 2); }
 
 void DatumFehler(Rechenkern& k, const QString& text) {
     (void)text;
-    k.DatumFehlerAnzahl += 1;
+    k.anzeige.DatumFehlerAnzahl += 1;
     MeldeFehler(k, QStringLiteral("Datum"), 164, QStringLiteral("Datum"));
 }
 
 QString fNormiereDatum(Rechenkern& k, const QString& text) {
-    k.DatumFehlerAnzahl = 0;
+    k.anzeige.DatumFehlerAnzahl = 0;
     QString t = fOhneRandBlanks(text);
     ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
     t.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -5,7 +5,7 @@
 namespace velkor {
 
 // The normalised text, or "" after an error that stops the conversion;
-// k.DatumFehlerAnzahl counts the date errors (0 for a valid date).
+// k.anzeige.DatumFehlerAnzahl counts the date errors (0 for a valid date).
 QString fNormiereDatum(Rechenkern& k, const QString& text);
 
 // Counts one date error and reports message 164.

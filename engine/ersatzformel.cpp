@@ -26,17 +26,17 @@ const Klammerpaar Klammerpaare[] = {
 
 // True when some function pattern of the catalogue contains the text.
 bool fInFunktionsmuster(const Rechenkern& k, const QString& text) {
-    for (int i = 1; i <= fBelegteZeilen(k.AnzahlFunktionen, k.Funktionen); ++i)
-        if (k.Funktionen[i].Bezeichnung.contains(text)) return true;
+    for (int i = 1; i <= fBelegteZeilen(k.tabellen.AnzahlFunktionen, k.tabellen.Funktionen); ++i)
+        if (k.tabellen.Funktionen[i].Bezeichnung.contains(text)) return true;
     return false;
 }
 
 // Evaluates a part formula in line n; its value and unit ("" for the unit "1").
 QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
     RechneAlsZeile(*k.fenster, n, formel);
-    QString einheit = k.ZeilenEinheit[n][0];
+    QString einheit = k.zeilen.ZeilenEinheit[n][0];
     if (einheit == QStringLiteral("1")) einheit.clear();
-    return fFormelZahl(k.ZeilenMasszahl[n][0]) + einheit;
+    return fFormelZahl(k.zeilen.ZeilenMasszahl[n][0]) + einheit;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ int fSammleExponenten(Rechenkern& k, const QString& text) {
             const qsizetype klammer = rest.indexOf(QLatin1Char('('));
             const QString kopf = klammer < 0 ? QString() : fKlein(rest.left(klammer + 1));
             if (fInFunktionsmuster(k, kopf)) funktion = true;
-            if (!funktion && anzahl < MaxGruppen) k.ExponentAusdrücke[++anzahl] = rest.mid(g, c - g + 1);
+            if (!funktion && anzahl < MaxGruppen) k.auswertung.ExponentAusdrücke[++anzahl] = rest.mid(g, c - g + 1);
             rest = c < rest.size() - 1 ? rest.mid(c + 1) : QString();
         }
     }
@@ -82,21 +82,21 @@ int fSammleParameter(Rechenkern& k, const QString& text) {
         }
         if (ende < 0) break;
         const int erweiterung = rest.contains(QStringLiteral(")>)>")) ? 2 : 0;
-        if (anzahl < MaxGruppen) k.TeilAusdrücke[++anzahl] = rest.mid(s, ende + erweiterung - s + 1);
+        if (anzahl < MaxGruppen) k.auswertung.TeilAusdrücke[++anzahl] = rest.mid(s, ende + erweiterung - s + 1);
         rest = rest.mid(ende + erweiterung);
     }
     return anzahl;
 }
 
 QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
-    for (QString& t : k.ExponentAusdrücke) t.clear();
-    for (QString& t : k.TeilAusdrücke) t.clear();
-    if (n >= 0 && n < static_cast<int>(k.Originalformel.size())) k.Originalformel[n] = text;
+    for (QString& t : k.auswertung.ExponentAusdrücke) t.clear();
+    for (QString& t : k.auswertung.TeilAusdrücke) t.clear();
+    if (n >= 0 && n < static_cast<int>(k.auswertung.Originalformel.size())) k.auswertung.Originalformel[n] = text;
     QString t = text;
     if (k.fenster && n >= 0 && n <= 27) {
         const int exponenten = fSammleExponenten(k, t);
         for (int i = exponenten; i >= 1; --i) {
-            const QString gruppe = k.ExponentAusdrücke[i];
+            const QString gruppe = k.auswertung.ExponentAusdrücke[i];
             const QString innen = gruppe.mid(1);
             if (innen.contains(QChar(0x00A6)) || innen.contains(QLatin1Char('!')) ||
                 innen.contains(QStringLiteral("\\_"))) {
@@ -112,7 +112,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
         }
         const int parameter = fSammleParameter(k, t);
         for (int i = parameter; i >= 1; --i) {
-            const QString gruppe = k.TeilAusdrücke[i];
+            const QString gruppe = k.auswertung.TeilAusdrücke[i];
             if (gruppe.size() < 2) continue;
             const QString innen = gruppe.mid(1, gruppe.size() - 2);
             const QString wert = fGruppenWert(k, innen, n);

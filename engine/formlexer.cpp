@@ -33,7 +33,7 @@ struct Teilwert {
 
 Teilwert fWerteTeilAus(Rechenkern& k, const QString& teil, int n) {
     RechneAlsZeile(*k.fenster, n, teil);
-    return Teilwert{k.ZeilenMasszahl[n][0], k.ZeilenEinheit[n][0]};
+    return Teilwert{k.zeilen.ZeilenMasszahl[n][0], k.zeilen.ZeilenEinheit[n][0]};
 }
 
 }  // namespace
@@ -86,12 +86,12 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
 
     // A literal whose rewriting reported an error is left as written: the line then
     // stops with that error instead of computing a value from a faulty literal.
-    const qint16 fehlerVorher = k.FehlerAnzahl;
+    const qint16 fehlerVorher = k.melder.FehlerAnzahl;
     bool fehlerhaft = false;
     // The part formulas are evaluated as whole formulas of the line; what belongs to
     // the line being evaluated is kept across them.
-    const QString wunscheinheit = k.FormelWunschEinheit;
-    const QString bedingung = k.Bedingung;
+    const QString wunscheinheit = k.auswertung.FormelWunschEinheit;
+    const QString bedingung = k.auswertung.Bedingung;
 
     while (arbeit.contains(PolarZeichen) || arbeit.contains(NormalZeichen)) {
         const qsizetype polar = arbeit.indexOf(PolarZeichen);
@@ -104,19 +104,19 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
         if (a == 0 || b == 0) return text;
         // The parts below are evaluated as whole formulas, each with its own error
         // count: what this literal reported so far must not get lost with it.
-        if (k.FehlerAnzahl > fehlerVorher) fehlerhaft = true;
+        if (k.melder.FehlerAnzahl > fehlerVorher) fehlerhaft = true;
         const QString erster = arbeit.mid(a, p - 1 - a);
         const QString zweiter = arbeit.mid(p, b - 1 - p);
 
-        const auto masszahlen = k.ZeilenMasszahl[zeile];
-        const auto einheiten = k.ZeilenEinheit[zeile];
+        const auto masszahlen = k.zeilen.ZeilenMasszahl[zeile];
+        const auto einheiten = k.zeilen.ZeilenEinheit[zeile];
         const Teilwert eins = fWerteTeilAus(k, erster, zeile);
         const Teilwert zwei = fWerteTeilAus(k, zweiter, zeile);
-        if (k.FehlerAnzahl > 0) fehlerhaft = true;
-        k.ZeilenMasszahl[zeile] = masszahlen;
-        k.ZeilenEinheit[zeile] = einheiten;
-        k.FormelWunschEinheit = wunscheinheit;
-        k.Bedingung = bedingung;
+        if (k.melder.FehlerAnzahl > 0) fehlerhaft = true;
+        k.zeilen.ZeilenMasszahl[zeile] = masszahlen;
+        k.zeilen.ZeilenEinheit[zeile] = einheiten;
+        k.auswertung.FormelWunschEinheit = wunscheinheit;
+        k.auswertung.Bedingung = bedingung;
 
         QString ersatz;
         if (istPolar) {
@@ -139,9 +139,9 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
         }
         arbeit.replace(a - 1, b - a + 1, ersatz);
     }
-    if (fehlerhaft || k.FehlerAnzahl > fehlerVorher) {
+    if (fehlerhaft || k.melder.FehlerAnzahl > fehlerVorher) {
         // The line stops with the error already shown, and so does a whole-sheet run.
-        if (k.FehlerAnzahl <= fehlerVorher) k.FehlerAnzahl = static_cast<qint16>(fehlerVorher + 1);
+        if (k.melder.FehlerAnzahl <= fehlerVorher) k.melder.FehlerAnzahl = static_cast<qint16>(fehlerVorher + 1);
         return text;
     }
     return arbeit;

@@ -28,7 +28,7 @@ std::optional<QString> fZweitesArgument(Rechenkern& k, const QString& b) {
     const std::optional<double> nummer = fStrikteZahl(b.mid(1));
     if (nummer && std::isfinite(*nummer)) {
         const double zeile = fRundeGerade(*nummer);
-        if (zeile >= 0 && zeile <= 27) return k.ZeilenMasszahl[static_cast<int>(zeile)][0];
+        if (zeile >= 0 && zeile <= 27) return k.zeilen.ZeilenMasszahl[static_cast<int>(zeile)][0];
     }
     MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 123, QStringLiteral("unbekannter Resultatsbezeichner"));
     return std::nullopt;
@@ -45,8 +45,8 @@ QString fAufgelösteEinheit(Rechenkern& k, const QString& einheit) {
         QString name = dach > 0 ? faktor.left(dach) : faktor;
         QString potenz = dach > 0 ? faktor.mid(dach + 1) : QStringLiteral("1");
         FindeNormEinheit(k, name, potenz);
-        ergebnis = ergebnis.isEmpty() ? k.NormEinheit.NormMass
-                                      : fVerkettung(k, ergebnis, k.NormEinheit.NormMass, QStringLiteral("*"));
+        ergebnis = ergebnis.isEmpty() ? k.auflösung.NormEinheit.NormMass
+                                      : fVerkettung(k, ergebnis, k.auflösung.NormEinheit.NormMass, QStringLiteral("*"));
     }
     return ergebnis;
 }
@@ -54,12 +54,12 @@ QString fAufgelösteEinheit(Rechenkern& k, const QString& einheit) {
 }  // namespace
 
 void RechneFunktionsWert(Rechenkern& k, int row) {
-    const Katalogeintrag& funktion = k.Funktionen[row];
+    const Katalogeintrag& funktion = k.tabellen.Funktionen[row];
     QString name = fFunktionsname(funktion.Bezeichnung);
-    QString x = k.Wertstapel[k.nWerte];
+    QString x = k.stapel.Wertstapel[k.stapel.nWerte];
 
     if (name.indexOf(u'\\') > 0) {
-        if (auto zweites = fZweitesArgument(k, k.BetragText)) x = *zweites;
+        if (auto zweites = fZweitesArgument(k, k.leser.BetragText)) x = *zweites;
         name.remove(u'\\');
     }
     // An argument without value (a referenced line without value) changes nothing,
@@ -68,9 +68,9 @@ void RechneFunktionsWert(Rechenkern& k, int row) {
 
     // The argument's unit, in base units; only when the argument pushed one, so that
     // an argument without unit (inside an exponent) leaves the unit below untouched.
-    const bool mitEinheit = k.MassTiefeBeiParameter < k.nMasse;
+    const bool mitEinheit = k.leser.MassTiefeBeiParameter < k.stapel.nMasse;
     if (mitEinheit) {
-        QString& einheit = k.Massstapel[k.nMasse];
+        QString& einheit = k.stapel.Massstapel[k.stapel.nMasse];
         if (name == u"khmz") einheit = QStringLiteral("1");
         if (einheit.startsWith(u'*')) einheit.remove(0, 1);
         einheit = fAufgelösteEinheit(k, einheit);
@@ -78,21 +78,21 @@ void RechneFunktionsWert(Rechenkern& k, int row) {
 
     if (name.startsWith(u"datum"))
         SchreibeDatumDerSekunden(k, name == u"datum_b" ? 1 : 0, x,
-                                 mitEinheit ? k.Massstapel[k.nMasse] : QString());
+                                 mitEinheit ? k.stapel.Massstapel[k.stapel.nMasse] : QString());
 
     if (auto wert = fFunktionswert(k, name, x)) {
         // A result beyond the number range (written as an empty text) is an overflow,
         // as it is for the operators; left alone it would read as 0 on a white line.
         if (wert->isEmpty() || !std::isfinite(fZahl(*wert)))
             *wert = fWertText(k, std::numeric_limits<double>::infinity(), QStringLiteral("RechneFunktionsWert"));
-        k.Wertstapel[k.nWerte] = *wert;
+        k.stapel.Wertstapel[k.stapel.nWerte] = *wert;
     }
 
-    if (!mitEinheit || funktion.Basiseinheit.isEmpty() || k.Massstapel[k.nMasse] == u"1") return;
+    if (!mitEinheit || funktion.Basiseinheit.isEmpty() || k.stapel.Massstapel[k.stapel.nMasse] == u"1") return;
     MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 139,
                 QStringLiteral("unerlaubte Funktionsparameter-Einheit"));
-    k.Massstapel[k.nMasse].clear();
-    --k.nMasse;
+    k.stapel.Massstapel[k.stapel.nMasse].clear();
+    --k.stapel.nMasse;
 }
 
 }  // namespace velkor

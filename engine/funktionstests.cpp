@@ -34,7 +34,7 @@ const EinheitNorm& fNorm(Rechenkern& k, const char* name, const char* potenz) {
     QString n = QString::fromUtf8(name);
     QString p = QString::fromUtf8(potenz);
     FindeNormEinheit(k, n, p);
-    return k.NormEinheit;
+    return k.auflösung.NormEinheit;
 }
 
 QString fWahrheit(bool wert) { return wert ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); }
@@ -149,9 +149,9 @@ std::optional<Vergleich> fTest(Rechenkern& k, int nummer) {
         case 18: return gleich(fBinominalKoeffizient(k, 5, 3), "10");
         case 19: return gleich(fBinominalKoeffizient(k, 3, 3), "1");
         case 20: {
-            const QString vorher = QString::number(k.FehlerAnzahl);
+            const QString vorher = QString::number(k.melder.FehlerAnzahl);
             PrüfeKlammerung(k, QStringLiteral("[ ( < ( ) > ) ( ) ]"));
-            return Vergleich{vorher, QString::number(k.FehlerAnzahl)};
+            return Vergleich{vorher, QString::number(k.melder.FehlerAnzahl)};
         }
         case 21: return gleich(fVerkettungTest(k, "m", "s^2", "/"), "m*s^-2");
         case 22: return gleich(fVerkettungTest(k, "m", "s^-2", "*"), "m*s^-2");
@@ -169,17 +169,17 @@ std::optional<Vergleich> fTest(Rechenkern& k, int nummer) {
         case 72: return gleich(fWahrheit(IstGebucht(QStringLiteral("C;B;C"), QStringLiteral("A;B;C"))), "Wahr");
         case 73: return gleich(fWahrheit(IstGebucht(QStringLiteral("A;B;C"), QStringLiteral("A;B;D"))), "Falsch");
         case 74: {
-            k.nWerte = 1;
-            k.Wertstapel[1] = fZahlText(1.1);
-            k.MassTiefeBeiParameter = k.nMasse;
+            k.stapel.nWerte = 1;
+            k.stapel.Wertstapel[1] = fZahlText(1.1);
+            k.leser.MassTiefeBeiParameter = k.stapel.nMasse;
             RechneFunktionsWert(k, 7);
-            return gleich(k.Wertstapel[1], "1");
+            return gleich(k.stapel.Wertstapel[1], "1");
         }
         case 75: {
-            k.nWerte = 1;
-            k.Wertstapel[1] = QStringLiteral("0");
+            k.stapel.nWerte = 1;
+            k.stapel.Wertstapel[1] = QStringLiteral("0");
             RechneKonstantenWert(k, 3);
-            return gleich(k.Wertstapel[2], "6.67428E-11");
+            return gleich(k.stapel.Wertstapel[2], "6.67428E-11");
         }
         case 76: return gleich(fVerkettungTest(k, "m^0.5", "m^1.5", "*"), "m^2");
         case 77: return gleich(fVerkettungTest(k, "m^0.333333", "m^3", "*"), "m^3.333333");
@@ -200,7 +200,7 @@ std::optional<Vergleich> fTest(Rechenkern& k, int nummer) {
 }  // namespace
 
 QString Funktionstests(Rechenkern& k, qint16& n) {
-    k.FehlerAnzahl = 0;
+    k.melder.FehlerAnzahl = 0;
     if (n == 32000) n = 0;
     const int erster = n < 1 ? 1 : n;
     if (n < 1) n = 100;

@@ -32,10 +32,10 @@ std::optional<QString> fTeilerfunktion(Rechenkern& k, const QString& name, doubl
     }
     const QString zahl = fZahlText(x);
     ZerlegeInPrimfaktoren(k, zahl);
-    if (name == u"teisum") return fText(k, fTeilerSumme(k.PrimPotenzen, x));
+    if (name == u"teisum") return fText(k, fTeilerSumme(k.anzeige.PrimPotenzen, x));
     // 1 is its only divisor; the factorisation calls it a prime.
     if (x == 1) return QStringLiteral("1");
-    return fText(k, fTeilerAnzahl(k.PrimPotenzen));
+    return fText(k, fTeilerAnzahl(k.anzeige.PrimPotenzen));
 }
 
 // Value of a two-argument function with a as the first and b as the second argument.
@@ -186,7 +186,7 @@ bool fIstEiner(const QString& name, std::initializer_list<const char16_t*> namen
 
 std::optional<QString> fFunktionswert(Rechenkern& k, const QString& name, const QString& xText) {
     if (fIstEiner(name, {u"maxi", u"mini", u"divrest", u"binokoe", u"~", u"rund", u"ggt", u"kgv"}))
-        return fZweistellig(k, name, k.ErsterParameter, xText);
+        return fZweistellig(k, name, k.leser.ErsterParameter, xText);
 
     const double x = fZahl(xText);
     if (name.startsWith(u"datum") || name == u"khmz") return std::nullopt;

@@ -61,18 +61,18 @@ QString fVerkette(Rechenkern& k, const QString& a, const QString& b, const QStri
 // handling; the line's stored values are kept across it. Nothing after an error.
 std::optional<Operand> fWerteOperandAus(Rechenkern& k, const QString& text, int n) {
     if (!k.fenster || n < 0 || n > 27) return std::nullopt;
-    const auto masszahlen = k.ZeilenMasszahl[n];
-    const auto einheiten = k.ZeilenEinheit[n];
+    const auto masszahlen = k.zeilen.ZeilenMasszahl[n];
+    const auto einheiten = k.zeilen.ZeilenEinheit[n];
     k.fenster->SetzeFormeltext(n, text);
-    k.FehlerAnzahl = 0;
+    k.melder.FehlerAnzahl = 0;
     k.fenster->FormelEnter(n);
-    k.ZeilenMasszahl[n] = masszahlen;
-    k.ZeilenEinheit[n] = einheiten;
-    if (k.FehlerAnzahl > 0) return std::nullopt;
+    k.zeilen.ZeilenMasszahl[n] = masszahlen;
+    k.zeilen.ZeilenEinheit[n] = einheiten;
+    if (k.melder.FehlerAnzahl > 0) return std::nullopt;
     Operand o;
-    o.re = fZahl(k.Wertstapel[std::clamp<int>(k.nWerte, 0, 20)]);
-    o.im = fZahl(k.Imaginärstapel[std::clamp<int>(k.nImaginärwerte, 0, 20)]);
-    o.einheit = fLinienEinheit(k.Massstapel[std::clamp<int>(k.nMasse, 0, 20)]);
+    o.re = fZahl(k.stapel.Wertstapel[std::clamp<int>(k.stapel.nWerte, 0, 20)]);
+    o.im = fZahl(k.stapel.Imaginärstapel[std::clamp<int>(k.stapel.nImaginärwerte, 0, 20)]);
+    o.einheit = fLinienEinheit(k.stapel.Massstapel[std::clamp<int>(k.stapel.nMasse, 0, 20)]);
     return o;
 }
 
@@ -185,8 +185,8 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     double y = a.r == 0 ? 0 : a.r * std::sin(a.w);
     KleinenTeilNullen(x, y);
 
-    auto& masszahl = k.ZeilenMasszahl[n];
-    auto& einheit = k.ZeilenEinheit[n];
+    auto& masszahl = k.zeilen.ZeilenMasszahl[n];
+    auto& einheit = k.zeilen.ZeilenEinheit[n];
     masszahl[0] = fZahlText(x);
     masszahl[1] = fZahlText(y);
     masszahl[2] = fZahlText(a.r);
@@ -194,11 +194,11 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     masszahl[3] = fZahlText(fRundeGerade(w, 9));
     einheit[0] = einheit[1] = einheit[2] = a.einheit;
     einheit[3].clear();
-    if (k.FehlerAnzahl != 0) return;
+    if (k.melder.FehlerAnzahl != 0) return;
 
     if (k.fenster) k.fenster->SetzeFormeltext(n, text);
-    auto& wunsch = k.ZeilenWunschEinheit[n];
-    wunsch[0] = wunsch[1] = wunsch[2] = k.FormelWunschEinheit;
+    auto& wunsch = k.zeilen.ZeilenWunschEinheit[n];
+    wunsch[0] = wunsch[1] = wunsch[2] = k.auswertung.FormelWunschEinheit;
     const QString rText = fResultatText(k, n, 2);
     const QString xText = fResultatText(k, n, 0);
     const QString yText = fResultatText(k, n, 1);
@@ -213,7 +213,7 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
 // The chain of bracket groups; false after a message that ends the lexer at once.
 bool fRechneKette(Rechenkern& k, QString rest, int n, Polar& a) {
     QString wartend;   // operator that joins the next group to the chain value
-    while (!rest.isEmpty() && k.FehlerAnzahl == 0) {
+    while (!rest.isEmpty() && k.melder.FehlerAnzahl == 0) {
         const qsizetype imag = rest.indexOf(u'¡');
         if (imag < 0) {
             // A real group: the whole rest is one operand.
@@ -263,7 +263,7 @@ bool fRechneKette(Rechenkern& k, QString rest, int n, Polar& a) {
         QString linkerOperator;
         if (anfang > 0) {
             if (!rest.startsWith(u'(')) {
-                Melde(k, 174, QStringLiteral("Fehlende linke Klammer vor") + fInKlammern(k.Symbol));
+                Melde(k, 174, QStringLiteral("Fehlende linke Klammer vor") + fInKlammern(k.melder.Symbol));
                 return false;
             }
             if (p < 3) {
@@ -372,11 +372,11 @@ void KleinenTeilNullen(double& re, double& im) {
 }
 
 void KompLexer(Rechenkern& k, const QString& text) {
-    const int n = k.FormelNummer;
+    const int n = k.melder.FormelNummer;
     QString formel = fEingabeNotation(text);
     formel.replace(u'×', u'*');
-    k.KompModus = true;
-    k.FehlerAnzahl = 0;
+    k.zeilen.KompModus = true;
+    k.melder.FehlerAnzahl = 0;
     Polar a;
     if (n >= 0 && n <= 27 && fRechneKette(k, formel, n, a)) {
         // A chain value beyond the numbers ((0+!0)^-1, (1e200+!1e200)^2) is an overflow;
@@ -386,7 +386,7 @@ void KompLexer(Rechenkern& k, const QString& text) {
         else
             MeldeFehler(k, QStringLiteral("KompLexer"), MeldungZahlenüberlauf, QStringLiteral("Zahlenüberlauf"));
     }
-    k.KompModus = false;
+    k.zeilen.KompModus = false;
 }
 
 }  // namespace velkor

@@ -8,7 +8,7 @@
 namespace velkor {
 
 void RechneKonstantenWert(Rechenkern& k, int row) {
-    const Katalogeintrag& konstante = k.Konstanten[row];
+    const Katalogeintrag& konstante = k.tabellen.Konstanten[row];
     // "j" stands for now, in seconds since 30.12.1899 00:00:00.
     const QString wert = konstante.Wert == u"j" ? fZahlText(fSekundenSeit1899(k.dienste.Jetzt()))
                                                 : fZahlText(fZahl(konstante.Wert));

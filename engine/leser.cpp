@@ -17,88 +17,88 @@ void SetzeZeichen(QString& t, QChar c) {
 }  // namespace
 
 void LiesSymbol(Rechenkern& k) {
-    k.SymbolIstZiffer = false;
-    k.SymbolIstBuchstabe = false;
-    if (k.Formelrest.isEmpty()) {
-        k.Symbol.clear();
+    k.leser.SymbolIstZiffer = false;
+    k.leser.SymbolIstBuchstabe = false;
+    if (k.leser.Formelrest.isEmpty()) {
+        k.melder.Symbol.clear();
         return;
     }
-    const QChar c = k.Formelrest.at(0);
-    k.Formelrest.remove(0, 1);
+    const QChar c = k.leser.Formelrest.at(0);
+    k.leser.Formelrest.remove(0, 1);
     // Symbol and Folgezeichen are one character each, read character by character:
     // they are overwritten, not built anew.
-    SetzeZeichen(k.Symbol, c);
-    if (k.Formelrest.isEmpty()) k.Folgezeichen.clear();
-    else SetzeZeichen(k.Folgezeichen, k.Formelrest.at(0));
-    k.GelesenerText += c;
-    k.SymbolIstZiffer = k.Ziffernvorrat.contains(c);
-    k.SymbolIstBuchstabe = fIstNamensbuchstabe(c);
+    SetzeZeichen(k.melder.Symbol, c);
+    if (k.leser.Formelrest.isEmpty()) k.leser.Folgezeichen.clear();
+    else SetzeZeichen(k.leser.Folgezeichen, k.leser.Formelrest.at(0));
+    k.melder.GelesenerText += c;
+    k.leser.SymbolIstZiffer = k.leser.Ziffernvorrat.contains(c);
+    k.leser.SymbolIstBuchstabe = fIstNamensbuchstabe(c);
 }
 
 void LiesBetrag(Rechenkern& k) {
-    k.BetragText.clear();
+    k.leser.BetragText.clear();
     bool punkt = false;
     do {
-        if (k.Symbol == u".") {
+        if (k.melder.Symbol == u".") {
             if (punkt) MeldeFehler(k, QStringLiteral("LiesBetrag"), 110, QStringLiteral("überzähliger Punkt"));
             punkt = true;
         }
-        k.BetragText += k.Symbol;
+        k.leser.BetragText += k.melder.Symbol;
         LiesSymbol(k);
-    } while (k.Symbol == u"." || k.SymbolIstZiffer);
+    } while (k.melder.Symbol == u"." || k.leser.SymbolIstZiffer);
 
     // An "e" before "V" or "r" begins a unit name: "5eV" is five electron volts.
-    if (k.Symbol != u"e" || k.Folgezeichen == u"V" || k.Folgezeichen == u"r") return;
-    k.BetragText += k.Symbol;
+    if (k.melder.Symbol != u"e" || k.leser.Folgezeichen == u"V" || k.leser.Folgezeichen == u"r") return;
+    k.leser.BetragText += k.melder.Symbol;
     LiesSymbol(k);
-    if (k.Symbol == u"+" || k.Symbol == u"-") {
-        k.BetragText += k.Symbol;
+    if (k.melder.Symbol == u"+" || k.melder.Symbol == u"-") {
+        k.leser.BetragText += k.melder.Symbol;
         LiesSymbol(k);
     }
-    if (!k.SymbolIstZiffer) {
+    if (!k.leser.SymbolIstZiffer) {
         MeldeFehler(k, QStringLiteral("LiesBetrag"), 111, QStringLiteral("Ziffer des Exponenten erwartet"));
         return;
     }
-    while (k.SymbolIstZiffer) {
-        k.BetragText += k.Symbol;
+    while (k.leser.SymbolIstZiffer) {
+        k.leser.BetragText += k.melder.Symbol;
         LiesSymbol(k);
     }
 }
 
 bool LiesParagraphIndex(Rechenkern& k) {
     const QString routine = QStringLiteral("Lies§Index");
-    k.IndexText.clear();
+    k.leser.IndexText.clear();
     LiesSymbol(k);
-    if (k.Symbol == u"a" || k.Symbol == u"b") {
-        k.IndexText = k.Symbol == u"a" ? QStringLiteral("28") : QStringLiteral("29");
+    if (k.melder.Symbol == u"a" || k.melder.Symbol == u"b") {
+        k.leser.IndexText = k.melder.Symbol == u"a" ? QStringLiteral("28") : QStringLiteral("29");
         LiesSymbol(k);
         return true;
     }
-    if (k.Symbol == u"§") {
+    if (k.melder.Symbol == u"§") {
         MeldeFehler(k, routine, 112, QStringLiteral("unbekannter Bezeichner"));
         return false;
     }
-    if (fNurZiffern(k.Symbol)) {
-        k.IndexText = k.Symbol;
-        while (fNurZiffern(k.Folgezeichen)) {
+    if (fNurZiffern(k.melder.Symbol)) {
+        k.leser.IndexText = k.melder.Symbol;
+        while (fNurZiffern(k.leser.Folgezeichen)) {
             LiesSymbol(k);
-            k.IndexText += k.Symbol;
+            k.leser.IndexText += k.melder.Symbol;
         }
         // The numeric value ("05" is line 5); a digit run of any length is only compared, never converted.
-        k.IndexText = fOhneFührendeNullen(k.IndexText);
+        k.leser.IndexText = fOhneFührendeNullen(k.leser.IndexText);
     }
-    if (k.IndexText.isEmpty() || k.IndexText.size() > 2 || k.IndexText.toInt() > 27) {
+    if (k.leser.IndexText.isEmpty() || k.leser.IndexText.size() > 2 || k.leser.IndexText.toInt() > 27) {
         MeldeFehler(k, routine, 112, QStringLiteral("unbekannter Bezeichner"));
         LiesSymbol(k);
         return false;
     }
-    if (k.Folgezeichen == u".") {
+    if (k.leser.Folgezeichen == u".") {
         LiesSymbol(k);
-        k.IndexText += k.Symbol;
+        k.leser.IndexText += k.melder.Symbol;
         LiesSymbol(k);
-        const QString komponente = fKlein(k.Symbol);
+        const QString komponente = fKlein(k.melder.Symbol);
         if (komponente == u"x" || komponente == u"y" || komponente == u"r" || komponente == u"w") {
-            k.IndexText += k.Symbol;
+            k.leser.IndexText += k.melder.Symbol;
             LiesSymbol(k);
             return true;
         }
@@ -109,23 +109,23 @@ bool LiesParagraphIndex(Rechenkern& k) {
 }
 
 void LiesNamen(Rechenkern& k) {
-    k.NamenText.clear();
+    k.leser.NamenText.clear();
     do {
-        k.NamenText += k.Symbol;
+        k.leser.NamenText += k.melder.Symbol;
         LiesSymbol(k);
-    } while (k.SymbolIstBuchstabe);
-    if (k.Symbol != u"^") return;
-    k.NamenText += k.Symbol;
+    } while (k.leser.SymbolIstBuchstabe);
+    if (k.melder.Symbol != u"^") return;
+    k.leser.NamenText += k.melder.Symbol;
     LiesSymbol(k);
-    if (k.Symbol == u"+" || k.Symbol == u"-") {
-        k.NamenText += k.Symbol;
+    if (k.melder.Symbol == u"+" || k.melder.Symbol == u"-") {
+        k.leser.NamenText += k.melder.Symbol;
         LiesSymbol(k);
     }
-    while (k.SymbolIstZiffer) {
-        k.NamenText += k.Symbol;
+    while (k.leser.SymbolIstZiffer) {
+        k.leser.NamenText += k.melder.Symbol;
         LiesSymbol(k);
     }
-    if (!k.Ziffernvorrat.contains(k.NamenText.back()))
+    if (!k.leser.Ziffernvorrat.contains(k.leser.NamenText.back()))
         MeldeFehler(k, QStringLiteral("LiesNamen"), 113, QStringLiteral("Ziffer des Exponenten erwartet"));
 }
 

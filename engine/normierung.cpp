@@ -41,13 +41,13 @@ constexpr std::pair<const char16_t*, const char16_t*> Ersetzungen[] = {
 }  // namespace
 
 void NormiereFormeltext(Rechenkern& k) {
-    k.Ziffernvorrat = QStringLiteral("0123456789");
+    k.leser.Ziffernvorrat = QStringLiteral("0123456789");
     // The reader's text of an earlier formula must not be quoted as the place
     // of a control character or bracket error in this one.
-    k.GelesenerText.clear();
-    k.Symbol.clear();
+    k.melder.GelesenerText.clear();
+    k.melder.Symbol.clear();
 
-    const QString roh = k.fenster ? k.fenster->Formeltext(k.FormelNummer) : QString();
+    const QString roh = k.fenster ? k.fenster->Formeltext(k.melder.FormelNummer) : QString();
     QString text;
     text.reserve(roh.size());
     for (QChar c : roh) {
@@ -76,19 +76,19 @@ void NormiereFormeltext(Rechenkern& k) {
     text = fSetzeMalZeichen(text);
     text = fEinerEinheiten(text);
 
-    k.Formelrest = text;
+    k.leser.Formelrest = text;
     PrüfeKlammerung(k, text);
 
-    k.GelesenerText.clear();
+    k.melder.GelesenerText.clear();
     LiesSymbol(k);
-    k.Wertstapel.fill(QString());
-    k.Massstapel.fill(QString());
-    k.Imaginärstapel.fill(QString());
-    k.ImImaginärteil = false;
-    k.ImExponent = false;
-    k.nWerte = 0;
-    k.nMasse = 0;
-    k.nImaginärwerte = 0;
+    k.stapel.Wertstapel.fill(QString());
+    k.stapel.Massstapel.fill(QString());
+    k.stapel.Imaginärstapel.fill(QString());
+    k.leser.ImImaginärteil = false;
+    k.leser.ImExponent = false;
+    k.stapel.nWerte = 0;
+    k.stapel.nMasse = 0;
+    k.stapel.nImaginärwerte = 0;
 }
 
 QString fSexagesimalPlus(const QString& eingabe) {

@@ -16,19 +16,19 @@ namespace {
 const QString Routine = QStringLiteral("RechneMass");
 
 void Einheit(Rechenkern& k, QString& op) {
-    EinheitNorm& norm = k.NormEinheit;
+    EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormVersatz.clear();
     if (!op.contains(u'^')) fSucheNormEinheit(k, op, QStringLiteral("1"));
 
     // Temperature scales are converted at once, offset included.
-    if (!norm.NormVersatz.isEmpty() && k.nWerte >= 0) {
-        double v = fZahl(k.Wertstapel[k.nWerte]);
+    if (!norm.NormVersatz.isEmpty() && k.stapel.nWerte >= 0) {
+        double v = fZahl(k.stapel.Wertstapel[k.stapel.nWerte]);
         // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
-        if (k.nMasse >= 0 && k.Massstapel[k.nMasse] == u"1" && k.nWerte >= 2 && fZahl(k.Wertstapel[k.nWerte - 1]) == -1) {
-            k.Wertstapel[k.nWerte - 1] = QStringLiteral("1");
+        if (k.stapel.nMasse >= 0 && k.stapel.Massstapel[k.stapel.nMasse] == u"1" && k.stapel.nWerte >= 2 && fZahl(k.stapel.Wertstapel[k.stapel.nWerte - 1]) == -1) {
+            k.stapel.Wertstapel[k.stapel.nWerte - 1] = QStringLiteral("1");
             v = -v;
         }
-        k.Wertstapel[k.nWerte] = fWertText(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
+        k.stapel.Wertstapel[k.stapel.nWerte] = fWertText(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
         op = QStringLiteral("K");
     }
 
@@ -49,25 +49,25 @@ void Einheit(Rechenkern& k, QString& op) {
         MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
         faktorText = QStringLiteral("1");
     }
-    const qint16 masse = k.nMasse;
+    const qint16 masse = k.stapel.nMasse;
     RechneWert(k, faktorText);
     RechneWert(k, QStringLiteral("*"));
-    k.Massstapel[masse] = norm.NormMass;
+    k.stapel.Massstapel[masse] = norm.NormMass;
     op = norm.NormMass;
 }
 
 // Replaces the two top entries by their combination; an empty result of a sum is message 122.
 void Verkette(Rechenkern& k, const QString& op) {
-    if (k.nMasse == 0) k.nMasse = 1;
-    k.Massstapel[k.nMasse - 1] = fVerkettung(k, k.Massstapel[k.nMasse - 1], k.Massstapel[k.nMasse], op);
-    --k.nMasse;
+    if (k.stapel.nMasse == 0) k.stapel.nMasse = 1;
+    k.stapel.Massstapel[k.stapel.nMasse - 1] = fVerkettung(k, k.stapel.Massstapel[k.stapel.nMasse - 1], k.stapel.Massstapel[k.stapel.nMasse], op);
+    --k.stapel.nMasse;
 }
 
 // Every factor of the top entry raised by e; "m*s^-1" with 2 gives "*m^2*s^-2".
 // A factor raised to the power 0 drops out, as in fPotenziere, so that "(2m)^0"
 // is dimensionless and not "m^0".
 void Potenziere(Rechenkern& k, float e) {
-    QString& oben = k.Massstapel[k.nMasse];
+    QString& oben = k.stapel.Massstapel[k.stapel.nMasse];
     QString t = oben.startsWith(u'*') ? oben.mid(1) : oben;
     QString r;
     for (const QString& faktor : t.split(u'*')) {
@@ -86,23 +86,23 @@ void Potenziere(Rechenkern& k, float e) {
 
 void RechneMass(Rechenkern& k, QString& op) {
     if (op.isEmpty()) return;
-    if (k.nMasse < 0) k.nMasse = 0;
+    if (k.stapel.nMasse < 0) k.stapel.nMasse = 0;
     if (op == u"1" || fIstNamensbuchstabe(op[0])) {
         Einheit(k, op);
     } else if (op == u"+" || op == u"-") {
         Verkette(k, op);
-        if (k.Massstapel[k.nMasse].isEmpty())
+        if (k.stapel.Massstapel[k.stapel.nMasse].isEmpty())
             MeldeFehler(k, Routine, 122, QStringLiteral("inkompatible Summanden"));
     } else if (op == u"/") {
-        if (k.nMasse > 1)
+        if (k.stapel.nMasse > 1)
             Verkette(k, op);
-        else if (k.nMasse == 1)
-            k.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.Massstapel[1], op);
+        else if (k.stapel.nMasse == 1)
+            k.stapel.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.stapel.Massstapel[1], op);
     } else if (op == u"*") {
-        if (k.nMasse >= 1) Verkette(k, op);
+        if (k.stapel.nMasse >= 1) Verkette(k, op);
     } else if (op[0] == u'^') {
         const float e = static_cast<float>(fZahl(op.mid(1)));
-        if (k.nMasse > 0 && !k.Massstapel[k.nMasse].isEmpty()) Potenziere(k, e);
+        if (k.stapel.nMasse > 0 && !k.stapel.Massstapel[k.stapel.nMasse].isEmpty()) Potenziere(k, e);
     }
 }
 

@@ -45,7 +45,7 @@ void Teile(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben) {
 }
 
 void Imaginärschritt(Rechenkern& k, const QString& text) {
-    if (k.nImaginärwerte == 0 && text.isEmpty()) {
+    if (k.stapel.nImaginärwerte == 0 && text.isEmpty()) {
         MeldeFehler(k, Routine, 115, QStringLiteral("überzähliger Operator beim Imaginärwert"));
         return;
     }
@@ -53,21 +53,21 @@ void Imaginärschritt(Rechenkern& k, const QString& text) {
         fLegeImaginärwert(k, text, Routine);
         return;
     }
-    if (text == u"+" || text == u"-" || text == u"*") Verknüpfe(k, k.Imaginärstapel, k.nImaginärwerte, text[0]);
+    if (text == u"+" || text == u"-" || text == u"*") Verknüpfe(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, text[0]);
     // A quotient in the imaginary part ("!4m/s", prepared as "4m/1s") is divided like
     // a real one; left alone, the divisor would stay on the stack and give a wrong part.
-    if (text == u"/") Teile(k, k.Imaginärstapel, k.nImaginärwerte);
+    if (text == u"/") Teile(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte);
 }
 
 void Potenz(Rechenkern& k) {
-    QString exponentText = k.Wertstapel[k.nWerte];
+    QString exponentText = k.stapel.Wertstapel[k.stapel.nWerte];
     double exponent = fZahl(exponentText);
     if (std::fabs(exponent) > 200) {
         exponentText = QStringLiteral("0");
         exponent = 0;
         MeldeFehler(k, Routine, 117, QStringLiteral("Überlauf, positiver Exponent"));
     }
-    const QString basisText = k.Wertstapel[k.nWerte - 1];
+    const QString basisText = k.stapel.Wertstapel[k.stapel.nWerte - 1];
     const double basis = fZahl(basisText);
     QString ergebnis;
     if (basis == 0 && exponent < 0) {
@@ -82,12 +82,12 @@ void Potenz(Rechenkern& k) {
             ergebnis = QStringLiteral("1");
         }
     }
-    --k.nWerte;
-    k.Wertstapel[k.nWerte] = ergebnis;
+    --k.stapel.nWerte;
+    k.stapel.Wertstapel[k.stapel.nWerte] = ergebnis;
 
     // The unit of a power read by Faktor is raised by the whole exponent; powers nested
     // inside that exponent are plain numbers.
-    if (k.nMasse >= 0 && !k.Massstapel[k.nMasse].isEmpty() && k.ImExponent && k.ExponentTiefe <= 1) {
+    if (k.stapel.nMasse >= 0 && !k.stapel.Massstapel[k.stapel.nMasse].isEmpty() && k.leser.ImExponent && k.leser.ExponentTiefe <= 1) {
         QString op = QStringLiteral("^") + exponentText;
         RechneMass(k, op);
     }
@@ -100,31 +100,31 @@ void RechneWert(Rechenkern& k, const QString& text) {
         QString wert = text;
         // A literal beyond the range of the numbers ("1e400") is an overflow, not infinity.
         if (!std::isfinite(fZahl(wert))) wert = fWertText(k, fZahl(wert), Routine);
-        if (k.ImImaginärteil)
+        if (k.leser.ImImaginärteil)
             fLegeImaginärwert(k, wert, Routine);
         else
             fLegeWert(k, wert, Routine);
         return;
     }
 
-    if (text.size() == 1 && (k.nWerte < 1 || (k.ImImaginärteil && k.nImaginärwerte < 1))) {
+    if (text.size() == 1 && (k.stapel.nWerte < 1 || (k.leser.ImImaginärteil && k.stapel.nImaginärwerte < 1))) {
         MeldeFehler(k, Routine, 114, QStringLiteral("vorzeitiger Operator¸ «") + text + QStringLiteral("»"));
         return;
     }
-    if (k.ImImaginärteil) {
+    if (k.leser.ImImaginärteil) {
         Imaginärschritt(k, text);
         return;
     }
     if (text == u"+" || text == u"-" || text == u"*") {
-        if (k.nWerte >= 1) Verknüpfe(k, k.Wertstapel, k.nWerte, text[0]);
+        if (k.stapel.nWerte >= 1) Verknüpfe(k, k.stapel.Wertstapel, k.stapel.nWerte, text[0]);
         return;
     }
     if (text == u"/") {
-        if (k.nWerte >= 1) Teile(k, k.Wertstapel, k.nWerte);
+        if (k.stapel.nWerte >= 1) Teile(k, k.stapel.Wertstapel, k.stapel.nWerte);
         return;
     }
     if (text == u"^") {
-        if (k.nWerte >= 1) Potenz(k);
+        if (k.stapel.nWerte >= 1) Potenz(k);
         return;
     }
     MeldeFehler(k, Routine, 120, QStringLiteral("unbekannter Operator¸ «") + text + QStringLiteral("»"));

@@ -7,13 +7,13 @@ namespace velkor {
 void ResultatboxEnter(Rechenkern& k, int n) {
     if (k.fenster == nullptr || n < 0 || n > 27) return;
     if (k.fenster->ResultatGesperrt(n)) return;
-    k.FormelNummer = static_cast<qint16>(n);
-    k.FehlerAnzahl = 0;
+    k.melder.FormelNummer = static_cast<qint16>(n);
+    k.melder.FehlerAnzahl = 0;
     const QString text = fWunschResultatText(k, k.fenster->Resultattext(n), n, 0);
     k.fenster->ZeigeResultat(static_cast<qint16>(n), text);
     // A unit that does not fit shows red, whatever path found it: a length typed for a
     // temperature counts no error, yet the 0 shown is no result.
-    k.fenster->SetzeResultatfarbe(n, k.WunschMassUnpassend ? FarbeRot : FarbeWeiss);
+    k.fenster->SetzeResultatfarbe(n, k.anzeige.WunschMassUnpassend ? FarbeRot : FarbeWeiss);
 }
 
 }  // namespace velkor

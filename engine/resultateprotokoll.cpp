@@ -34,7 +34,7 @@ QString fProtokollFormel(const QString& formel) {
 // Value of a line: the stored text, or for a complex or vector line its four
 // components x¦y¦r¦w, a part a million times smaller than the other written as 0.
 QString fProtokollWert(const Rechenkern& k, int n) {
-    const auto& z = k.ZeilenMasszahl[n];
+    const auto& z = k.zeilen.ZeilenMasszahl[n];
     if (z[2].isEmpty()) return z[0];
     double x = fZahl(z[0]);
     double y = fZahl(z[1]);
@@ -62,7 +62,7 @@ QString fMitZeilenkopf(const QString& formel, int n) {
 }
 
 QString fProtokollEinheit(Rechenkern& k, int n) {
-    const QString einheit = k.ZeilenEinheit[n][0];
+    const QString einheit = k.zeilen.ZeilenEinheit[n][0];
     if (einheit.isEmpty() || einheit == QStringLiteral("1")) return QString();
     const QString vorschlag = fMassVorschlag(k, einheit);
     return vorschlag == QStringLiteral("1") ? QString() : vorschlag;
@@ -88,16 +88,16 @@ void LegeProtokollAn(Rechenkern& k) {
     const QString pfad = fProtokollPfad(k);
     if (!ErzeugeWennFehlt(pfad)) return;
     // Only the last line counts; it is read from the end, whatever the log's length.
-    if (const auto letzte = fLetzteZeile(pfad)) k.LetzteProtokollZeile = *letzte;
+    if (const auto letzte = fLetzteZeile(pfad)) k.protokoll.LetzteProtokollZeile = *letzte;
     if (QFileInfo(pfad).size() < 10 && HängeZeileAn(pfad, fProtokollKopf()))
-        k.LetzteProtokollZeile = fProtokollKopf();
+        k.protokoll.LetzteProtokollZeile = fProtokollKopf();
 }
 
 QString fProtokollZeilenfelder(Rechenkern& k) {
     QString felder;
     for (int n = 0; n <= 27; ++n) {
         const QString formel = fMitZeilenkopf(k.fenster ? k.fenster->Formeltext(n) : QString(), n);
-        const bool ohneWert = k.ZeileOhneLaufwert[static_cast<std::size_t>(n)];
+        const bool ohneWert = k.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)];
         felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(k, n)) +
                   QLatin1Char(';') + (ohneWert ? QString() : fProtokollEinheit(k, n)) + QLatin1Char(';');
     }
@@ -109,13 +109,13 @@ void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestäti
     if (modelltitel.isEmpty() || titelUnbestätigt || modelltitel.startsWith(QStringLiteral("§"))) return;
 
     const QDateTime jetzt = k.dienste.Jetzt();
-    k.ProtokollZeile = jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QLatin1Char(';') +
+    k.protokoll.ProtokollZeile = jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QLatin1Char(';') +
                        fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k);
-    if (IstGebucht(k.LetzteProtokollZeile, k.ProtokollZeile)) return;
+    if (IstGebucht(k.protokoll.LetzteProtokollZeile, k.protokoll.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
     // same calculation is offered to the log again.
-    if (HängeZeileAn(fProtokollPfad(k), k.ProtokollZeile))
-        k.LetzteProtokollZeile = k.ProtokollZeile;
+    if (HängeZeileAn(fProtokollPfad(k), k.protokoll.ProtokollZeile))
+        k.protokoll.LetzteProtokollZeile = k.protokoll.ProtokollZeile;
     else
         MeldeSchreibfehler(k, fProtokollName());
 }

@@ -21,11 +21,11 @@ QString fPrimText(Rechenkern& k, const QString& wertText) {
     const std::optional<double> wert = fStrikteZahl(wertText);
     if (!wert || *wert < 0 || *wert > 2147483647.0 || *wert != std::floor(*wert)) return QString();
     ZerlegeInPrimfaktoren(k, wertText);
-    if (k.Primfaktoren.contains(QStringLiteral("Prim"))) {
-        k.Primfaktoren = wertText;
-        k.PrimPotenzen = wertText;
+    if (k.anzeige.Primfaktoren.contains(QStringLiteral("Prim"))) {
+        k.anzeige.Primfaktoren = wertText;
+        k.anzeige.PrimPotenzen = wertText;
     }
-    return k.PrimPotenzen.size() < k.Primfaktoren.size() ? k.PrimPotenzen : k.Primfaktoren;
+    return k.anzeige.PrimPotenzen.size() < k.anzeige.Primfaktoren.size() ? k.anzeige.PrimPotenzen : k.anzeige.Primfaktoren;
 }
 
 }  // namespace
@@ -35,21 +35,21 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
     const auto n = static_cast<std::size_t>(zeile);
     const auto kk = static_cast<std::size_t>(komponente);
 
-    QString v = k.ZeilenMasszahl[n][kk];
+    QString v = k.zeilen.ZeilenMasszahl[n][kk];
     v.replace(QLatin1Char('E'), QLatin1Char('e'));
     v.replace(QLatin1Char('D'), QLatin1Char('e'));
-    QString u = fOhneRandBlanks(k.ZeilenEinheit[n][kk]);
+    QString u = fOhneRandBlanks(k.zeilen.ZeilenEinheit[n][kk]);
     if (u == QLatin1String("1")) u.clear();
 
     // The desired unit written in the formula belongs to the line's plain result,
     // whether or not its box is shown at the moment (a line below the visible rows).
-    if (!k.KompModus && !k.FormelWunschEinheit.isEmpty()) k.ZeilenWunschEinheit[n][0] = k.FormelWunschEinheit;
-    QString w = k.ZeilenWunschEinheit[n][kk];
+    if (!k.zeilen.KompModus && !k.auswertung.FormelWunschEinheit.isEmpty()) k.zeilen.ZeilenWunschEinheit[n][0] = k.auswertung.FormelWunschEinheit;
+    QString w = k.zeilen.ZeilenWunschEinheit[n][kk];
     if (w.startsWith(QLatin1Char('1')) && w.size() > 2) w.remove(0, 1);
 
     // The special displays work on the plain value of the line as it is stored.
-    const QString& wert0 = k.ZeilenMasszahl[n][0];
-    const QString& einheit0 = k.ZeilenEinheit[n][0];
+    const QString& wert0 = k.zeilen.ZeilenMasszahl[n][0];
+    const QString& einheit0 = k.zeilen.ZeilenEinheit[n][0];
     if (w == QLatin1String("hms")) {
         if (einheit0 == QLatin1String("s")) return hms(k, wert0, einheit0);
         w.clear();
@@ -67,8 +67,8 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
     QString text;
     QString t;
     if (!w.isEmpty()) t = fWunschGrösse(k, fStrikteZahl(v).value_or(fZahl(v)), u, w);
-    if (w.isEmpty() || k.WunschMassUnpassend) {
-        k.FehlerAnzahl = 0;
+    if (w.isEmpty() || k.anzeige.WunschMassUnpassend) {
+        k.melder.FehlerAnzahl = 0;
         const QString vorschlag = fMassVorschlag(k, u);
         int stellen = 0;
         const double zahl = fStrikteZahl(fZahlText(fZahl(v))).value_or(0);

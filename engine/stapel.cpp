@@ -23,15 +23,15 @@ bool fLege(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, const Q
 }  // namespace
 
 bool fLegeWert(Rechenkern& k, const QString& wert, const QString& routine) {
-    return fLege(k, k.Wertstapel, k.nWerte, wert, routine);
+    return fLege(k, k.stapel.Wertstapel, k.stapel.nWerte, wert, routine);
 }
 
 bool fLegeImaginärwert(Rechenkern& k, const QString& wert, const QString& routine) {
-    return fLege(k, k.Imaginärstapel, k.nImaginärwerte, wert, routine);
+    return fLege(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, wert, routine);
 }
 
 bool fLegeMass(Rechenkern& k, const QString& mass, const QString& routine) {
-    return fLege(k, k.Massstapel, k.nMasse, mass, routine);
+    return fLege(k, k.stapel.Massstapel, k.stapel.nMasse, mass, routine);
 }
 
 QString fWertText(Rechenkern& k, double wert, const QString& routine) {

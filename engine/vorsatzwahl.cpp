@@ -28,8 +28,8 @@ QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
     QString t = potenz;
     if (t.startsWith(QLatin1Char('e'))) t = QStringLiteral("10^") + t.mid(1);
     if (t == QLatin1String("10^0")) return QString();
-    for (int i = 1; i <= fBelegteZeilen(k.AnzahlVorsätze, k.Vorsätze); ++i) {
-        const Katalogeintrag& v = k.Vorsätze[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= fBelegteZeilen(k.tabellen.AnzahlVorsätze, k.tabellen.Vorsätze); ++i) {
+        const Katalogeintrag& v = k.tabellen.Vorsätze[static_cast<std::size_t>(i)];
         if (v.Basiseinheit == t) return v.Symbole[1];
     }
     QString e = t;

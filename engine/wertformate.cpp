@@ -38,7 +38,7 @@ double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz) {
 
 QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
     const QString null = QStringLiteral("0*10^0");
-    int d = k.AnzahlStammziffern;
+    int d = k.anzeige.AnzahlStammziffern;
     if (d < 1) d = 4;
     stellen = d;
     // Values that are not finite cannot be written; the evaluator reports them before.

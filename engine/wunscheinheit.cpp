@@ -28,7 +28,7 @@ QString fZahlteil(const QString& text) {
 }  // namespace
 
 QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString& w) {
-    k.FehlerAnzahl = 0;
+    k.melder.FehlerAnzahl = 0;
     QString ist = fOhneRandBlanks(u.isEmpty() ? QStringLiteral("1") : u);
     QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
     wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
@@ -38,7 +38,7 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
         QString name, potenz;
         TeileAmHoch(ist, name, potenz);
         FindeNormEinheit(k, name, potenz);
-        if (k.NormEinheit.NormMass == QLatin1String("K")) return fWunschTemperatur(k, v, ist, wunsch);
+        if (k.auflösung.NormEinheit.NormMass == QLatin1String("K")) return fWunschTemperatur(k, v, ist, wunsch);
     }
 
     std::array<double, 10> bilanz{};
@@ -75,11 +75,11 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
                 QString n = name;
                 QString p = fZahlText(e);
                 FindeNormEinheit(k, n, p);
-                beitrag = std::pow(fZahl(k.NormEinheit.NormFaktor), e);
-                if (k.FehlerAnzahl > 0) beitrag = 0;
+                beitrag = std::pow(fZahl(k.auflösung.NormEinheit.NormFaktor), e);
+                if (k.melder.FehlerAnzahl > 0) beitrag = 0;
                 // The unit is replaced by its base expression: its first factor now,
                 // the others are read next.
-                const QString norm = k.NormEinheit.NormMass;
+                const QString norm = k.auflösung.NormEinheit.NormMass;
                 const qsizetype stern = norm.indexOf(QLatin1Char('*'));
                 const QString erster = stern >= 0 ? norm.left(stern) : norm;
                 if (stern >= 0) rest.prepend(norm.mid(stern));
@@ -115,12 +115,12 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
     double r = v * istFaktor;
     if (wunschFaktor != 0) r = r / wunschFaktor;
     bool passt = true;
-    for (int i = 2; i <= k.AnzahlBasisDimensionen && i < static_cast<int>(bilanz.size()); ++i) {
+    for (int i = 2; i <= k.basis.AnzahlBasisDimensionen && i < static_cast<int>(bilanz.size()); ++i) {
         if (bilanz[static_cast<std::size_t>(i)] != 0) passt = false;
     }
-    k.WunschMassUnpassend = !passt;
+    k.anzeige.WunschMassUnpassend = !passt;
     if (istFaktor == 0 || wunschFaktor == 0 || !passt) r = 0;
-    if (!passt) k.FehlerAnzahl = 1;
+    if (!passt) k.melder.FehlerAnzahl = 1;
 
     int stellen = 0;
     const double gerundet = fStrikteZahl(fZahlText(r)).value_or(0);
@@ -134,17 +134,17 @@ QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QStri
     QString n = uName;
     QString p = uPotenz;
     FindeNormEinheit(k, n, p);
-    const EinheitNorm ist = k.NormEinheit;
+    const EinheitNorm ist = k.auflösung.NormEinheit;
     n = wName;
     p = wPotenz;
     FindeNormEinheit(k, n, p);
-    const EinheitNorm wunsch = k.NormEinheit;
+    const EinheitNorm wunsch = k.auflösung.NormEinheit;
 
     if (ist.NormMass != wunsch.NormMass) {
-        k.WunschMassUnpassend = true;
+        k.anzeige.WunschMassUnpassend = true;
         return QString();
     }
-    k.WunschMassUnpassend = false;
+    k.anzeige.WunschMassUnpassend = false;
     const double kelvin = v * fZahl(ist.NormFaktor) + fZahl(ist.NormVersatz);
     double nenner = fZahl(wunsch.NormFaktor);
     if (wPotenz != QLatin1String("0") && wPotenz != QLatin1String("1") && !wunsch.VorsatzFaktor.isEmpty()) {
@@ -164,16 +164,16 @@ QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int kompo
     const auto zeile = static_cast<std::size_t>(n);
     const auto kk = static_cast<std::size_t>(komponente);
     // Every path below decides anew whether the typed unit fits.
-    k.WunschMassUnpassend = false;
+    k.anzeige.WunschMassUnpassend = false;
 
-    const double x = fZahl(k.ZeilenMasszahl[zeile][kk]);
-    QString u = fOhneRandBlanks(k.ZeilenEinheit[zeile][kk]);
+    const double x = fZahl(k.zeilen.ZeilenMasszahl[zeile][kk]);
+    QString u = fOhneRandBlanks(k.zeilen.ZeilenEinheit[zeile][kk]);
     if (u == QLatin1String("1")) u.clear();
     QString d = fRestMass(text);
 
     if (d.isEmpty() && u.isEmpty()) return fGruppierteZahl(fZahlText(x));
 
-    QString& gespeichert = k.ZeilenWunschEinheit[zeile][kk];
+    QString& gespeichert = k.zeilen.ZeilenWunschEinheit[zeile][kk];
     if (gespeichert.isEmpty()) gespeichert = d;
     if (d.isEmpty()) {
         // The stored desired unit as a list: each unit followed by "," in turn, until one fits.
@@ -181,23 +181,23 @@ QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int kompo
         for (qsizetype i = 0; i + 1 < liste.size(); ++i) {
             d = liste[i];
             fWunschGrösse(k, x, u, d);
-            if (!k.WunschMassUnpassend) break;
+            if (!k.anzeige.WunschMassUnpassend) break;
         }
     }
 
     QString ergebnis;
     if (d != u) {
-        k.WunschMassUnpassend = false;
+        k.anzeige.WunschMassUnpassend = false;
         QString t = fZahlteil(fWunschGrösse(k, x, u, d));
         t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
         t = fGruppierteZahl(fZahlText(fZahl(t)));
-        if (x != 0 && t == QLatin1String("0") && !d.startsWith(QStringLiteral("°"))) k.WunschMassUnpassend = true;
+        if (x != 0 && t == QLatin1String("0") && !d.startsWith(QStringLiteral("°"))) k.anzeige.WunschMassUnpassend = true;
         ergebnis = t + QLatin1Char(' ') + d;
     } else {
-        k.WunschMassUnpassend = false;
-        ergebnis = fGruppierteZahl(k.ZeilenMasszahl[zeile][kk]) + QLatin1Char(' ') + u;
+        k.anzeige.WunschMassUnpassend = false;
+        ergebnis = fGruppierteZahl(k.zeilen.ZeilenMasszahl[zeile][kk]) + QLatin1Char(' ') + u;
     }
-    if (!d.isEmpty() && !k.WunschMassUnpassend) gespeichert = d;
+    if (!d.isEmpty() && !k.anzeige.WunschMassUnpassend) gespeichert = d;
     return ergebnis;
 }
 

@@ -4,7 +4,7 @@
 
 namespace velkor {
 
-// Sets k.Primfaktoren ("2*2*3", or "Primzahl") and k.PrimPotenzen ("(2^2)*(3^1)", "" for a prime).
+// Sets k.anzeige.Primfaktoren ("2*2*3", or "Primzahl") and k.anzeige.PrimPotenzen ("(2^2)*(3^1)", "" for a prime).
 void ZerlegeInPrimfaktoren(Rechenkern& k, const QString& zahl);
 
 // Number of divisors from a power text as in PrimPotenzen; 2 for a text without "^".

@@ -86,7 +86,7 @@ bool fIstVariablenKlammer(const Rechenkern& k, const QString& text) {
         if (ende == i + 1 || ende - i - 1 > 2) continue;
         if (ende < text.size() && (text[ende] == QLatin1Char('.') || text[ende] == Auslassung)) continue;
         const int zeile = text.mid(i + 1, ende - i - 1).toInt();
-        if (zeile <= 27 && !k.ZeilenMasszahl[zeile][1].isEmpty()) return true;
+        if (zeile <= 27 && !k.zeilen.ZeilenMasszahl[zeile][1].isEmpty()) return true;
     }
     return false;
 }
@@ -122,7 +122,7 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
                 ende += 2;
             }
         }
-        if (zeile > n && !k.ZugriffAufSpätere) {
+        if (zeile > n && !k.zeilen.ZugriffAufSpätere) {
             MeldeFehler(k, name, 186,
                         QStringLiteral("Zugriff auf noch nicht berechnete Variable¸ «") +
                             (imaginär ? QStringLiteral("!") : QString()) + Paragraph + ziffern +
@@ -136,8 +136,8 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
 
         // The values as stored, unrounded: values are in base units, and rounding them
         // to a fixed number of places would wipe out a picofarad or an elementary charge.
-        double x = fZahl(k.ZeilenMasszahl[zeile][0]);
-        double y = fZahl(k.ZeilenMasszahl[zeile][1]);
+        double x = fZahl(k.zeilen.ZeilenMasszahl[zeile][0]);
+        double y = fZahl(k.zeilen.ZeilenMasszahl[zeile][1]);
         const double r = fBetrag(x, y);
         KleinenTeilNullen(x, y);
         if (imaginär) {
@@ -145,7 +145,7 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
             x = -y;
             y = alt;
         }
-        QString einheit = k.ZeilenEinheit[zeile][0];
+        QString einheit = k.zeilen.ZeilenEinheit[zeile][0];
         if (einheit == QStringLiteral("1")) einheit.clear();
 
         QString ersatz;
@@ -159,7 +159,7 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
             ersatz = fFormelZahl(fWinkelNormiert(QString(), fWinkel(x, y)));
         else
             ersatz = fFormelZahl(x) + einheit;
-        if (teil.isNull() && (!k.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)) {
+        if (teil.isNull() && (!k.zeilen.ZeilenMasszahl[zeile][1].isEmpty() || imaginär)) {
             // A complex value: the real part takes the reference's place, the imaginary
             // part goes to the end of the bracket the reference stands in, with the
             // reference's sign. Every value after the imaginary mark counts as imaginary,

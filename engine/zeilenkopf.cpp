@@ -81,7 +81,7 @@ QString fZeilenVariable(const QString& text) {
 
 void NeueFormelReihenfolge(Rechenkern& k) {
     const QString name = QStringLiteral("NeueFormelReihenfolge");
-    for (QString& t : k.NeueReihenfolge) t.clear();
+    for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
     if (!k.fenster) return;
     Fenster& f = *k.fenster;
 
@@ -104,29 +104,29 @@ void NeueFormelReihenfolge(Rechenkern& k) {
         ErsetzeSolangeVorhanden(t, QStringLiteral(",,"), QStringLiteral(","));
         if (t.indexOf(QLatin1Char('=')) == 2) t.replace(QStringLiteral("="), QStringLiteral(",= "));
         t.replace(QStringLiteral(","), QStringLiteral(", "));
-        k.NeueReihenfolge[i] = t;
+        k.auswertung.NeueReihenfolge[i] = t;
     }
 
     // New numbers: each marked label goes to its row, with every reference to it.
     for (int b = 0; b <= 27; ++b) {
-        const QString alt = k.NeueReihenfolge[b].left(3);
+        const QString alt = k.auswertung.NeueReihenfolge[b].left(3);
         if (!alt.startsWith(Kreuz)) continue;
         if (fZahl(alt.mid(1, 2)) > 27) {
             QString marke = alt;
             marke.replace(Kreuz, Paragraph);
             MeldeFehler(k, name, 192, QStringLiteral("unbekannte Variable¸ «") + marke + QStringLiteral("»"));
             f.SetzeFormelfarbe(b, FarbeRot);
-            for (QString& t : k.NeueReihenfolge) t.clear();
+            for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
             return;
         }
         const QString neu = fZweistellig(b);
-        for (int i = 0; i <= 27; ++i) k.NeueReihenfolge[i].replace(alt, neu);
+        for (int i = 0; i <= 27; ++i) k.auswertung.NeueReihenfolge[i].replace(alt, neu);
     }
 
     // Writing back, with the formula boxes' change handling switched off.
-    k.ÄnderungenSperren = true;
+    k.auswertung.ÄnderungenSperren = true;
     for (int i = 0; i <= 27; ++i) {
-        QString t = fVariablenNummern(k.NeueReihenfolge[i], 0);
+        QString t = fVariablenNummern(k.auswertung.NeueReihenfolge[i], 0);
         if (!t.isEmpty()) {
             qsizetype d = 0;
             while (1 + d < t.size() && fIstDezimalziffer(t[1 + d])) ++d;
@@ -143,7 +143,7 @@ void NeueFormelReihenfolge(Rechenkern& k) {
             f.SetzeFormelfarbe(i, FarbeRot);
         }
     }
-    k.ÄnderungenSperren = false;
+    k.auswertung.ÄnderungenSperren = false;
 }
 
 }  // namespace velkor

@@ -25,38 +25,38 @@ QString fAnfangsmass(Rechenkern& k, const QString& text) {
 
 void InitialisiereResultat(Rechenkern& k, int n) {
     if (n < 0 || n > 27 || !k.fenster) return;
-    if (!k.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
+    if (!k.zeilen.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
     Fenster& f = *k.fenster;
     const QString formel = f.Formeltext(n);
     const QString mass = fAnfangsmass(k, formel);
     if (mass.isEmpty()) return;
     // The initial value is the line's whole formula for one evaluation; the line's
     // text as written stays what it was, so that no later step takes the value for it.
-    const QString original = k.Originalformel[n];
+    const QString original = k.auswertung.Originalformel[n];
     // The evaluation locks the formula boxes' change handling; once the text is back
     // the lock is as the caller had it, or the user's next edit would go unnoticed.
-    const bool sperrenVorher = k.ÄnderungenSperren;
-    k.Originalformel[n].clear();
+    const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
+    k.auswertung.Originalformel[n].clear();
     RechneAlsZeile(f, n, mass);
-    k.Originalformel[n] = original;
-    if (k.FehlerAnzahl > 0)
+    k.auswertung.Originalformel[n] = original;
+    if (k.melder.FehlerAnzahl > 0)
         for (int c = 0; c <= 3; ++c) {
-            k.ZeilenMasszahl[n][c].clear();
-            k.ZeilenEinheit[n][c].clear();
+            k.zeilen.ZeilenMasszahl[n][c].clear();
+            k.zeilen.ZeilenEinheit[n][c].clear();
         }
     f.SetzeFormeltext(n, formel);
-    k.ÄnderungenSperren = sperrenVorher;
+    k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 
 void SichereZeilenWerte(Rechenkern& k, int flag, int n) {
     if (n < 0 || n > 27) return;
     for (int c = 0; c <= 3; ++c) {
         if (flag == -1) {
-            k.TauschMasszahlen[c] = k.ZeilenMasszahl[n][c];
-            k.TauschEinheiten[c] = k.ZeilenEinheit[n][c];
+            k.auswertung.TauschMasszahlen[c] = k.zeilen.ZeilenMasszahl[n][c];
+            k.auswertung.TauschEinheiten[c] = k.zeilen.ZeilenEinheit[n][c];
         } else {
-            k.ZeilenMasszahl[n][c] = k.TauschMasszahlen[c];
-            k.ZeilenEinheit[n][c] = k.TauschEinheiten[c];
+            k.zeilen.ZeilenMasszahl[n][c] = k.auswertung.TauschMasszahlen[c];
+            k.zeilen.ZeilenEinheit[n][c] = k.auswertung.TauschEinheiten[c];
         }
     }
 }

@@ -59,8 +59,8 @@ QString fPolynomWurzeln(Velka& v);
 // Determinant by expansion along the first column, as plain number text; "" when the
 // count is below 1 or not a square.
 QString fDeterminante(Velka& v, const QString& L);
-// Adjugate and (determinant not 0) inverse as report text; sets v.Determinante and
-// v.InverseMatrixText. "" when the count is below 4 or not a square.
+// Adjugate and (determinant not 0) inverse as report text; sets v.zahlen.Determinante and
+// v.zahlen.InverseMatrixText. "" when the count is below 4 or not a square.
 QString fInverseMatrix(Velka& v, const QString& L);
 // The elements in rows of Spalten, each padded to the widest with its comma.
 QString fZahlenlisteInSpalten(Velka& v, const QString& L, int Spalten);

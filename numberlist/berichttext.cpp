@@ -108,18 +108,18 @@ QString fPrimfaktorText(Velka& v, float Zahl) {
     Rechenkern& k = v.kern;
     if (Zahl == 1.0f) {
         // 1 has no prime factors at all.
-        k.Primfaktoren.clear();
+        k.anzeige.Primfaktoren.clear();
         return QString();
     }
     ZerlegeInPrimfaktoren(k, fZahlText(std::round(static_cast<double>(Zahl))));
-    if (k.Primfaktoren == QLatin1String("Primzahl")) {
-        k.Primfaktoren = fEinfach(Zahl);
-    } else if (k.Primfaktoren == QLatin1String("1")) {
-        k.Primfaktoren.clear();
+    if (k.anzeige.Primfaktoren == QLatin1String("Primzahl")) {
+        k.anzeige.Primfaktoren = fEinfach(Zahl);
+    } else if (k.anzeige.Primfaktoren == QLatin1String("1")) {
+        k.anzeige.Primfaktoren.clear();
     } else {
-        k.Primfaktoren.replace(QLatin1Char('*'), QChar(0x00B7));
+        k.anzeige.Primfaktoren.replace(QLatin1Char('*'), QChar(0x00B7));
     }
-    return k.Primfaktoren;
+    return k.anzeige.Primfaktoren;
 }
 
 QString fDreierGruppen(QString& Text) {

@@ -130,7 +130,7 @@ QString fDeterminante(Velka&, const QString& L) {
 
 QString fInverseMatrix(Velka& v, const QString& L) {
     const double det = fZahl(fDeterminante(v, L));
-    v.Determinante = fDoppelt(det);
+    v.zahlen.Determinante = fDoppelt(det);
     const Matrixliste m = fZerlege(L);
     const int d = fSeite(m.anzahl);
     if (m.anzahl < 4 || d == 0) return QString();
@@ -157,16 +157,16 @@ QString fInverseMatrix(Velka& v, const QString& L) {
             int neun = 9;
             elemente << fZahlTextD(v, static_cast<double>(e) / det, QStringLiteral(" "), &neun);
         }
-        v.InverseMatrixText = QString::number(d * d) + QLatin1Char(',') + elemente.join(QLatin1Char(',')) +
+        v.zahlen.InverseMatrixText = QString::number(d * d) + QLatin1Char(',') + elemente.join(QLatin1Char(',')) +
                               QLatin1Char(',');
         T += fÜberschrift(QStringLiteral("Inverse Matrix der Zahlenliste")) + CRLF +
-             fZahlenlisteInSpalten(v, v.InverseMatrixText, d);
+             fZahlenlisteInSpalten(v, v.zahlen.InverseMatrixText, d);
     }
     return T;
 }
 
 QString fVektoren(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 2 || n % 2 != 0) return QString();
     const int h = n / 2;
@@ -204,7 +204,7 @@ QString fVektoren(Velka& v) {
 }
 
 QString fMatrixProdukte(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     Kombifeld* combo0 = v.Combo[0].get();
     QString eintrag = combo0 ? combo0->Text() : QString();
@@ -244,8 +244,8 @@ QString fMatrixProdukte(Velka& v) {
             // A linear system: the coefficient matrix row by row, then the constant column.
             const int d = static_cast<int>(e);
             fInverseMatrix(v, fListentextEinfach(W, 1, d * d));
-            if (fZahl(v.Determinante) == 0) return QString();
-            const Matrixliste inv = fZerlege(v.InverseMatrixText);
+            if (fZahl(v.zahlen.Determinante) == 0) return QString();
+            const Matrixliste inv = fZerlege(v.zahlen.InverseMatrixText);
             std::vector<double> x(static_cast<size_t>(d), 0.0);
             for (int r = 0; r < d; ++r)
                 for (int c = 0; c < d; ++c)
@@ -254,7 +254,7 @@ QString fMatrixProdukte(Velka& v) {
             QString T = fÜberschrift(QStringLiteral("Inverse Koeffizientenmatrix[") + E + QStringLiteral("×") + E +
                                      QStringLiteral("] vor der Konstantenspalte") + QStringLiteral("[") + E +
                                      QStringLiteral("×1] der Zahlenliste"));
-            T += CRLF + fZahlenlisteInSpalten(v, v.InverseMatrixText, d) + CRLF + CRLF + CRLF;
+            T += CRLF + fZahlenlisteInSpalten(v, v.zahlen.InverseMatrixText, d) + CRLF + CRLF + CRLF;
             T += fÜberschrift(QStringLiteral("Lösungen der linearen Gleichung, Matrixprodukt inv[") + E +
                               QStringLiteral("×") + E + QStringLiteral("]·[") + E +
                               QStringLiteral("×1] der Zahlenliste"));

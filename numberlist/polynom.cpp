@@ -29,7 +29,7 @@ QString fPolynomNewton(Velka& v, const QString& C, double x, int k) {
     const std::vector<double> a = fKoeffizienten(C);
     const size_t N = a.size();
     if (N == 0) {
-        v.ObereSchrankeGefunden = v.UntereSchrankeGefunden = false;
+        v.zahlen.ObereSchrankeGefunden = v.zahlen.UntereSchrankeGefunden = false;
         return k == 0 ? QString() : fDoppelt(x);
     }
     std::vector<double> b(N), c(N);
@@ -47,8 +47,8 @@ QString fPolynomNewton(Velka& v, const QString& C, double x, int k) {
                 else wechselnd = false;
             }
         }
-        v.ObereSchrankeGefunden = gleich;
-        v.UntereSchrankeGefunden = wechselnd;
+        v.zahlen.ObereSchrankeGefunden = gleich;
+        v.zahlen.UntereSchrankeGefunden = wechselnd;
         if (k == 0) return QString();
 
         double ableitung = 0;
@@ -62,13 +62,13 @@ QString fPolynomNewton(Velka& v, const QString& C, double x, int k) {
         if (std::fabs(P) / 2000 < std::fabs(ableitung)) x = x - P / ableitung;
         else x = 0;
     }
-    if (k > 1) v.NewtonKonvergiert = std::fabs(vorher - x) < 1e-7;
+    if (k > 1) v.zahlen.NewtonKonvergiert = std::fabs(vorher - x) < 1e-7;
     return fDoppelt(x);
 }
 
 QString fPolynomWurzeln(Velka& v) {
-    v.ObereSchrankeGefunden = v.UntereSchrankeGefunden = false;
-    const auto& W = v.ZahlenlisteWerte;
+    v.zahlen.ObereSchrankeGefunden = v.zahlen.UntereSchrankeGefunden = false;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 2) return QString();
 
@@ -96,7 +96,7 @@ QString fPolynomWurzeln(Velka& v) {
 
         auto speichere = [&](const QString& text) {
             const double y = fZahl(text);
-            if (y != 0 && v.NewtonKonvergiert) R.push_back(y);
+            if (y != 0 && v.zahlen.NewtonKonvergiert) R.push_back(y);
         };
         // Bound search in steps of 0.25 on the cube-root scale; an iterate beyond the
         // limit (or no number at all) leaves the section out.
@@ -120,12 +120,12 @@ QString fPolynomWurzeln(Velka& v) {
         };
 
         double t = 0;
-        if (!sucheSchranke(t, 0.25, v.ObereSchrankeGefunden)) return QString();
+        if (!sucheSchranke(t, 0.25, v.zahlen.ObereSchrankeGefunden)) return QString();
         const float oben = static_cast<float>(t * t * t);
         speichere(fPolynomNewton(v, C, t * t * t, 30));
 
         t = -t / 2;
-        if (!sucheSchranke(t, -0.25, v.UntereSchrankeGefunden)) return QString();
+        if (!sucheSchranke(t, -0.25, v.zahlen.UntereSchrankeGefunden)) return QString();
         const float unten = static_cast<float>(t * t * t);
         speichere(fPolynomNewton(v, C, t * t * t, 30));
 

@@ -20,7 +20,7 @@ double fDet3(const double a[3][3]) {
 }  // namespace
 
 QString fZweiPunkteBeziehung(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     if (static_cast<int>(W[0]) != 4) return QString();
     const float x1 = W[1], y1 = W[2], x2 = W[3], y2 = W[4];
     QString T;
@@ -66,7 +66,7 @@ QString fZweiPunkteBeziehung(Velka& v) {
 }
 
 QString fAusgleichsgerade(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 4 || n % 2 != 0) return QString();
     const int m = n / 2;
@@ -128,7 +128,7 @@ QString fAusgleichsgerade(Velka& v) {
 }
 
 QString fAusgleichsparabel(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 6 || n % 2 != 0) return QString();
     const int m = n / 2;

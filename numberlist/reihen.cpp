@@ -28,7 +28,7 @@ int fGleicheNachbarn(const std::array<float, 101>& d) {
 }  // namespace
 
 QString fReihenErkennung(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 3) return QString();
     const QString N = QString::number(n);

@@ -18,10 +18,10 @@ QString fGanzText(double x) { return fZahlText(std::round(x)); }
 }  // namespace
 
 QString fSortierteWerte(Velka& v) {
-    const auto& S = v.ZahlenlisteSortiert;
+    const auto& S = v.zahlen.ZahlenlisteSortiert;
     const int n = static_cast<int>(S[0]);
     const QString N = QString::number(n);
-    QString T = QStringLiteral("Zahlenliste") + CRLF + v.Zahlenliste + CRLF;
+    QString T = QStringLiteral("Zahlenliste") + CRLF + v.zahlen.Zahlenliste + CRLF;
     T += fÜberschrift(QStringLiteral("DIE ") + N + QStringLiteral(" AUFSTEIGEND SORTIERTEN WERTE DER ZAHLENLISTE"));
     T += CRLF + QStringLiteral("No. Zahlenwert,      Primfaktoren, ggT und kgV bei") +
          QStringLiteral(" weniger als 12 Zahlen.") + CRLF;
@@ -98,7 +98,7 @@ QString fSortierteWerte(Velka& v) {
 }
 
 QString fLagemasse(Velka& v) {
-    const auto& S = v.ZahlenlisteSortiert;
+    const auto& S = v.zahlen.ZahlenlisteSortiert;
     const int n = static_cast<int>(S[0]);
     if (n < 1) return QString();
     const QString N = QString::number(n);
@@ -123,8 +123,8 @@ QString fLagemasse(Velka& v) {
 }
 
 QString fMittelwerteUndStreuung(Velka& v) {
-    const auto& S = v.ZahlenlisteSortiert;
-    const auto& W = v.ZahlenlisteWerte;
+    const auto& S = v.zahlen.ZahlenlisteSortiert;
+    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(S[0]);
     if (n < 1) return QString();
     const QString N = QString::number(n);
@@ -136,7 +136,7 @@ QString fMittelwerteUndStreuung(Velka& v) {
         summe += S[i];
         betragssumme += std::fabs(S[i]);
         quadratsumme += S[i] * S[i];
-        if (v.KeineNullInListe) kehrwertsumme += 1.0f / W[i];
+        if (v.zahlen.KeineNullInListe) kehrwertsumme += 1.0f / W[i];
         produkt *= static_cast<double>(W[i]);
         if (S[i] != 0) kehrbetragssumme += 1.0f / std::fabs(S[i]);
         if (S[i] <= 0) P = false;
@@ -146,7 +146,7 @@ QString fMittelwerteUndStreuung(Velka& v) {
     QString T = fZweiSpalten(QStringLiteral("Die Summen und Produkte der ") + N + QStringLiteral(" Zahlen"),
                              QStringLiteral("Mittelwerte"));
     QString G;
-    if (v.KeineNullInListe) {
+    if (v.zahlen.KeineNullInListe) {
         T += fZweiSpalten(QStringLiteral("•Summe der Kehrwerte") + fZahlTextS(v, kehrwertsumme),
                           P ? QStringLiteral("•Harmonisch") + fZahlTextS(v, static_cast<float>(n) / kehrwertsumme)
                             : QString());

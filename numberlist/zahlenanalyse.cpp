@@ -20,7 +20,7 @@ constexpr int HöchsteAnzahl = 100;
 
 // The viewer and its arguments for the report file.
 QStringList fBetrachter(const Velka& v, const QString& pfad) {
-    if (!v.Zahlenbetrachter.isEmpty()) return {v.Zahlenbetrachter, pfad};
+    if (!v.zahlen.Zahlenbetrachter.isEmpty()) return {v.zahlen.Zahlenbetrachter, pfad};
     return fTabellenBetrachter(pfad);
 }
 
@@ -39,14 +39,14 @@ bool fRechenzeitAbwarten(Velka& v, int d) {
 
 void RüsteZahlenanalyseAus(Velka& v) {
     v.Zahlenanalyse = [&v](const QString& liste) {
-        v.ZahlenlisteSortiert.fill(0);
-        v.Zahlenliste = liste;
+        v.zahlen.ZahlenlisteSortiert.fill(0);
+        v.zahlen.Zahlenliste = liste;
         LiesZahlenliste(v);
     };
 }
 
 void LiesZahlenliste(Velka& v) {
-    QString& liste = v.Zahlenliste;
+    QString& liste = v.zahlen.Zahlenliste;
     // A product sign with a blank beside it stays visible as "×"; a bare "*" or "/" separates.
     ErsetzeSolangeVorhanden(liste, QStringLiteral(" *"), QStringLiteral(" × "));
     ErsetzeSolangeVorhanden(liste, QStringLiteral("* "), QStringLiteral(" × "));
@@ -117,16 +117,16 @@ void LiesZahlenliste(Velka& v) {
     }
 
     const int n = static_cast<int>(zahlen.size());
-    v.ZahlenlisteWerte.fill(0);
-    v.ZahlenlisteSortiert.fill(0);
-    v.ZahlenlisteWerte[0] = v.ZahlenlisteSortiert[0] = static_cast<float>(n);
-    v.KeineNullInListe = true;
+    v.zahlen.ZahlenlisteWerte.fill(0);
+    v.zahlen.ZahlenlisteSortiert.fill(0);
+    v.zahlen.ZahlenlisteWerte[0] = v.zahlen.ZahlenlisteSortiert[0] = static_cast<float>(n);
+    v.zahlen.KeineNullInListe = true;
     for (int j = 1; j <= n; ++j) {
-        v.ZahlenlisteWerte[j] = static_cast<float>(fZahl(zahlen[j - 1]));
-        if (v.ZahlenlisteWerte[j] == 0) v.KeineNullInListe = false;
-        v.ZahlenlisteSortiert[j] = v.ZahlenlisteWerte[j];
+        v.zahlen.ZahlenlisteWerte[j] = static_cast<float>(fZahl(zahlen[j - 1]));
+        if (v.zahlen.ZahlenlisteWerte[j] == 0) v.zahlen.KeineNullInListe = false;
+        v.zahlen.ZahlenlisteSortiert[j] = v.zahlen.ZahlenlisteWerte[j];
     }
-    auto& S = v.ZahlenlisteSortiert;
+    auto& S = v.zahlen.ZahlenlisteSortiert;
     for (int k = n - 1; k >= 1; --k)
         for (int j = 1; j <= k; ++j)
             if (S[j] > S[j + 1]) std::swap(S[j], S[j + 1]);
@@ -135,8 +135,8 @@ void LiesZahlenliste(Velka& v) {
 }
 
 QString fZahlenbericht(Velka& v) {
-    const auto& W = v.ZahlenlisteWerte;
-    const int n = static_cast<int>(v.ZahlenlisteSortiert[0]);
+    const auto& W = v.zahlen.ZahlenlisteWerte;
+    const int n = static_cast<int>(v.zahlen.ZahlenlisteSortiert[0]);
     QString bericht = fSortierteWerte(v) + fLagemasse(v) + fMittelwerteUndStreuung(v) + fReihenErkennung(v);
 
     if (n % 2 == 0 && n >= 4) {
@@ -196,17 +196,17 @@ QString fZahlenberichtName(const QString& Zahlenliste) {
 void ZahlenlisteAuswerten(Velka& v) {
     Dienste& dienste = v.kern.dienste;
     Kombifeld* suchzeile = v.Combo[42].get();
-    dienste.SetzeZwischenablage(suchzeile ? suchzeile->Text() : QStringLiteral("?=") + v.Zahlenliste);
+    dienste.SetzeZwischenablage(suchzeile ? suchzeile->Text() : QStringLiteral("?=") + v.zahlen.Zahlenliste);
 
     const QString bericht = fZahlenbericht(v);
-    const QString name = fZahlenberichtName(v.Zahlenliste);
+    const QString name = fZahlenberichtName(v.zahlen.Zahlenliste);
     const QString pfad = fPfad(v.kern.Programmordner, name);
     if (!SchreibeTextdatei(pfad, bericht.split(CRLF))) {
         dienste.Meldung(QStringLiteral("Datei «") + name + QStringLiteral("» kann nicht geschrieben werden"),
                         v.kern.Programmtitel);
         return;
     }
-    if (v.Zahlenliste.isEmpty()) return;
+    if (v.zahlen.Zahlenliste.isEmpty()) return;
 
     const QStringList befehl = fBetrachter(v, pfad);
     if (!dienste.StarteProgramm(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert))

@@ -9,7 +9,7 @@ namespace velkor {
 // (the search-line text after its "?=") and reports on it.
 void RüsteZahlenanalyseAus(Velka& v);
 
-// Reads v.Zahlenliste into the value arrays; on a syntax error a message box and
+// Reads v.zahlen.Zahlenliste into the value arrays; on a syntax error a message box and
 // nothing else, otherwise the report follows (ZahlenlisteAuswerten).
 void LiesZahlenliste(Velka& v);
 

@@ -22,7 +22,7 @@ void Velka::BaueFensterAuf() {
 
 // Button bar and title row.
 void Velka::BaueTastenleisteAuf() {
-    const double S1 = kern.Schriftgrösse1, S4 = kern.Schriftgrösse4;
+    const double S1 = kern.anzeige.Schriftgrösse1, S4 = kern.anzeige.Schriftgrösse4;
     Rahmen1.Move(320, 50, 14775, static_cast<int>(std::lround(S4 * 40)));
 
     Schaltfläche& t0 = *Taste[0];
@@ -58,7 +58,7 @@ void Velka::BaueTastenleisteAuf() {
 
 // The 28 formula rows, the further-row controls.
 void Velka::BaueFormelzeilenAuf() {
-    const double S1 = kern.Schriftgrösse1, S3 = kern.Schriftgrösse3;
+    const double S1 = kern.anzeige.Schriftgrösse1, S3 = kern.anzeige.Schriftgrösse3;
     const bool kompakt = ausgabe.layout == Layout::Kompakt;
     const int n = AnzahlZeilen;
     const int zeilenhöhe = Rahmen2.Height();
@@ -139,8 +139,8 @@ void Velka::BaueFormelzeilenAuf() {
 
 // The catalogue grid 1A to 6G with the search line above it.
 void Velka::BaueKatalograsterAuf() {
-    const double S1 = kern.Schriftgrösse1, S3 = kern.Schriftgrösse3, S4 = kern.Schriftgrösse4,
-                 S5 = kern.Schriftgrösse5;
+    const double S1 = kern.anzeige.Schriftgrösse1, S3 = kern.anzeige.Schriftgrösse3, S4 = kern.anzeige.Schriftgrösse4,
+                 S5 = kern.anzeige.Schriftgrösse5;
     const bool kompakt = ausgabe.layout == Layout::Kompakt;
 
     Rahmen7.Move(Rahmen1.Left(), Rahmen6.Top() + Rahmen6.Height() - 20, Rahmen7.Width(),
@@ -177,7 +177,7 @@ void Velka::BaueKatalograsterAuf() {
 
 // Date rows, booking controls and the two check boxes.
 void Velka::BaueDatumszeilenAuf() {
-    const double S2 = kern.Schriftgrösse2, S4 = kern.Schriftgrösse4, S5 = kern.Schriftgrösse5;
+    const double S2 = kern.anzeige.Schriftgrösse2, S4 = kern.anzeige.Schriftgrösse4, S5 = kern.anzeige.Schriftgrösse5;
     const int zeilenhöhe = Rahmen2.Height();
 
     LabelParagraph_a.SetFontSize(Label1[0]->FontSize());
@@ -233,7 +233,7 @@ void Velka::PlatziereBeispielliste() {
 
 // The captions under the date rows and the rate label (placed after its text is set).
 void Velka::PlatziereDatumsbeschriftungen() {
-    const double S5 = kern.Schriftgrösse5;
+    const double S5 = kern.anzeige.Schriftgrösse5;
     const int oben = TextboxWochentag_b.Top() + TextboxWochentag_b.Height();
     const std::array<std::pair<Beschriftung*, int>, 4> beschriftungen{{
         {&LabelWochentag, TextboxWochentag_b.Left() + 300},

@@ -19,26 +19,26 @@ bool fEndetMitErstemGleich(const QString& text) {
 }  // namespace
 
 void Velka::BerechneBlatt() {
-    kern.ProtokollZeile.clear();
-    kern.ZeileOhneLaufwert.fill(false);
+    kern.protokoll.ProtokollZeile.clear();
+    kern.protokoll.ZeileOhneLaufwert.fill(false);
     // A run starts with no errors counted: an error left by an earlier Enter must not
     // stop it at line 0 before anything was computed.
-    kern.FehlerAnzahl = 0;
+    kern.melder.FehlerAnzahl = 0;
     for (int n = 0; n < 28; ++n) {
         InitialisiereResultat(kern, n);
-        if (kern.FehlerAnzahl > 0) {
+        if (kern.melder.FehlerAnzahl > 0) {
             TextboxFormel[n]->SetBackColor(FarbeRot);
-            kern.FehlerAnzahl = 0;
+            kern.melder.FehlerAnzahl = 0;
             return;
         }
     }
 
     // The evaluation rewrites the formula boxes with the lock set; the user's edits
     // colour them again once the run is over.
-    const bool sperrenVorher = kern.ÄnderungenSperren;
+    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
     for (int n = 0; n < 28; ++n) {
         TextboxFormel[n]->SetBackColor(FarbeWeiss);
-        kern.FehlerAnzahl = 0;
+        kern.melder.FehlerAnzahl = 0;
         qint16 zurücksetzen = -3;
         RechneFormel(zurücksetzen);
         qint16 zeile = static_cast<qint16>(n);
@@ -47,10 +47,10 @@ void Velka::BerechneBlatt() {
         if (zeile > n && zeile <= 27) n = zeile;
         Textfeld& formel = *TextboxFormel[n];
         Textfeld& resultat = *TextboxResultat[n];
-        if (kern.FehlerAnzahl > 0) {
+        if (kern.melder.FehlerAnzahl > 0) {
             formel.SetBackColor(FarbeRot);
-            kern.FehlerAnzahl = 0;
-            kern.ÄnderungenSperren = sperrenVorher;
+            kern.melder.FehlerAnzahl = 0;
+            kern.auswertung.ÄnderungenSperren = sperrenVorher;
             return;
         }
         if (formel.Text().isEmpty()) resultat.SetLocked(true);
@@ -64,11 +64,11 @@ void Velka::BerechneBlatt() {
             resultat.SetBackColor(SystemfarbeMenü);
         }
     }
-    kern.ÄnderungenSperren = sperrenVorher;
+    kern.auswertung.ÄnderungenSperren = sperrenVorher;
 
     Formelwahl();
     ErgebnisProtokoll(kern, TextboxNotiz.Text(), TextboxNotiz.BackColor() == FarbeGelb);
-    kern.FehlerAnzahl = 0;
+    kern.melder.FehlerAnzahl = 0;
     SchliessendeRunde();
 }
 

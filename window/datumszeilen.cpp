@@ -29,7 +29,7 @@ void BestätigeDatum(Velka& v, int ab) {
     Datumszeile z = fZeile(v, ab);
     z.datum.SetText(fNormiereDatum(v.kern, z.datum.Text()));
     const auto wert = fDatumswert(z.datum.Text());
-    if (v.kern.DatumFehlerAnzahl <= 0 && wert) {
+    if (v.kern.anzeige.DatumFehlerAnzahl <= 0 && wert) {
         const QDate datum = fTagVon(*wert);
         z.wochentag.SetText(fWochentagName(datum));
         z.woche.SetText(QString::number(fJahreswoche(datum)));

@@ -19,7 +19,7 @@ bool fGleichAmEnde(const QString& text) {
 
 void Velka::TextBoxFormel_Change(int n) {
     Textfeld& formel = *TextboxFormel[n];
-    if (!kern.ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
+    if (!kern.auswertung.ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
     if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
     if (n >= AnzahlZeilen) {
         // A further line: the check box tells whether any further line holds text.
@@ -30,7 +30,7 @@ void Velka::TextBoxFormel_Change(int n) {
                 break;
             }
     }
-    if (!kern.ÄnderungenSperren) {
+    if (!kern.auswertung.ÄnderungenSperren) {
         TextboxResultat[n]->SetText(QString());
         TextboxResultat[n]->SetLocked(true);
     }
@@ -41,9 +41,9 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     // The evaluation sets the lock while it rewrites the box; once the line is
     // done the user's edits must colour it again, so the lock is put back as it
     // was (a nested call from the complex lexer finds it set and leaves it set).
-    const bool sperrenVorher = kern.ÄnderungenSperren;
+    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
 
-    kern.FehlerAnzahl = 0;
+    kern.melder.FehlerAnzahl = 0;
     InitialisiereResultat(kern, n);
     qint16 zurücksetzen = -3;
     RechneFormel(zurücksetzen);
@@ -53,7 +53,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     Textfeld& formel = *TextboxFormel[zeile];
     Textfeld& resultat = *TextboxResultat[zeile];
 
-    if (kern.FehlerAnzahl <= 0) {
+    if (kern.melder.FehlerAnzahl <= 0) {
         formel.SetBackColor(FarbeWeiss);
         if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
         resultat.SetLocked(false);
@@ -69,7 +69,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     formel.SetText(text);
     if (formel.BackColor() != farbe) formel.SetBackColor(farbe);
 
-    kern.ÄnderungenSperren = sperrenVorher;
+    kern.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 
 // Tidying on a click into the box: no two blanks in a row, "? =" closed up, and

@@ -29,7 +29,7 @@ void Velka::Combo_Click(int Index) {
     Kombifeld& liste = *Combo[static_cast<std::size_t>(Index)];
     liste.SetBackColor(FarbeWeiss);
     const int k = liste.ListIndex();
-    if (Index != 42) Combo[42]->SetFontSize(kern.Schriftgrösse1);
+    if (Index != 42) Combo[42]->SetFontSize(kern.anzeige.Schriftgrösse1);
     const QString e = liste.List(k);
     QString s = fSymbolTeil(e);
     // The list's head, or no item at all.
@@ -65,8 +65,8 @@ void Velka::Combo_Click(int Index) {
         Taste_Click(6);
         // The kept notes belong to the model loaded before.
         ZeilenNotizen.fill(QString());
-        kern.ComboposAktuell = code;
-        kern.Modellnummer = e.left(kopf);
+        kern.listen.ComboposAktuell = code;
+        kern.dateien.Modellnummer = e.left(kopf);
         liste.SetFocus();
         return;
     }

@@ -29,7 +29,7 @@ void Velka::ComboResultat_KeyDown(int n, int& KeyCode, int) {
     t = fWunschResultatText(kern, t, n, komponente);
     if (bekannt) liste.SetList(ResultatListIndex, QString::fromLatin1(namen[ResultatListIndex]) + t);
     // A unit that does not fit leaves the list marked as edited.
-    if (kern.WunschMassUnpassend) return;
+    if (kern.anzeige.WunschMassUnpassend) return;
     liste.SetBackColor(FarbeWeiss);
     liste.SetListIndex(0);
 }

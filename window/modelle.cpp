@@ -82,7 +82,7 @@ void Velka::TasteNotiereModell_Click() {
                     QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
         return;
     }
-    const bool version = fKlein(kern.GesammelteModelle).contains(fKlein(t));
+    const bool version = fKlein(kern.dateien.GesammelteModelle).contains(fKlein(t));
     if (!t.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
     t += QLatin1Char('/') + kern.dienste.Jetzt().date().toString(QStringLiteral("yyyy_MM_dd")) +
          QLatin1Char('.');
@@ -113,34 +113,34 @@ void Velka::TasteNotiereModell_Click() {
     }
 
     // 6A anew into its grid list (emptied first, so that its models stand there once).
-    kern.FormelnListe = fLiesDefinitionsDatei(kern, QStringLiteral("6A"));
+    kern.listen.FormelnListe = fLiesDefinitionsDatei(kern, QStringLiteral("6A"));
     const int liste6A = fnCombo(kern, QStringLiteral("6A"));
     if (liste6A >= 0 && Combo[static_cast<std::size_t>(liste6A)]) Combo[static_cast<std::size_t>(liste6A)]->Clear();
     LadeFormeln(kern);
 
     // The 6A part of the search text, up to the head of the next list (or the end).
     const QString kopfmarke = fKopfmarke();
-    const qsizetype anfang = kern.Suchtext.indexOf(QStringLiteral("6A") + kopfmarke);
+    const qsizetype anfang = kern.listen.Suchtext.indexOf(QStringLiteral("6A") + kopfmarke);
     if (anfang >= 2) {
-        const qsizetype folgekopf = kern.Suchtext.indexOf(kopfmarke, anfang + 5);
-        const qsizetype ende = folgekopf < 0 ? kern.Suchtext.size() : folgekopf - 2;
-        kern.Suchtext.replace(anfang, ende - anfang, kern.FormelnListe);
+        const qsizetype folgekopf = kern.listen.Suchtext.indexOf(kopfmarke, anfang + 5);
+        const qsizetype ende = folgekopf < 0 ? kern.listen.Suchtext.size() : folgekopf - 2;
+        kern.listen.Suchtext.replace(anfang, ende - anfang, kern.listen.FormelnListe);
     }
 
-    kern.GesammelteModelle += t;
+    kern.dateien.GesammelteModelle += t;
     MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 303,
-                QStringLiteral("Modell 6A¸ No. ") + kern.Modellnummer +
+                QStringLiteral("Modell 6A¸ No. ") + kern.dateien.Modellnummer +
                     (version ? QStringLiteral(", als Version,") : QString()) + QStringLiteral(" in Datei '") +
                     fModelldatei6A() + QStringLiteral("' aufgenommen"));
 }
 
 QString Velka::fSetzeModellnummer(const QString& Text) {
     const QString marke = QStringLiteral("|[__");
-    kern.Modellnummer.clear();
+    kern.dateien.Modellnummer.clear();
     QString ergebnis;
     qsizetype von = 0;
     for (qsizetype p = Text.indexOf(marke); p >= 0; p = Text.indexOf(marke, p + 1)) {
-        ergebnis += Text.mid(von, p + 1 - von) + fFolgeModell(kern, kern.Modellnummer);
+        ergebnis += Text.mid(von, p + 1 - von) + fFolgeModell(kern, kern.dateien.Modellnummer);
         von = p + 1;
     }
     return ergebnis + Text.mid(von);

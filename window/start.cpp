@@ -45,24 +45,24 @@ void Velka::Form_Load() {
     Schritt([&] { StarteKurseWennNötig(); });
     Schritt([&] { SetzeSchriftgrössen(); });
     // The formula texts the start-up writes are the program's own, not edits.
-    kern.ÄnderungenSperren = true;
+    kern.auswertung.ÄnderungenSperren = true;
     Schritt([&] { ErzeugeDefinitionsordner(); });
     // The table of definition files and the currency units are built by the catalogue
     // loading below, before the catalogues that need them.
     Schritt([&] { LiesEinstellungen(); });
     AnzahlZeilen = std::clamp(AnzahlZeilen, 1, 10);
     Schritt([&] { BaueFensterAuf(); });
-    kern.Suchtext.clear();                                // the search line starts empty
+    kern.listen.Suchtext.clear();                                // the search line starts empty
     Schritt([&] { LadeKatalogeBeimStart(); });
     // The developer's catalogue checks and function self-test run within the catalogue
     // loading, and only in a build that switches them on.
-    kern.ÄnderungenSperren = false;
+    kern.auswertung.ÄnderungenSperren = false;
     Combo42Bereit = true;
     Schritt([&] { LegeProtokollAn(kern); });
     Schritt([&] { SetzeDatumsfelderAufJetzt(); });
     Schritt([&] { FülleBuchungsliste(); });
     Schritt([&] { PlatziereBeispielliste(); });
-    kern.ÄnderungenSperren = false;
+    kern.auswertung.ÄnderungenSperren = false;
     Schritt([&] { SetzeKursbeschriftung(); });
     Startzeit = fDatumstextVon(kern.dienste.Jetzt());    // the time this session began
     Schritt([&] { PlatziereDatumsbeschriftungen(); });
@@ -110,13 +110,13 @@ void Velka::StarteKurseWennNötig() {
 }
 
 void Velka::SetzeKursbeschriftung() {
-    LabelKurs.SetCaption(QStringLiteral("Devisenkurse: ") + kern.Kursdatum);
+    LabelKurs.SetCaption(QStringLiteral("Devisenkurse: ") + kern.dateien.Kursdatum);
 }
 
 // Red when the rates are unknown or from an earlier day than today.
 void Velka::FärbeKursbeschriftung() {
-    const QDate kursdatum = QDate::fromString(kern.Kursdatum.left(10), QStringLiteral("dd.MM.yyyy"));
-    const bool veraltet = kern.Kursdatum == QStringLiteral("unbekannt") ||
+    const QDate kursdatum = QDate::fromString(kern.dateien.Kursdatum.left(10), QStringLiteral("dd.MM.yyyy"));
+    const bool veraltet = kern.dateien.Kursdatum == QStringLiteral("unbekannt") ||
                           (kursdatum.isValid() && kern.dienste.Jetzt().date() > kursdatum);
     if (veraltet) LabelKurs.SetForeColor(FarbeRot);
 }
@@ -127,17 +127,17 @@ void Velka::SetzeFensterhöhe() {
 
 void Velka::SetzeSchriftgrössen() {
     if (ausgabe.layout == Layout::Kompakt) {
-        kern.Schriftgrösse1 = 12;
-        kern.Schriftgrösse2 = 11;
-        kern.Schriftgrösse3 = 10;
-        kern.Schriftgrösse4 = 9;
-        kern.Schriftgrösse5 = 8;
+        kern.anzeige.Schriftgrösse1 = 12;
+        kern.anzeige.Schriftgrösse2 = 11;
+        kern.anzeige.Schriftgrösse3 = 10;
+        kern.anzeige.Schriftgrösse4 = 9;
+        kern.anzeige.Schriftgrösse5 = 8;
     } else {
-        kern.Schriftgrösse1 = 17;
-        kern.Schriftgrösse2 = 15;
-        kern.Schriftgrösse3 = 13;
-        kern.Schriftgrösse4 = 11;
-        kern.Schriftgrösse5 = 9;
+        kern.anzeige.Schriftgrösse1 = 17;
+        kern.anzeige.Schriftgrösse2 = 15;
+        kern.anzeige.Schriftgrösse3 = 13;
+        kern.anzeige.Schriftgrösse4 = 11;
+        kern.anzeige.Schriftgrösse5 = 9;
     }
 }
 

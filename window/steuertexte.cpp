@@ -112,7 +112,7 @@ void Velka::LadeSteuerelementTexte() {
         } else if (p <= 97) {
             Combo[42]->AddItem(zeile);
         } else if (p == 98) {
-            LabelKurs.SetCaption(zeile + kern.Kursdatum);
+            LabelKurs.SetCaption(zeile + kern.dateien.Kursdatum);
         } else if (p == 99) {
             LabelKurs.SetToolTipText(tipp);
         } else if (p == 100) {

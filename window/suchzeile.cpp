@@ -42,7 +42,7 @@ void Velka::Combo_KeyDown(int Index, int& KeyCode, int) {
     }
     Kombifeld& suchzeile = *Combo[42];
     const QString text = suchzeile.Text();
-    if (text.size() < 80) suchzeile.SetFontSize(kern.Schriftgrösse1);
+    if (text.size() < 80) suchzeile.SetFontSize(kern.anzeige.Schriftgrösse1);
     zahlen.Zahlenliste = text;
 
     if (ausgabe.edition == Edition::Voll && Zahlenanalyse && text.startsWith(QStringLiteral("?="))) {
@@ -75,7 +75,7 @@ void Velka::SucheImSuchtext(const QString& text) {
     suchzeile.Clear();
     suchzeile.AddItem(fTrennzeile());
 
-    const QString& st = kern.Suchtext;
+    const QString& st = kern.listen.Suchtext;
     const QString kopfmarke = fKopfmarke();
     QString w;
     int i = 0;
@@ -109,7 +109,7 @@ void Velka::SucheImSuchtext(const QString& text) {
             }
             if (fGross(verglichen).contains(cGross)) {
                 treffer = zeilenmarke + t + anhang;
-                if (eintrag.size() > 80) suchzeile.SetFontSize(kern.Schriftgrösse4);
+                if (eintrag.size() > 80) suchzeile.SetFontSize(kern.anzeige.Schriftgrösse4);
             }
         }
         if (!treffer.isEmpty()) suchzeile.AddItem(fMitModellnummer(treffer));

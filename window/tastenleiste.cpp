@@ -38,9 +38,9 @@ QStringList fSonderzeichenZeilen() {
 }
 
 void LöscheKomponenten(Rechenkern& k, int n, bool wunsch) {
-    k.ZeilenMasszahl[n].fill(QString());
-    k.ZeilenEinheit[n].fill(QString());
-    if (wunsch) k.ZeilenWunschEinheit[n].fill(QString());
+    k.zeilen.ZeilenMasszahl[n].fill(QString());
+    k.zeilen.ZeilenEinheit[n].fill(QString());
+    if (wunsch) k.zeilen.ZeilenWunschEinheit[n].fill(QString());
 }
 
 }  // namespace
@@ -75,16 +75,16 @@ void Velka::Taste_Click(int Index) {
         LöscheResultate(true);
         break;
     case 4:
-        for (auto& w : kern.ZeilenWunschEinheit) w.fill(QString());
+        for (auto& w : kern.zeilen.ZeilenWunschEinheit) w.fill(QString());
         break;
     case 5:
         Grundzustand();
         break;
     case 6:
         for (int n = 0; n < 28; ++n) LeereZeile(n);
-        kern.NeueReihenfolge.fill(QString());
+        kern.auswertung.NeueReihenfolge.fill(QString());
         CheckboxWeiter.SetBackColor(SystemfarbeFläche);
-        kern.FehlerAnzahl = 0;
+        kern.melder.FehlerAnzahl = 0;
         WeiterZeile = 9;
         break;
     default:
@@ -105,7 +105,7 @@ void Velka::LöscheKopfzeile() {
     suche.SetListIndex(0);
     for (int i = 0; i <= 41; ++i)
         if (Combo[i]->ListIndex() > 0) Combo[i]->SetListIndex(0);
-    suche.SetFontSize(kern.Schriftgrösse1);
+    suche.SetFontSize(kern.anzeige.Schriftgrösse1);
     TextboxNotiz.SetText(QString());
     TextboxNotiz.SetBackColor(FarbeWeiss);
 }
@@ -115,7 +115,7 @@ void Velka::LöscheKopfzeile() {
 // result of a line whose row is hidden must not cover the line shown there.
 void Velka::LöscheResultate(bool neuEinpassen) {
     if (neuEinpassen) {
-        kern.FehlerAnzahl = 0;
+        kern.melder.FehlerAnzahl = 0;
         NeueFormelReihenfolge(kern);
     }
     for (int n = 0; n < 28; ++n) {
@@ -168,8 +168,8 @@ void Velka::Grundzustand() {
     for (int i = 0; i <= 42; ++i)
         if (Combo[i]->ListIndex() > 0) Combo[i]->SetListIndex(0);
     TextboxNotiz.SetBackColor(FarbeWeiss);
-    kern.AnzahlStammziffern = 4;
-    kern.FehlerAnzahl = 0;
+    kern.anzeige.AnzahlStammziffern = 4;
+    kern.melder.FehlerAnzahl = 0;
 
     const QString jetzt = fDatumstextVon(kern.dienste.Jetzt());
     TextboxDatum_a.SetText(jetzt);
@@ -183,7 +183,7 @@ void Velka::Grundzustand() {
     Taste_Click(4);
     TextboxFormel[0]->SetFocus();
     CheckboxWeiter.SetBackColor(SystemfarbeFläche);
-    kern.AnzahlStammziffern = 4;
+    kern.anzeige.AnzahlStammziffern = 4;
     // The digits box shows the figure that now applies; writing it is no edit of the
     // box, so its change handling (a whole-sheet run) does not follow.
     auto stellenÄnderung = std::exchange(TextboxStellen.Change, nullptr);
@@ -199,8 +199,8 @@ void Velka::Grundzustand() {
 // only changes how the formula is written, so it runs under the edit lock for every
 // line: a computed result stays, and no line turns yellow.
 void Velka::SchliessendeRunde() {
-    const bool sperrenVorher = kern.ÄnderungenSperren;
-    kern.ÄnderungenSperren = true;
+    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
+    kern.auswertung.ÄnderungenSperren = true;
     for (int i = 0; i < 28; ++i) {
         Textfeld& formel = *TextboxFormel[i];
         const QString text = formel.Text();
@@ -208,7 +208,7 @@ void Velka::SchliessendeRunde() {
         formel.SetText(text.left(gleich + 1) +
                        text.mid(gleich + 1).replace(QStringLiteral("×"), QStringLiteral("•")));
     }
-    kern.ÄnderungenSperren = sperrenVorher;
+    kern.auswertung.ÄnderungenSperren = sperrenVorher;
     TextboxFormel[0]->SetFocus();
 }
 

@@ -63,13 +63,13 @@ void Velka::TextboxStellen_Change() {
         TextboxStellen.SetBackColor(FarbeRot);
         return;
     }
-    kern.AnzahlStammziffern = text.toInt();
+    kern.anzeige.AnzahlStammziffern = text.toInt();
     TextboxStellen.SetBackColor(FarbeWeiss);
     Taste_Click(0);
 }
 
 void Velka::CheckboxZugriff_Click() {
-    kern.ZugriffAufSpätere = CheckboxZugriff.Value() != 0;
+    kern.zeilen.ZugriffAufSpätere = CheckboxZugriff.Value() != 0;
 }
 
 }  // namespace velkor

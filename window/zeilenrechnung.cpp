@@ -40,8 +40,8 @@ bool fHatVonBis(const QString& text) {
 void Velka::RechneFormel(qint16& nIndex) {
     if (nIndex < 0) {
         // Reset of one computation.
-        if (!kern.KompModus)
-            for (QString& t : kern.Originalformel) t.clear();
+        if (!kern.zeilen.KompModus)
+            for (QString& t : kern.auswertung.Originalformel) t.clear();
         BedingungMerker.clear();
         return;
     }
@@ -49,25 +49,25 @@ void Velka::RechneFormel(qint16& nIndex) {
     const int n = nIndex;
 
     // The line and its working text.
-    kern.FormelNummer = nIndex;
-    kern.ÄnderungenSperren = true;
+    kern.melder.FormelNummer = nIndex;
+    kern.auswertung.ÄnderungenSperren = true;
     QString text = TextboxFormel[n]->Text();
 
     // Condition: the complex lexer's nested evaluations keep the line's condition.
-    if (kern.KompModus) {
-        kern.Bedingung = BedingungMerker;
+    if (kern.zeilen.KompModus) {
+        kern.auswertung.Bedingung = BedingungMerker;
     } else {
-        kern.Bedingung.clear();
+        kern.auswertung.Bedingung.clear();
         ComboResultat[n]->SetList(0, QString());
         // Every line reads its own desired unit, also one whose result box is hidden
         // (a complex line, a line below the visible rows): else it would show its
         // result in the desired unit of the line computed before it.
-        kern.FormelWunschEinheit = fWunschEinheit(kern, text);
+        kern.auswertung.FormelWunschEinheit = fWunschEinheit(kern, text);
     }
 
     // Substitute formula, once per line and computation; nested evaluations of the
     // line find the text as written kept and skip it.
-    if (kern.Originalformel[n].isEmpty() && !text.isEmpty()) {
+    if (kern.auswertung.Originalformel[n].isEmpty() && !text.isEmpty()) {
         SichereZeilenWerte(kern, -1, n);
         ResultatMerker = TextboxResultat[n]->Text();
         ComboResultat[n]->SetVisible(false);
@@ -80,21 +80,21 @@ void Velka::RechneFormel(qint16& nIndex) {
     const qsizetype at = text.indexOf(QLatin1Char('@'));
     if (at >= 0) {
         BedingungMerker = text.mid(at);
-        kern.Bedingung = BedingungMerker;
+        kern.auswertung.Bedingung = BedingungMerker;
         text = text.left(at);
-        if (!fBedingungenAuswerten(kern, kern.Bedingung, n)) {
-            kern.ÄnderungenSperren = true;
-            TextboxFormel[n]->SetText(kern.Originalformel[n]);
+        if (!fBedingungenAuswerten(kern, kern.auswertung.Bedingung, n)) {
+            kern.auswertung.ÄnderungenSperren = true;
+            TextboxFormel[n]->SetText(kern.auswertung.Originalformel[n]);
             // A condition that could not be read is an error of this line, which the
             // caller marks red; were it taken as false, a plain "@" would end the run
             // on line 27, empty the later results and leave the error on line 27.
-            if (kern.FehlerAnzahl != 0) return;
+            if (kern.melder.FehlerAnzahl != 0) return;
             TextboxResultat[n]->SetBackColor(FarbeCyan);
             ComboResultat[n]->SetBackColor(FarbeCyan);
             TextboxFormel[n]->SetBackColor(FarbeCyan);
             // The values this line stores are not from this computation.
-            kern.ZeileOhneLaufwert[static_cast<std::size_t>(n)] = true;
-            if (kern.NurZeileÜberspringen) return;   // only this line is skipped
+            kern.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)] = true;
+            if (kern.auswertung.NurZeileÜberspringen) return;   // only this line is skipped
             // The rest of the sheet is not computed: later results go.
             TextboxResultat[n]->SetText(QString());
             TextboxResultat[n]->SetBackColor(FarbeCyan);
@@ -102,7 +102,7 @@ void Velka::RechneFormel(qint16& nIndex) {
                 TextboxResultat[i]->SetText(QString());
                 TextboxResultat[i]->SetBackColor(FarbeWeiss);
                 ComboResultat[i]->SetVisible(false);
-                kern.ZeileOhneLaufwert[static_cast<std::size_t>(i)] = true;
+                kern.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(i)] = true;
             }
             nIndex = 27;
             return;
@@ -116,7 +116,7 @@ void Velka::RechneFormel(qint16& nIndex) {
     // Display notation without blanks; polar and normal literals in bracket form.
     text = fAnzeigeNotation(text);
     text.remove(QLatin1Char(' '));
-    kern.ÄnderungenSperren = true;
+    kern.auswertung.ÄnderungenSperren = true;
     text = fFormLexer(kern, text, n);
 
     // Bracketed line references take the values of their lines.
@@ -149,13 +149,13 @@ void Velka::RechneFormel(qint16& nIndex) {
     AusdruckAuswerten(kern);
 
     // The box shows the line as the user wrote it.
-    if (!kern.KompModus) {
-        const QString formel = fPasseFormelBreiteAn(kern, fWiederhergestellteFormel(kern.Originalformel[n]), n);
+    if (!kern.zeilen.KompModus) {
+        const QString formel = fPasseFormelBreiteAn(kern, fWiederhergestellteFormel(kern.auswertung.Originalformel[n]), n);
         TextboxFormel[n]->SetText(fOhneRandBlanks(formel));
     }
 
     // A line with errors is coloured red by the caller.
-    if (kern.FehlerAnzahl != 0) return;
+    if (kern.melder.FehlerAnzahl != 0) return;
 
     // Colours of a valid line.
     const QString box = TextboxFormel[n]->Text();
@@ -170,10 +170,10 @@ void Velka::RechneFormel(qint16& nIndex) {
 }
 
 void Velka::ZeigeResultat(qint16, const QString& ResultatText) {
-    const int n = kern.FormelNummer;
+    const int n = kern.melder.FormelNummer;
     if (n < 0 || n > 27) return;
     Textfeld& box = *TextboxResultat[n];
-    box.SetFontSize(ResultatText.size() > 20 ? kern.Schriftgrösse3 : kern.Schriftgrösse1);
+    box.SetFontSize(ResultatText.size() > 20 ? kern.anzeige.Schriftgrösse3 : kern.anzeige.Schriftgrösse1);
     QString text = fAnzeigeNotation(ResultatText);
     text.replace(QStringLiteral("×"), QStringLiteral("•"));
     box.SetText(text);

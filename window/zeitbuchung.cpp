@@ -82,8 +82,8 @@ void Velka::TasteStop_Click() {
 void Velka::TasteZeitstempel_Click() {
     // A booking is an action of its own: messages of an earlier computation do not
     // keep its refusals from being shown.
-    kern.FehlerAnzahl = 0;
-    kern.GelesenerText.clear();
+    kern.melder.FehlerAnzahl = 0;
+    kern.melder.GelesenerText.clear();
 
     const QString textA = TextboxDatum_a.Text();
     const QString textB = TextboxDatum_b.Text();

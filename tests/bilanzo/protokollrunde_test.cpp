@@ -73,7 +73,7 @@ TEST_F(Protokollrunde, ÜbersprungeneZeilenOhneAlteWerte) {
     Tippe(0, QStringLiteral("§0, r = 0.5"));
     Berechne();
     for (int n = 2; n <= 4; ++n) EXPECT_EQ(Resultat(n).Text(), QString()) << n;
-    EXPECT_EQ(velka->kern.ZeilenMasszahl[3][0], QStringLiteral("3750"));   // kept, not shown
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[3][0], QStringLiteral("3750"));   // kept, not shown
 
     const QStringList log = LiesTextdatei(ordner.filePath(fProtokollName())).value_or(QStringList());
     ASSERT_EQ(log.size(), 3);

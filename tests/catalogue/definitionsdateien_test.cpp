@@ -25,10 +25,10 @@ TEST_F(Definitionsdateien, ModelHeadsAreNumberedInOrder) {
                                        QStringLiteral("x"), QStringLiteral("]§: 1 [__A"), QStringLiteral("2[__B"),
                                        QStringLiteral("[__C"), QStringLiteral("Zeile 5;"), QStringLiteral("3[__D"),
                                        QStringLiteral("]§: 3 [__D")}));
-    EXPECT_EQ(k.Modellnummer, QStringLiteral("3"));
-    EXPECT_TRUE(k.Suchtext.endsWith(QStringLiteral("6A\\\\\\ Neuere Modelle, chronologisch.|1[__A|x|]§: 1 [__A|2[__B|"
+    EXPECT_EQ(k.dateien.Modellnummer, QStringLiteral("3"));
+    EXPECT_TRUE(k.listen.Suchtext.endsWith(QStringLiteral("6A\\\\\\ Neuere Modelle, chronologisch.|1[__A|x|]§: 1 [__A|2[__B|"
                                                    "[__C|3[__D|]§: 3 [__D|")));
-    EXPECT_EQ(k.GesammelteModelle, k.FormelnListe);
+    EXPECT_EQ(k.dateien.GesammelteModelle, k.listen.FormelnListe);
 }
 
 TEST_F(Definitionsdateien, MissingModelFile6AIsCreatedEmpty) {
@@ -113,7 +113,7 @@ TEST_F(Definitionsdateien, NextModelNumber) {
         {"", "1"}, {"7", "8"}, {" 9 ", "10"}, {"099", "100"}, {"99999999999999999999", "100000000000000000000"}};
     for (const auto& [n, folge] : fälle) {
         EXPECT_EQ(fFolgeModell(k, QString::fromLatin1(n)), QString::fromLatin1(folge)) << n;
-        EXPECT_EQ(k.Modellnummer, QString::fromLatin1(folge));
+        EXPECT_EQ(k.dateien.Modellnummer, QString::fromLatin1(folge));
     }
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
     EXPECT_EQ(fFolgeModell(k, QStringLiteral("1a")), QString());

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELKOR_FIXTURES "/catalogue/Kurse.csv"), Kursdatei()));
     }
     QStringList Einträge() const {
-        QStringList e = k.Währungseinheiten.split(u'|', Qt::SkipEmptyParts);
+        QStringList e = k.dateien.Währungseinheiten.split(u'|', Qt::SkipEmptyParts);
         return e.mid(2);   // after franc and rappen
     }
 };
@@ -32,7 +32,7 @@ protected:
 TEST_F(Devisenkurse, RateFileBecomesCurrencyUnits) {
     KopiereFixture();
     fDevisenkursEinheiten(k);
-    EXPECT_TRUE(k.Währungseinheiten.startsWith(
+    EXPECT_TRUE(k.dateien.Währungseinheiten.startsWith(
         QStringLiteral(";Geld: Fr, CHF = ¦Franken [Fr] 1 « » ve|;Geld: Rp = Rappen [Fr] 0.01 « » ov|")));
     const QStringList erwartet = {
         QStringLiteral(";: AED = Vereinigte_Arabische_Emirate_Dirham [Fr] 0.24251831 « » ve"),
@@ -49,17 +49,17 @@ TEST_F(Devisenkurse, RateFileBecomesCurrencyUnits) {
         QStringLiteral(";: XTS = BadLand_x_Münze_a_bc [Fr] 0.5 « » ve"),
     };
     EXPECT_EQ(Einträge(), erwartet);   // the line after the empty line is not read
-    EXPECT_EQ(k.Kursdatum, QStringLiteral("14.12.2026"));
+    EXPECT_EQ(k.dateien.Kursdatum, QStringLiteral("14.12.2026"));
 }
 
 TEST_F(Devisenkurse, CurrencyUnitsLoadIntoTheUnitCatalogue) {
     KopiereFixture();
     LadeKataloge(k);
     EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(u'\n').toStdString();
-    EXPECT_EQ(k.AnzahlEinheiten, 140 + 11);
-    EXPECT_EQ(k.Kursdatum, QStringLiteral("14.12.2026"));
-    EXPECT_EQ(k.AnzahlBasisDimensionen, 9);
-    const Katalogeintrag& euro = k.Einheiten[21];
+    EXPECT_EQ(k.tabellen.AnzahlEinheiten, 140 + 11);
+    EXPECT_EQ(k.dateien.Kursdatum, QStringLiteral("14.12.2026"));
+    EXPECT_EQ(k.basis.AnzahlBasisDimensionen, 9);
+    const Katalogeintrag& euro = k.tabellen.Einheiten[21];
     EXPECT_EQ(euro.Symbole[1], QStringLiteral("€"));
     EXPECT_EQ(euro.Symbole[2], QStringLiteral("EUR"));
     EXPECT_EQ(euro.Bezeichnung, QStringLiteral("Euro"));
@@ -72,8 +72,8 @@ TEST_F(Devisenkurse, CurrencyUnitsLoadIntoTheUnitCatalogue) {
 TEST_F(Devisenkurse, MissingFileMeansNoRatesAndStaysMissing) {
     LadeKataloge(k);
     EXPECT_FALSE(QFileInfo::exists(Kursdatei()));
-    EXPECT_EQ(k.Kursdatum, QStringLiteral("unbekannt"));
-    EXPECT_EQ(k.AnzahlEinheiten, 140);
+    EXPECT_EQ(k.dateien.Kursdatum, QStringLiteral("unbekannt"));
+    EXPECT_EQ(k.tabellen.AnzahlEinheiten, 140);
 }
 
 TEST_F(Devisenkurse, WhereTheRateLinesBeginAndEnd) {
@@ -134,8 +134,8 @@ TEST_F(Devisenkurse, CodesThatAreNoCurrencyAreSkippedSilently) {
           std::tuple{"MVA", "m^2*kg*s^-3", 1e6}}) {
         QString n = QString::fromUtf8(name);
         ASSERT_TRUE(fSucheNormEinheit(k, n, QStringLiteral("1"))) << name;
-        EXPECT_EQ(k.NormEinheit.NormMass, QString::fromUtf8(mass)) << name;
-        EXPECT_EQ(fZahl(k.NormEinheit.NormFaktor), faktor) << name;
+        EXPECT_EQ(k.auflösung.NormEinheit.NormMass, QString::fromUtf8(mass)) << name;
+        EXPECT_EQ(fZahl(k.auflösung.NormEinheit.NormFaktor), faktor) << name;
     }
 }
 
@@ -147,16 +147,16 @@ TEST_F(Devisenkurse, MoreRatesThanRoomKeepTheBuiltInUnits) {
     zeilen.append(QStringLiteral("Ende."));
     Datei(QStringLiteral("Kurse.csv"), zeilen);
     LadeKataloge(k);
-    EXPECT_EQ(k.AnzahlEinheiten, 300);
-    EXPECT_EQ(k.Einheiten[300].Bezeichnung, QStringLiteral("Standard_Atmosphärendruck"));
-    EXPECT_EQ(k.AnzahlBasisDimensionen, 9);
-    EXPECT_EQ(k.AnzahlKombiEinheiten, 17);
+    EXPECT_EQ(k.tabellen.AnzahlEinheiten, 300);
+    EXPECT_EQ(k.tabellen.Einheiten[300].Bezeichnung, QStringLiteral("Standard_Atmosphärendruck"));
+    EXPECT_EQ(k.basis.AnzahlBasisDimensionen, 9);
+    EXPECT_EQ(k.basis.AnzahlKombiEinheiten, 17);
     // 160 currencies fit; the other 40 are named in one information message.
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(fCode(160) + QStringLiteral(", ") + fCode(161)));
     EXPECT_TRUE(dienste.Meldungen[0].contains(fCode(199)));
     EXPECT_FALSE(dienste.Meldungen[0].contains(fCode(159)));
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
 }
 
 }  // namespace

@@ -15,14 +15,14 @@ protected:
     void SetUp() override {
         LadeKataloge(k);
         dienste.Meldungen.clear();
-        k.FehlerAnzahl = 0;
+        k.melder.FehlerAnzahl = 0;
     }
 
     // Resolves name with power; the answer as "mass|faktor|versatz|vorsatz".
     QString Finde(const char* name, const char* potenz) {
         QString n = u(name), p = u(potenz);
         FindeNormEinheit(k, n, p);
-        const EinheitNorm& e = k.NormEinheit;
+        const EinheitNorm& e = k.auflösung.NormEinheit;
         return e.NormMass + u'|' + e.NormFaktor + u'|' + e.NormVersatz + u'|' + e.VorsatzFaktor;
     }
 };
@@ -48,7 +48,7 @@ TEST_F(Einheitenalgebra, FindeNormEinheit) {
         {"dyn", "1", "m*kg*s^-2|0.00001||"},
     };
     for (const auto& f : fälle) EXPECT_EQ(Finde(f.name, f.potenz), u(f.antwort)) << f.name << " " << f.potenz;
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 }
 
@@ -74,7 +74,7 @@ TEST_F(Einheitenalgebra, UnbekannterNameIstNurInformation) {
         EXPECT_TRUE(dienste.Meldungen[0].startsWith(u"140")) << dienste.Meldungen[0].toStdString();
         EXPECT_TRUE(dienste.Meldungen[0].contains(u(name))) << name;
     }
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
 }
 
 TEST_F(Einheitenalgebra, Verkettung) {
@@ -103,18 +103,18 @@ TEST_F(Einheitenalgebra, Verkettung) {
     for (const auto& f : fälle)
         EXPECT_EQ(fVerkettung(k, u(f.links), u(f.rechts), u(f.op)), u(f.ergebnis))
             << f.links << " " << f.op << " " << f.rechts;
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
 }
 
 TEST_F(Einheitenalgebra, VerkettungMeldetUnbekanntesUndOperator) {
     EXPECT_EQ(fVerkettung(k, u("x^2"), u("m"), u("*")), u("m"));
-    ASSERT_EQ(k.FehlerAnzahl, 1);
+    ASSERT_EQ(k.melder.FehlerAnzahl, 1);
     EXPECT_TRUE(dienste.Meldungen.value(0).startsWith(u"151"));
     EXPECT_TRUE(dienste.Meldungen.value(0).contains(u"x"));
-    k.FehlerAnzahl = 0;
+    k.melder.FehlerAnzahl = 0;
     dienste.Meldungen.clear();
     EXPECT_EQ(fVerkettung(k, u("m"), u("s"), u("%")), u("m*s^-1"));
-    EXPECT_EQ(k.FehlerAnzahl, 1);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 1);
     EXPECT_TRUE(dienste.Meldungen.value(0).startsWith(u"152"));
 }
 
@@ -137,10 +137,10 @@ TEST_F(Einheitenalgebra, Potenziere) {
     };
     for (const auto& f : fälle)
         EXPECT_EQ(fPotenziere(k, u(f.ausdruck), u(f.potenz)), u(f.ergebnis)) << f.ausdruck << " ^ " << f.potenz;
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
 
     fPotenziere(k, u("m"), QString());
-    EXPECT_EQ(k.FehlerAnzahl, 1);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 1);
     EXPECT_TRUE(dienste.Meldungen.value(0).startsWith(u"149"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(Einheitenalgebra, MassVorschlag) {
         {"", ""},
     };
     for (const auto& f : fälle) EXPECT_EQ(fMassVorschlag(k, u(f.basis)), u(f.vorschlag)) << f.basis;
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
 }
 
 TEST(MassAlsBruch, SchreibtNegativePotenzenAlsTeiler) {

@@ -146,8 +146,8 @@ bool fRichtigGerundet(const QString& text, long double bezug) {
 }
 
 QString fKonstantenWert(const Katalogkern& k, const QString& symbol) {
-    for (int i = 1; i <= k.AnzahlKonstanten; ++i) {
-        const Katalogeintrag& e = k.Konstanten[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= k.tabellen.AnzahlKonstanten; ++i) {
+        const Katalogeintrag& e = k.tabellen.Konstanten[static_cast<std::size_t>(i)];
         if (e.Bezeichnung == symbol) return e.Wert;
         for (const QString& s : e.Symbole)
             if (s == symbol) return e.Wert;
@@ -166,10 +166,10 @@ TEST_F(Einheitenwerte, DieStellenwerteDerSchreibweisen) {
 
 TEST_F(Einheitenwerte, JederFaktorIstDerRichtigGerundeteBezugswert) {
     LadeKataloge(k);
-    ASSERT_EQ(k.AnzahlEinheiten, 140);
+    ASSERT_EQ(k.tabellen.AnzahlEinheiten, 140);
     std::set<QString> gesehen;
-    for (int i = 1; i <= k.AnzahlEinheiten; ++i) {
-        const Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= k.tabellen.AnzahlEinheiten; ++i) {
+        const Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
         gesehen.insert(e.Bezeichnung);
         const std::string name = e.Bezeichnung.toStdString() + " (" + e.Wert.toStdString() + ")";
         if (fAusnahmen().count(e.Bezeichnung)) continue;
@@ -211,7 +211,7 @@ TEST_F(Einheitenwerte, DefinierteKonstanten) {
 // for every unit and every constant, as the unit algebra writes its results.
 TEST_F(Einheitenwerte, JederBasisausdruckIstKanonisch) {
     LadeKataloge(k);
-    ASSERT_EQ(k.AnzahlBasisDimensionen, 9);
+    ASSERT_EQ(k.basis.AnzahlBasisDimensionen, 9);
     auto prüfe = [&](const Katalogeintrag& e) {
         int letzter = 0;
         for (const QString& faktor : e.Basiseinheit.split(u'*')) {
@@ -225,23 +225,23 @@ TEST_F(Einheitenwerte, JederBasisausdruckIstKanonisch) {
         }
         EXPECT_EQ(e.Basiseinheit, fVerkettung(k, e.Basiseinheit, QStringLiteral("1"), QStringLiteral("*"))) << e.Bezeichnung.toStdString();
     };
-    for (int i = 1; i <= k.AnzahlEinheiten; ++i) prüfe(k.Einheiten[static_cast<std::size_t>(i)]);
-    for (int i = 1; i <= k.AnzahlKonstanten; ++i) prüfe(k.Konstanten[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= k.tabellen.AnzahlEinheiten; ++i) prüfe(k.tabellen.Einheiten[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= k.tabellen.AnzahlKonstanten; ++i) prüfe(k.tabellen.Konstanten[static_cast<std::size_t>(i)]);
 
     const std::pair<const char*, const char*> fälle[] = {
         {"¦Coulomb", "s*A"}, {"¦Oersted", "m^-1*A"}, {"¦Röntgen", "kg^-1*s*A"},
     };
     for (const auto& [name, basis] : fälle) {
         bool gefunden = false;
-        for (int i = 1; i <= k.AnzahlEinheiten; ++i) {
-            const Katalogeintrag& e = k.Einheiten[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= k.tabellen.AnzahlEinheiten; ++i) {
+            const Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
             if (e.Bezeichnung != QString::fromUtf8(name)) continue;
             gefunden = true;
             EXPECT_EQ(e.Basiseinheit, QString::fromUtf8(basis)) << name;
         }
         EXPECT_TRUE(gefunden) << name;
     }
-    EXPECT_EQ(k.KombiEinheiten[12].Basisausdruck, QStringLiteral("s*A"));   // the coulomb among the derived units
+    EXPECT_EQ(k.basis.KombiEinheiten[12].Basisausdruck, QStringLiteral("s*A"));   // the coulomb among the derived units
     EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(u'\n').toStdString();
 }
 

@@ -15,25 +15,25 @@ using Kataloge = KatalogTest;
 
 // The row of a unit with that name, or null.
 const Katalogeintrag* fEinheit(const Katalogkern& k, const QString& bezeichnung) {
-    for (int i = 1; i <= k.AnzahlEinheiten; ++i)
-        if (k.Einheiten[static_cast<std::size_t>(i)].Bezeichnung == bezeichnung) return &k.Einheiten[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= k.tabellen.AnzahlEinheiten; ++i)
+        if (k.tabellen.Einheiten[static_cast<std::size_t>(i)].Bezeichnung == bezeichnung) return &k.tabellen.Einheiten[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
 TEST_F(Kataloge, WithoutRateFileTheBuiltInListsLoadWithoutMessage) {
     LadeKataloge(k);
-    EXPECT_EQ(k.AnzahlVorsätze, 20);
-    EXPECT_EQ(k.AnzahlFunktionen, 43);
-    EXPECT_EQ(k.AnzahlKonstanten, 42);
-    EXPECT_EQ(k.AnzahlEinheiten, 140);
+    EXPECT_EQ(k.tabellen.AnzahlVorsätze, 20);
+    EXPECT_EQ(k.tabellen.AnzahlFunktionen, 43);
+    EXPECT_EQ(k.tabellen.AnzahlKonstanten, 42);
+    EXPECT_EQ(k.tabellen.AnzahlEinheiten, 140);
     EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(u'\n').toStdString();
-    EXPECT_EQ(k.FehlerAnzahl, 0);
-    EXPECT_EQ(k.Kursdatum, QStringLiteral("unbekannt"));
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
+    EXPECT_EQ(k.dateien.Kursdatum, QStringLiteral("unbekannt"));
     // The consumed list texts are empty; the search text keeps them all.
-    EXPECT_TRUE(k.VorsätzeListe.isEmpty());
-    EXPECT_TRUE(k.EinheitenListe.isEmpty());
-    EXPECT_TRUE(k.Suchtext.startsWith(QStringLiteral("1A\\\\\\Sonderzeichen|Runde Klammern; ( )|")));
-    EXPECT_TRUE(k.Suchtext.contains(QStringLiteral("5D\\\\\\Druck-Einheiten|")));
+    EXPECT_TRUE(k.listen.VorsätzeListe.isEmpty());
+    EXPECT_TRUE(k.listen.EinheitenListe.isEmpty());
+    EXPECT_TRUE(k.listen.Suchtext.startsWith(QStringLiteral("1A\\\\\\Sonderzeichen|Runde Klammern; ( )|")));
+    EXPECT_TRUE(k.listen.Suchtext.contains(QStringLiteral("5D\\\\\\Druck-Einheiten|")));
     const Katalogeintrag* chf = fEinheit(k, QStringLiteral("¦Franken"));
     ASSERT_NE(chf, nullptr);
     EXPECT_EQ(chf->Symbole[2], QStringLiteral("CHF"));
@@ -42,9 +42,9 @@ TEST_F(Kataloge, WithoutRateFileTheBuiltInListsLoadWithoutMessage) {
 
 TEST_F(Kataloge, BaseDimensionsAndDerivedUnitsInListOrder) {
     LadeKataloge(k);
-    ASSERT_EQ(k.AnzahlBasisDimensionen, 9);
+    ASSERT_EQ(k.basis.AnzahlBasisDimensionen, 9);
     const QStringList erwartet = {"1", "Fr", "m", "kg", "cd", "K", "s", "mol", "A"};
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(k.BasisDimensionen[static_cast<std::size_t>(i)], erwartet[i - 1]);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(k.basis.BasisDimensionen[static_cast<std::size_t>(i)], erwartet[i - 1]);
 
     struct Kombi {
         const char* symbol;
@@ -62,26 +62,26 @@ TEST_F(Kataloge, BaseDimensionsAndDerivedUnitsInListOrder) {
         {"T", "¦Tesla", "kg*s^-2*A^-1"},         {"Wb", "¦Weber", "m^2*kg*s^-2*A^-1"},
         {"Pa", "¦Pascal", "m^-1*kg*s^-2"},
     };
-    ASSERT_EQ(k.AnzahlKombiEinheiten, 17);
+    ASSERT_EQ(k.basis.AnzahlKombiEinheiten, 17);
     for (int i = 1; i <= 17; ++i) {
-        const KombiEinheit& e = k.KombiEinheiten[static_cast<std::size_t>(i)];
+        const KombiEinheit& e = k.basis.KombiEinheiten[static_cast<std::size_t>(i)];
         EXPECT_EQ(e.Symbolausdruck, QString::fromUtf8(kombi[i - 1].symbol)) << i;
         EXPECT_EQ(e.Bezeichnung, QString::fromUtf8(kombi[i - 1].name)) << i;
         EXPECT_EQ(e.Basisausdruck, QString::fromUtf8(kombi[i - 1].basis)) << i;
         const QString basis = QString::fromUtf8(kombi[i - 1].basis);
-        EXPECT_EQ(k.KombiEinheitenInvers[static_cast<std::size_t>(i)].Symbolausdruck,
+        EXPECT_EQ(k.basis.KombiEinheitenInvers[static_cast<std::size_t>(i)].Symbolausdruck,
                   QString::fromUtf8(kombi[i - 1].symbol) + QStringLiteral("^-1"));
-        EXPECT_EQ(k.KombiEinheitenInvers[static_cast<std::size_t>(i)].Basisausdruck,
+        EXPECT_EQ(k.basis.KombiEinheitenInvers[static_cast<std::size_t>(i)].Basisausdruck,
                   fPotenziere(k, basis, QStringLiteral("-1")));
-        EXPECT_EQ(k.KombiEinheitenInversQuadrat[static_cast<std::size_t>(i)].Symbolausdruck,
+        EXPECT_EQ(k.basis.KombiEinheitenInversQuadrat[static_cast<std::size_t>(i)].Symbolausdruck,
                   QString::fromUtf8(kombi[i - 1].symbol) + QStringLiteral("^-2"));
-        EXPECT_TRUE(k.KombiEinheitenQuadrat[static_cast<std::size_t>(i)].Bezeichnung.isEmpty());
+        EXPECT_TRUE(k.basis.KombiEinheitenQuadrat[static_cast<std::size_t>(i)].Bezeichnung.isEmpty());
     }
 }
 
 TEST_F(Kataloge, RowsOfTrickyEntries) {
     LadeKataloge(k);
-    const Katalogeintrag& mikro = k.Vorsätze[7];
+    const Katalogeintrag& mikro = k.tabellen.Vorsätze[7];
     EXPECT_EQ(mikro.Bezeichnung, QStringLiteral("Mikro"));
     EXPECT_EQ(mikro.SymbolAnzahl, QStringLiteral("2"));
     EXPECT_EQ(mikro.Symbole[1], QStringLiteral("µ"));
@@ -89,14 +89,14 @@ TEST_F(Kataloge, RowsOfTrickyEntries) {
     EXPECT_EQ(mikro.Basiseinheit, QStringLiteral("10^-6"));
     EXPECT_EQ(mikro.Wert, QStringLiteral("1e-6"));
 
-    EXPECT_EQ(k.Funktionen[1].Bezeichnung, QStringLiteral("<khmz()>"));
-    EXPECT_EQ(k.Funktionen[1].Basiseinheit, QString());
-    EXPECT_EQ(k.Funktionen[10].Bezeichnung, QStringLiteral("<~(\\)>"));
-    EXPECT_EQ(k.Funktionen[11].Bezeichnung, QStringLiteral("<rund(\\)>"));
+    EXPECT_EQ(k.tabellen.Funktionen[1].Bezeichnung, QStringLiteral("<khmz()>"));
+    EXPECT_EQ(k.tabellen.Funktionen[1].Basiseinheit, QString());
+    EXPECT_EQ(k.tabellen.Funktionen[10].Bezeichnung, QStringLiteral("<~(\\)>"));
+    EXPECT_EQ(k.tabellen.Funktionen[11].Bezeichnung, QStringLiteral("<rund(\\)>"));
 
-    EXPECT_EQ(k.Konstanten[1].Bezeichnung, QStringLiteral("<jetzt>"));
-    EXPECT_EQ(k.Konstanten[1].Wert, QStringLiteral("j"));
-    const Katalogeintrag& pi = k.Konstanten[19];
+    EXPECT_EQ(k.tabellen.Konstanten[1].Bezeichnung, QStringLiteral("<jetzt>"));
+    EXPECT_EQ(k.tabellen.Konstanten[1].Wert, QStringLiteral("j"));
+    const Katalogeintrag& pi = k.tabellen.Konstanten[19];
     EXPECT_EQ(pi.Symbole[1], QStringLiteral("<ludolfko>"));
     EXPECT_EQ(pi.Symbole[2], QStringLiteral("<pi>"));
     EXPECT_EQ(pi.Bezeichnung, QStringLiteral("¶"));
@@ -195,19 +195,19 @@ TEST_F(Kataloge, TrickyEntriesAreByteExactInWindows1252) {
 
 TEST_F(Kataloge, LoaderMessages) {
     // A prefix with text between the offset marks is reported and still loaded.
-    k.VorsätzeListe = QStringLiteral("v_x: k = Kilo [10^3] 1e3«x»|v_y: M = Mega [10^6] 1e6«»|");
+    k.listen.VorsätzeListe = QStringLiteral("v_x: k = Kilo [10^3] 1e3«x»|v_y: M = Mega [10^6] 1e6«»|");
     EXPECT_TRUE(LadeListe(k, Katalogart::Vorsätze));
-    EXPECT_EQ(k.AnzahlVorsätze, 2);
+    EXPECT_EQ(k.tabellen.AnzahlVorsätze, 2);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("v_x: k = Kilo [10^3] 1e3«x»| 'Zusatztext'")));
 
     // A unit with a wrong kind ends the unit loading; the faulty row stays counted.
     for (const char* art : {"vo", "v,"}) {
-        k.EinheitenListe = QStringLiteral(";L: m = ¦Meter [m] 1 « » ve|;L: x = X [m] 2 « » ") + QString::fromLatin1(art) +
+        k.listen.EinheitenListe = QStringLiteral(";L: m = ¦Meter [m] 1 « » ve|;L: x = X [m] 2 « » ") + QString::fromLatin1(art) +
                            QStringLiteral("|;L: y = Y [m] 3 « » ve|");
         EXPECT_FALSE(LadeListe(k, Katalogart::Einheiten));
-        EXPECT_EQ(k.AnzahlEinheiten, 2) << art;
-        EXPECT_EQ(k.EinheitenListe, QStringLiteral(";L: y = Y [m] 3 « » ve|"));   // neither parsed nor shown
+        EXPECT_EQ(k.tabellen.AnzahlEinheiten, 2) << art;
+        EXPECT_EQ(k.listen.EinheitenListe, QStringLiteral(";L: y = Y [m] 3 « » ve|"));   // neither parsed nor shown
     }
 
     struct Fall {
@@ -225,11 +225,11 @@ TEST_F(Kataloge, LoaderMessages) {
         {Katalogart::Einheiten, QStringLiteral(";L: z = Z [m] 1 « » ov|"), 0, true},
     };
     for (const Fall& f : fälle) {
-        QString& liste = f.art == Katalogart::Funktionen   ? k.FunktionenListe
-                         : f.art == Katalogart::Konstanten ? k.KonstantenListe
-                                                           : k.EinheitenListe;
+        QString& liste = f.art == Katalogart::Funktionen   ? k.listen.FunktionenListe
+                         : f.art == Katalogart::Konstanten ? k.listen.KonstantenListe
+                                                           : k.listen.EinheitenListe;
         liste = f.eintrag;
-        k.FehlerAnzahl = 0;
+        k.melder.FehlerAnzahl = 0;
         dienste.Meldungen.clear();
         EXPECT_EQ(LadeListe(k, f.art), f.vollständig) << f.eintrag.toStdString();
         if (f.nummer == 0) {
@@ -244,10 +244,10 @@ TEST_F(Kataloge, LoaderMessages) {
 
 TEST_F(Kataloge, MissingGramLeavesEightBaseDimensions) {
     LadeEinheitenListe(k);
-    k.EinheitenListe.remove(QStringLiteral(";Masse(m): g = ¦Gramm [kg] 0.001 « » ve|"));
+    k.listen.EinheitenListe.remove(QStringLiteral(";Masse(m): g = ¦Gramm [kg] 0.001 « » ve|"));
     ASSERT_TRUE(LadeListe(k, Katalogart::Einheiten));
     LadeBasisDimensionenUndKombiEinheiten(k);
-    EXPECT_EQ(k.AnzahlBasisDimensionen, 8);
+    EXPECT_EQ(k.basis.AnzahlBasisDimensionen, 8);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("Anzahl BD <> 9")));
 }

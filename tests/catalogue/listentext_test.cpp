@@ -21,25 +21,25 @@ TEST_F(Listentext, EntriesEndAtBarAndLeadingBlanksGo) {
         {QStringLiteral("  x |  y|"), {QStringLiteral("x |"), QStringLiteral("y|")}},
     };
     for (const Fall& f : fälle) {
-        k.TabellenListe = f.liste;
+        k.listen.TabellenListe = f.liste;
         QStringList gesehen;
-        while (!k.TabellenListe.isEmpty()) {
-            NimmKopfZeileAus(k, k.TabellenListe);
-            gesehen.append(k.Listenzeile);
+        while (!k.listen.TabellenListe.isEmpty()) {
+            NimmKopfZeileAus(k, k.listen.TabellenListe);
+            gesehen.append(k.listen.Listenzeile);
         }
         EXPECT_EQ(gesehen, f.einträge) << f.liste.toStdString();
     }
 }
 
 TEST_F(Listentext, HeadOpensItsGridListInUpperCase) {
-    k.TabellenListe = QStringLiteral("3A\\\\\\Konstante|x|6b\\\\\\y|z|");
-    NimmKopfZeileAus(k, k.TabellenListe);
-    EXPECT_EQ(k.Listenzeile, QStringLiteral("|"));   // no ":", so the loaders skip it
-    EXPECT_EQ(k.ComboposAktuell, QStringLiteral("3A"));
-    NimmKopfZeileAus(k, k.TabellenListe);
-    NimmKopfZeileAus(k, k.TabellenListe);
-    EXPECT_EQ(k.ComboposAktuell, QStringLiteral("6B"));
-    NimmKopfZeileAus(k, k.TabellenListe);
+    k.listen.TabellenListe = QStringLiteral("3A\\\\\\Konstante|x|6b\\\\\\y|z|");
+    NimmKopfZeileAus(k, k.listen.TabellenListe);
+    EXPECT_EQ(k.listen.Listenzeile, QStringLiteral("|"));   // no ":", so the loaders skip it
+    EXPECT_EQ(k.listen.ComboposAktuell, QStringLiteral("3A"));
+    NimmKopfZeileAus(k, k.listen.TabellenListe);
+    NimmKopfZeileAus(k, k.listen.TabellenListe);
+    EXPECT_EQ(k.listen.ComboposAktuell, QStringLiteral("6B"));
+    NimmKopfZeileAus(k, k.listen.TabellenListe);
     EXPECT_EQ(Liste(2), QStringList({QStringLiteral("3A Konstante"), QStringLiteral("x")}));
     EXPECT_EQ(Liste(11), QStringList({QStringLiteral("6b y"), QStringLiteral("z")}));
 }
@@ -50,31 +50,31 @@ TEST_F(Listentext, AListOutsideTheKernIsRefusedUnchanged) {
     EXPECT_EQ(fremd, QStringLiteral("a|b|"));
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("Unbekannte Liste")));
-    EXPECT_EQ(k.FehlerAnzahl, 1);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 1);
 }
 
 TEST_F(Listentext, FieldsOfADefinitionEntry) {
-    k.ZeilenRest = QStringLiteral("k = Kilo [10^3] 1e3«»|");
+    k.listen.ZeilenRest = QStringLiteral("k = Kilo [10^3] 1e3«»|");
     QStringList felder;
     for (const char* t : {"=", "[", "]", "«", "|"}) {
         felder.append(fNimmKopfAusZeilenRest(k, QString::fromUtf8(t)));
-        EXPECT_TRUE(k.TrennerGefunden) << t;
+        EXPECT_TRUE(k.listen.TrennerGefunden) << t;
     }
     EXPECT_EQ(felder, QStringList({QStringLiteral("k"), QStringLiteral("Kilo"), QStringLiteral("10^3"),
                                    QStringLiteral("1e3"), QStringLiteral("»")}));
-    EXPECT_EQ(k.ZeilenRest, QString());
+    EXPECT_EQ(k.listen.ZeilenRest, QString());
 }
 
 TEST_F(Listentext, MissingOrEmptyDelimiter) {
-    k.ZeilenRest = QStringLiteral("ab");
+    k.listen.ZeilenRest = QStringLiteral("ab");
     EXPECT_EQ(fNimmKopfAusZeilenRest(k, QStringLiteral(",")), QString());
-    EXPECT_FALSE(k.TrennerGefunden);
-    EXPECT_EQ(k.ZeilenRest, QStringLiteral("ab"));
+    EXPECT_FALSE(k.listen.TrennerGefunden);
+    EXPECT_EQ(k.listen.ZeilenRest, QStringLiteral("ab"));
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 
     EXPECT_EQ(fNimmKopfAusZeilenRest(k, QString()), QString());
-    EXPECT_TRUE(k.TrennerGefunden);
-    EXPECT_EQ(k.ZeilenRest, QStringLiteral("ab"));
+    EXPECT_TRUE(k.listen.TrennerGefunden);
+    EXPECT_EQ(k.listen.ZeilenRest, QStringLiteral("ab"));
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(QStringLiteral("Es fehlt ein MitDelimiter")));
 }
@@ -101,7 +101,7 @@ TEST_F(Listentext, InvalidCodesAndIndexesAreAnnouncedAndNeverUsed) {
     // An item for an invalid code goes nowhere and counts nothing.
     ComboEintrag(k, QStringLiteral("x"), QStringLiteral("9Z"));
     for (int i = 0; i < 43; ++i) EXPECT_TRUE(Liste(i).isEmpty());
-    EXPECT_EQ(k.EintragZähler, 0);
+    EXPECT_EQ(k.listen.EintragZähler, 0);
 }
 
 TEST_F(Listentext, MarkerAfterEveryFifthEntry) {

@@ -30,10 +30,10 @@ protected:
         f.write(inhalt);
     }
     void auswertung(int zeile, const QString& gelesen, const QString& symbol) {
-        k.FehlerAnzahl = 0;
-        k.FormelNummer = static_cast<qint16>(zeile);
-        k.GelesenerText = gelesen;
-        k.Symbol = symbol;
+        k.melder.FehlerAnzahl = 0;
+        k.melder.FormelNummer = static_cast<qint16>(zeile);
+        k.melder.GelesenerText = gelesen;
+        k.melder.Symbol = symbol;
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(Melder, ErsteMeldungZeigtEingebautenTextUndNotiertIhn) {
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_EQ(dienste.Meldungen[0], QString::fromUtf8("116: Im Ausdruck «5/0», beim Symbol, «0», Division durch null."));
     EXPECT_EQ(datei(), "098 Im Ausdruck\r\n099 beim Symbol\r\n116 Division durch null\r\n");
-    EXPECT_EQ(k.FehlerAnzahl, 1);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 1);
 
     auswertung(3, "5/0", "0");
     MeldeFehler(k, "RechneWert", 116, "Division durch null");
@@ -67,12 +67,12 @@ TEST_F(Melder, WortlautAusDerDateiUndVariablerTeilAusDemAufruf) {
 TEST_F(Melder, ZaehlenUndZeigen) {
     auswertung(1, "", "");
     MeldeFehler(k, info, 301, "Info eins");          // count 0: shown without line mark
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
     MeldeFehler(k, "x", 110, QString::fromUtf8("überzähliger Punkt"));   // first error: shown
     MeldeFehler(k, info, 301, "Info eins");          // after one error: shown with line mark
     MeldeFehler(k, "x", 111, "zweiter Fehler");      // second error: counted, not shown
     MeldeFehler(k, info, 301, "Info eins");          // after two errors: not shown
-    EXPECT_EQ(k.FehlerAnzahl, 2);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 2);
     EXPECT_EQ(dienste.Meldungen, (QStringList{"301: Info eins.", QString::fromUtf8("110: überzähliger Punkt."),
                                               QString::fromUtf8("301: in der Formel §1:Info eins.")}));
 }

@@ -16,9 +16,9 @@ using Nachschlagen = KatalogTest;
 TEST_F(Nachschlagen, ReloadedUnitListGivesTheNewAnswers) {
     LadeVorsätzeListe(k);
     LadeEinheitenListe(k);
-    const QString einheiten = k.EinheitenListe;
+    const QString einheiten = k.listen.EinheitenListe;
     const auto lade = [&](const QString& liste) {
-        k.EinheitenListe = liste;
+        k.listen.EinheitenListe = liste;
         ASSERT_TRUE(LadeListe(k, Katalogart::Einheiten));
         LadeBasisDimensionenUndKombiEinheiten(k);
     };
@@ -29,7 +29,7 @@ TEST_F(Nachschlagen, ReloadedUnitListGivesTheNewAnswers) {
     const auto frage = [&] {
         QString name = QStringLiteral("in");
         EXPECT_TRUE(fSucheNormEinheit(k, name, QStringLiteral("1")));
-        return Antwort{k.NormEinheit.NormFaktor, fMassVorschlag(k, QStringLiteral("m^2*kg*s^-2"))};
+        return Antwort{k.auflösung.NormEinheit.NormFaktor, fMassVorschlag(k, QStringLiteral("m^2*kg*s^-2"))};
     };
     const Antwort vorher = frage();
     EXPECT_EQ(vorher.faktor, QStringLiteral("0.0254"));

@@ -22,31 +22,31 @@ class Auswerter : public Formelkern {
 protected:
     // Prepares and evaluates the formula of a line; the stored value ("" when nothing was stored).
     QString Rechne(const char* formel, int zeile = 0) {
-        k.FormelNummer = static_cast<qint16>(zeile);
-        k.ZeilenMasszahl[zeile][0].clear();
-        k.ZeilenEinheit[zeile][0].clear();
+        k.melder.FormelNummer = static_cast<qint16>(zeile);
+        k.zeilen.ZeilenMasszahl[zeile][0].clear();
+        k.zeilen.ZeilenEinheit[zeile][0].clear();
         fenster.Formeln[zeile] = u(formel);
         fenster.Resultate[zeile] = u("alt");
         NormiereFormeltext(k);
         AusdruckAuswerten(k);
-        return k.ZeilenMasszahl[zeile][0];
+        return k.zeilen.ZeilenMasszahl[zeile][0];
     }
     // Evaluates a text exactly as given, without text preparation.
     QString RechneRoh(const char* text) {
-        k.FormelNummer = 0;
-        k.ZeilenMasszahl[0][0].clear();
-        k.Formelrest = u(text);
-        k.GelesenerText.clear();
-        k.Wertstapel.fill(QString());
-        k.Massstapel.fill(QString());
-        k.Imaginärstapel.fill(QString());
-        k.nWerte = k.nMasse = k.nImaginärwerte = 0;
-        k.ImImaginärteil = false;
+        k.melder.FormelNummer = 0;
+        k.zeilen.ZeilenMasszahl[0][0].clear();
+        k.leser.Formelrest = u(text);
+        k.melder.GelesenerText.clear();
+        k.stapel.Wertstapel.fill(QString());
+        k.stapel.Massstapel.fill(QString());
+        k.stapel.Imaginärstapel.fill(QString());
+        k.stapel.nWerte = k.stapel.nMasse = k.stapel.nImaginärwerte = 0;
+        k.leser.ImImaginärteil = false;
         LiesSymbol(k);
         AusdruckAuswerten(k);
-        return k.ZeilenMasszahl[0][0];
+        return k.zeilen.ZeilenMasszahl[0][0];
     }
-    QString Einheit(int zeile = 0) const { return k.ZeilenEinheit[zeile][0]; }
+    QString Einheit(int zeile = 0) const { return k.zeilen.ZeilenEinheit[zeile][0]; }
 };
 
 struct Wertfall {
@@ -103,13 +103,13 @@ TEST_F(Auswerter, EinheitenInBasiseinheiten) {
 
 TEST_F(Auswerter, ElektronenvoltIstKeinExponent) {
     EXPECT_FALSE(Rechne("5eV").isEmpty());
-    EXPECT_NEAR(fZahl(k.ZeilenMasszahl[0][0]), 5 * 1.602e-19, 1e-21);
+    EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[0][0]), 5 * 1.602e-19, 1e-21);
     EXPECT_EQ(Einheit(), u("m^2*kg*s^-2"));
 }
 
 TEST_F(Auswerter, UnbekannteEinheitIstNurInformation) {
     EXPECT_EQ(Rechne("3 xyz"), u("3"));
-    EXPECT_EQ(k.FehlerAnzahl, 0);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].startsWith(u"140"));
     EXPECT_TRUE(dienste.Meldungen[0].contains(u"xyz"));
@@ -134,7 +134,7 @@ TEST_F(Auswerter, FehlerSpeichernNichts) {
     for (const auto& f : fälle) {
         EXPECT_EQ(Rechne(f.formel), QString()) << f.formel;
         EXPECT_EQ(fenster.Resultate[0], QString()) << f.formel;
-        EXPECT_GE(k.FehlerAnzahl, 1) << f.formel;
+        EXPECT_GE(k.melder.FehlerAnzahl, 1) << f.formel;
         EXPECT_EQ(ErsteMeldung(), f.meldung) << f.formel;
     }
 }
@@ -152,37 +152,37 @@ TEST_F(Auswerter, FehlerDesReinenAuswerters) {
     }
     // "¡" outside the complex lexer: 101, then no operand (109) and more.
     RechneRoh("¡4");
-    EXPECT_GE(k.FehlerAnzahl, 2);
-    k.FehlerAnzahl = 0;
+    EXPECT_GE(k.melder.FehlerAnzahl, 2);
+    k.melder.FehlerAnzahl = 0;
     dienste.Meldungen.clear();
 }
 
 TEST_F(Auswerter, ImaginärschrittOhneWert) {
     RechneRoh("1");
-    k.ImImaginärteil = true;
+    k.leser.ImImaginärteil = true;
     RechneWert(k, QString());
     EXPECT_EQ(ErsteMeldung(), 115);
-    k.ImImaginärteil = false;
+    k.leser.ImImaginärteil = false;
 }
 
 TEST_F(Auswerter, ImaginärteilImKomplexModus) {
-    k.KompModus = true;
+    k.zeilen.KompModus = true;
     EXPECT_EQ(RechneRoh("3+¡4"), u("3"));
-    EXPECT_EQ(k.nImaginärwerte, 0);
-    EXPECT_EQ(k.Imaginärstapel[0], u("4"));
-    EXPECT_EQ(k.nWerte, 1);
+    EXPECT_EQ(k.stapel.nImaginärwerte, 0);
+    EXPECT_EQ(k.stapel.Imaginärstapel[0], u("4"));
+    EXPECT_EQ(k.stapel.nWerte, 1);
     EXPECT_EQ(ErsteMeldung(), 0);
-    k.KompModus = false;
+    k.zeilen.KompModus = false;
 }
 
 TEST_F(Auswerter, QuotientImImaginärteil) {
-    k.KompModus = true;
+    k.zeilen.KompModus = true;
     EXPECT_EQ(RechneRoh("3+¡8/2"), u("3"));
-    EXPECT_EQ(k.Imaginärstapel[0], u("4"));
+    EXPECT_EQ(k.stapel.Imaginärstapel[0], u("4"));
     EXPECT_EQ(ErsteMeldung(), 0);
     RechneRoh("3+¡8/0");
     EXPECT_EQ(ErsteMeldung(), 116);
-    k.KompModus = false;
+    k.zeilen.KompModus = false;
 }
 
 TEST(Namensalphabet, HatDie119Zeichen) {
@@ -201,10 +201,10 @@ TEST(Namensalphabet, HatDie119Zeichen) {
 // Inside an exponent a line value or a constant is a plain number: the power raises the unit
 // of its base, and a unit in the exponent is an error as a unit name there is.
 TEST_F(Auswerter, ZeilenwertImExponentenIstEineZahl) {
-    k.ZeilenMasszahl[1][0] = u("3");
-    k.ZeilenEinheit[1][0].clear();
-    k.ZeilenMasszahl[2][0] = u("2");
-    k.ZeilenEinheit[2][0] = u("m");
+    k.zeilen.ZeilenMasszahl[1][0] = u("3");
+    k.zeilen.ZeilenEinheit[1][0].clear();
+    k.zeilen.ZeilenMasszahl[2][0] = u("2");
+    k.zeilen.ZeilenEinheit[2][0] = u("m");
     const Wertfall fälle[] = {
         {"(2m)^§1", "8", "m^3"},
         {"§2^§1", "8", "m^3"},
@@ -239,19 +239,19 @@ TEST_F(Auswerter, Zeilenbezüge) {
     EXPECT_EQ(ErsteMeldung(), 0);
 
     // Components, and a line without value that becomes "0".
-    k.ZeilenMasszahl[0][1] = u("7");
-    k.ZeilenEinheit[0][1] = u("s");
+    k.zeilen.ZeilenMasszahl[0][1] = u("7");
+    k.zeilen.ZeilenEinheit[0][1] = u("s");
     EXPECT_EQ(Rechne("§0.y*2", 4), u("14"));
     EXPECT_EQ(Einheit(4), u("s"));
     EXPECT_EQ(Rechne("§0.Y+§0.x", 4), QString());   // s plus m
     EXPECT_EQ(ErsteMeldung(), 122);
     EXPECT_EQ(Rechne("§0.q", 4), QString());
     EXPECT_EQ(ErsteMeldung(), 320);
-    k.ZeilenMasszahl[9][0].clear();
+    k.zeilen.ZeilenMasszahl[9][0].clear();
     EXPECT_EQ(Rechne("§9+1", 9), u("1"));
-    EXPECT_EQ(k.ZeilenMasszahl[9][0], u("1"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[9][0], u("1"));
     EXPECT_EQ(Rechne("§8+1", 9), u("1"));
-    EXPECT_EQ(k.ZeilenMasszahl[8][0], u("0"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[8][0], u("0"));
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 
@@ -260,8 +260,8 @@ TEST_F(Auswerter, SpätereZeilen) {
     EXPECT_EQ(ErsteMeldung(), 108);
     EXPECT_EQ(Rechne("§5", 3), QString());
     EXPECT_EQ(ErsteMeldung(), 108);
-    k.ZugriffAufSpätere = true;
-    k.ZeilenMasszahl[5][0] = u("2");
+    k.zeilen.ZugriffAufSpätere = true;
+    k.zeilen.ZeilenMasszahl[5][0] = u("2");
     EXPECT_EQ(Rechne("§5", 3), u("2"));
     EXPECT_EQ(ErsteMeldung(), 0);
 }
@@ -284,8 +284,8 @@ TEST_F(Auswerter, StapelüberlaufIstEinFehler) {
     for (int i = 0; i < 25; ++i) tief += ")";
     EXPECT_EQ(Rechne(tief.constData()), QString());
     EXPECT_EQ(ErsteMeldung(), MeldungStapelüberlauf);
-    EXPECT_LE(k.nWerte, StapelTiefe);
-    EXPECT_LE(k.nMasse, StapelTiefe);
+    EXPECT_LE(k.stapel.nWerte, StapelTiefe);
+    EXPECT_LE(k.stapel.nMasse, StapelTiefe);
 
     // Twenty pending values are still fine.
     QByteArray zwanzig;
@@ -312,18 +312,18 @@ TEST_F(Auswerter, ZufallstexteHaltenDieGrenzen) {
         const int länge = static_cast<int>(zufall.bounded(1, 40));
         for (int i = 0; i < länge; ++i) formel += zeichen[static_cast<int>(zufall.bounded(zeichen.size()))];
         const int zeile = static_cast<int>(zufall.bounded(28));
-        k.KompModus = zufall.bounded(4) == 0;
-        k.ZugriffAufSpätere = zufall.bounded(2) == 0;
-        k.FehlerAnzahl = 0;
+        k.zeilen.KompModus = zufall.bounded(4) == 0;
+        k.zeilen.ZugriffAufSpätere = zufall.bounded(2) == 0;
+        k.melder.FehlerAnzahl = 0;
         Rechne(formel.toUtf8().constData(), zeile);
-        ASSERT_TRUE(k.nWerte >= 0 && k.nWerte <= StapelTiefe) << formel.toStdString();
-        ASSERT_TRUE(k.nMasse >= 0 && k.nMasse <= StapelTiefe) << formel.toStdString();
-        ASSERT_TRUE(k.nImaginärwerte >= 0 && k.nImaginärwerte <= StapelTiefe) << formel.toStdString();
-        for (const auto& z : k.ZeilenMasszahl)
+        ASSERT_TRUE(k.stapel.nWerte >= 0 && k.stapel.nWerte <= StapelTiefe) << formel.toStdString();
+        ASSERT_TRUE(k.stapel.nMasse >= 0 && k.stapel.nMasse <= StapelTiefe) << formel.toStdString();
+        ASSERT_TRUE(k.stapel.nImaginärwerte >= 0 && k.stapel.nImaginärwerte <= StapelTiefe) << formel.toStdString();
+        for (const auto& z : k.zeilen.ZeilenMasszahl)
             for (const QString& w : z) ASSERT_TRUE(std::isfinite(fZahl(w))) << formel.toStdString();
         dienste.Meldungen.clear();
     }
-    k.KompModus = false;
+    k.zeilen.KompModus = false;
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST_F(Bedingung, NurZeileÜberspringenBehältWerteUndRechnetWeiter) {
     zeile = 1;
     velka->RechneFormel(zeile);
     EXPECT_EQ(zeile, 1);
-    EXPECT_TRUE(k.NurZeileÜberspringen);
-    EXPECT_EQ(k.ZeilenMasszahl[1][0], u("3"));
+    EXPECT_TRUE(k.auswertung.NurZeileÜberspringen);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[1][0], u("3"));
     EXPECT_EQ(Resultat(1).BackColor(), FarbeCyan);
     EXPECT_EQ(Formel(1).BackColor(), FarbeCyan);
     EXPECT_EQ(Formel(1).Text(), u("§1, x = 4 @¨ §0 › 7 m"));
@@ -114,7 +114,7 @@ TEST_F(Bedingung, FalscheBedingungBeendetDenLauf) {
     zeile = 1;
     velka->RechneFormel(zeile);
     EXPECT_EQ(zeile, 27);
-    EXPECT_FALSE(velka->kern.NurZeileÜberspringen);
+    EXPECT_FALSE(velka->kern.auswertung.NurZeileÜberspringen);
     EXPECT_EQ(Resultat(1).Text(), QString());
     EXPECT_EQ(Resultat(1).BackColor(), FarbeCyan);
     EXPECT_EQ(velka->ComboResultat[1]->BackColor(), FarbeCyan);
@@ -126,26 +126,26 @@ TEST_F(Bedingung, FalscheBedingungBeendetDenLauf) {
 
 TEST_F(Bedingung, ZeilenZustandKommtZurück) {
     auto& k = velka->kern;
-    k.ZeilenMasszahl[4] = {u("1"), u("2"), u("3"), u("4")};
-    k.ZeilenEinheit[4] = {u("m"), u("m"), u("m"), u("")};
-    k.FormelWunschEinheit = u("km");
-    k.Bedingung = u("@1");
+    k.zeilen.ZeilenMasszahl[4] = {u("1"), u("2"), u("3"), u("4")};
+    k.zeilen.ZeilenEinheit[4] = {u("m"), u("m"), u("m"), u("")};
+    k.auswertung.FormelWunschEinheit = u("km");
+    k.auswertung.Bedingung = u("@1");
     velka->ComboResultat[4]->SetVisible(true);
     velka->TextboxResultat[4]->SetVisible(false);
     velka->TextboxResultat[4]->SetText(u("alt"));
     SichereZeilenZustand(k, -1, 4);
-    k.ZeilenMasszahl[4] = {};
-    k.ZeilenEinheit[4] = {};
-    k.FormelWunschEinheit.clear();
-    k.Bedingung.clear();
+    k.zeilen.ZeilenMasszahl[4] = {};
+    k.zeilen.ZeilenEinheit[4] = {};
+    k.auswertung.FormelWunschEinheit.clear();
+    k.auswertung.Bedingung.clear();
     velka->ComboResultat[4]->SetVisible(false);
     velka->TextboxResultat[4]->SetVisible(true);
     velka->TextboxResultat[4]->SetText(u("neu"));
     SichereZeilenZustand(k, 0, 4);
-    EXPECT_EQ(k.ZeilenMasszahl[4][3], u("4"));
-    EXPECT_EQ(k.ZeilenEinheit[4][2], u("m"));
-    EXPECT_EQ(k.FormelWunschEinheit, u("km"));
-    EXPECT_EQ(k.Bedingung, u("@1"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("4"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[4][2], u("m"));
+    EXPECT_EQ(k.auswertung.FormelWunschEinheit, u("km"));
+    EXPECT_EQ(k.auswertung.Bedingung, u("@1"));
     EXPECT_TRUE(velka->ComboResultat[4]->Visible());
     EXPECT_FALSE(velka->TextboxResultat[4]->Visible());
     EXPECT_EQ(velka->TextboxResultat[4]->Text(), u("alt"));

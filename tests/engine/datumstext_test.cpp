@@ -29,7 +29,7 @@ TEST_F(Datumstext, AngenommeneFormen) {
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fNormiereDatum(k, f.getippt), f.ergebnis) << f.getippt;
-        EXPECT_EQ(k.DatumFehlerAnzahl, 0) << f.getippt;
+        EXPECT_EQ(k.anzeige.DatumFehlerAnzahl, 0) << f.getippt;
         EXPECT_EQ(ErsteMeldung(), 0) << f.getippt;
     }
 }
@@ -45,26 +45,26 @@ TEST_F(Datumstext, AbgelehnteFormenMelden164) {
     };
     for (const char* f : fälle) {
         EXPECT_EQ(fNormiereDatum(k, f), "") << f;
-        EXPECT_GE(k.DatumFehlerAnzahl, 1) << f;
+        EXPECT_GE(k.anzeige.DatumFehlerAnzahl, 1) << f;
         EXPECT_EQ(ErsteMeldung(), 164) << f;
     }
 }
 
 TEST_F(Datumstext, LeererTextEinFehler) {
     EXPECT_EQ(fNormiereDatum(k, ""), "");
-    EXPECT_EQ(k.DatumFehlerAnzahl, 1);
+    EXPECT_EQ(k.anzeige.DatumFehlerAnzahl, 1);
 }
 
 TEST_F(Datumstext, StundeOhneMinutenLässtRestUndLiefertDatum) {
     EXPECT_EQ(fNormiereDatum(k, "12.3.2019 10"), "12.03.2019 00:00:00");
-    EXPECT_EQ(k.DatumFehlerAnzahl, 1);
+    EXPECT_EQ(k.anzeige.DatumFehlerAnzahl, 1);
     EXPECT_EQ(ErsteMeldung(), 164);
 }
 
 TEST_F(Datumstext, ErfolgSetztFehlerzahlZurück) {
     fNormiereDatum(k, "31.4.2019");
     EXPECT_EQ(fNormiereDatum(k, "30.4.2019"), "30.04.2019 00:00:00");
-    EXPECT_EQ(k.DatumFehlerAnzahl, 0);
+    EXPECT_EQ(k.anzeige.DatumFehlerAnzahl, 0);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(Ersatz, GruppenWerdenZuWerten) {
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(Ersetze(f.text), u(f.ergebnis)) << f.text;
-        EXPECT_EQ(velka->kern.Originalformel[1], u(f.text));
+        EXPECT_EQ(velka->kern.auswertung.Originalformel[1], u(f.text));
         EXPECT_TRUE(dienste.Meldungen.isEmpty()) << f.text << ": " << dienste.Meldungen.value(0).toStdString();
     }
 }

@@ -26,14 +26,14 @@ protected:
         k.fenster = &fenster;
         LadeKataloge(k);
         dienste.Meldungen.clear();
-        k.FehlerAnzahl = 0;
+        k.melder.FehlerAnzahl = 0;
     }
 
     // Number of the first message shown since the last call, 0 when none.
     int ErsteMeldung() {
         const int nummer = dienste.Meldungen.isEmpty() ? 0 : dienste.Meldungen.first().left(3).toInt();
         dienste.Meldungen.clear();
-        k.FehlerAnzahl = 0;
+        k.melder.FehlerAnzahl = 0;
         return nummer;
     }
 };

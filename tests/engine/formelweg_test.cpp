@@ -12,15 +12,15 @@ class Formelweg : public Formelkern {
 protected:
     // Evaluates the formula in line 0; the stored value, or "" when nothing was stored.
     QString Rechne(const char* formel) {
-        k.FormelNummer = 0;
-        k.ZeilenMasszahl[0][0].clear();
-        k.ZeilenEinheit[0][0].clear();
+        k.melder.FormelNummer = 0;
+        k.zeilen.ZeilenMasszahl[0][0].clear();
+        k.zeilen.ZeilenEinheit[0][0].clear();
         fenster.Formeln[0] = QString::fromUtf8(formel);
         NormiereFormeltext(k);
         AusdruckAuswerten(k);
-        return k.ZeilenMasszahl[0][0];
+        return k.zeilen.ZeilenMasszahl[0][0];
     }
-    QString Einheit() const { return k.ZeilenEinheit[0][0]; }
+    QString Einheit() const { return k.zeilen.ZeilenEinheit[0][0]; }
 };
 
 TEST_F(Formelweg, FunktionenUndKonstanten) {
@@ -84,12 +84,12 @@ TEST_F(Formelweg, FehlerImArgumentSpeichernNichts) {
 }
 
 TEST_F(Formelweg, ZweitesArgumentAusEinerFrüherenZeile) {
-    k.ZeilenMasszahl[4][0] = QStringLiteral("2");
-    k.FormelNummer = 5;
+    k.zeilen.ZeilenMasszahl[4][0] = QStringLiteral("2");
+    k.melder.FormelNummer = 5;
     fenster.Formeln[5] = QStringLiteral("<mini(3\\§4)>");
     NormiereFormeltext(k);
     AusdruckAuswerten(k);
-    EXPECT_EQ(k.ZeilenMasszahl[5][0], QStringLiteral("2"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[5][0], QStringLiteral("2"));
 }
 
 TEST_F(Formelweg, DatumDerSekundenInDieDatumsbox) {

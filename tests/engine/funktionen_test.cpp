@@ -11,8 +11,8 @@ namespace {
 class Funktionen : public Formelkern {
 protected:
     int Zeile(const QString& muster) {
-        for (int i = 1; i <= k.AnzahlFunktionen; ++i)
-            if (k.Funktionen[i].Bezeichnung == muster) return i;
+        for (int i = 1; i <= k.tabellen.AnzahlFunktionen; ++i)
+            if (k.tabellen.Funktionen[i].Bezeichnung == muster) return i;
         ADD_FAILURE() << "keine Funktion " << muster.toStdString();
         return 1;
     }
@@ -22,15 +22,15 @@ protected:
     // first in x and the second as read in b.
     QString Rufe(const char* muster, const QString& x, const QString& einheit = QStringLiteral("1"),
                  const QString& b = QString()) {
-        k.nWerte = 1;
-        k.Wertstapel[1] = x;
-        k.nMasse = 0;
-        k.MassTiefeBeiParameter = 0;
-        if (!einheit.isEmpty()) k.Massstapel[++k.nMasse] = einheit;
-        k.ErsterParameter = x.toDouble();
-        k.BetragText = b;
+        k.stapel.nWerte = 1;
+        k.stapel.Wertstapel[1] = x;
+        k.stapel.nMasse = 0;
+        k.leser.MassTiefeBeiParameter = 0;
+        if (!einheit.isEmpty()) k.stapel.Massstapel[++k.stapel.nMasse] = einheit;
+        k.leser.ErsterParameter = x.toDouble();
+        k.leser.BetragText = b;
         RechneFunktionsWert(k, Zeile(QString::fromUtf8(muster)));
-        return k.Wertstapel[k.nWerte];
+        return k.stapel.Wertstapel[k.stapel.nWerte];
     }
 };
 
@@ -43,7 +43,7 @@ struct Fall {
 };
 
 TEST_F(Funktionen, WerteUndPrüfungen) {
-    ASSERT_EQ(k.AnzahlFunktionen, 43);
+    ASSERT_EQ(k.tabellen.AnzahlFunktionen, 43);
     const Fall fälle[] = {
         {"<maxi(\\)>", "3", "5", "5", 0},
         {"<maxi(\\)>", "7", "5", "7", 0},
@@ -149,7 +149,7 @@ TEST_F(Funktionen, GammaAuchFürNegativeBrüche) {
 }
 
 TEST_F(Funktionen, ZweitesArgumentAusEinerZeile) {
-    k.ZeilenMasszahl[4][0] = QStringLiteral("2");
+    k.zeilen.ZeilenMasszahl[4][0] = QStringLiteral("2");
     EXPECT_EQ(Rufe("<mini(\\)>", QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("§4")), QStringLiteral("2"));
     EXPECT_EQ(ErsteMeldung(), 0);
     const char* unbekannt[] = {"§28", "§", "§-1", "§99999999999999999999999"};
@@ -158,44 +158,44 @@ TEST_F(Funktionen, ZweitesArgumentAusEinerZeile) {
         EXPECT_EQ(ErsteMeldung(), 123) << b;
     }
     // a line without value changes nothing: neither the value nor the argument's unit
-    k.ZeilenMasszahl[5][0].clear();
+    k.zeilen.ZeilenMasszahl[5][0].clear();
     EXPECT_EQ(Rufe("<maxi(\\)>", QStringLiteral("3"), QStringLiteral("*m"), QStringLiteral("§5")), QStringLiteral("3"));
-    EXPECT_EQ(k.nMasse, 1);
-    EXPECT_EQ(k.Massstapel[1], QStringLiteral("*m"));
+    EXPECT_EQ(k.stapel.nMasse, 1);
+    EXPECT_EQ(k.stapel.Massstapel[1], QStringLiteral("*m"));
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 
 TEST_F(Funktionen, EinheitDesArguments) {
     // keeps: a unit of several factors stays whole
     EXPECT_EQ(Rufe("<abs()>", QStringLiteral("-3"), QStringLiteral("m*kg*s^-2")), QStringLiteral("3"));
-    EXPECT_EQ(k.nMasse, 1);
-    EXPECT_EQ(k.Massstapel[1], QStringLiteral("m*kg*s^-2"));
+    EXPECT_EQ(k.stapel.nMasse, 1);
+    EXPECT_EQ(k.stapel.Massstapel[1], QStringLiteral("m*kg*s^-2"));
     // the mark of a line reference goes
     Rufe("<abs()>", QStringLiteral("2"), QStringLiteral("*m^2"));
-    EXPECT_EQ(k.Massstapel[1], QStringLiteral("m^2"));
+    EXPECT_EQ(k.stapel.Massstapel[1], QStringLiteral("m^2"));
     // khmz drops the unit
     Rufe("<khmz()>", QStringLiteral("5000"), QStringLiteral("m"));
-    EXPECT_EQ(k.Massstapel[1], QStringLiteral("1"));
+    EXPECT_EQ(k.stapel.Massstapel[1], QStringLiteral("1"));
     EXPECT_EQ(ErsteMeldung(), 0);
     // none: a unit is refused and taken off the stack
     Rufe("<sin()>", QStringLiteral("3"), QStringLiteral("m"));
     EXPECT_EQ(ErsteMeldung(), 139);
-    EXPECT_EQ(k.nMasse, 0);
-    EXPECT_TRUE(k.Massstapel[1].isEmpty());
+    EXPECT_EQ(k.stapel.nMasse, 0);
+    EXPECT_TRUE(k.stapel.Massstapel[1].isEmpty());
     Rufe("<maxi(\\)>", QStringLiteral("3"), QStringLiteral("m"), QStringLiteral("5"));
     EXPECT_EQ(ErsteMeldung(), 139);
 }
 
 TEST_F(Funktionen, ArgumentOhneEinheitLässtDieEinheitDarunter) {
-    k.nMasse = 1;
-    k.Massstapel[1] = QStringLiteral("m");
-    k.MassTiefeBeiParameter = 1;
-    k.nWerte = 2;
-    k.Wertstapel[2] = QStringLiteral("5");
+    k.stapel.nMasse = 1;
+    k.stapel.Massstapel[1] = QStringLiteral("m");
+    k.leser.MassTiefeBeiParameter = 1;
+    k.stapel.nWerte = 2;
+    k.stapel.Wertstapel[2] = QStringLiteral("5");
     RechneFunktionsWert(k, Zeile(QStringLiteral("<khmz()>")));
     RechneFunktionsWert(k, Zeile(QStringLiteral("<sin()>")));
-    EXPECT_EQ(k.nMasse, 1);
-    EXPECT_EQ(k.Massstapel[1], QStringLiteral("m"));
+    EXPECT_EQ(k.stapel.nMasse, 1);
+    EXPECT_EQ(k.stapel.Massstapel[1], QStringLiteral("m"));
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 
@@ -203,14 +203,14 @@ TEST_F(Funktionen, DatumInDieDatumsbox) {
     Rufe("<datum_a()>", QStringLiteral("0"), QStringLiteral("1"));
     EXPECT_EQ(fenster.Daten[0], QStringLiteral("30.12.1899 00:00:00"));
     EXPECT_EQ(fenster.DatumEnterAufrufe[0], 1);
-    EXPECT_EQ(k.Wertstapel[1], QStringLiteral("0"));
+    EXPECT_EQ(k.stapel.Wertstapel[1], QStringLiteral("0"));
     Rufe("<datum_b()>", QStringLiteral("4006405800"), QStringLiteral("s"));
     EXPECT_EQ(fenster.Daten[1], QStringLiteral("14.12.2026 10:30:00"));
     EXPECT_EQ(fenster.DatumEnterAufrufe[1], 1);
     // before 1899 the date runs on backwards, as §a counts it
     Rufe("<datum_a()>", QStringLiteral("-108000"), QStringLiteral("s"));
     EXPECT_EQ(fenster.Daten[0], QStringLiteral("28.12.1899 18:00:00"));
-    EXPECT_EQ(k.Massstapel[1], QStringLiteral("s"));
+    EXPECT_EQ(k.stapel.Massstapel[1], QStringLiteral("s"));
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 
@@ -239,32 +239,32 @@ TEST_F(Funktionen, VerworfenesDatumLässtDieDatumsboxStehen) {
 class Konstanten : public Formelkern {
 protected:
     int Zeile(const QString& name) {
-        for (int i = 1; i <= k.AnzahlKonstanten; ++i)
-            if (k.Konstanten[i].Bezeichnung == name) return i;
+        for (int i = 1; i <= k.tabellen.AnzahlKonstanten; ++i)
+            if (k.tabellen.Konstanten[i].Bezeichnung == name) return i;
         ADD_FAILURE() << "keine Konstante " << name.toStdString();
         return 1;
     }
 };
 
 TEST_F(Konstanten, LegenWertUndEinheitAuf) {
-    ASSERT_EQ(k.AnzahlKonstanten, 42);
-    k.nWerte = 1;
-    k.Wertstapel[1] = QStringLiteral("0");
+    ASSERT_EQ(k.tabellen.AnzahlKonstanten, 42);
+    k.stapel.nWerte = 1;
+    k.stapel.Wertstapel[1] = QStringLiteral("0");
     RechneKonstantenWert(k, 3);
-    EXPECT_EQ(k.nWerte, 2);
-    EXPECT_EQ(k.Wertstapel[2], QStringLiteral("6.67428E-11"));
-    EXPECT_EQ(k.Massstapel[k.nMasse], QStringLiteral("m^3*kg^-1*s^-2"));
+    EXPECT_EQ(k.stapel.nWerte, 2);
+    EXPECT_EQ(k.stapel.Wertstapel[2], QStringLiteral("6.67428E-11"));
+    EXPECT_EQ(k.stapel.Massstapel[k.stapel.nMasse], QStringLiteral("m^3*kg^-1*s^-2"));
 
     RechneKonstantenWert(k, Zeile(QString::fromUtf8("¶")));
-    EXPECT_EQ(k.Wertstapel[k.nWerte], QStringLiteral("3.14159265358979"));
-    EXPECT_EQ(k.Massstapel[k.nMasse], QStringLiteral("1"));
+    EXPECT_EQ(k.stapel.Wertstapel[k.stapel.nWerte], QStringLiteral("3.14159265358979"));
+    EXPECT_EQ(k.stapel.Massstapel[k.stapel.nMasse], QStringLiteral("1"));
 }
 
 TEST_F(Konstanten, JetztZähltDieSekundenSeit1899) {
     dienste.Uhr = QDateTime(QDate(1900, 1, 1), QTime(0, 0, 1));
     RechneKonstantenWert(k, Zeile(QStringLiteral("<jetzt>")));
-    EXPECT_EQ(k.Wertstapel[k.nWerte], QStringLiteral("172801"));
-    EXPECT_EQ(k.Massstapel[k.nMasse], QStringLiteral("s"));
+    EXPECT_EQ(k.stapel.Wertstapel[k.stapel.nWerte], QStringLiteral("172801"));
+    EXPECT_EQ(k.stapel.Massstapel[k.stapel.nMasse], QStringLiteral("s"));
 }
 
 }  // namespace

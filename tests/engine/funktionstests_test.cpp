@@ -26,7 +26,7 @@ TEST_F(Selbsttest, AlleVektorenStimmen) {
     qint16 n = 32000;
     EXPECT_EQ(Funktionstests(fenster.kern, n), QStringLiteral("83 Funktionstest(s): 0 Fehler"));
     EXPECT_EQ(n, 100);
-    EXPECT_EQ(fenster.kern.FehlerAnzahl, 0);
+    EXPECT_EQ(fenster.kern.melder.FehlerAnzahl, 0);
     EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(u'\n').toStdString();
 }
 
@@ -44,10 +44,10 @@ TEST_F(Selbsttest, NummerNachDemLetztenTestGiltAlsBestanden) {
 
 TEST_F(Selbsttest, AbweichungWirdGemeldet) {
     // sgn of 1.1 in row 7: with abs there the test must fail
-    std::swap(fenster.kern.Funktionen[6], fenster.kern.Funktionen[7]);
+    std::swap(fenster.kern.tabellen.Funktionen[6], fenster.kern.tabellen.Funktionen[7]);
     qint16 n = 74;
     EXPECT_EQ(Funktionstests(fenster.kern, n), QStringLiteral("******************** Funktionstest 74: 1 Fehler"));
-    EXPECT_EQ(fenster.kern.FehlerAnzahl, 1);
+    EXPECT_EQ(fenster.kern.melder.FehlerAnzahl, 1);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(QString::fromUtf8("1 Funktionstestfehler, Nummer"))) << dienste.Meldungen[0].toStdString();
 }

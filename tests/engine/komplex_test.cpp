@@ -25,7 +25,7 @@ public:
     explicit Auswertefenster(Rechenkern& kern) : k(kern) {}
     void RechneFormel(qint16& n) override {
         if (n < 0) return;
-        k.FormelNummer = n;
+        k.melder.FormelNummer = n;
         NormiereFormeltext(k);
         AusdruckAuswerten(k);
     }
@@ -84,16 +84,16 @@ TEST(Komplexgeometrie, KleinerTeilWirdNull) {
 }
 
 TEST_F(Komplexkern, VektorMitEinheitUndWinkel) {
-    k.FormelNummer = 3;
+    k.melder.FormelNummer = 3;
     KompLexer(k, u("(3m+¡4m)"));
-    EXPECT_EQ(k.FehlerAnzahl, 0);
-    EXPECT_FALSE(k.KompModus);
-    EXPECT_EQ(k.ZeilenMasszahl[3][2], u("5"));
-    EXPECT_EQ(k.ZeilenMasszahl[3][3], u("0.927295218"));
-    EXPECT_NEAR(fZahl(k.ZeilenMasszahl[3][0]), 3, 1e-10);
-    EXPECT_NEAR(fZahl(k.ZeilenMasszahl[3][1]), 4, 1e-10);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(k.ZeilenEinheit[3][i], u("m"));
-    EXPECT_EQ(k.ZeilenEinheit[3][3], u(""));
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
+    EXPECT_FALSE(k.zeilen.KompModus);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[3][2], u("5"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[3][3], u("0.927295218"));
+    EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[3][0]), 3, 1e-10);
+    EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[3][1]), 4, 1e-10);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(k.zeilen.ZeilenEinheit[3][i], u("m"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[3][3], u(""));
     EXPECT_EQ(auswerter.Komponenten[3].value(1), u(" w = 53.130102354 °"));
     EXPECT_EQ(auswerter.Komponenten[3].value(0), u(" r = 5 m "));
 }
@@ -101,25 +101,25 @@ TEST_F(Komplexkern, VektorMitEinheitUndWinkel) {
 // The components are written only where no error came up; an operand's errors stop
 // the lexer without touching the line's stored values.
 TEST_F(Komplexkern, FehlerImOperandLässtZeileStehen) {
-    k.FormelNummer = 2;
-    k.ZeilenMasszahl[2][0] = u("7");
-    k.ZeilenEinheit[2][0] = u("s");
+    k.melder.FormelNummer = 2;
+    k.zeilen.ZeilenMasszahl[2][0] = u("7");
+    k.zeilen.ZeilenEinheit[2][0] = u("s");
     KompLexer(k, u("(3m+¡4xyz)"));
-    EXPECT_GT(k.FehlerAnzahl, 0);
-    EXPECT_FALSE(k.KompModus);
-    EXPECT_EQ(k.ZeilenMasszahl[2][0], u("7"));
-    EXPECT_EQ(k.ZeilenEinheit[2][0], u("s"));
+    EXPECT_GT(k.melder.FehlerAnzahl, 0);
+    EXPECT_FALSE(k.zeilen.KompModus);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[2][0], u("7"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[2][0], u("s"));
     EXPECT_TRUE(auswerter.Komponenten[2].isEmpty());
 }
 
 // A division by 0 completes the chain with the divisor 1 and stores the components,
 // the angle with nine places as always, but shows nothing.
 TEST_F(Komplexkern, DivisionDurchNullSpeichertOhneAnzeige) {
-    k.FormelNummer = 4;
+    k.melder.FormelNummer = 4;
     KompLexer(k, u("(3+¡4)/(0)"));
     EXPECT_EQ(ErsteMeldung(), 183);
-    EXPECT_EQ(k.ZeilenMasszahl[4][2], u("5"));
-    EXPECT_EQ(k.ZeilenMasszahl[4][3], u("0.927295218"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][2], u("5"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("0.927295218"));
     EXPECT_TRUE(auswerter.Komponenten[4].isEmpty());
 }
 
@@ -170,13 +170,13 @@ TEST_F(Komplexkern, FehlerhaftesLiteralBleibtStehen) {
 }
 
 TEST_F(Komplexkern, LiteralLässtZeilenwerteUndWunscheinheit) {
-    k.ZeilenMasszahl[5][0] = u("12");
-    k.ZeilenEinheit[5][0] = u("kg");
-    k.FormelWunschEinheit = u("km");
+    k.zeilen.ZeilenMasszahl[5][0] = u("12");
+    k.zeilen.ZeilenEinheit[5][0] = u("kg");
+    k.auswertung.FormelWunschEinheit = u("km");
     fFormLexer(k, u("<3m¦4m>"), 5);
-    EXPECT_EQ(k.ZeilenMasszahl[5][0], u("12"));
-    EXPECT_EQ(k.ZeilenEinheit[5][0], u("kg"));
-    EXPECT_EQ(k.FormelWunschEinheit, u("km"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[5][0], u("12"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[5][0], u("kg"));
+    EXPECT_EQ(k.auswertung.FormelWunschEinheit, u("km"));
 }
 
 TEST_F(Komplexkern, WunscheinheitImKopf) {
@@ -212,7 +212,7 @@ TEST_F(Komplexkern, FormelschriftPasstSichAn) {
     fPasseFormelBreiteAn(k, QString(5000, u'x'), 0);
     EXPECT_EQ(auswerter.Schriftgrösse, 9);
     EXPECT_TRUE(auswerter.Fett);
-    k.Schriftgrösse5 = 8;
+    k.anzeige.Schriftgrösse5 = 8;
     fPasseFormelBreiteAn(k, QString(5000, u'x'), 0);
     EXPECT_EQ(auswerter.Schriftgrösse, 8);
 }

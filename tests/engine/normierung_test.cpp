@@ -15,10 +15,10 @@ class Normierung : public Formelkern {
 protected:
     // The text the evaluator gets: first symbol and unread rest.
     QString Vorbereitet(const QString& formel, int zeile = 0) {
-        k.FormelNummer = static_cast<qint16>(zeile);
+        k.melder.FormelNummer = static_cast<qint16>(zeile);
         fenster.Formeln[zeile] = formel;
         NormiereFormeltext(k);
-        return k.Symbol + k.Formelrest;
+        return k.melder.Symbol + k.leser.Formelrest;
     }
 };
 
@@ -69,12 +69,12 @@ TEST_F(Normierung, KlammerungMeldetDenErstenFehler) {
 
 TEST_F(Normierung, NachVorzeitigerKlammerWirdAuchDieOffeneGezählt) {
     PrüfeKlammerung(k, QStringLiteral("(3+4]"));
-    EXPECT_EQ(k.FehlerAnzahl, 2);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 2);
 }
 
 TEST_F(Normierung, KlammerfehlerZitiertNichtDieVorigeFormel) {
-    k.GelesenerText = QStringLiteral("1m+1s+1kg");   // left by an earlier formula with an error
-    k.Symbol = QStringLiteral("g");
+    k.melder.GelesenerText = QStringLiteral("1m+1s+1kg");   // left by an earlier formula with an error
+    k.melder.Symbol = QStringLiteral("g");
     Vorbereitet(QStringLiteral("(3+4]"));
     EXPECT_EQ(dienste.Meldungen.value(0), QString::fromUtf8("142: verfrühte rechte eckige Klammer."));
 }
@@ -119,36 +119,36 @@ TEST_F(Normierung, SteuerzeichenWerdenGemeldetUndEntfernt) {
 }
 
 TEST_F(Normierung, SetztLeserUndStapelZurück) {
-    k.nWerte = 3;
-    k.nMasse = 2;
-    k.nImaginärwerte = 1;
-    k.Wertstapel[0] = QStringLiteral("5");
-    k.Massstapel[1] = QStringLiteral("m");
-    k.Imaginärstapel[0] = QStringLiteral("2");
-    k.ImImaginärteil = true;
-    k.ImExponent = true;
-    k.Ziffernvorrat = QStringLiteral("0123456789ABCDEFabcdef");
-    k.GelesenerText = QStringLiteral("alt");
+    k.stapel.nWerte = 3;
+    k.stapel.nMasse = 2;
+    k.stapel.nImaginärwerte = 1;
+    k.stapel.Wertstapel[0] = QStringLiteral("5");
+    k.stapel.Massstapel[1] = QStringLiteral("m");
+    k.stapel.Imaginärstapel[0] = QStringLiteral("2");
+    k.leser.ImImaginärteil = true;
+    k.leser.ImExponent = true;
+    k.leser.Ziffernvorrat = QStringLiteral("0123456789ABCDEFabcdef");
+    k.melder.GelesenerText = QStringLiteral("alt");
 
     Vorbereitet(QStringLiteral("m/s"));
-    EXPECT_EQ(k.Symbol, QStringLiteral("1"));
-    EXPECT_EQ(k.Folgezeichen, QStringLiteral("m"));
-    EXPECT_EQ(k.Formelrest, QStringLiteral("m/1s"));
-    EXPECT_EQ(k.GelesenerText, QStringLiteral("1"));
-    EXPECT_TRUE(k.SymbolIstZiffer);
-    EXPECT_FALSE(k.SymbolIstBuchstabe);
-    EXPECT_EQ(k.Ziffernvorrat, QStringLiteral("0123456789"));
-    EXPECT_EQ(k.nWerte + k.nMasse + k.nImaginärwerte, 0);
-    EXPECT_TRUE(k.Wertstapel[0].isEmpty());
-    EXPECT_TRUE(k.Massstapel[1].isEmpty());
-    EXPECT_TRUE(k.Imaginärstapel[0].isEmpty());
-    EXPECT_FALSE(k.ImImaginärteil);
-    EXPECT_FALSE(k.ImExponent);
+    EXPECT_EQ(k.melder.Symbol, QStringLiteral("1"));
+    EXPECT_EQ(k.leser.Folgezeichen, QStringLiteral("m"));
+    EXPECT_EQ(k.leser.Formelrest, QStringLiteral("m/1s"));
+    EXPECT_EQ(k.melder.GelesenerText, QStringLiteral("1"));
+    EXPECT_TRUE(k.leser.SymbolIstZiffer);
+    EXPECT_FALSE(k.leser.SymbolIstBuchstabe);
+    EXPECT_EQ(k.leser.Ziffernvorrat, QStringLiteral("0123456789"));
+    EXPECT_EQ(k.stapel.nWerte + k.stapel.nMasse + k.stapel.nImaginärwerte, 0);
+    EXPECT_TRUE(k.stapel.Wertstapel[0].isEmpty());
+    EXPECT_TRUE(k.stapel.Massstapel[1].isEmpty());
+    EXPECT_TRUE(k.stapel.Imaginärstapel[0].isEmpty());
+    EXPECT_FALSE(k.leser.ImImaginärteil);
+    EXPECT_FALSE(k.leser.ImExponent);
 }
 
 TEST_F(Normierung, LeereFormelGibtKeinSymbol) {
     EXPECT_EQ(Vorbereitet(QString()), QString());
-    EXPECT_TRUE(k.Symbol.isEmpty());
+    EXPECT_TRUE(k.melder.Symbol.isEmpty());
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 

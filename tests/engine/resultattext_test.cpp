@@ -31,9 +31,9 @@ protected:
     }
     // Stores a result of line n in base units and returns its display text.
     QString Zeige(const QString& wert, const QString& einheit, int n = 0, const QString& wunsch = {}) {
-        k.ZeilenMasszahl[n][0] = wert;
-        k.ZeilenEinheit[n][0] = einheit;
-        k.ZeilenWunschEinheit[n][0] = wunsch;
+        k.zeilen.ZeilenMasszahl[n][0] = wert;
+        k.zeilen.ZeilenEinheit[n][0] = einheit;
+        k.zeilen.ZeilenWunschEinheit[n][0] = wunsch;
         return fResultatText(k, n, 0);
     }
 };
@@ -124,17 +124,17 @@ TEST_F(Resultattext, SonderanzeigenHmsGmsPrim) {
 }
 
 TEST_F(Resultattext, FormelWunschEinheitGiltFürZeile) {
-    k.FormelWunschEinheit = "km/h";
+    k.auswertung.FormelWunschEinheit = "km/h";
     EXPECT_EQ(Zeige("5000", "m*s^-1", 3), "18 000 km/h ");
-    EXPECT_EQ(k.ZeilenWunschEinheit[3][0], "km/h");
-    k.FormelWunschEinheit = "1km";
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[3][0], "km/h");
+    k.auswertung.FormelWunschEinheit = "1km";
     EXPECT_EQ(Zeige("5000", "m"), "5 km ");
 }
 
 TEST_F(Resultattext, UnpassendeWunschEinheitZeigtBerechnete) {
     EXPECT_EQ(Zeige("5000", "m", 0, "s"), "5 km ");
-    EXPECT_EQ(k.FehlerAnzahl, 0);
-    EXPECT_TRUE(k.WunschMassUnpassend);
+    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
+    EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
 }
 
 TEST_F(Resultattext, WunschGrösse) {
@@ -158,9 +158,9 @@ TEST_F(Resultattext, WunschGrösse) {
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u8(f.wunsch)), u8(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;
-        EXPECT_EQ(k.WunschMassUnpassend, !f.passt) << f.wunsch;
-        EXPECT_EQ(k.FehlerAnzahl, f.passt ? 0 : 1) << f.wunsch;
-        k.FehlerAnzahl = 0;
+        EXPECT_EQ(k.anzeige.WunschMassUnpassend, !f.passt) << f.wunsch;
+        EXPECT_EQ(k.melder.FehlerAnzahl, f.passt ? 0 : 1) << f.wunsch;
+        k.melder.FehlerAnzahl = 0;
     }
 }
 
@@ -177,46 +177,46 @@ TEST_F(Resultattext, WunschTemperatur) {
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fWunschTemperatur(k, f.wert, u8(f.ist), u8(f.wunsch)), u8(f.text)) << f.ist << " " << f.wunsch;
-        EXPECT_FALSE(k.WunschMassUnpassend);
+        EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
     }
     EXPECT_EQ(fWunschTemperatur(k, 293.15, "K", "m"), "");
-    EXPECT_TRUE(k.WunschMassUnpassend);
+    EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
 }
 
 TEST_F(Resultattext, WunschResultatText) {
-    k.ZeilenMasszahl[2][0] = "5000";
-    k.ZeilenEinheit[2][0] = "m";
+    k.zeilen.ZeilenMasszahl[2][0] = "5000";
+    k.zeilen.ZeilenEinheit[2][0] = "m";
     EXPECT_EQ(fWunschResultatText(k, "mm", 2, 0), "5 000 000 mm");
-    EXPECT_EQ(k.ZeilenWunschEinheit[2][0], "mm");
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[2][0], "mm");
     EXPECT_EQ(fWunschResultatText(k, "km", 2, 0), "5 km");
-    EXPECT_EQ(k.ZeilenWunschEinheit[2][0], "km");
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[2][0], "km");
     // The line's own base unit shows the stored value unrounded.
-    k.ZeilenMasszahl[2][0] = "1234.56789";
+    k.zeilen.ZeilenMasszahl[2][0] = "1234.56789";
     EXPECT_EQ(fWunschResultatText(k, "m", 2, 0), "1 234.567 89 m");
     // A unit of another dimension is not stored; its number is 0.
     EXPECT_EQ(fWunschResultatText(k, "s", 2, 0), "0 s");
-    EXPECT_TRUE(k.WunschMassUnpassend);
-    EXPECT_EQ(k.ZeilenWunschEinheit[2][0], "m");
+    EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[2][0], "m");
 
-    k.ZeilenMasszahl[4][0] = "21";
-    k.ZeilenEinheit[4][0] = "";
+    k.zeilen.ZeilenMasszahl[4][0] = "21";
+    k.zeilen.ZeilenEinheit[4][0] = "";
     EXPECT_EQ(fWunschResultatText(k, "21", 4, 0), "21");
-    EXPECT_FALSE(k.WunschMassUnpassend);
+    EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
 }
 
 TEST_F(Resultattext, OhneGetippteEinheitGiltDieListeDerWunscheinheiten) {
     // Each unit followed by "," is tried in turn; the first that fits is shown and kept.
-    k.ZeilenMasszahl[6][0] = "90";
-    k.ZeilenEinheit[6][0] = "s";
-    k.ZeilenWunschEinheit[6][0] = "m,min,h,";
+    k.zeilen.ZeilenMasszahl[6][0] = "90";
+    k.zeilen.ZeilenEinheit[6][0] = "s";
+    k.zeilen.ZeilenWunschEinheit[6][0] = "m,min,h,";
     EXPECT_EQ(fWunschResultatText(k, "90", 6, 0), "1.5 min");
-    EXPECT_FALSE(k.WunschMassUnpassend);
-    EXPECT_EQ(k.ZeilenWunschEinheit[6][0], "min");
+    EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[6][0], "min");
     // None fits: the last one tried is shown with 0, the list stays.
-    k.ZeilenWunschEinheit[6][0] = "m,kg,";
+    k.zeilen.ZeilenWunschEinheit[6][0] = "m,kg,";
     EXPECT_EQ(fWunschResultatText(k, "", 6, 0), "0 kg");
-    EXPECT_TRUE(k.WunschMassUnpassend);
-    EXPECT_EQ(k.ZeilenWunschEinheit[6][0], "m,kg,");
+    EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[6][0], "m,kg,");
 }
 
 TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
@@ -232,20 +232,20 @@ TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
         {"1.602176634E-19", "m^2*kg*s^-2", "1 eV", "1 eV", false},
     };
     for (const auto& f : fälle) {
-        k.ZeilenMasszahl[1][0] = f.wert;
-        k.ZeilenEinheit[1][0] = f.einheit;
-        k.ZeilenWunschEinheit[1][0].clear();
+        k.zeilen.ZeilenMasszahl[1][0] = f.wert;
+        k.zeilen.ZeilenEinheit[1][0] = f.einheit;
+        k.zeilen.ZeilenWunschEinheit[1][0].clear();
         farbfenster.Resultate[1] = u8(f.getippt);
         ResultatboxEnter(k, 1);
         EXPECT_EQ(farbfenster.Resultate[1], u8(f.text)) << f.getippt;
         EXPECT_EQ(farbfenster.Farben[1], f.rot ? FarbeRot : FarbeWeiss) << f.getippt;
-        EXPECT_EQ(k.FormelNummer, 1);
+        EXPECT_EQ(k.melder.FormelNummer, 1);
     }
 }
 
 TEST_F(Resultattext, GesperrteResultatboxBleibt) {
-    k.ZeilenMasszahl[1][0] = "5000";
-    k.ZeilenEinheit[1][0] = "m";
+    k.zeilen.ZeilenMasszahl[1][0] = "5000";
+    k.zeilen.ZeilenEinheit[1][0] = "m";
     farbfenster.Resultate[1] = "km";
     farbfenster.Gesperrt[1] = true;
     ResultatboxEnter(k, 1);

@@ -11,7 +11,7 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 class Wertformate : public Formelkern {
 protected:
     QString Gerundet(double wert, int stellen) {
-        k.AnzahlStammziffern = stellen;
+        k.anzeige.AnzahlStammziffern = stellen;
         int benutzt = -1;
         QString text = fRundWertUndPotenz(k, wert, benutzt);
         EXPECT_EQ(benutzt, stellen < 1 ? 4 : stellen);

@@ -41,25 +41,25 @@ class Bezüge : public Formelkern {
 protected:
     void SetUp() override {
         Formelkern::SetUp();
-        k.ZeilenMasszahl[1][0] = "5";
-        k.ZeilenEinheit[1][0] = "m";
-        k.ZeilenMasszahl[2][0] = "3";
-        k.ZeilenMasszahl[2][1] = "4";
-        k.ZeilenEinheit[2][0] = "m";
-        k.ZeilenMasszahl[3][0] = "0.000001";
-        k.ZeilenMasszahl[3][1] = "2";
-        k.ZeilenEinheit[3][0] = "m";
-        k.ZeilenMasszahl[12][0] = "7";
-        k.ZeilenEinheit[12][0] = "s";
-        k.ZeilenMasszahl[13][0] = "2";
-        k.ZeilenEinheit[13][0] = "1";
-        k.ZeilenMasszahl[5][0] = "1E-05";
-        k.ZeilenEinheit[5][0] = "m";
-        k.ZeilenMasszahl[6][0] = "-1.5E+20";
-        k.ZeilenMasszahl[8][0] = "1.602176487E-19";
-        k.ZeilenEinheit[8][0] = "s*A";
-        k.ZeilenMasszahl[9][0] = "1.23456789012345E-11";
-        k.ZeilenEinheit[9][0] = "m";
+        k.zeilen.ZeilenMasszahl[1][0] = "5";
+        k.zeilen.ZeilenEinheit[1][0] = "m";
+        k.zeilen.ZeilenMasszahl[2][0] = "3";
+        k.zeilen.ZeilenMasszahl[2][1] = "4";
+        k.zeilen.ZeilenEinheit[2][0] = "m";
+        k.zeilen.ZeilenMasszahl[3][0] = "0.000001";
+        k.zeilen.ZeilenMasszahl[3][1] = "2";
+        k.zeilen.ZeilenEinheit[3][0] = "m";
+        k.zeilen.ZeilenMasszahl[12][0] = "7";
+        k.zeilen.ZeilenEinheit[12][0] = "s";
+        k.zeilen.ZeilenMasszahl[13][0] = "2";
+        k.zeilen.ZeilenEinheit[13][0] = "1";
+        k.zeilen.ZeilenMasszahl[5][0] = "1E-05";
+        k.zeilen.ZeilenEinheit[5][0] = "m";
+        k.zeilen.ZeilenMasszahl[6][0] = "-1.5E+20";
+        k.zeilen.ZeilenMasszahl[8][0] = "1.602176487E-19";
+        k.zeilen.ZeilenEinheit[8][0] = "s*A";
+        k.zeilen.ZeilenMasszahl[9][0] = "1.23456789012345E-11";
+        k.zeilen.ZeilenEinheit[9][0] = "m";
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(Bezüge, SpätereZeileNurMitZugriff) {
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("«!§30»"))) << dienste.Meldungen[0].toStdString();
     EXPECT_EQ(ErsteMeldung(), 186);
-    k.ZugriffAufSpätere = true;
+    k.zeilen.ZugriffAufSpätere = true;
     EXPECT_EQ(fSetzeVariablenTeileInFormel(k, 4, u("(§12)")), u("(7s)"));
     EXPECT_EQ(ErsteMeldung(), 0);
     // With later access the evaluator reports a number beyond the sheet itself.

@@ -27,14 +27,14 @@ TEST_F(Formelkern, Anfangsmass) {
 }
 
 TEST_F(Formelkern, ZeilenWerteSichernUndZurück) {
-    k.ZeilenMasszahl[5] = {u("1"), u("2"), u("3"), u("4")};
-    k.ZeilenEinheit[5] = {u("m"), u("s"), u("kg"), u("")};
+    k.zeilen.ZeilenMasszahl[5] = {u("1"), u("2"), u("3"), u("4")};
+    k.zeilen.ZeilenEinheit[5] = {u("m"), u("s"), u("kg"), u("")};
     SichereZeilenWerte(k, -1, 5);
-    k.ZeilenMasszahl[5] = {};
-    k.ZeilenEinheit[5] = {};
+    k.zeilen.ZeilenMasszahl[5] = {};
+    k.zeilen.ZeilenEinheit[5] = {};
     SichereZeilenWerte(k, 0, 5);
-    EXPECT_EQ(k.ZeilenMasszahl[5][3], u("4"));
-    EXPECT_EQ(k.ZeilenEinheit[5][2], u("kg"));
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[5][3], u("4"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[5][2], u("kg"));
 }
 
 class Anfangswert : public FensterTest {
@@ -42,7 +42,7 @@ protected:
     void SetUp() override { Starte(); }
     // One line computed as Enter does it, with its initial value first.
     void Rechne(int n) {
-        velka->kern.FehlerAnzahl = 0;
+        velka->kern.melder.FehlerAnzahl = 0;
         InitialisiereResultat(velka->kern, n);
         qint16 zurücksetzen = -3;
         velka->RechneFormel(zurücksetzen);
@@ -57,10 +57,10 @@ TEST_F(Anfangswert, ZählerBeginntBeimAnfangswertUndZähltWeiter) {
     const QString formel = u("§2, Summe ~0~ = §2 + §1");
     Tippe(2, formel);
     Rechne(2);
-    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("5"));
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[2][0], u("5"));
     EXPECT_EQ(Formel(2).Text(), formel);
     Rechne(2);
-    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("10"));
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[2][0], u("10"));
     EXPECT_EQ(Formel(2).Text(), formel);
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 }
@@ -68,23 +68,23 @@ TEST_F(Anfangswert, ZählerBeginntBeimAnfangswertUndZähltWeiter) {
 TEST_F(Anfangswert, KleineTildenUndEinheit) {
     Tippe(2, u("§2, Summe ˜0 m˜ = §2 + 1 m"));
     Rechne(2);
-    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("1"));
-    EXPECT_EQ(velka->kern.ZeilenEinheit[2][0], u("m"));
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[2][0], u("1"));
+    EXPECT_EQ(velka->kern.zeilen.ZeilenEinheit[2][0], u("m"));
 }
 
 TEST_F(Anfangswert, FehlerhafterAnfangswertLässtDieZeileOhneWert) {
     Tippe(2, u("§2, x ~3 m + 2 s~ = §2 + 1"));
-    velka->kern.FehlerAnzahl = 0;
+    velka->kern.melder.FehlerAnzahl = 0;
     InitialisiereResultat(velka->kern, 2);
-    EXPECT_GT(velka->kern.FehlerAnzahl, 0);
-    EXPECT_TRUE(velka->kern.ZeilenMasszahl[2][0].isEmpty());
+    EXPECT_GT(velka->kern.melder.FehlerAnzahl, 0);
+    EXPECT_TRUE(velka->kern.zeilen.ZeilenMasszahl[2][0].isEmpty());
     EXPECT_EQ(Formel(2).Text(), u("§2, x ~3 m + 2 s~ = §2 + 1"));
 
     Tippe(3, u("§3, x ~§1~ = §3 + 1"));
-    velka->kern.FehlerAnzahl = 0;
+    velka->kern.melder.FehlerAnzahl = 0;
     dienste.Meldungen.clear();
     InitialisiereResultat(velka->kern, 3);
-    EXPECT_EQ(velka->kern.FehlerAnzahl, 1);
+    EXPECT_EQ(velka->kern.melder.FehlerAnzahl, 1);
     ASSERT_FALSE(dienste.Meldungen.isEmpty());
     EXPECT_TRUE(dienste.Meldungen.first().startsWith(u("206")));
 }
@@ -92,7 +92,7 @@ TEST_F(Anfangswert, FehlerhafterAnfangswertLässtDieZeileOhneWert) {
 TEST_F(Anfangswert, NachDemLaufZähltDieNächsteÄnderung) {
     Tippe(2, u("§2, Summe ~0~ = §2 + 1"));
     velka->Taste[0]->LöseClickAus();
-    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("1"));
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[2][0], u("1"));
     EXPECT_EQ(Formel(2).Text(), u("§2, Summe ~0~ = §2 + 1"));
     // The user's next edit colours its box and empties its result.
     Tippe(2, u("§2, Summe ~0~ = §2 + 2"));

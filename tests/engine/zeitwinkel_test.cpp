@@ -75,8 +75,8 @@ TEST_F(Zeitwinkel, Primfaktoren) {
     };
     for (const auto& f : fälle) {
         ZerlegeInPrimfaktoren(k, f.zahl);
-        EXPECT_EQ(k.Primfaktoren, f.faktoren) << f.zahl;
-        EXPECT_EQ(k.PrimPotenzen, f.potenzen) << f.zahl;
+        EXPECT_EQ(k.anzeige.Primfaktoren, f.faktoren) << f.zahl;
+        EXPECT_EQ(k.anzeige.PrimPotenzen, f.potenzen) << f.zahl;
     }
 }
 

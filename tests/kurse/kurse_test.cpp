@@ -119,10 +119,10 @@ TEST_F(KurseTest, WritesTheRateFileThatTheMainProgramReads) {
     // The main program's reader takes the rows as currency units.
     Katalogkern k(dienste, ordner.path());
     fDevisenkursEinheiten(k);
-    EXPECT_EQ(k.Kursdatum, QStringLiteral("14.12.2026"));
-    EXPECT_TRUE(k.Währungseinheiten.contains(QStringLiteral(";: AED = Vereinigte_Arabische_Emirate_Dirham [Fr] 0.24251831 « » ve")));
-    EXPECT_TRUE(k.Währungseinheiten.contains(QStringLiteral(";: €, EUR = Euro [Fr] 0.93240093 « » ve")));
-    EXPECT_TRUE(k.Währungseinheiten.contains(QStringLiteral(";: UZS = Usbekistan_Som [Fr] 0.00007092 « » ve")));
+    EXPECT_EQ(k.dateien.Kursdatum, QStringLiteral("14.12.2026"));
+    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: AED = Vereinigte_Arabische_Emirate_Dirham [Fr] 0.24251831 « » ve")));
+    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: €, EUR = Euro [Fr] 0.93240093 « » ve")));
+    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: UZS = Usbekistan_Som [Fr] 0.00007092 « » ve")));
 }
 
 TEST_F(KurseTest, NoPageKeepsTheOldRates) {

@@ -72,7 +72,7 @@ TEST_F(ZahlenTest, SpaltenÜberschriftUndDreiergruppen) {
 
 TEST_F(ZahlenTest, Primfaktortext) {
     EXPECT_EQ(fPrimfaktorText(*velka, 12), QStringLiteral("2·2·3"));
-    EXPECT_EQ(velka->kern.Primfaktoren, QStringLiteral("2·2·3"));
+    EXPECT_EQ(velka->kern.anzeige.Primfaktoren, QStringLiteral("2·2·3"));
     EXPECT_EQ(fPrimfaktorText(*velka, 13), QStringLiteral("13"));
     EXPECT_EQ(fPrimfaktorText(*velka, 1), QString());
 }

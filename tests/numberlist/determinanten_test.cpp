@@ -29,7 +29,7 @@ TEST_F(ZahlenTest, MatrixberichteAllerOrdnungenWieAufgenommen) {
     for (int n : anzahlen) {
         const QString liste = fListe(n);
         Bericht(liste);
-        const QByteArray ist = Bytes(fZahlenberichtName(velka->Zahlenliste));
+        const QByteArray ist = Bytes(fZahlenberichtName(velka->zahlen.Zahlenliste));
         const QString name = QStringLiteral("liste%1.txt").arg(n, 3, 10, QLatin1Char('0'));
         EXPECT_FALSE(ist.isEmpty()) << n;
         EXPECT_TRUE(ist == fAufnahme(name)) << "Bericht über " << n << " Werte weicht von " << name.toStdString() << " ab";

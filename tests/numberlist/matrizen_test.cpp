@@ -16,17 +16,17 @@ TEST_F(ZahlenTest, DeterminanteAdjunkteUndInverse) {
     EXPECT_EQ(fDeterminante(*velka, QStringLiteral("0,")), QString());
 
     const QString t = fInverseMatrix(*velka, QStringLiteral("4,1,2,3,4,"));
-    EXPECT_EQ(velka->Determinante, QStringLiteral("-2"));
+    EXPECT_EQ(velka->zahlen.Determinante, QStringLiteral("-2"));
     EXPECT_TRUE(t.contains(QStringLiteral("ADJUNGIERTE MATRIX DER ZAHLENLISTE") + CRLF + Strich.repeated(34) + CRLF +
                            QStringLiteral("4,  -2, ") + CRLF + QStringLiteral("-3, 1, ") + CRLF));
     EXPECT_TRUE(t.contains(QStringLiteral("INVERSE MATRIX DER ZAHLENLISTE") + CRLF + Strich.repeated(30) + CRLF +
                            QStringLiteral("-2,   1,    ") + CRLF + QStringLiteral("1.5,  -0.5,") + CRLF));
-    EXPECT_EQ(fZahl(velka->InverseMatrixText.section(QLatin1Char(','), 3, 3)), 1.5);
+    EXPECT_EQ(fZahl(velka->zahlen.InverseMatrixText.section(QLatin1Char(','), 3, 3)), 1.5);
 }
 
 TEST_F(ZahlenTest, SinguläreMatrixOhneInverse) {
     const QString t = fInverseMatrix(*velka, QStringLiteral("9,1,2,3,4,5,6,7,8,9,"));
-    EXPECT_EQ(velka->Determinante, QStringLiteral("0"));
+    EXPECT_EQ(velka->zahlen.Determinante, QStringLiteral("0"));
     EXPECT_TRUE(t.contains(QStringLiteral("ADJUNGIERTE")));
     EXPECT_FALSE(t.contains(QStringLiteral("INVERSE")));
     EXPECT_TRUE(t.contains(QStringLiteral("-3,  6,   -3,  ") + CRLF + QStringLiteral("6,   -12, 6,   ") + CRLF));

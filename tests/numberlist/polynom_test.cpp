@@ -17,9 +17,9 @@ class PolynomTest : public ZahlenTest, public ::testing::WithParamInterface<Poly
 
 TEST_P(PolynomTest, Wurzeln) {
     const Polynom& p = GetParam();
-    velka->ZahlenlisteWerte.fill(0);
-    velka->ZahlenlisteWerte[0] = static_cast<float>(p.koeffizienten.size());
-    for (size_t i = 0; i < p.koeffizienten.size(); ++i) velka->ZahlenlisteWerte[i + 1] = p.koeffizienten[i];
+    velka->zahlen.ZahlenlisteWerte.fill(0);
+    velka->zahlen.ZahlenlisteWerte[0] = static_cast<float>(p.koeffizienten.size());
+    for (size_t i = 0; i < p.koeffizienten.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = p.koeffizienten[i];
     const QString t = fPolynomWurzeln(*velka);
     if (*p.wurzeln == 0) {
         EXPECT_EQ(t, QString());
@@ -55,15 +55,15 @@ TEST_F(ZahlenTest, PolynomGleichung) {
 TEST_F(ZahlenTest, NewtonSchrittUndSchranken) {
     const QString C = QStringLiteral("3,1,-3,2,");
     EXPECT_EQ(fPolynomNewton(*velka, C, 4, 0), QString());
-    EXPECT_TRUE(velka->ObereSchrankeGefunden);    // 1, 1, 6: all positive at x = 4
-    EXPECT_FALSE(velka->UntereSchrankeGefunden);
+    EXPECT_TRUE(velka->zahlen.ObereSchrankeGefunden);    // 1, 1, 6: all positive at x = 4
+    EXPECT_FALSE(velka->zahlen.UntereSchrankeGefunden);
     fPolynomNewton(*velka, C, 3, 0);
-    EXPECT_FALSE(velka->ObereSchrankeGefunden);   // 1, 0, 2: a zero is no sign
-    EXPECT_FALSE(velka->UntereSchrankeGefunden);
+    EXPECT_FALSE(velka->zahlen.ObereSchrankeGefunden);   // 1, 0, 2: a zero is no sign
+    EXPECT_FALSE(velka->zahlen.UntereSchrankeGefunden);
     fPolynomNewton(*velka, C, -1, 0);
-    EXPECT_TRUE(velka->UntereSchrankeGefunden);   // 1, -4, 6 alternate
+    EXPECT_TRUE(velka->zahlen.UntereSchrankeGefunden);   // 1, -4, 6 alternate
     EXPECT_EQ(fPolynomNewton(*velka, C, 3, 30), QStringLiteral("2"));
-    EXPECT_TRUE(velka->NewtonKonvergiert);
+    EXPECT_TRUE(velka->zahlen.NewtonKonvergiert);
 }
 
 }  // namespace

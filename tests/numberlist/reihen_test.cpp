@@ -16,9 +16,9 @@ class ReihenTest : public ZahlenTest, public ::testing::WithParamInterface<Reihe
 
 TEST_P(ReihenTest, Erkennung) {
     const Reihe& r = GetParam();
-    velka->ZahlenlisteWerte.fill(0);
-    velka->ZahlenlisteWerte[0] = static_cast<float>(r.werte.size());
-    for (size_t i = 0; i < r.werte.size(); ++i) velka->ZahlenlisteWerte[i + 1] = r.werte[i];
+    velka->zahlen.ZahlenlisteWerte.fill(0);
+    velka->zahlen.ZahlenlisteWerte[0] = static_cast<float>(r.werte.size());
+    for (size_t i = 0; i < r.werte.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = r.werte[i];
     const QString t = fReihenErkennung(*velka);
     if (*r.enthält == 0) {
         EXPECT_EQ(t, QString());

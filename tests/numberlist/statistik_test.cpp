@@ -62,10 +62,10 @@ class LagemasseTest : public ZahlenTest, public ::testing::WithParamInterface<La
 
 TEST_P(LagemasseTest, QuartileUndZentralwert) {
     const Lage& l = GetParam();
-    velka->ZahlenlisteWerte.fill(0);
-    velka->ZahlenlisteSortiert.fill(0);
-    velka->ZahlenlisteSortiert[0] = static_cast<float>(l.werte.size());
-    for (size_t i = 0; i < l.werte.size(); ++i) velka->ZahlenlisteSortiert[i + 1] = l.werte[i];
+    velka->zahlen.ZahlenlisteWerte.fill(0);
+    velka->zahlen.ZahlenlisteSortiert.fill(0);
+    velka->zahlen.ZahlenlisteSortiert[0] = static_cast<float>(l.werte.size());
+    for (size_t i = 0; i < l.werte.size(); ++i) velka->zahlen.ZahlenlisteSortiert[i + 1] = l.werte[i];
     const QString t = fLagemasse(*velka);
     const QString q1 = *l.q1 ? QStringLiteral("•Unteres Quartil = ") + QString::fromUtf8(l.q1) : QString();
     const QString q3 = *l.q3 ? QStringLiteral("•Oberes Quartil = ") + QString::fromUtf8(l.q3) : QString();

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         Starte();
         RüsteZahlenanalyseAus(*velka);
-        velka->Zahlenbetrachter = QStringLiteral("betrachter");
+        velka->zahlen.Zahlenbetrachter = QStringLiteral("betrachter");
         // Only what the analysis shows and starts counts below.
         dienste.Meldungen.clear();
         dienste.Starts.clear();
@@ -26,7 +26,7 @@ protected:
         velka->Combo[42]->SetText(QStringLiteral("?=") + liste);
         dienste.FrageAntworten = {true, true};
         velka->Zahlenanalyse(liste);
-        return Datei(fZahlenberichtName(velka->Zahlenliste));
+        return Datei(fZahlenberichtName(velka->zahlen.Zahlenliste));
     }
     QString Datei(const QString& name) {
         QFile f(fPfad(ordner.path(), name));
@@ -40,17 +40,17 @@ protected:
     }
     // Fills the value arrays as reading the list would, without a report.
     void Werte(std::initializer_list<float> werte) {
-        velka->ZahlenlisteWerte.fill(0);
-        velka->ZahlenlisteSortiert.fill(0);
+        velka->zahlen.ZahlenlisteWerte.fill(0);
+        velka->zahlen.ZahlenlisteSortiert.fill(0);
         int n = 0;
-        velka->KeineNullInListe = true;
+        velka->zahlen.KeineNullInListe = true;
         for (float w : werte) {
             ++n;
-            velka->ZahlenlisteWerte[n] = velka->ZahlenlisteSortiert[n] = w;
-            if (w == 0) velka->KeineNullInListe = false;
+            velka->zahlen.ZahlenlisteWerte[n] = velka->zahlen.ZahlenlisteSortiert[n] = w;
+            if (w == 0) velka->zahlen.KeineNullInListe = false;
         }
-        velka->ZahlenlisteWerte[0] = velka->ZahlenlisteSortiert[0] = static_cast<float>(n);
-        std::sort(velka->ZahlenlisteSortiert.begin() + 1, velka->ZahlenlisteSortiert.begin() + 1 + n);
+        velka->zahlen.ZahlenlisteWerte[0] = velka->zahlen.ZahlenlisteSortiert[0] = static_cast<float>(n);
+        std::sort(velka->zahlen.ZahlenlisteSortiert.begin() + 1, velka->zahlen.ZahlenlisteSortiert.begin() + 1 + n);
     }
     QStringList Berichtdateien() { return fDateienIn(ordner.path(), QStringLiteral("Zahlen*.txt")); }
 };

@@ -48,9 +48,9 @@ TEST_P(ListenlesenTest, WerteUndDateiname) {
     const Liste& l = GetParam();
     velka->Zahlenanalyse(QString::fromUtf8(l.eingabe));
     EXPECT_TRUE(dienste.Meldungen.filter(QStringLiteral("erwartet")).isEmpty());
-    ASSERT_EQ(velka->ZahlenlisteWerte[0], static_cast<float>(l.werte.size()));
-    for (size_t i = 0; i < l.werte.size(); ++i) EXPECT_EQ(velka->ZahlenlisteWerte[i + 1], l.werte[i]) << i;
-    EXPECT_EQ(fZahlenberichtName(velka->Zahlenliste), QString::fromUtf8(l.datei));
+    ASSERT_EQ(velka->zahlen.ZahlenlisteWerte[0], static_cast<float>(l.werte.size()));
+    for (size_t i = 0; i < l.werte.size(); ++i) EXPECT_EQ(velka->zahlen.ZahlenlisteWerte[i + 1], l.werte[i]) << i;
+    EXPECT_EQ(fZahlenberichtName(velka->zahlen.Zahlenliste), QString::fromUtf8(l.datei));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZahlenTest, SortiertAufsteigendUndMerktNullen) {
     velka->Zahlenanalyse(QStringLiteral("3,-1,2,-1"));
-    const auto& S = velka->ZahlenlisteSortiert;
+    const auto& S = velka->zahlen.ZahlenlisteSortiert;
     EXPECT_EQ((std::vector<float>{S[0], S[1], S[2], S[3], S[4]}), (std::vector<float>{4, -1, -1, 2, 3}));
-    EXPECT_TRUE(velka->KeineNullInListe);
+    EXPECT_TRUE(velka->zahlen.KeineNullInListe);
     velka->Zahlenanalyse(QStringLiteral("3,0"));
-    EXPECT_FALSE(velka->KeineNullInListe);
-    EXPECT_EQ(velka->ZahlenlisteSortiert[3], 0.0f);   // the earlier, longer list is gone
+    EXPECT_FALSE(velka->zahlen.KeineNullInListe);
+    EXPECT_EQ(velka->zahlen.ZahlenlisteSortiert[3], 0.0f);   // the earlier, longer list is gone
 }
 
 TEST_F(ZahlenTest, MehrAlsHundertZahlenWerdenAbgelehnt) {
@@ -111,7 +111,7 @@ TEST_F(ZahlenTest, NeinLöschtDenBericht) {
 }
 
 TEST_F(ZahlenTest, OhneEinstellungStartetEinBetrachter) {
-    velka->Zahlenbetrachter.clear();
+    velka->zahlen.Zahlenbetrachter.clear();
     dienste.FrageAntworten = {false};
     velka->Zahlenanalyse(QStringLiteral("1"));
     ASSERT_EQ(dienste.Starts.size(), 1);
@@ -150,13 +150,13 @@ TEST_F(ZahlenTest, GrosseDeterminanteNurNachZustimmung) {
     ASSERT_GE(dienste.Meldungen.size(), 1);
     EXPECT_EQ(dienste.Meldungen[0],
               QStringLiteral("Rechenzeit für (6!)^2 = 518'400 Unterdeterminanten abwarten?"));
-    const QString ohne = Datei(fZahlenberichtName(velka->Zahlenliste));
+    const QString ohne = Datei(fZahlenberichtName(velka->zahlen.Zahlenliste));
     EXPECT_FALSE(ohne.contains(QStringLiteral("DETERMINANTE")));
     EXPECT_FALSE(ohne.contains(QStringLiteral("ADJUNGIERTE")));
 
     dienste.FrageAntworten = {true, true};
     velka->Zahlenanalyse(liste);
-    const QString mit = Datei(fZahlenberichtName(velka->Zahlenliste));
+    const QString mit = Datei(fZahlenberichtName(velka->zahlen.Zahlenliste));
     EXPECT_TRUE(mit.contains(QStringLiteral("6×6-DETERMINANTE DER ZAHLENLISTE")));
     EXPECT_TRUE(mit.contains(QStringLiteral("ADJUNGIERTE MATRIX")));
 }

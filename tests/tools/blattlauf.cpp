@@ -142,7 +142,7 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
         const Kombifeld& liste = *velka.ComboResultat[n];
         const QStringList felder{
             QStringLiteral("§") + QString::number(n), formel.Text(), fOhnePolsterblank(resultat.Text()),
-            velka.kern.ZeilenMasszahl[n][0], velka.kern.ZeilenEinheit[n][0],
+            velka.kern.zeilen.ZeilenMasszahl[n][0], velka.kern.zeilen.ZeilenEinheit[n][0],
             fFarbwort(formel.BackColor()),
             liste.Visible() ? liste.Items().join(QLatin1Char('|')) : QString()};
         ausgabe(felder.join(QLatin1Char('\t')));

@@ -138,7 +138,7 @@ TEST_F(Aufbau, Kompakt) {
     EXPECT_EQ(v.Combo[0]->FontSize(), 9);
     EXPECT_EQ(v.TasteEdit.FontSize(), 8);
     EXPECT_EQ(v.Combo[5]->Width(), 3760);
-    EXPECT_EQ(v.kern.Schriftgrösse2, 11);
+    EXPECT_EQ(v.kern.anzeige.Schriftgrösse2, 11);
 }
 
 TEST_F(Aufbau, Tabreihenfolge) {

@@ -130,9 +130,9 @@ TEST_F(VollerDatenträger, MisslungenesAnhängenLässtDieDateiWieSieWarUndWirdGe
     Berechne(u("Kreis-Fläche"));
     const QByteArray neuerLog = Bytes(Log);
     ASSERT_TRUE(neuerLog.startsWith(log));
-    EXPECT_EQ(fZeilenAus(neuerLog.mid(log.size())), QStringList{velka->kern.LetzteProtokollZeile});
+    EXPECT_EQ(fZeilenAus(neuerLog.mid(log.size())), QStringList{velka->kern.protokoll.LetzteProtokollZeile});
     EXPECT_TRUE(neuerLog.endsWith("\r\n"));
-    EXPECT_TRUE(velka->kern.LetzteProtokollZeile.startsWith(u("14.12.2026 10:30:00;Kreis-Fläche;§0, a = 2 m;2;m;")));
+    EXPECT_TRUE(velka->kern.protokoll.LetzteProtokollZeile.startsWith(u("14.12.2026 10:30:00;Kreis-Fläche;§0, a = 2 m;2;m;")));
     Buche();
     EXPECT_EQ(Bytes(Zeitstempel), stempel + "0A 14.12.2026 08:00:00\r\n0B 14.12.2026 09:00:00\r\n");
     Bewahre();
@@ -167,7 +167,7 @@ TEST_F(Dateifehler, RohreStattDateienHaltenDenStartNichtAuf) {
         },
         rohre));
     EXPECT_EQ(velka->AnzahlZeilen, 10);
-    EXPECT_EQ(velka->kern.LetzteProtokollZeile, QString());
+    EXPECT_EQ(velka->kern.protokoll.LetzteProtokollZeile, QString());
     // The calculation, the booking and the settings could not be kept, and the user is told.
     ASSERT_EQ(dienste.Meldungen.size(), 4) << dienste.Meldungen.join(u'\n').toStdString();
     for (int i : {0, 1, 3})

@@ -96,7 +96,7 @@ TEST_F(Datumszeilen, EnterNormiertUndFülltDieZeile) {
 
 TEST_F(Datumszeilen, AbgelehntesDatumFärbtDieZeileRot) {
     Starte();
-    v().kern.FehlerAnzahl = 0;
+    v().kern.melder.FehlerAnzahl = 0;
     Datum(0, QStringLiteral("14.12.2026"));
     Datum(0, QStringLiteral("31.4.2019"));
     EXPECT_EQ(Zeile(0), (QStringList{"Montag", "", "50", "348"}));
@@ -136,13 +136,13 @@ TEST_F(Datumszeilen, SummandOhneVorzeichenIstEinDatumsfehler) {
     for (bool woche : {false, true}) {
         Datum(0, QStringLiteral("14.12.2026"));
         dienste.Meldungen.clear();
-        v().kern.FehlerAnzahl = 0;
+        v().kern.melder.FehlerAnzahl = 0;
         Textfeld& feld = woche ? v().TextBoxJahreswoche_a : v().TextBoxJahrestag_a;
         feld.SetText(QStringLiteral("2"));
         feld.LöseKeyDownAus(TasteEnter);
         EXPECT_EQ(v().TextboxDatum_a.Text(), QStringLiteral("14.12.2026 00:00:00"));
         EXPECT_EQ(feld.BackColor(), FarbeGelb);
-        EXPECT_EQ(v().kern.DatumFehlerAnzahl, 1);
+        EXPECT_EQ(v().kern.anzeige.DatumFehlerAnzahl, 1);
         ASSERT_EQ(dienste.Meldungen.size(), 1);
         EXPECT_TRUE(dienste.Meldungen[0].startsWith(QStringLiteral("164: ")));
     }
@@ -151,19 +151,19 @@ TEST_F(Datumszeilen, SummandOhneVorzeichenIstEinDatumsfehler) {
 TEST_F(Datumszeilen, UnlesbaresDatumVerschiebenIstEinDatumsfehler) {
     Starte();
     Datum(0, QStringLiteral("99.99.2026"));
-    ASSERT_EQ(v().kern.DatumFehlerAnzahl, 1);
+    ASSERT_EQ(v().kern.anzeige.DatumFehlerAnzahl, 1);
     v().TextBoxJahrestag_a.SetText(QStringLiteral("+1"));
     v().TextBoxJahrestag_a.LöseKeyDownAus(TasteEnter);
     EXPECT_EQ(v().TextboxDatum_a.Text(), QString());
     EXPECT_EQ(v().TextboxDatum_a.BackColor(), FarbeRot);
-    EXPECT_EQ(v().kern.DatumFehlerAnzahl, 2);
+    EXPECT_EQ(v().kern.anzeige.DatumFehlerAnzahl, 2);
 
     // A move far beyond the calendar on a valid date is refused the same way.
     Datum(0, QStringLiteral("14.12.2026"));
     v().TextBoxJahreswoche_a.SetText(QStringLiteral("+1e308"));
     v().TextBoxJahreswoche_a.LöseKeyDownAus(TasteEnter);
     EXPECT_EQ(v().TextboxDatum_a.Text(), QStringLiteral("14.12.2026 00:00:00"));
-    EXPECT_EQ(v().kern.DatumFehlerAnzahl, 1);
+    EXPECT_EQ(v().kern.anzeige.DatumFehlerAnzahl, 1);
 }
 
 TEST_F(Datumszeilen, EnterImWochentagStelltDieZeileWiederHer) {

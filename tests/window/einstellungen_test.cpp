@@ -87,7 +87,7 @@ TEST_F(Einstellungen, JaBehältDasFensterUndDieDatei) {
     EXPECT_TRUE(Schliesse(10, true));
     EXPECT_EQ(Inhalt(), QStringList{QStringLiteral("9 = Weiterer Formelindex")});
     EXPECT_EQ(Formel(0).Text(), QString());
-    EXPECT_EQ(v.kern.ZeilenMasszahl[0][0], QString());
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[0][0], QString());
     // A later No covers the whole run from start-up.
     EXPECT_FALSE(Schliesse(20, false));
     EXPECT_EQ(Inhalt().value(3), QStringLiteral("Praesenzzeit = 0.5 h"));

@@ -15,7 +15,7 @@ public:
         indizes << nIndex;
         Velka::RechneFormel(nIndex);
         if (nIndex >= 0) ++aufrufe;
-        if (nIndex == fehlerZeile) kern.FehlerAnzahl = 1;
+        if (nIndex == fehlerZeile) kern.melder.FehlerAnzahl = 1;
     }
 };
 
@@ -28,7 +28,7 @@ TEST_F(Formelzeile, TippenFärbtGelbUndLeertDasResultat) {
     EXPECT_EQ(Formel(2).BackColor(), FarbeGelb);
     EXPECT_EQ(Resultat(2).Text(), QString());
     EXPECT_TRUE(Resultat(2).Locked());
-    EXPECT_FALSE(v.kern.ÄnderungenSperren);
+    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
 }
 
 TEST_F(Formelzeile, GleichAmEndeGibtMenüfarbe) {
@@ -64,9 +64,9 @@ TEST_F(Formelzeile, EnterOhneFehler) {
     EXPECT_EQ(v.indizes, (QList<int>{-3, 0}));
     EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
     EXPECT_FALSE(Resultat(0).Locked());
-    EXPECT_EQ(v.kern.FormelNummer, 0);
+    EXPECT_EQ(v.kern.melder.FormelNummer, 0);
     // Once confirmed, the next edit shows as unconfirmed again.
-    EXPECT_FALSE(v.kern.ÄnderungenSperren);
+    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
     Resultat(0).SetText(QStringLiteral("5"));
     Tippe(0, QStringLiteral("2+4"));
     EXPECT_EQ(Formel(0).BackColor(), FarbeGelb);
@@ -80,12 +80,12 @@ TEST_F(Formelzeile, EnterMitFehlerFärbtRot) {
     Enter(4);
     EXPECT_EQ(Formel(4).BackColor(), FarbeRot);
     EXPECT_TRUE(Resultat(4).Locked());
-    EXPECT_EQ(v.kern.FehlerAnzahl, 1);   // left for the caller to read
+    EXPECT_EQ(v.kern.melder.FehlerAnzahl, 1);   // left for the caller to read
     // The next Enter starts from no errors.
     v.fehlerZeile = -1;
     Enter(4);
     EXPECT_EQ(Formel(4).BackColor(), FarbeWeiss);
-    EXPECT_EQ(v.kern.FehlerAnzahl, 0);
+    EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0);
 }
 
 TEST_F(Formelzeile, EnterImLeerenFeld) {
@@ -115,16 +115,16 @@ TEST_F(Formelzeile, AuslassungVorKommaWirdZumZeichen) {
 
 TEST_F(Formelzeile, ZurücksetzenLeertOriginalformelnAusserImKomplexlauf) {
     Velka& v = Starte();
-    v.kern.Originalformel[3] = QStringLiteral("§3, a = 1");
+    v.kern.auswertung.Originalformel[3] = QStringLiteral("§3, a = 1");
     v.BedingungMerker = QStringLiteral("@ 1 › 0");
-    v.kern.KompModus = true;
+    v.kern.zeilen.KompModus = true;
     qint16 index = -3;
     v.RechneFormel(index);
-    EXPECT_EQ(v.kern.Originalformel[3], QStringLiteral("§3, a = 1"));
+    EXPECT_EQ(v.kern.auswertung.Originalformel[3], QStringLiteral("§3, a = 1"));
     EXPECT_EQ(v.BedingungMerker, QString());
-    v.kern.KompModus = false;
+    v.kern.zeilen.KompModus = false;
     v.RechneFormel(index);
-    EXPECT_EQ(v.kern.Originalformel[3], QString());
+    EXPECT_EQ(v.kern.auswertung.Originalformel[3], QString());
     EXPECT_EQ(index, -3);
 }
 
@@ -136,7 +136,7 @@ TEST_F(Formelzeile, ResultatboxTippenFärbtGelb) {
 
 TEST_F(Formelzeile, ZeigeResultat) {
     Velka& v = Starte();
-    v.kern.FormelNummer = 6;
+    v.kern.melder.FormelNummer = 6;
     // The box of FormelNummer is written, whatever index is passed.
     v.ZeigeResultat(0, QStringLiteral("2×3 m"));
     EXPECT_EQ(Resultat(6).Text(), QStringLiteral("2•3 m"));
@@ -151,7 +151,7 @@ TEST_F(Formelzeile, ZeigeResultat) {
 
 TEST_F(Formelzeile, ZeigeResultatKompakt) {
     Velka& v = Starte({Edition::Basis, Layout::Kompakt});
-    v.kern.FormelNummer = 0;
+    v.kern.melder.FormelNummer = 0;
     v.ZeigeResultat(0, QString(21, QLatin1Char('9')));
     EXPECT_EQ(Resultat(0).FontSize(), 10);
     v.ZeigeResultat(0, QStringLiteral("1"));

@@ -95,8 +95,8 @@ TEST_F(RasterTest, ModellZeileFuerZeileInsBlatt) {
     velka->ZeilenNotizen[40] = u("^40) vom vorigen Modell");
 
     Wähle(modelle, u("1[__Garten."));
-    EXPECT_EQ(velka->kern.Modellnummer, u("1"));
-    EXPECT_EQ(velka->kern.ComboposAktuell, u("6A"));
+    EXPECT_EQ(velka->kern.dateien.Modellnummer, u("1"));
+    EXPECT_EQ(velka->kern.listen.ComboposAktuell, u("6A"));
     EXPECT_EQ(Formel(7).Text(), QString());   // the sheet is cleared for the model
     EXPECT_EQ(velka->ZeilenNotizen[40], QString());
 
@@ -125,9 +125,9 @@ TEST_F(RasterTest, ModellZeileFuerZeileInsBlatt) {
     EXPECT_EQ(velka->TextboxDatum_a.Text(), u(" 01.01.2024"));
 
     dienste.Meldungen.clear();
-    const int fehler = velka->kern.FehlerAnzahl;
+    const int fehler = velka->kern.melder.FehlerAnzahl;
     Wähle(modelle, u("^x) falsch"));
-    EXPECT_EQ(velka->kern.FehlerAnzahl, fehler + 1);
+    EXPECT_EQ(velka->kern.melder.FehlerAnzahl, fehler + 1);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("Unbekannter Zeilenbezeichner^x) f")))
         << dienste.Meldungen[0].toStdString();
@@ -220,7 +220,7 @@ TEST_F(RasterTest, ZahlenlisteNurInDerVollausgabe) {
 TEST_F(RasterTest, LangerSuchtextVerkleinertDieSchrift) {
     Starte();
     Kombifeld& s = *velka->Combo[42];
-    const double normal = velka->kern.Schriftgrösse1;
+    const double normal = velka->kern.anzeige.Schriftgrösse1;
     s.SetFontSize(normal);
     s.SetText(QString(150, QLatin1Char('w')));
     const double klein = s.FontSize();

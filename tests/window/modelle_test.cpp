@@ -34,7 +34,7 @@ TEST_F(ModellTest, TitelBrauchtMehrAlsSechsZeichen) {
     Bewahre();
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("Titel ist nicht quittiert"))) << dienste.Meldungen[0].toStdString();
-    EXPECT_EQ(velka->kern.FehlerAnzahl, 0);
+    EXPECT_EQ(velka->kern.melder.FehlerAnzahl, 0);
     EXPECT_EQ(Inhalt6A(), QStringList());   // created empty at start-up, nothing appended
 
     Titel(u("Gartens"));
@@ -75,7 +75,7 @@ TEST_F(ModellTest, BlattWirdAlsModellAngehaengt) {
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("No. 1 in Datei '6A Neuere Modelle, chronologisch.txt' aufgenommen")))
         << dienste.Meldungen[0].toStdString();
     EXPECT_FALSE(dienste.Meldungen[0].contains(u("Version")));
-    EXPECT_EQ(velka->kern.FehlerAnzahl, 0);
+    EXPECT_EQ(velka->kern.melder.FehlerAnzahl, 0);
     // Saving leaves the sheet as it was.
     EXPECT_EQ(Formel(0).Text(), u("§0, Breite = 3 m"));
 }
@@ -120,7 +120,7 @@ TEST_F(ModellTest, BewahrenHaengtAnVorhandeneModelleAn) {
     EXPECT_TRUE(dienste.Meldungen.value(0).contains(u("No. 2, als Version,"))) << dienste.Meldungen.value(0).toStdString();
     EXPECT_EQ(Inhalt6A().mid(0, 4), alt);
     EXPECT_EQ(Inhalt6A().size(), 8);
-    const QString& such = velka->kern.Suchtext;
+    const QString& such = velka->kern.listen.Suchtext;
     EXPECT_EQ(such.count(u("[__Altes Modell.|")), 1);
     EXPECT_EQ(such.count(u("2[__Altes Modell./2026_12_14.|")), 1);
     EXPECT_EQ(such.count(u("Sammelmodell")), 2);
@@ -139,7 +139,7 @@ TEST_F(ModellTest, BewahrenSchreibtIn6ADieKodierungDerDatei) {
         f.write(altBytes);
         f.close();
         Starte();
-        EXPECT_TRUE(velka->kern.Suchtext.contains(u("1[__Maße./2026_12_13.|§00) Länge = 2 m|]§: 1 Maße./2026_12_13.|")))
+        EXPECT_TRUE(velka->kern.listen.Suchtext.contains(u("1[__Maße./2026_12_13.|§00) Länge = 2 m|]§: 1 Maße./2026_12_13.|")))
             << utf8;
         Tippe(0, u("§0, Fläche = 4 m^2"));
         Titel(u("Gärten µ-Modell"));
@@ -152,7 +152,7 @@ TEST_F(ModellTest, BewahrenSchreibtIn6ADieKodierungDerDatei) {
                               u("]§: Gärten µ-Modell./2026_12_14.")};
         const QString erwartet = alt + u("\r\n") + neu.join(u("\r\n")) + u("\r\n");
         EXPECT_EQ(bytes, utf8 ? erwartet.toUtf8() : fAlsAnsi(erwartet)) << utf8;
-        EXPECT_TRUE(velka->kern.Suchtext.contains(u("2[__Gärten µ-Modell./2026_12_14.|§00) Fläche = 4 m^2|")))
+        EXPECT_TRUE(velka->kern.listen.Suchtext.contains(u("2[__Gärten µ-Modell./2026_12_14.|§00) Fläche = 4 m^2|")))
             << utf8;
         EXPECT_TRUE(dienste.Meldungen.value(0).contains(u("No. 2 in Datei"))) << dienste.Meldungen.value(0).toStdString();
     }

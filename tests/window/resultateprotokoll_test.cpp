@@ -84,25 +84,25 @@ TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
                  {{"1E-12", "2E-12", "2.23606797749979E-12", "1.107148718"},
                   "1E-12¦2E-12¦2.23606797749979E-12¦1.107148718"}};
     for (const auto& f : fälle) {
-        for (int c = 0; c < 4; ++c) v.kern.ZeilenMasszahl[5][c] = QString::fromUtf8(f.xyrw[c]);
-        v.kern.ZeilenEinheit[5][0] = QStringLiteral("m");
+        for (int c = 0; c < 4; ++c) v.kern.zeilen.ZeilenMasszahl[5][c] = QString::fromUtf8(f.xyrw[c]);
+        v.kern.zeilen.ZeilenEinheit[5][0] = QStringLiteral("m");
         EXPECT_EQ(fProtokollZeilenfelder(v.kern).split(QLatin1Char(';'))[16], QString::fromUtf8(f.feld));
     }
-    v.kern.ZeilenMasszahl[5] = {};
+    v.kern.zeilen.ZeilenMasszahl[5] = {};
     Tippe(6, QStringLiteral("§6, z = 1+!-2"));
-    v.kern.ÄnderungenSperren = false;
+    v.kern.auswertung.ÄnderungenSperren = false;
     EXPECT_EQ(fProtokollZeilenfelder(v.kern).split(QLatin1Char(';'))[18], QStringLiteral("§6, z = 1-!2"));
 }
 
 TEST_F(Resultateprotokoll, UnschreibbaresProtokollBleibtLetzteZeile) {
     Velka& v = Starte();
-    const QString kopf = v.kern.LetzteProtokollZeile;
+    const QString kopf = v.kern.protokoll.LetzteProtokollZeile;
     QFile::remove(ordner.filePath(fProtokollName()));
     QDir(ordner.path()).mkdir(fProtokollName());   // a folder in its place cannot be appended to
     Tippe(0, QStringLiteral("§0, a = 2"));
     Titel(QStringLiteral("Versuch"));
     Berechne();
-    EXPECT_EQ(v.kern.LetzteProtokollZeile, kopf);
+    EXPECT_EQ(v.kern.protokoll.LetzteProtokollZeile, kopf);
     EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
 }
 

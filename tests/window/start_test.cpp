@@ -75,7 +75,7 @@ TEST_F(Start, NeuesProtokollBekommtDenKopf) {
     const QStringList zeilen = LiesTextdatei(Log()).value_or(QStringList());
     ASSERT_EQ(zeilen.size(), 1);
     EXPECT_EQ(zeilen[0], fProtokollKopf());
-    EXPECT_EQ(v.kern.LetzteProtokollZeile, fProtokollKopf());
+    EXPECT_EQ(v.kern.protokoll.LetzteProtokollZeile, fProtokollKopf());
     const QStringList felder = fProtokollKopf().split(QLatin1Char(';'));
     EXPECT_EQ(felder.size(), 87);   // 86 fields, each ended by ";"
     EXPECT_EQ(felder[2], QStringLiteral("Formel_0"));
@@ -101,7 +101,7 @@ TEST_F(Start, VorhandenesProtokollBleibt) {
         ASSERT_TRUE(d.open(QIODevice::ReadOnly));
         EXPECT_EQ(d.readAll(), f.danach);
         d.close();
-        EXPECT_EQ(v.kern.LetzteProtokollZeile, f.letzte);
+        EXPECT_EQ(v.kern.protokoll.LetzteProtokollZeile, f.letzte);
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(Start, StartzeitUndWeiterzeile) {
     EXPECT_EQ(v.Startzeit, QStringLiteral("14.12.2026 10:30:00"));
     EXPECT_EQ(v.WeiterZeile, 9);
     EXPECT_TRUE(v.FormGeladen);
-    EXPECT_FALSE(v.kern.ÄnderungenSperren);
+    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
     EXPECT_EQ(v.ComboGrundText, v.Combo[0]->Text());
 }
 

@@ -61,7 +61,7 @@ TEST_F(AufmachungTest, PositionenSetzenTexteUndHilfstexte) {
     EXPECT_EQ(velka->LabelWochentag.Caption(), u("T63"));
     EXPECT_EQ(velka->LabelTag.Caption(), u("T66"));
     EXPECT_EQ(velka->SteuertextZeile62, u("T62"));
-    EXPECT_EQ(velka->LabelKurs.Caption(), u("T98") + velka->kern.Kursdatum);
+    EXPECT_EQ(velka->LabelKurs.Caption(), u("T98") + velka->kern.dateien.Kursdatum);
     EXPECT_EQ(velka->EditDialogTexte[0], u("T102"));
     EXPECT_EQ(velka->EditDialogTexte[6], u("T108"));
 

@@ -22,15 +22,15 @@ TEST_F(Tastenleiste, BlattWirdZeileFürZeileBerechnet) {
     Velka& v = Starte();
     Blatt({"§0, a = 3 m", "§1, b = 2 s", "§2, v = §0/§1"});
     Berechne();
-    EXPECT_EQ(v.kern.ZeilenMasszahl[2][0], QStringLiteral("1.5"));
-    EXPECT_EQ(v.kern.ZeilenEinheit[2][0], QStringLiteral("m*s^-1"));
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[2][0], QStringLiteral("1.5"));
+    EXPECT_EQ(v.kern.zeilen.ZeilenEinheit[2][0], QStringLiteral("m*s^-1"));
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(Formel(n).BackColor(), FarbeWeiss) << n;
         EXPECT_FALSE(Resultat(n).Locked()) << n;
     }
     EXPECT_TRUE(Resultat(3).Locked());
-    EXPECT_EQ(v.kern.FehlerAnzahl, 0);
-    EXPECT_FALSE(v.kern.ÄnderungenSperren);
+    EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0);
+    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
 }
 
 TEST_F(Tastenleiste, FehlerzeileHältDenLaufAn) {
@@ -42,11 +42,11 @@ TEST_F(Tastenleiste, FehlerzeileHältDenLaufAn) {
     Tippe(3, QStringLiteral("§3, d = 8"));
     const int protokollVorher = Protokoll().size();
     Berechne();
-    EXPECT_EQ(v.kern.ZeilenMasszahl[1][0], QStringLiteral("4"));
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[1][0], QStringLiteral("4"));
     EXPECT_EQ(Formel(2).BackColor(), FarbeRot);
-    EXPECT_EQ(v.kern.ZeilenMasszahl[3][0], QStringLiteral("7"));   // not reached
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[3][0], QStringLiteral("7"));   // not reached
     EXPECT_EQ(Formel(3).BackColor(), FarbeGelb);
-    EXPECT_EQ(v.kern.FehlerAnzahl, 0);
+    EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0);
     EXPECT_EQ(Protokoll().size(), protokollVorher);
     EXPECT_EQ(dienste.Meldungen.size(), 1);
 }
@@ -103,7 +103,7 @@ TEST_F(Tastenleiste, StellenboxRechnetNurMitZweiBisAcht) {
     const QString achtStellen = Resultat(0).Text();
     v.TextboxStellen.SetText(QStringLiteral("2"));
     EXPECT_EQ(v.TextboxStellen.BackColor(), FarbeWeiss);
-    EXPECT_EQ(v.kern.AnzahlStammziffern, 2);
+    EXPECT_EQ(v.kern.anzeige.AnzahlStammziffern, 2);
     EXPECT_FALSE(Resultat(0).Text().isEmpty());
     EXPECT_LT(Resultat(0).Text().size(), achtStellen.size());
 }
@@ -141,7 +141,7 @@ TEST_F(Tastenleiste, ResultateLöschenBehältDieFormeln) {
     v.Taste[2]->LöseClickAus();
     EXPECT_EQ(Formel(0).Text(), QStringLiteral("§0, a = 3"));
     EXPECT_EQ(Resultat(0).Text(), QString());
-    EXPECT_EQ(v.kern.ZeilenMasszahl[0][0], QString());
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[0][0], QString());
     EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
     EXPECT_EQ(Formel(1).BackColor(), FarbeGrün);
     EXPECT_EQ(Formel(2).BackColor(), FarbeGelb);
@@ -152,8 +152,8 @@ TEST_F(Tastenleiste, GrundzustandLeertDasBlatt) {
     Velka& v = Starte();
     Blatt({"§0, a = 3", "§1, b = 1 ++"});
     Berechne();
-    v.kern.ZeilenWunschEinheit[0][0] = QStringLiteral("km");
-    v.kern.AnzahlStammziffern = 7;
+    v.kern.zeilen.ZeilenWunschEinheit[0][0] = QStringLiteral("km");
+    v.kern.anzeige.AnzahlStammziffern = 7;
     v.Taste[5]->LöseClickAus();
     for (int n = 0; n < 28; ++n) {
         EXPECT_EQ(Formel(n).Text(), QString()) << n;
@@ -161,9 +161,9 @@ TEST_F(Tastenleiste, GrundzustandLeertDasBlatt) {
         EXPECT_EQ(Formel(n).Visible(), n <= 9) << n;
         EXPECT_EQ(Resultat(n).Visible(), n <= 9) << n;
     }
-    EXPECT_EQ(v.kern.ZeilenMasszahl[0][0], QString());
-    EXPECT_EQ(v.kern.ZeilenWunschEinheit[0][0], QString());
-    EXPECT_EQ(v.kern.AnzahlStammziffern, 4);
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[0][0], QString());
+    EXPECT_EQ(v.kern.zeilen.ZeilenWunschEinheit[0][0], QString());
+    EXPECT_EQ(v.kern.anzeige.AnzahlStammziffern, 4);
     EXPECT_EQ(v.Combo[42]->ListCount(), 21);
 }
 
@@ -174,7 +174,7 @@ TEST_F(Tastenleiste, GrundzustandZeigtDieStellenDieGelten) {
     v.Taste[5]->LöseClickAus();
     EXPECT_EQ(v.TextboxStellen.Text(), QStringLiteral("4"));
     EXPECT_EQ(v.TextboxStellen.BackColor(), FarbeWeiss);
-    EXPECT_EQ(v.kern.AnzahlStammziffern, 4);
+    EXPECT_EQ(v.kern.anzeige.AnzahlStammziffern, 4);
     // Showing the figure is no edit: the emptied sheet is not calculated.
     EXPECT_EQ(Resultat(0).Text(), QString());
 }
@@ -182,9 +182,9 @@ TEST_F(Tastenleiste, GrundzustandZeigtDieStellenDieGelten) {
 TEST_F(Tastenleiste, ZugriffAufSpätere) {
     Velka& v = Starte();
     v.CheckboxZugriff.SetValue(1);
-    EXPECT_TRUE(v.kern.ZugriffAufSpätere);
+    EXPECT_TRUE(v.kern.zeilen.ZugriffAufSpätere);
     v.CheckboxZugriff.SetValue(0);
-    EXPECT_FALSE(v.kern.ZugriffAufSpätere);
+    EXPECT_FALSE(v.kern.zeilen.ZugriffAufSpätere);
 }
 
 TEST_F(Tastenleiste, KlickInDieFormelRäumtAuf) {
@@ -230,7 +230,7 @@ TEST_F(Tastenleiste, NeuEinpassenMachtBedingungszeilenWeiss) {
     ASSERT_EQ(Formel(1).BackColor(), FarbeCyan);
     v.Taste[3]->LöseClickAus();
     EXPECT_EQ(Formel(1).BackColor(), FarbeWeiss);
-    EXPECT_EQ(v.kern.ZeilenMasszahl[0][0], QString());
+    EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[0][0], QString());
 }
 
 // The sheet cleared before a model is loaded: lines, values and the renumbering
@@ -242,13 +242,13 @@ TEST_F(Tastenleiste, BlattLeerenFürEinModell) {
     Enter(1);
     v.CheckboxWeiter.SetValue(1);
     v.ComboWeiter.SetListIndex(2);
-    v.kern.NeueReihenfolge[0] = QStringLiteral("†00, v = 3");
+    v.kern.auswertung.NeueReihenfolge[0] = QStringLiteral("†00, v = 3");
     v.Taste_Click(6);
     for (int n = 0; n < 2; ++n) {
         EXPECT_EQ(Formel(n).Text(), QString()) << n;
-        EXPECT_EQ(v.kern.ZeilenMasszahl[n][0], QString()) << n;
+        EXPECT_EQ(v.kern.zeilen.ZeilenMasszahl[n][0], QString()) << n;
     }
-    for (const QString& t : v.kern.NeueReihenfolge) EXPECT_EQ(t, QString());
+    for (const QString& t : v.kern.auswertung.NeueReihenfolge) EXPECT_EQ(t, QString());
     EXPECT_EQ(v.WeiterZeile, 9);
     EXPECT_EQ(v.ComboResultat[0]->ListCount(), 4);
     EXPECT_TRUE(v.ComboWeiter.Visible());

@@ -12,7 +12,7 @@ class Zeilenrechnung : public FensterTest {
 protected:
     void SetUp() override { Starte(); }
     void Rechne(int n) {
-        velka->kern.FehlerAnzahl = 0;
+        velka->kern.melder.FehlerAnzahl = 0;
         qint16 zurücksetzen = -3;
         velka->RechneFormel(zurücksetzen);
         qint16 zeile = static_cast<qint16>(n);
@@ -22,16 +22,16 @@ protected:
 
 TEST_F(Zeilenrechnung, ZurücksetzenLässtDenKomplexenLaufUnberührt) {
     auto& k = velka->kern;
-    k.Originalformel[40] = u("§1, x = 1");
+    k.auswertung.Originalformel[40] = u("§1, x = 1");
     velka->BedingungMerker = u("@1");
-    k.KompModus = true;
+    k.zeilen.KompModus = true;
     qint16 zurücksetzen = -3;
     velka->RechneFormel(zurücksetzen);
-    EXPECT_EQ(k.Originalformel[40], u("§1, x = 1"));
+    EXPECT_EQ(k.auswertung.Originalformel[40], u("§1, x = 1"));
     EXPECT_TRUE(velka->BedingungMerker.isEmpty());
-    k.KompModus = false;
+    k.zeilen.KompModus = false;
     velka->RechneFormel(zurücksetzen);
-    EXPECT_TRUE(k.Originalformel[40].isEmpty());
+    EXPECT_TRUE(k.auswertung.Originalformel[40].isEmpty());
 }
 
 TEST_F(Zeilenrechnung, ZehnBereicheMeldenSichAuchWennAlleAufgehen) {
@@ -45,8 +45,8 @@ TEST_F(Zeilenrechnung, ZehnBereicheMeldenSichAuchWennAlleAufgehen) {
     Rechne(2);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_EQ(dienste.Meldungen[0], u("VonBis-Syntax '<§n...m>' oder '<(±§n…m)>' erwartet!"));
-    EXPECT_EQ(velka->kern.FehlerAnzahl, 0);
-    EXPECT_EQ(velka->kern.ZeilenMasszahl[2][0], u("30"));
+    EXPECT_EQ(velka->kern.melder.FehlerAnzahl, 0);
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[2][0], u("30"));
     EXPECT_EQ(Formel(2).Text(), bereiche.join(u("+")));
 }
 
@@ -59,12 +59,12 @@ TEST_F(Zeilenrechnung, FarbenUndAnzeige) {
     EXPECT_EQ(Formel(1).BackColor(), FarbeGrün);
     EXPECT_EQ(Resultat(1).BackColor(), FarbeWeiss);
 
-    velka->kern.FormelNummer = 3;
+    velka->kern.melder.FormelNummer = 3;
     velka->ZeigeResultat(3, u("2 kg×m"));
     EXPECT_EQ(Resultat(3).Text(), u("2 kg•m"));
-    EXPECT_EQ(Resultat(3).FontSize(), velka->kern.Schriftgrösse1);
+    EXPECT_EQ(Resultat(3).FontSize(), velka->kern.anzeige.Schriftgrösse1);
     velka->ZeigeResultat(3, u("123456789012345678901"));
-    EXPECT_EQ(Resultat(3).FontSize(), velka->kern.Schriftgrösse3);
+    EXPECT_EQ(Resultat(3).FontSize(), velka->kern.anzeige.Schriftgrösse3);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ protected:
         Velka& v = FensterTest::Starte();
         v.SetzeDatumsfelderAufJetzt();
         v.FülleBuchungsliste();
-        v.kern.FehlerAnzahl = 0;
+        v.kern.melder.FehlerAnzahl = 0;
         dienste.Meldungen.clear();
         return v;
     }
@@ -146,7 +146,7 @@ TEST_F(Zeitbuchung, BuchungHängtZweiZeilenAnUndNurEinmal) {
     EXPECT_TRUE(dienste.Meldungen[0].startsWith(
         QStringLiteral("306: Zeitstempel, Taste ignoriert: Nicht chronologisch, ev. wiederholt")))
         << dienste.Meldungen[0].toStdString();
-    EXPECT_EQ(v.kern.FehlerAnzahl, 0);
+    EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0);
 }
 
 TEST_F(Zeitbuchung, AbgelehnteBuchungen) {
@@ -166,7 +166,7 @@ TEST_F(Zeitbuchung, AbgelehnteBuchungen) {
     Velka& v = Starte();
     for (const auto& f : fälle) {
         dienste.Meldungen.clear();
-        v.kern.FehlerAnzahl = 2;   // an earlier computation's errors do not hide the refusal
+        v.kern.melder.FehlerAnzahl = 2;   // an earlier computation's errors do not hide the refusal
         Datum(0, QString::fromUtf8(f.a));
         v.TextboxDatum_b.SetText(QString::fromUtf8(f.b));
         if (f.bBestätigt) v.TextboxDatum_b.LöseKeyDownAus(TasteEnter);
@@ -178,7 +178,7 @@ TEST_F(Zeitbuchung, AbgelehnteBuchungen) {
                                                         .arg(f.nummer)
                                                         .arg(QString::fromUtf8(f.grund))))
             << dienste.Meldungen[0].toStdString();
-        EXPECT_EQ(v.kern.FehlerAnzahl, 0) << f.b;
+        EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0) << f.b;
     }
 }
 

@@ -25,10 +25,10 @@ TEST_F(Zufallszeilen, HaltenDieGrenzen) {
         Tippe(zeile, formel);
         Enter(zeile);
         const Rechenkern& k = v.kern;
-        ASSERT_TRUE(k.nWerte >= 0 && k.nWerte <= 20) << formel.toStdString();
-        ASSERT_TRUE(k.nMasse >= 0 && k.nMasse <= 20) << formel.toStdString();
-        ASSERT_TRUE(k.nImaginärwerte >= 0 && k.nImaginärwerte <= 20) << formel.toStdString();
-        for (const auto& z : k.ZeilenMasszahl)
+        ASSERT_TRUE(k.stapel.nWerte >= 0 && k.stapel.nWerte <= 20) << formel.toStdString();
+        ASSERT_TRUE(k.stapel.nMasse >= 0 && k.stapel.nMasse <= 20) << formel.toStdString();
+        ASSERT_TRUE(k.stapel.nImaginärwerte >= 0 && k.stapel.nImaginärwerte <= 20) << formel.toStdString();
+        for (const auto& z : k.zeilen.ZeilenMasszahl)
             for (const QString& w : z) ASSERT_TRUE(std::isfinite(fZahl(w))) << formel.toStdString();
         if (!Resultat(zeile).Text().isEmpty()) ++mitResultat;
     }
