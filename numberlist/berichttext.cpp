@@ -23,7 +23,7 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite);
 
 }  // namespace
 
-int fStellen(Velka& v) {
+int fStellen(const Zahlenauswertung& v) {
     const double d = fZahl(v.TextboxStellen.Text());
     return static_cast<int>(std::clamp(d, 0.0, 15.0));
 }
@@ -42,7 +42,7 @@ const QString Überlauf = QStringLiteral("Überlauf");
 QString fEinfach(float Zahl) { return std::isfinite(Zahl) ? fEinzelText(static_cast<double>(Zahl)) : Überlauf; }
 QString fDoppelt(double Zahl) { return std::isfinite(Zahl) ? fZahlText(Zahl) : Überlauf; }
 
-QString fZahlText(Velka& v, const QString& Zahl, const QString& Form, int* Breite) {
+QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form, int* Breite) {
     const double wert = fZahl(fOhneRandBlanks(Zahl));
     QString s = fZahlText(wert);
     if (s.isEmpty()) s = QStringLiteral("0");
@@ -84,12 +84,12 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
 
 }  // namespace
 
-QString fZahlTextS(Velka& v, float Zahl, const QString& Form, int* Breite) {
+QString fZahlTextS(const Zahlenauswertung& v, float Zahl, const QString& Form, int* Breite) {
     if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
     return fZahlText(v, fEinfach(Zahl), Form, Breite);
 }
 
-QString fZahlTextD(Velka& v, double Zahl, const QString& Form, int* Breite) {
+QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
     if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
     return fZahlText(v, fDoppelt(Zahl), Form, Breite);
 }
@@ -104,7 +104,7 @@ QString fÜberschrift(const QString& Text) {
            QString(Text.size(), QChar(0x00AF));
 }
 
-QString fPrimfaktorText(Velka& v, float Zahl) {
+QString fPrimfaktorText(const Zahlenauswertung& v, float Zahl) {
     Rechenkern& k = v.kern;
     if (Zahl == 1.0f) {
         // 1 has no prime factors at all.

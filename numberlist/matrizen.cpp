@@ -101,7 +101,7 @@ QString fListentextEinfach(const std::array<float, 101>& W, int von, int anzahl)
 
 }  // namespace
 
-QString fZahlenlisteInSpalten(Velka& v, const QString& L, int Spalten) {
+QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const QString& L, int Spalten) {
     const Matrixliste m = fZerlege(L);
     if (Spalten < 1) Spalten = m.anzahl > 0 ? m.anzahl : 1;
     int breite = 0;
@@ -118,7 +118,7 @@ QString fZahlenlisteInSpalten(Velka& v, const QString& L, int Spalten) {
     return T + CRLF;
 }
 
-QString fDeterminante(Velka&, const QString& L) {
+QString fDeterminante(const Zahlenauswertung&, const QString& L) {
     const Matrixliste m = fZerlege(L);
     const int d = fSeite(m.anzahl);
     if (d == 0) return QString();
@@ -128,7 +128,7 @@ QString fDeterminante(Velka&, const QString& L) {
     return fDoppelt(fDet(a, d));
 }
 
-QString fInverseMatrix(Velka& v, const QString& L) {
+QString fInverseMatrix(const Zahlenauswertung& v, const QString& L) {
     const double det = fZahl(fDeterminante(v, L));
     v.zahlen.Determinante = fDoppelt(det);
     const Matrixliste m = fZerlege(L);
@@ -165,7 +165,7 @@ QString fInverseMatrix(Velka& v, const QString& L) {
     return T;
 }
 
-QString fVektoren(Velka& v) {
+QString fVektoren(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 2 || n % 2 != 0) return QString();
@@ -203,10 +203,10 @@ QString fVektoren(Velka& v) {
     return T + CRLF;
 }
 
-QString fMatrixProdukte(Velka& v) {
+QString fMatrixProdukte(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
-    Kombifeld* combo0 = v.Combo[0].get();
+    Kombifeld* combo0 = v.Combo0;
     QString eintrag = combo0 ? combo0->Text() : QString();
     eintrag.remove(QLatin1Char(' '));
 

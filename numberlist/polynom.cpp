@@ -25,7 +25,7 @@ double fAlsText(double x) { return fZahl(fDoppelt(x)); }
 
 }  // namespace
 
-QString fPolynomNewton(Velka& v, const QString& C, double x, int k) {
+QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
     const std::vector<double> a = fKoeffizienten(C);
     const size_t N = a.size();
     if (N == 0) {
@@ -66,7 +66,7 @@ QString fPolynomNewton(Velka& v, const QString& C, double x, int k) {
     return fDoppelt(x);
 }
 
-QString fPolynomWurzeln(Velka& v) {
+QString fPolynomWurzeln(const Zahlenauswertung& v) {
     v.zahlen.ObereSchrankeGefunden = v.zahlen.UntereSchrankeGefunden = false;
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);

@@ -19,7 +19,7 @@ double fDet3(const double a[3][3]) {
 
 }  // namespace
 
-QString fZweiPunkteBeziehung(Velka& v) {
+QString fZweiPunkteBeziehung(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     if (static_cast<int>(W[0]) != 4) return QString();
     const float x1 = W[1], y1 = W[2], x2 = W[3], y2 = W[4];
@@ -65,7 +65,7 @@ QString fZweiPunkteBeziehung(Velka& v) {
     return T;
 }
 
-QString fAusgleichsgerade(Velka& v) {
+QString fAusgleichsgerade(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 4 || n % 2 != 0) return QString();
@@ -127,7 +127,7 @@ QString fAusgleichsgerade(Velka& v) {
     return T;
 }
 
-QString fAusgleichsparabel(Velka& v) {
+QString fAusgleichsparabel(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 6 || n % 2 != 0) return QString();

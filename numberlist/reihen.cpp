@@ -27,7 +27,7 @@ int fGleicheNachbarn(const std::array<float, 101>& d) {
 
 }  // namespace
 
-QString fReihenErkennung(Velka& v) {
+QString fReihenErkennung(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
     if (n < 3) return QString();

@@ -17,7 +17,7 @@ QString fGanzText(double x) { return fZahlText(std::round(x)); }
 
 }  // namespace
 
-QString fSortierteWerte(Velka& v) {
+QString fSortierteWerte(const Zahlenauswertung& v) {
     const auto& S = v.zahlen.ZahlenlisteSortiert;
     const int n = static_cast<int>(S[0]);
     const QString N = QString::number(n);
@@ -97,7 +97,7 @@ QString fSortierteWerte(Velka& v) {
     return T;
 }
 
-QString fLagemasse(Velka& v) {
+QString fLagemasse(const Zahlenauswertung& v) {
     const auto& S = v.zahlen.ZahlenlisteSortiert;
     const int n = static_cast<int>(S[0]);
     if (n < 1) return QString();
@@ -122,7 +122,7 @@ QString fLagemasse(Velka& v) {
     return T;
 }
 
-QString fMittelwerteUndStreuung(Velka& v) {
+QString fMittelwerteUndStreuung(const Zahlenauswertung& v) {
     const auto& S = v.zahlen.ZahlenlisteSortiert;
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(S[0]);

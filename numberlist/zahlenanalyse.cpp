@@ -19,14 +19,14 @@ namespace {
 constexpr int HöchsteAnzahl = 100;
 
 // The viewer and its arguments for the report file.
-QStringList fBetrachter(const Velka& v, const QString& pfad) {
+QStringList fBetrachter(const Zahlenauswertung& v, const QString& pfad) {
     if (!v.zahlen.Zahlenbetrachter.isEmpty()) return {v.zahlen.Zahlenbetrachter, pfad};
     return fTabellenBetrachter(pfad);
 }
 
 // The question before a long determinant: the number of sub-determinants as a whole
 // number grouped in threes with "'".
-bool fRechenzeitAbwarten(Velka& v, int d) {
+bool fRechenzeitAbwarten(const Zahlenauswertung& v, int d) {
     const double f = fFakultät(v.kern, static_cast<qint16>(d));
     QString anzahl = fZahlText(f * f);
     anzahl = fDreierGruppen(anzahl).replace(QLatin1Char(' '), QLatin1Char('\''));
@@ -41,11 +41,15 @@ void RüsteZahlenanalyseAus(Velka& v) {
     v.Zahlenanalyse = [&v](const QString& liste) {
         v.zahlen.ZahlenlisteSortiert.fill(0);
         v.zahlen.Zahlenliste = liste;
-        LiesZahlenliste(v);
+        LiesZahlenliste(fZahlenauswertung(v));
     };
 }
 
-void LiesZahlenliste(Velka& v) {
+Zahlenauswertung fZahlenauswertung(Velka& v) {
+    return {v.zahlen, v.kern, v.TextboxStellen, v.Combo[0].get(), v.ComboGrundText, v.Combo[Suchzeilenfeld].get()};
+}
+
+void LiesZahlenliste(const Zahlenauswertung& v) {
     QString& liste = v.zahlen.Zahlenliste;
     // A product sign with a blank beside it stays visible as "×"; a bare "*" or "/" separates.
     ErsetzeSolangeVorhanden(liste, QStringLiteral(" *"), QStringLiteral(" × "));
@@ -134,7 +138,7 @@ void LiesZahlenliste(Velka& v) {
     ZahlenlisteAuswerten(v);
 }
 
-QString fZahlenbericht(Velka& v) {
+QString fZahlenbericht(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(v.zahlen.ZahlenlisteSortiert[0]);
     QString bericht = fSortierteWerte(v) + fLagemasse(v) + fMittelwerteUndStreuung(v) + fReihenErkennung(v);
@@ -193,9 +197,9 @@ QString fZahlenberichtName(const QString& Zahlenliste) {
     return name;
 }
 
-void ZahlenlisteAuswerten(Velka& v) {
+void ZahlenlisteAuswerten(const Zahlenauswertung& v) {
     Dienste& dienste = v.kern.dienste;
-    Kombifeld* suchzeile = v.Combo[42].get();
+    Kombifeld* suchzeile = v.Suchzeile;
     dienste.SetzeZwischenablage(suchzeile ? suchzeile->Text() : QStringLiteral("?=") + v.zahlen.Zahlenliste);
 
     const QString bericht = fZahlenbericht(v);

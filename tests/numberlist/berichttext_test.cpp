@@ -17,7 +17,7 @@ class ZahlTextTest : public ZahlenTest, public ::testing::WithParamInterface<Zah
 TEST_P(ZahlTextTest, ExaktGerundetUndFormen) {
     const ZahlFall& f = GetParam();
     velka->TextboxStellen.SetText(QStringLiteral("4"));
-    EXPECT_EQ(fZahlText(*velka, QString::fromUtf8(f.zahl), QString::fromUtf8(f.form)), QString::fromUtf8(f.erwartet));
+    EXPECT_EQ(fZahlText(Auswertung(), QString::fromUtf8(f.zahl), QString::fromUtf8(f.form)), QString::fromUtf8(f.erwartet));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stellen4, ZahlTextTest,
@@ -39,18 +39,18 @@ INSTANTIATE_TEST_SUITE_P(Stellen4, ZahlTextTest,
 
 TEST_F(ZahlenTest, PolsterbreiteWächstUndWirdZurückgegeben) {
     int breite = 2;
-    EXPECT_EQ(fZahlText(*velka, QStringLiteral("-0.5"), QStringLiteral(","), &breite), QStringLiteral("-0.5, "));
+    EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("-0.5"), QStringLiteral(","), &breite), QStringLiteral("-0.5, "));
     EXPECT_EQ(breite, 6);
     // A later, shorter number keeps the width of the widest before it.
-    EXPECT_EQ(fZahlText(*velka, QStringLiteral("1"), QStringLiteral(","), &breite), QStringLiteral("1,    "));
+    EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("1"), QStringLiteral(","), &breite), QStringLiteral("1,    "));
     EXPECT_EQ(breite, 6);
 }
 
 TEST_F(ZahlenTest, StellenAusDemStellenfeld) {
     velka->TextboxStellen.SetText(QStringLiteral("2"));
-    EXPECT_EQ(fZahlText(*velka, QStringLiteral("3.14159")), QStringLiteral(" ~ 3.14"));
+    EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("3.14159")), QStringLiteral(" ~ 3.14"));
     velka->TextboxStellen.SetText(QStringLiteral("6"));
-    EXPECT_EQ(fZahlText(*velka, QStringLiteral("3.14159")), QStringLiteral(" = 3.14159"));
+    EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("3.14159")), QStringLiteral(" = 3.14159"));
 }
 
 TEST_F(ZahlenTest, SpaltenÜberschriftUndDreiergruppen) {
@@ -71,10 +71,10 @@ TEST_F(ZahlenTest, SpaltenÜberschriftUndDreiergruppen) {
 }
 
 TEST_F(ZahlenTest, Primfaktortext) {
-    EXPECT_EQ(fPrimfaktorText(*velka, 12), QStringLiteral("2·2·3"));
+    EXPECT_EQ(fPrimfaktorText(Auswertung(), 12), QStringLiteral("2·2·3"));
     EXPECT_EQ(velka->kern.anzeige.Primfaktoren, QStringLiteral("2·2·3"));
-    EXPECT_EQ(fPrimfaktorText(*velka, 13), QStringLiteral("13"));
-    EXPECT_EQ(fPrimfaktorText(*velka, 1), QString());
+    EXPECT_EQ(fPrimfaktorText(Auswertung(), 13), QStringLiteral("13"));
+    EXPECT_EQ(fPrimfaktorText(Auswertung(), 1), QString());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_P(PolynomTest, Wurzeln) {
     velka->zahlen.ZahlenlisteWerte.fill(0);
     velka->zahlen.ZahlenlisteWerte[0] = static_cast<float>(p.koeffizienten.size());
     for (size_t i = 0; i < p.koeffizienten.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = p.koeffizienten[i];
-    const QString t = fPolynomWurzeln(*velka);
+    const QString t = fPolynomWurzeln(Auswertung());
     if (*p.wurzeln == 0) {
         EXPECT_EQ(t, QString());
     } else {
@@ -49,20 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZahlenTest, PolynomGleichung) {
     Werte({1, -3, 2});
     // Werte sorts a copy; the coefficients stay in input order.
-    EXPECT_TRUE(fPolynomWurzeln(*velka).contains(CRLF + QStringLiteral(" + 1x^2 - 3x + 2 = 0") + CRLF + CRLF));
+    EXPECT_TRUE(fPolynomWurzeln(Auswertung()).contains(CRLF + QStringLiteral(" + 1x^2 - 3x + 2 = 0") + CRLF + CRLF));
 }
 
 TEST_F(ZahlenTest, NewtonSchrittUndSchranken) {
     const QString C = QStringLiteral("3,1,-3,2,");
-    EXPECT_EQ(fPolynomNewton(*velka, C, 4, 0), QString());
+    EXPECT_EQ(fPolynomNewton(Auswertung(), C, 4, 0), QString());
     EXPECT_TRUE(velka->zahlen.ObereSchrankeGefunden);    // 1, 1, 6: all positive at x = 4
     EXPECT_FALSE(velka->zahlen.UntereSchrankeGefunden);
-    fPolynomNewton(*velka, C, 3, 0);
+    fPolynomNewton(Auswertung(), C, 3, 0);
     EXPECT_FALSE(velka->zahlen.ObereSchrankeGefunden);   // 1, 0, 2: a zero is no sign
     EXPECT_FALSE(velka->zahlen.UntereSchrankeGefunden);
-    fPolynomNewton(*velka, C, -1, 0);
+    fPolynomNewton(Auswertung(), C, -1, 0);
     EXPECT_TRUE(velka->zahlen.UntereSchrankeGefunden);   // 1, -4, 6 alternate
-    EXPECT_EQ(fPolynomNewton(*velka, C, 3, 30), QStringLiteral("2"));
+    EXPECT_EQ(fPolynomNewton(Auswertung(), C, 3, 30), QStringLiteral("2"));
     EXPECT_TRUE(velka->zahlen.NewtonKonvergiert);
 }
 

@@ -9,7 +9,7 @@ QString Zeile(const QString& links, const QString& rechts) { return CRLF + links
 
 TEST_F(ZahlenTest, ZweiPunkteDirektProportional) {
     Werte({1, 2, 3, 6});
-    const QString t = fZweiPunkteBeziehung(*velka);
+    const QString t = fZweiPunkteBeziehung(Auswertung());
     EXPECT_TRUE(t.startsWith(QStringLiteral("Direkte Proportionalität, konstantes Verhältnis (X1:Y1) = (X2:Y2)") + CRLF +
                              QStringLiteral("•Gerade: Erwarteter Wert y = 2*x") + CRLF +
                              QStringLiteral("•Gerade: Erwarteter Wert x = y/2") + CRLF +
@@ -22,7 +22,7 @@ TEST_F(ZahlenTest, ZweiPunkteDirektProportional) {
 
 TEST_F(ZahlenTest, ZweiPunkteIndirektProportional) {
     Werte({1, 6, 2, 3});
-    const QString t = fZweiPunkteBeziehung(*velka);
+    const QString t = fZweiPunkteBeziehung(Auswertung());
     EXPECT_TRUE(t.contains(QStringLiteral("Indirekte Proportionalität, konstantes Produkt (X1*Y1) = (X2*Y2)")));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Hyperbel, Erwarteter Wert"), QStringLiteral("y = 6/x"))));
     EXPECT_TRUE(t.contains(QStringLiteral("•Proportionalitätsprodukt X1*Y1  = 6")));
@@ -35,19 +35,19 @@ TEST_F(ZahlenTest, ZweiPunkteIndirektProportional) {
 TEST_F(ZahlenTest, ZweiPunkteParabelwurzelAusEinfachenWerten) {
     // a = -0.4 and b = 3.6 as single values: -b/a is 9 in single precision, the root exactly 3.
     Werte({2, 2, 3, 0});
-    const QString t = fZweiPunkteBeziehung(*velka);
+    const QString t = fZweiPunkteBeziehung(Auswertung());
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Parabelgleichung:"), QStringLiteral("y = -0.4*x^2 + 3.6"))));
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt, Wurzel:  = 3") + CRLF)) << t.toStdString();
 }
 
 TEST_F(ZahlenTest, ZweiPunkteSymmetrischOhneParabel) {
     Werte({-2, 1, 2, 5});
-    EXPECT_FALSE(fZweiPunkteBeziehung(*velka).contains(QStringLiteral("Parabel")));
+    EXPECT_FALSE(fZweiPunkteBeziehung(Auswertung()).contains(QStringLiteral("Parabel")));
 }
 
 TEST_F(ZahlenTest, AusgleichsgeradeAufEinerGeraden) {
     Werte({0, 1, 1, 3, 2, 5, 3, 7});   // y = 2x + 1
-    const QString t = fAusgleichsgerade(*velka);
+    const QString t = fAusgleichsgerade(Auswertung());
     EXPECT_TRUE(t.startsWith(CRLF + QStringLiteral("AUSGLEICHSRECHNUNG. 4 Punkte, 8 Koordinaten (X1, Y1),, (X4, Y4)") + CRLF));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Gleichung der Ausgleichsgeraden"), QStringLiteral("y = 2·x + 1"))));
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Steigung = 2") + CRLF)) << t.toStdString();
@@ -62,7 +62,7 @@ TEST_F(ZahlenTest, AusgleichsgeradeAufEinerGeraden) {
 
 TEST_F(ZahlenTest, AusgleichsgeradeSenkrecht) {
     Werte({2, 1, 2, 5, 2, 9});
-    const QString t = fAusgleichsgerade(*velka);
+    const QString t = fAusgleichsgerade(Auswertung());
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Gleichung der Ausgleichsgeraden:"), QStringLiteral("x = 2"))));
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt = 2") + CRLF));
     EXPECT_TRUE(t.contains(QStringLiteral("•Korrelationskoeffizient = 0")));
@@ -72,9 +72,9 @@ TEST_F(ZahlenTest, AusgleichsgeradeSenkrecht) {
 
 TEST_F(ZahlenTest, AusgleichsparabelAbDreiPunkten) {
     Werte({1, 2, 3, 6});
-    EXPECT_EQ(fAusgleichsparabel(*velka), QString());
+    EXPECT_EQ(fAusgleichsparabel(Auswertung()), QString());
     Werte({-1, 2, 0, 1, 1, 2, 2, 5});   // y = x^2 + 1
-    const QString t = fAusgleichsparabel(*velka);
+    const QString t = fAusgleichsparabel(Auswertung());
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Gleichung der Ausgleichsparabel:"), QStringLiteral("y = 1 + 0·x + 1·x^2 "))))
         << t.toStdString();
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Y-Achsenabschnitt = 1")));

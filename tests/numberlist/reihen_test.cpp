@@ -19,7 +19,7 @@ TEST_P(ReihenTest, Erkennung) {
     velka->zahlen.ZahlenlisteWerte.fill(0);
     velka->zahlen.ZahlenlisteWerte[0] = static_cast<float>(r.werte.size());
     for (size_t i = 0; i < r.werte.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = r.werte[i];
-    const QString t = fReihenErkennung(*velka);
+    const QString t = fReihenErkennung(Auswertung());
     if (*r.enthält == 0) {
         EXPECT_EQ(t, QString());
     } else {

@@ -9,7 +9,7 @@ QString Zeile(const QString& links, const QString& rechts) { return links.leftJu
 
 TEST_F(ZahlenTest, PrimfaktorenTeilerUndVielfaches) {
     Werte({30, 12, 18});
-    const QString t = fSortierteWerte(*velka);
+    const QString t = fSortierteWerte(Auswertung());
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("1.) = 12             = 2·2·3") + CRLF));
     EXPECT_TRUE(t.contains(QStringLiteral("2.) = 18             = 2·3·3")));
     EXPECT_TRUE(t.contains(QStringLiteral("3.) = 30             = 2·3·5")));
@@ -19,33 +19,33 @@ TEST_F(ZahlenTest, PrimfaktorenTeilerUndVielfaches) {
 
 TEST_F(ZahlenTest, VielfachesÜberDemGanzzahlbereich) {
     Werte({50000, 50000});
-    EXPECT_TRUE(fSortierteWerte(*velka).contains(Zeile(QStringLiteral("Grösster gemeinsamer Teiler = 50000"),
+    EXPECT_TRUE(fSortierteWerte(Auswertung()).contains(Zeile(QStringLiteral("Grösster gemeinsamer Teiler = 50000"),
                                                        QStringLiteral("Kleinstes gem. Vielfaches > 50000"))));
 }
 
 TEST_F(ZahlenTest, KeinTeilerBeiBruchOderNegativ) {
     for (auto werte : {std::initializer_list<float>{2, 2.5f}, std::initializer_list<float>{-4, 8}}) {
         Werte(werte);
-        EXPECT_FALSE(fSortierteWerte(*velka).contains(QStringLiteral("Teiler"))) << werte.begin()[1];
+        EXPECT_FALSE(fSortierteWerte(Auswertung()).contains(QStringLiteral("Teiler"))) << werte.begin()[1];
     }
 }
 
 TEST_F(ZahlenTest, HäufigkeitenUndKehrwerte) {
     Werte({2, 3, 2});
-    const QString t = fSortierteWerte(*velka);
+    const QString t = fSortierteWerte(Auswertung());
     EXPECT_TRUE(t.contains(CRLF + Zeile(QStringLiteral("•H(2) = 2/3 ~ 0.66667"),
                                         QStringLiteral("•Kehrwert(2) = 0.5").leftJustified(41)) + CRLF));
     EXPECT_TRUE(t.contains(QStringLiteral("•H(3) = 1/3 ~ 0.33333")));
     EXPECT_EQ(t.count(QStringLiteral("•H(")), 2);
 
     Werte({0, 4});
-    const QString mitNull = fSortierteWerte(*velka);
+    const QString mitNull = fSortierteWerte(Auswertung());
     EXPECT_TRUE(mitNull.contains(CRLF + QStringLiteral("•H(0) = 1/2 = 0.5").leftJustified(42) + QString(41, QLatin1Char(' ')) + CRLF));
 }
 
 TEST_F(ZahlenTest, ZwölfWerteVierProZeile) {
     Werte({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13});
-    const QString t = fSortierteWerte(*velka);
+    const QString t = fSortierteWerte(Auswertung());
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("1.) = 1              2.) = 2              3.) = 3              4.) = 4              ") + CRLF));
     EXPECT_FALSE(t.contains(QStringLiteral("2·")));
     EXPECT_FALSE(t.contains(QStringLiteral("Teiler")));
@@ -66,7 +66,7 @@ TEST_P(LagemasseTest, QuartileUndZentralwert) {
     velka->zahlen.ZahlenlisteSortiert.fill(0);
     velka->zahlen.ZahlenlisteSortiert[0] = static_cast<float>(l.werte.size());
     for (size_t i = 0; i < l.werte.size(); ++i) velka->zahlen.ZahlenlisteSortiert[i + 1] = l.werte[i];
-    const QString t = fLagemasse(*velka);
+    const QString t = fLagemasse(Auswertung());
     const QString q1 = *l.q1 ? QStringLiteral("•Unteres Quartil = ") + QString::fromUtf8(l.q1) : QString();
     const QString q3 = *l.q3 ? QStringLiteral("•Oberes Quartil = ") + QString::fromUtf8(l.q3) : QString();
     EXPECT_TRUE(t.contains(CRLF + Zeile(QStringLiteral("•Kleinstwert = ") + QString::fromUtf8(l.klein), q1) + CRLF)) << t.toStdString();
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Listen, LagemasseTest,
 
 TEST_F(ZahlenTest, MittelwerteUndStreuung) {
     Werte({1, 2, 4});
-    const QString t = fMittelwerteUndStreuung(*velka);
+    const QString t = fMittelwerteUndStreuung(Auswertung());
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Summe der Kehrwerte = 1.75"), QStringLiteral("•Harmonisch ~ 1.7143"))));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Summe der Zahlen = 7"), QStringLiteral("•Arithmetisch ~ 2.3333"))));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Produkt der Zahlen = 8"), QStringLiteral("•Geometrisch = 2"))));
@@ -94,19 +94,19 @@ TEST_F(ZahlenTest, MittelwerteUndStreuung) {
 
 TEST_F(ZahlenTest, OhneKehrwerteOhneVariationskoeffizientOhneStreuung) {
     Werte({0, 3});
-    QString t = fMittelwerteUndStreuung(*velka);
+    QString t = fMittelwerteUndStreuung(Auswertung());
     EXPECT_FALSE(t.contains(QStringLiteral("Kehrwert")));
     EXPECT_FALSE(t.contains(QStringLiteral("Harmonisch")));
     EXPECT_FALSE(t.contains(QStringLiteral("Geometrisch")));
 
     Werte({-1, 1});
-    t = fMittelwerteUndStreuung(*velka);
+    t = fMittelwerteUndStreuung(Auswertung());
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•vom Einzelwert ~ 1.4142").leftJustified(42) + CRLF));
     EXPECT_FALSE(t.contains(QStringLiteral("Variationskoeffizient")));
     EXPECT_FALSE(t.contains(QStringLiteral("Geometrisch")));   // not all values positive
 
     Werte({5});
-    t = fMittelwerteUndStreuung(*velka);
+    t = fMittelwerteUndStreuung(Auswertung());
     EXPECT_FALSE(t.contains(QStringLiteral("Streuungskennwerte")));
 }
 
@@ -118,7 +118,7 @@ namespace {
 
 TEST_F(ZahlenTest, ÜberlaufWirdGenanntNichtAlsZahlGezeigt) {
     Werte({1e20f, 2e20f});
-    const QString t = fMittelwerteUndStreuung(*velka);
+    const QString t = fMittelwerteUndStreuung(Auswertung());
     EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = Überlauf")));
     EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª = Überlauf")));
     EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen ~ 2e40")));   // in double precision

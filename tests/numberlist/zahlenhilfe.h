@@ -52,6 +52,8 @@ protected:
         velka->zahlen.ZahlenlisteWerte[0] = velka->zahlen.ZahlenlisteSortiert[0] = static_cast<float>(n);
         std::sort(velka->zahlen.ZahlenlisteSortiert.begin() + 1, velka->zahlen.ZahlenlisteSortiert.begin() + 1 + n);
     }
+    // The window's number-list state as the analysis sees it.
+    Zahlenauswertung Auswertung() { return fZahlenauswertung(*velka); }
     QStringList Berichtdateien() { return fDateienIn(ordner.path(), QStringLiteral("Zahlen*.txt")); }
 };
 
