@@ -52,7 +52,7 @@ void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QSt
 }  // namespace
 
 void SichereZeilenZustand(Rechenkern& k, int flag, int n) {
-    if (n < 0 || n > 27) return;
+    if (n < 0 || n > LetzteZeile) return;
     auto& z = k.auswertung.ZeilenZustand;
     if (flag != 0) {
         for (int c = 0; c <= 3; ++c) {

@@ -93,7 +93,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
     for (QString& t : k.auswertung.TeilAusdrücke) t.clear();
     if (n >= 0 && n < static_cast<int>(k.auswertung.Originalformel.size())) k.auswertung.Originalformel[n] = text;
     QString t = text;
-    if (k.fenster && n >= 0 && n <= 27) {
+    if (k.fenster && n >= 0 && n <= LetzteZeile) {
         const int exponenten = fSammleExponenten(k, t);
         for (int i = exponenten; i >= 1; --i) {
             const QString gruppe = k.auswertung.ExponentAusdrücke[i];

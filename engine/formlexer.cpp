@@ -82,7 +82,7 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
     QString arbeit = text;
     arbeit.replace(PolarOperator, QString(PolarZeichen));
     if (!arbeit.contains(PolarZeichen) && !arbeit.contains(NormalZeichen)) return text;
-    if (!k.fenster || zeile < 0 || zeile > 27) return text;
+    if (!k.fenster || zeile < 0 || zeile > LetzteZeile) return text;
 
     // A literal whose rewriting reported an error is left as written: the line then
     // stops with that error instead of computing a value from a faulty literal.

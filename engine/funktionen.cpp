@@ -28,7 +28,7 @@ std::optional<QString> fZweitesArgument(Rechenkern& k, const QString& b) {
     const std::optional<double> nummer = fStrikteZahl(b.mid(1));
     if (nummer && std::isfinite(*nummer)) {
         const double zeile = fRundeGerade(*nummer);
-        if (zeile >= 0 && zeile <= 27) return k.zeilen.ZeilenMasszahl[static_cast<int>(zeile)][0];
+        if (zeile >= 0 && zeile <= LetzteZeile) return k.zeilen.ZeilenMasszahl[static_cast<int>(zeile)][0];
     }
     MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 123, QStringLiteral("unbekannter Resultatsbezeichner"));
     return std::nullopt;

@@ -60,7 +60,7 @@ QString fVerkette(Rechenkern& k, const QString& a, const QString& b, const QStri
 // Evaluates one operand as the formula of line n through the formula box's Enter
 // handling; the line's stored values are kept across it. Nothing after an error.
 std::optional<Operand> fWerteOperandAus(Rechenkern& k, const QString& text, int n) {
-    if (!k.fenster || n < 0 || n > 27) return std::nullopt;
+    if (!k.fenster || n < 0 || n > LetzteZeile) return std::nullopt;
     const auto masszahlen = k.zeilen.ZeilenMasszahl[n];
     const auto einheiten = k.zeilen.ZeilenEinheit[n];
     k.fenster->SetzeFormeltext(n, text);
@@ -378,7 +378,7 @@ void KompLexer(Rechenkern& k, const QString& text) {
     k.zeilen.KompModus = true;
     k.melder.FehlerAnzahl = 0;
     Polar a;
-    if (n >= 0 && n <= 27 && fRechneKette(k, formel, n, a)) {
+    if (n >= 0 && n <= LetzteZeile && fRechneKette(k, formel, n, a)) {
         // A chain value beyond the numbers ((0+!0)^-1, (1e200+!1e200)^2) is an overflow;
         // stored, it would read as an empty value on a white line.
         if (std::isfinite(a.r) && std::isfinite(a.w))

@@ -87,7 +87,7 @@ bool LiesParagraphIndex(Rechenkern& k) {
         // The numeric value ("05" is line 5); a digit run of any length is only compared, never converted.
         k.leser.IndexText = fOhneFührendeNullen(k.leser.IndexText);
     }
-    if (k.leser.IndexText.isEmpty() || k.leser.IndexText.size() > 2 || k.leser.IndexText.toInt() > 27) {
+    if (k.leser.IndexText.isEmpty() || k.leser.IndexText.size() > 2 || k.leser.IndexText.toInt() > LetzteZeile) {
         MeldeFehler(k, routine, 112, QStringLiteral("unbekannter Bezeichner"));
         LiesSymbol(k);
         return false;

@@ -18,7 +18,7 @@ bool fIstWert(const QString& text) {
 }
 
 // Replaces the two top entries by the result of below (op) top.
-void Verknüpfe(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, QChar op) {
+void Verknüpfe(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& oben, QChar op) {
     const double unten = fZahl(stapel[oben - 1]);
     const double wert = fZahl(stapel[oben]);
     double ergebnis = 0;
@@ -33,7 +33,7 @@ void Verknüpfe(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, QC
 
 // Replaces the two top entries by below / top; a divisor below 1e-200 in magnitude
 // is message 116 and counts as 1.
-void Teile(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben) {
+void Teile(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& oben) {
     double teiler = fZahl(stapel[oben]);
     if (std::fabs(teiler) < 1e-200) {
         teiler = 1;

@@ -5,7 +5,7 @@
 namespace velkor {
 
 void ResultatboxEnter(Rechenkern& k, int n) {
-    if (k.fenster == nullptr || n < 0 || n > 27) return;
+    if (k.fenster == nullptr || n < 0 || n > LetzteZeile) return;
     if (k.fenster->ResultatGesperrt(n)) return;
     k.melder.FormelNummer = static_cast<qint16>(n);
     k.melder.FehlerAnzahl = 0;

@@ -76,7 +76,7 @@ QString fProtokollName() {
 
 QString fProtokollKopf() {
     QString kopf = QStringLiteral("Rechenzeitpunkt;Modell-Titel;");
-    for (int i = 0; i <= 27; ++i) {
+    for (int i = 0; i <= LetzteZeile; ++i) {
         const QString nummer = QString::number(i);
         kopf += QStringLiteral("Formel_") + nummer + QStringLiteral(";Masszahl_") + nummer +
                 QStringLiteral(";Einheit_") + nummer + QLatin1Char(';');
@@ -95,7 +95,7 @@ void LegeProtokollAn(Rechenkern& k) {
 
 QString fProtokollZeilenfelder(Rechenkern& k) {
     QString felder;
-    for (int n = 0; n <= 27; ++n) {
+    for (int n = 0; n <= LetzteZeile; ++n) {
         const QString formel = fMitZeilenkopf(k.fenster ? k.fenster->Formeltext(n) : QString(), n);
         const bool ohneWert = k.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)];
         felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(k, n)) +

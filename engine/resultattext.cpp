@@ -31,7 +31,7 @@ QString fPrimText(Rechenkern& k, const QString& wertText) {
 }  // namespace
 
 QString fResultatText(Rechenkern& k, int zeile, int komponente) {
-    if (zeile < 0 || zeile > 27 || komponente < 0 || komponente > 3) return QString();
+    if (zeile < 0 || zeile > LetzteZeile || komponente < 0 || komponente > 3) return QString();
     const auto n = static_cast<std::size_t>(zeile);
     const auto kk = static_cast<std::size_t>(komponente);
 

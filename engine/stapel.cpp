@@ -9,7 +9,7 @@ namespace velkor {
 
 namespace {
 
-bool fLege(Rechenkern& k, std::array<QString, 21>& stapel, qint16& oben, const QString& eintrag,
+bool fLege(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& oben, const QString& eintrag,
            const QString& routine) {
     if (oben < 0) oben = 0;
     if (oben >= StapelTiefe) {

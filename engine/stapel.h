@@ -5,7 +5,7 @@
 
 namespace velkor {
 
-inline constexpr int StapelTiefe = 20;
+inline constexpr int StapelTiefe = StapelPlätze - 1;
 inline constexpr int MeldungStapelüberlauf = 325;
 // Counted error for a value that is no longer a finite number (an overflow).
 inline constexpr int MeldungZahlenüberlauf = 326;

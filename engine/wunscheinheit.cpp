@@ -160,7 +160,7 @@ QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QStri
 }
 
 QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int komponente) {
-    if (n < 0 || n > 27 || komponente < 0 || komponente > 3) return QString();
+    if (n < 0 || n > LetzteZeile || komponente < 0 || komponente > 3) return QString();
     const auto zeile = static_cast<std::size_t>(n);
     const auto kk = static_cast<std::size_t>(komponente);
     // Every path below decides anew whether the typed unit fits.

@@ -57,7 +57,7 @@ bool fIstVariablenKlammer(const QString& text) {
         const qsizetype e = t.indexOf(QLatin1Char(')'), s);
         if (e - s != 2 && e - s != 3) continue;
         const QString zahl = t.mid(s + 1, e - s - 1);
-        if (!fNurZiffern(zahl) || fZahl(zahl) >= 28) continue;
+        if (!fNurZiffern(zahl) || fZahl(zahl) >= ZeilenAnzahl) continue;
         if (e + 1 < t.size() && t[e + 1] == QLatin1Char('>')) continue;
         return true;
     }
@@ -86,7 +86,7 @@ bool fIstVariablenKlammer(const Rechenkern& k, const QString& text) {
         if (ende == i + 1 || ende - i - 1 > 2) continue;
         if (ende < text.size() && (text[ende] == QLatin1Char('.') || text[ende] == Auslassung)) continue;
         const int zeile = text.mid(i + 1, ende - i - 1).toInt();
-        if (zeile <= 27 && !k.zeilen.ZeilenMasszahl[zeile][1].isEmpty()) return true;
+        if (zeile <= LetzteZeile && !k.zeilen.ZeilenMasszahl[zeile][1].isEmpty()) return true;
     }
     return false;
 }
@@ -129,7 +129,7 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
                             QStringLiteral("»"));
             return QString();
         }
-        if (zeile > 27) {
+        if (zeile > LetzteZeile) {
             t[p] = Verdeckt;   // no line of the sheet: the evaluator reports it
             continue;
         }

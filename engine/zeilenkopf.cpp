@@ -86,7 +86,7 @@ void NeueFormelReihenfolge(Rechenkern& k) {
     Fenster& f = *k.fenster;
 
     // Normalising: every non-empty line gets a label and marked references.
-    for (int i = 0; i <= 27; ++i) {
+    for (int i = 0; i <= LetzteZeile; ++i) {
         QString t = fOhneRandBlanks(f.Formeltext(i));
         ErsetzeSolangeVorhanden(t, QString(Paragraph) + QLatin1Char(' '), QString(Paragraph));
         t = fVariablenNummern(t, 1);
@@ -108,10 +108,10 @@ void NeueFormelReihenfolge(Rechenkern& k) {
     }
 
     // New numbers: each marked label goes to its row, with every reference to it.
-    for (int b = 0; b <= 27; ++b) {
+    for (int b = 0; b <= LetzteZeile; ++b) {
         const QString alt = k.auswertung.NeueReihenfolge[b].left(3);
         if (!alt.startsWith(Kreuz)) continue;
-        if (fZahl(alt.mid(1, 2)) > 27) {
+        if (fZahl(alt.mid(1, 2)) > LetzteZeile) {
             QString marke = alt;
             marke.replace(Kreuz, Paragraph);
             MeldeFehler(k, name, 192, QStringLiteral("unbekannte Variable¸ «") + marke + QStringLiteral("»"));
@@ -120,12 +120,12 @@ void NeueFormelReihenfolge(Rechenkern& k) {
             return;
         }
         const QString neu = fZweistellig(b);
-        for (int i = 0; i <= 27; ++i) k.auswertung.NeueReihenfolge[i].replace(alt, neu);
+        for (int i = 0; i <= LetzteZeile; ++i) k.auswertung.NeueReihenfolge[i].replace(alt, neu);
     }
 
     // Writing back, with the formula boxes' change handling switched off.
     k.auswertung.ÄnderungenSperren = true;
-    for (int i = 0; i <= 27; ++i) {
+    for (int i = 0; i <= LetzteZeile; ++i) {
         QString t = fVariablenNummern(k.auswertung.NeueReihenfolge[i], 0);
         if (!t.isEmpty()) {
             qsizetype d = 0;

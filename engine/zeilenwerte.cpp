@@ -24,7 +24,7 @@ QString fAnfangsmass(Rechenkern& k, const QString& text) {
 }
 
 void InitialisiereResultat(Rechenkern& k, int n) {
-    if (n < 0 || n > 27 || !k.fenster) return;
+    if (n < 0 || n > LetzteZeile || !k.fenster) return;
     if (!k.zeilen.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
     Fenster& f = *k.fenster;
     const QString formel = f.Formeltext(n);
@@ -49,7 +49,7 @@ void InitialisiereResultat(Rechenkern& k, int n) {
 }
 
 void SichereZeilenWerte(Rechenkern& k, int flag, int n) {
-    if (n < 0 || n > 27) return;
+    if (n < 0 || n > LetzteZeile) return;
     for (int c = 0; c <= 3; ++c) {
         if (flag == -1) {
             k.auswertung.TauschMasszahlen[c] = k.zeilen.ZeilenMasszahl[n][c];

@@ -16,7 +16,7 @@ namespace velkor {
 namespace {
 
 // The value arrays hold this many numbers.
-constexpr int HöchsteAnzahl = 100;
+constexpr int HöchsteAnzahl = ZahlenlistePlätze - 1;
 
 // The viewer and its arguments for the report file.
 QStringList fBetrachter(const Zahlenauswertung& v, const QString& pfad) {

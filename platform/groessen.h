@@ -6,6 +6,8 @@ namespace velkor {
 // Formula lines of the sheet: 0 to 27.
 inline constexpr int ZeilenAnzahl = 28;
 inline constexpr int LetzteZeile = ZeilenAnzahl - 1;
+// Formula rows the window shows at most (the setting counts 1 to 10).
+inline constexpr int SichtbareZeilen = 10;
 // Components of a line value: 0 to 3.
 inline constexpr int KomponentenAnzahl = 4;
 // Boxes of the catalogue grid: Combo 0 to 41, and Combo 42, the search line.

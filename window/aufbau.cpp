@@ -92,7 +92,7 @@ void Velka::BaueFormelzeilenAuf() {
     k0.Move(k0.Left(), r0.Top(), Rahmen6.Width(), fKombiHöhe(S1));
     k0.SetVisible(false);
 
-    for (int i = 1; i < 28; ++i) {
+    for (int i = 1; i < ZeilenAnzahl; ++i) {
         Textfeld& f = *TextboxFormel[i];
         Textfeld& r = *TextboxResultat[i];
         Beschriftung& l = *Label1[i];
@@ -129,7 +129,7 @@ void Velka::BaueFormelzeilenAuf() {
     ComboWeiter.SetToolTipText(QStringLiteral("weitere"));
     ComboWeiter.Clear();
     ComboWeiter.SetText(QStringLiteral("=>"));
-    for (int z = n - 1; z <= 27; ++z) ComboWeiter.AddItem(QString::number(z));
+    for (int z = n - 1; z <= LetzteZeile; ++z) ComboWeiter.AddItem(QString::number(z));
     ComboWeiter.SetVisible(false);
 
     CheckboxWeiter.SetLeft(Label2[n - 1]->Left() - 250);
@@ -151,7 +151,7 @@ void Velka::BaueKatalograsterAuf() {
     c0.Move(0, fKombiHöhe(S1), c0.Width(), fKombiHöhe(S4));
     c0.SetText(QStringLiteral("0"));
 
-    for (int i = 1; i <= 42; ++i) {
+    for (int i = 1; i <= Suchzeilenfeld; ++i) {
         Kombifeld& c = *Combo[i];
         c.SetFontSize(c0.FontSize());
         const int breite = i % 6 == 5 ? 3950 : 2175;
@@ -167,7 +167,7 @@ void Velka::BaueKatalograsterAuf() {
     TasteEdit.SetCaption(QStringLiteral("&o"));
     TasteEdit.SetVisible(true);
 
-    Kombifeld& such = *Combo[42];
+    Kombifeld& such = *Combo[Suchzeilenfeld];
     such.SetFontSize(S1);
     such.Move(0, 0, 14825, fKombiHöhe(S1));
     such.Clear();
@@ -260,12 +260,12 @@ void Velka::SetzeTabReihenfolge() {
     setze(TasteNotiereModell);
     setze(TextboxNotiz);
     setze(TextboxStellen);
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         setze(*TextboxFormel[i]);
         setze(*TextboxResultat[i]);
     }
-    setze(*Combo[42]);
-    for (int i = 0; i < 42; ++i) setze(*Combo[i]);
+    setze(*Combo[Suchzeilenfeld]);
+    for (int i = 0; i < Suchzeilenfeld; ++i) setze(*Combo[i]);
     for (Steuerelement* s : std::initializer_list<Steuerelement*>{
              &TextboxWochentag_a, &TextboxDatum_a, &TextBoxJahreswoche_a, &TextBoxJahrestag_a,
              &TextboxWochentag_b, &TextboxDatum_b, &TextboxJahreswoche_b, &TextboxJahrestag_b,

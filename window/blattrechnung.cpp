@@ -24,7 +24,7 @@ void Velka::BerechneBlatt() {
     // A run starts with no errors counted: an error left by an earlier Enter must not
     // stop it at line 0 before anything was computed.
     kern.melder.FehlerAnzahl = 0;
-    for (int n = 0; n < 28; ++n) {
+    for (int n = 0; n < ZeilenAnzahl; ++n) {
         InitialisiereResultat(kern, n);
         if (kern.melder.FehlerAnzahl > 0) {
             TextboxFormel[n]->SetBackColor(FarbeRot);
@@ -36,7 +36,7 @@ void Velka::BerechneBlatt() {
     // The evaluation rewrites the formula boxes with the lock set; the user's edits
     // colour them again once the run is over.
     const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
-    for (int n = 0; n < 28; ++n) {
+    for (int n = 0; n < ZeilenAnzahl; ++n) {
         TextboxFormel[n]->SetBackColor(FarbeWeiss);
         kern.melder.FehlerAnzahl = 0;
         qint16 zurücksetzen = -3;
@@ -44,7 +44,7 @@ void Velka::BerechneBlatt() {
         qint16 zeile = static_cast<qint16>(n);
         RechneFormel(zeile);
         // After a false plain condition the run ends with line 27.
-        if (zeile > n && zeile <= 27) n = zeile;
+        if (zeile > n && zeile <= LetzteZeile) n = zeile;
         Textfeld& formel = *TextboxFormel[n];
         Textfeld& resultat = *TextboxResultat[n];
         if (kern.melder.FehlerAnzahl > 0) {

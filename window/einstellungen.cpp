@@ -31,14 +31,14 @@ QString fMitNeuerZahl(const QString& zeile, F neu) {
 void Velka::LiesEinstellungen() {
     const QString pfad = fEinstellungsPfad(kern);
     ErzeugeWennFehlt(pfad);
-    AnzahlZeilen = 10;
+    AnzahlZeilen = SichtbareZeilen;
     const auto zeilen = LiesTextdatei(pfad);
     if (!zeilen || zeilen->isEmpty()) return;
     const QString s = fOhneRandBlanks(zeilen->first()).left(1);
     // An empty line counts as "0"; a character outside "0123456789+" (an older file
     // begins with "Erstrufdatum") keeps the full window.
     const qsizetype p = s.isEmpty() ? 1 : QStringLiteral("0123456789+").indexOf(s) + 1;
-    AnzahlZeilen = p < 1 ? 10 : std::min<int>(static_cast<int>(p), 10);
+    AnzahlZeilen = p < 1 ? SichtbareZeilen : std::min<int>(static_cast<int>(p), SichtbareZeilen);
 }
 
 void Velka::SchreibeEinstellungen() {

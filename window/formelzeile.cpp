@@ -24,7 +24,7 @@ void Velka::TextBoxFormel_Change(int n) {
     if (n >= AnzahlZeilen) {
         // A further line: the check box tells whether any further line holds text.
         CheckboxWeiter.SetBackColor(SystemfarbeFläche);
-        for (int i = AnzahlZeilen; i <= 27; ++i)
+        for (int i = AnzahlZeilen; i <= LetzteZeile; ++i)
             if (!TextboxFormel[i]->Text().isEmpty()) {
                 CheckboxWeiter.SetBackColor(FarbeGrün);
                 break;

@@ -25,11 +25,11 @@ QString fSymbolTeil(const QString& e) {
 }  // namespace
 
 void Velka::Combo_Click(int Index) {
-    if (Index < 0 || Index > 42) return;
+    if (Index < 0 || Index > Suchzeilenfeld) return;
     Kombifeld& liste = *Combo[static_cast<std::size_t>(Index)];
     liste.SetBackColor(FarbeWeiss);
     const int k = liste.ListIndex();
-    if (Index != 42) Combo[42]->SetFontSize(kern.anzeige.Schriftgrösse1);
+    if (Index != Suchzeilenfeld) Combo[Suchzeilenfeld]->SetFontSize(kern.anzeige.Schriftgrösse1);
     const QString e = liste.List(k);
     QString s = fSymbolTeil(e);
     // The list's head, or no item at all.
@@ -41,14 +41,14 @@ void Velka::Combo_Click(int Index) {
     if (s.startsWith(QLatin1Char('='))) s = s.mid(1);
     if (!e.startsWith(QLatin1Char(':'))) TextboxNotiz.SetText(s + QLatin1Char(' '));
 
-    if (Index == 42) {
+    if (Index == Suchzeilenfeld) {
         liste.SetFocus();
         return;
     }
 
     // The history of the search line.
-    Combo[42]->AddItem(e);
-    Combo[42]->SetListIndex(Combo[42]->ListCount() - 1);
+    Combo[Suchzeilenfeld]->AddItem(e);
+    Combo[Suchzeilenfeld]->SetListIndex(Combo[Suchzeilenfeld]->ListCount() - 1);
     TextboxDatum_a.SetBackColor(FarbeWeiss);
     TextboxDatum_b.SetBackColor(FarbeWeiss);
 
@@ -85,14 +85,14 @@ void Velka::Combo_Click(int Index) {
             ZeilenNotizen[static_cast<std::size_t>(n)] = e;
             MeldeFehler(kern, QStringLiteral("™Combo_Click"), 308, QStringLiteral("Achtung¸ ") + e.mid(3));
         } else if (an3oder4(QLatin1Char(')')) || an3oder4(QLatin1Char(','))) {
-            if (n > 27) ZeilenNotizen[static_cast<std::size_t>(n)] = e;
+            if (n > LetzteZeile) ZeilenNotizen[static_cast<std::size_t>(n)] = e;
             else TextboxFormel[static_cast<std::size_t>(n)]->SetToolTipText(e);
         }
     } else if (e.startsWith(QStringLiteral("]§:"))) {
         MeldeFehler(kern, QStringLiteral("™Combo_Click"), 309, QStringLiteral("Ende der Verbundanweisung!"));
         CheckboxWeiter.SetBackColor(SystemfarbeBildlaufleiste);
         CheckboxWeiter.SetVisible(true);
-        for (int z = std::max(AnzahlZeilen, 0); z <= 27; ++z) {
+        for (int z = std::max(AnzahlZeilen, 0); z <= LetzteZeile; ++z) {
             if (!TextboxFormel[static_cast<std::size_t>(z)]->Text().isEmpty()) {
                 CheckboxWeiter.SetBackColor(FarbeGrün);
                 break;
@@ -117,7 +117,7 @@ void Velka::Combo_Click(int Index) {
         } else if (!v.isEmpty()) {
             bool ok = false;
             const int zeile = v.toInt(&ok);
-            if (ok && zeile >= 0 && zeile <= 27) TextboxFormel[static_cast<std::size_t>(zeile)]->SetText(e);
+            if (ok && zeile >= 0 && zeile <= LetzteZeile) TextboxFormel[static_cast<std::size_t>(zeile)]->SetText(e);
         }
     }
     liste.SetFocus();

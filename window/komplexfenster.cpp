@@ -5,13 +5,13 @@
 namespace velkor {
 
 void Velka::FormelEnter(int n) {
-    if (n < 0 || n > 27) return;
+    if (n < 0 || n > LetzteZeile) return;
     int taste = TasteEnter;
     TextBoxFormel_KeyDown(n, taste, 0);
 }
 
 void Velka::ZeigeKomponenten(int n, const QStringList& einträge) {
-    if (n < 0 || n > 27) return;
+    if (n < 0 || n > LetzteZeile) return;
     Kombifeld& liste = *ComboResultat[n];
     TextboxResultat[n]->SetVisible(false);
     liste.SetVisible(true);
@@ -22,12 +22,12 @@ void Velka::ZeigeKomponenten(int n, const QStringList& einträge) {
 }
 
 int Velka::Formelbreite(int n) const {
-    if (n < 0 || n > 27) return 0;
+    if (n < 0 || n > LetzteZeile) return 0;
     return TextboxFormel[n]->Width();
 }
 
 void Velka::SetzeFormelschrift(int n, double punktgrösse, bool fett) {
-    if (n < 0 || n > 27) return;
+    if (n < 0 || n > LetzteZeile) return;
     TextboxFormel[n]->SetFontSize(punktgrösse);
     TextboxFormel[n]->SetFontBold(fett);
 }

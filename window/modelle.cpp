@@ -88,17 +88,17 @@ void Velka::TasteNotiereModell_Click() {
          QLatin1Char('.');
 
     QStringList modell{QString(), QStringLiteral("[__") + t};
-    for (int k = 0; k <= 99; ++k) {
+    for (int k = 0; k < NotizPlätze; ++k) {
         const QString notiz =
-            k <= 27 ? TextboxFormel[static_cast<std::size_t>(k)]->ToolTipText() : ZeilenNotizen[static_cast<std::size_t>(k)];
+            k <= LetzteZeile ? TextboxFormel[static_cast<std::size_t>(k)]->ToolTipText() : ZeilenNotizen[static_cast<std::size_t>(k)];
         if (fIstSchlichteNotiz(notiz)) modell << notiz;
     }
-    for (int k = 0; k <= 99; ++k) {
+    for (int k = 0; k < NotizPlätze; ++k) {
         const QString& achtung = ZeilenNotizen[static_cast<std::size_t>(k)];
         if (achtung.startsWith(QLatin1Char('^') + fMitFührendenNullen(k, 2) +
                                QLatin1Char('!')))
             modell << achtung;
-        if (k <= 27) {
+        if (k <= LetzteZeile) {
             const QString zeile = fModellzeile(k, TextboxFormel[static_cast<std::size_t>(k)]->Text());
             if (!zeile.isEmpty()) modell << zeile;
         }

@@ -5,7 +5,7 @@
 namespace velkor {
 
 void Velka::VerbindeRasterEreignisse() {
-    for (int i = 0; i < 43; ++i) {
+    for (int i = 0; i < RasterFelder; ++i) {
         Combo[static_cast<std::size_t>(i)]->Click = [this, i] { Combo_Click(i); };
         Combo[static_cast<std::size_t>(i)]->KeyDown = [this, i](int& k, int s) { Combo_KeyDown(i, k, s); };
         Combo[static_cast<std::size_t>(i)]->Change = [this, i] { Combo_Change(i); };

@@ -50,7 +50,7 @@ void Velka::Form_Load() {
     // The table of definition files and the currency units are built by the catalogue
     // loading below, before the catalogues that need them.
     Schritt([&] { LiesEinstellungen(); });
-    AnzahlZeilen = std::clamp(AnzahlZeilen, 1, 10);
+    AnzahlZeilen = std::clamp(AnzahlZeilen, 1, SichtbareZeilen);
     Schritt([&] { BaueFensterAuf(); });
     kern.listen.Suchtext.clear();                                // the search line starts empty
     Schritt([&] { LadeKatalogeBeimStart(); });

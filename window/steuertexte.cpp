@@ -81,7 +81,7 @@ void Velka::LadeSteuerelementTexte() {
                 &TextboxWochentag_b, &TextboxDatum_b, &TextboxJahreswoche_b, &TextboxJahrestag_b};
             datum[static_cast<std::size_t>(p - 47)]->SetToolTipText(tipp);
         } else if (p == 55) {
-            Combo[42]->SetToolTipText(tipp);
+            Combo[Suchzeilenfeld]->SetToolTipText(tipp);
         } else if (p <= 61) {
             Combo[static_cast<std::size_t>(p - 56)]->SetToolTipText(tipp);
         } else if (p == 62) {
@@ -107,10 +107,10 @@ void Velka::LadeSteuerelementTexte() {
                 ComboProjektZeitstempel.AddItem(buchungstexte[0]);
             }
         } else if (p == 74) {
-            Combo[42]->Clear();
-            Combo[42]->SetText(zeile);
+            Combo[Suchzeilenfeld]->Clear();
+            Combo[Suchzeilenfeld]->SetText(zeile);
         } else if (p <= 97) {
-            Combo[42]->AddItem(zeile);
+            Combo[Suchzeilenfeld]->AddItem(zeile);
         } else if (p == 98) {
             LabelKurs.SetCaption(zeile + kern.dateien.Kursdatum);
         } else if (p == 99) {

@@ -35,12 +35,12 @@ QString fMitModellnummer(const QString& treffer) {
 }  // namespace
 
 void Velka::Combo_KeyDown(int Index, int& KeyCode, int) {
-    if (Index != 42 || KeyCode != TasteEnter) {
-        if (Index == 42) Combo[42]->SetBackColor(FarbeGelb);
+    if (Index != Suchzeilenfeld || KeyCode != TasteEnter) {
+        if (Index == Suchzeilenfeld) Combo[Suchzeilenfeld]->SetBackColor(FarbeGelb);
         Combo42Bereit = true;
         return;
     }
-    Kombifeld& suchzeile = *Combo[42];
+    Kombifeld& suchzeile = *Combo[Suchzeilenfeld];
     const QString text = suchzeile.Text();
     if (text.size() < 80) suchzeile.SetFontSize(kern.anzeige.Schriftgrösse1);
     zahlen.Zahlenliste = text;
@@ -61,7 +61,7 @@ void Velka::Combo_KeyDown(int Index, int& KeyCode, int) {
 }
 
 void Velka::SucheImSuchtext(const QString& text) {
-    Kombifeld& suchzeile = *Combo[42];
+    Kombifeld& suchzeile = *Combo[Suchzeilenfeld];
     QString q = text;
     ErsetzeSolangeVorhanden(q, QStringLiteral("XX"), QStringLiteral("X"));
     if (const qsizetype p = q.indexOf(QStringLiteral("==")); p >= 0) q = fOhneRandBlanks(q.mid(p + 2));
@@ -118,8 +118,8 @@ void Velka::SucheImSuchtext(const QString& text) {
 }
 
 void Velka::Combo_Change(int Index) {
-    if (Index != 42 || !FormGeladen) return;
-    Kombifeld& suchzeile = *Combo[42];
+    if (Index != Suchzeilenfeld || !FormGeladen) return;
+    Kombifeld& suchzeile = *Combo[Suchzeilenfeld];
     const int grenze = suchzeile.Width() - 1000;
     double grösse = suchzeile.FontSize();
     while (grösse - 1 > KleinsteSuchschrift &&

@@ -47,7 +47,7 @@ void LöscheKomponenten(Rechenkern& k, int n, bool wunsch) {
 
 void Velka::VerbindeTastenleiste() {
     for (int i = 0; i < 6; ++i) Taste[i]->Click = [this, i] { Taste_Click(i); };
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         TextboxFormel[i]->Click = [this, i] { Textboxformel_Click(i); };
         ComboResultat[i]->Click = [this, i] { ComboResultat_Click(i); };
         ComboResultat[i]->KeyDown = [this, i](int& k, int s) { ComboResultat_KeyDown(i, k, s); };
@@ -81,7 +81,7 @@ void Velka::Taste_Click(int Index) {
         Grundzustand();
         break;
     case 6:
-        for (int n = 0; n < 28; ++n) LeereZeile(n);
+        for (int n = 0; n < ZeilenAnzahl; ++n) LeereZeile(n);
         kern.auswertung.NeueReihenfolge.fill(QString());
         CheckboxWeiter.SetBackColor(SystemfarbeFläche);
         kern.melder.FehlerAnzahl = 0;
@@ -95,7 +95,7 @@ void Velka::Taste_Click(int Index) {
 
 void Velka::LöscheKopfzeile() {
     TextboxNotiz.SetText(QStringLiteral(" "));
-    Kombifeld& suche = *Combo[42];
+    Kombifeld& suche = *Combo[Suchzeilenfeld];
     suche.Clear();
     suche.SetBackColor(FarbeWeiss);
     suche.AddItem(QStringLiteral("¿"));
@@ -118,7 +118,7 @@ void Velka::LöscheResultate(bool neuEinpassen) {
         kern.melder.FehlerAnzahl = 0;
         NeueFormelReihenfolge(kern);
     }
-    for (int n = 0; n < 28; ++n) {
+    for (int n = 0; n < ZeilenAnzahl; ++n) {
         ComboResultat[n]->Clear();
         ComboResultat[n]->SetVisible(false);
         TextboxResultat[n]->SetText(QString());
@@ -147,7 +147,7 @@ void Velka::LeereZeile(int n) {
 }
 
 void Velka::Grundzustand() {
-    for (int n = 0; n < 28; ++n) {
+    for (int n = 0; n < ZeilenAnzahl; ++n) {
         ComboResultat[n]->Clear();
         ComboResultat[n]->SetVisible(false);
         TextboxFormel[n]->SetVisible(true);
@@ -165,7 +165,7 @@ void Velka::Grundzustand() {
     ComboBeispiele.Click = std::move(beispielKlick);
     ComboBeispiele.SetText(BeispielAufforderung);
 
-    for (int i = 0; i <= 42; ++i)
+    for (int i = 0; i <= Suchzeilenfeld; ++i)
         if (Combo[i]->ListIndex() > 0) Combo[i]->SetListIndex(0);
     TextboxNotiz.SetBackColor(FarbeWeiss);
     kern.anzeige.AnzahlStammziffern = 4;
@@ -201,7 +201,7 @@ void Velka::Grundzustand() {
 void Velka::SchliessendeRunde() {
     const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
     kern.auswertung.ÄnderungenSperren = true;
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         Textfeld& formel = *TextboxFormel[i];
         const QString text = formel.Text();
         const qsizetype gleich = text.indexOf(QLatin1Char('='));

@@ -9,14 +9,14 @@ Velka::Velka(Dienste& dienste, const QString& ordner, Ausgabe a)
     kern.fenster = this;
     for (int i = 0; i < 6; ++i)
         Taste[i] = std::make_unique<Schaltfläche>(QStringLiteral("Taste"), i);
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         Label1[i] = std::make_unique<Beschriftung>(QStringLiteral("Label1"), i);
         TextboxFormel[i] = std::make_unique<Textfeld>(QStringLiteral("TextboxFormel"), i);
         Label2[i] = std::make_unique<Beschriftung>(QStringLiteral("Label2"), i);
         TextboxResultat[i] = std::make_unique<Textfeld>(QStringLiteral("TextboxResultat"), i);
         ComboResultat[i] = std::make_unique<Kombifeld>(QStringLiteral("ComboResultat"), i);
     }
-    for (int i = 0; i < 43; ++i) {
+    for (int i = 0; i < RasterFelder; ++i) {
         Combo[i] = std::make_unique<Kombifeld>(QStringLiteral("Combo"), i);
         kern.Combo[i] = Combo[i].get();
     }
@@ -52,7 +52,7 @@ void Velka::EntwerfeSteuerelemente() {
     TextboxStellen.SetAlignment(Ausrichtung::Mitte);
     TextboxStellen.SetText(QStringLiteral("4"));
 
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         Label1[i]->SetContainer(&Rahmen3);
         Label1[i]->SetFontBold(true);
         Label1[i]->SetLeft(120);
@@ -83,7 +83,7 @@ void Velka::EntwerfeSteuerelemente() {
     CheckboxWeiter.SetFontSize(8.25);
     ComboWeiter.SetText(QStringLiteral("ComboWeiter"));
 
-    for (int i = 0; i < 43; ++i) {
+    for (int i = 0; i < RasterFelder; ++i) {
         Combo[i]->SetContainer(&Rahmen7);
         Combo[i]->SetText(QStringLiteral("Combo"));
         Combo[i]->SetWidth(2175);
@@ -131,7 +131,7 @@ void Velka::EntwerfeSteuerelemente() {
 }
 
 void Velka::VerbindeEreignisse() {
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         TextboxFormel[i]->Change = [this, i] { TextBoxFormel_Change(i); };
         TextboxFormel[i]->KeyDown = [this, i](int& k, int s) { TextBoxFormel_KeyDown(i, k, s); };
         TextboxResultat[i]->Change = [this, i] { TextBoxResultat_Change(i); };
@@ -148,7 +148,7 @@ std::vector<Steuerelement*> Velka::AlleSteuerelemente() {
     v.push_back(&TasteNotiereModell);
     v.push_back(&TextboxNotiz);
     v.push_back(&TextboxStellen);
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < ZeilenAnzahl; ++i) {
         v.push_back(Label1[i].get());
         v.push_back(TextboxFormel[i].get());
         v.push_back(Label2[i].get());
@@ -172,11 +172,11 @@ std::vector<Steuerelement*> Velka::AlleSteuerelemente() {
 // --- services to the engine ---
 
 QString Velka::Formeltext(int n) const {
-    return (n >= 0 && n < 28) ? TextboxFormel[n]->Text() : QString();
+    return (n >= 0 && n < ZeilenAnzahl) ? TextboxFormel[n]->Text() : QString();
 }
 
 void Velka::SetzeFormeltext(int n, const QString& text) {
-    if (n >= 0 && n < 28) TextboxFormel[n]->SetText(text);
+    if (n >= 0 && n < ZeilenAnzahl) TextboxFormel[n]->SetText(text);
 }
 
 QString Velka::Datumstext(int ab) const {
@@ -188,23 +188,23 @@ void Velka::SetzeDatumstext(int ab, const QString& text) {
 }
 
 QString Velka::Resultattext(int n) const {
-    return (n >= 0 && n < 28) ? TextboxResultat[n]->Text() : QString();
+    return (n >= 0 && n < ZeilenAnzahl) ? TextboxResultat[n]->Text() : QString();
 }
 
 void Velka::SetzeResultattext(int n, const QString& text) {
-    if (n >= 0 && n < 28) TextboxResultat[n]->SetText(text);
+    if (n >= 0 && n < ZeilenAnzahl) TextboxResultat[n]->SetText(text);
 }
 
 void Velka::SetzeResultatfarbe(int n, Farbe farbe) {
-    if (n >= 0 && n < 28) TextboxResultat[n]->SetBackColor(farbe);
+    if (n >= 0 && n < ZeilenAnzahl) TextboxResultat[n]->SetBackColor(farbe);
 }
 
 bool Velka::ResultatSichtbar(int n) const {
-    return n >= 0 && n < 28 && TextboxResultat[n]->Visible();
+    return n >= 0 && n < ZeilenAnzahl && TextboxResultat[n]->Visible();
 }
 
 bool Velka::ResultatGesperrt(int n) const {
-    return n >= 0 && n < 28 && TextboxResultat[n]->Locked();
+    return n >= 0 && n < ZeilenAnzahl && TextboxResultat[n]->Locked();
 }
 
 }  // namespace velkor

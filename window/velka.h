@@ -69,7 +69,7 @@ public:
 
     // --- window state ---
     bool FormGeladen = false;
-    int AnzahlZeilen = 10;     // visible formula rows, 1 to 10
+    int AnzahlZeilen = SichtbareZeilen;     // visible formula rows, 1 to 10
     int WeiterZeile = 9;       // the line shown in the last visible row
     bool Combo42Bereit = false;
     QString Startzeit;
@@ -90,14 +90,14 @@ public:
     Schaltfläche TasteNotiereModell{QStringLiteral("TasteNotiereModell")};
     Textfeld TextboxNotiz{QStringLiteral("TextboxNotiz")};
     Textfeld TextboxStellen{QStringLiteral("TextboxStellen")};
-    std::array<std::unique_ptr<Beschriftung>, 28> Label1;
-    std::array<std::unique_ptr<Textfeld>, 28> TextboxFormel;
-    std::array<std::unique_ptr<Beschriftung>, 28> Label2;
+    std::array<std::unique_ptr<Beschriftung>, ZeilenAnzahl> Label1;
+    std::array<std::unique_ptr<Textfeld>, ZeilenAnzahl> TextboxFormel;
+    std::array<std::unique_ptr<Beschriftung>, ZeilenAnzahl> Label2;
     Kontrollkästchen CheckboxWeiter{QStringLiteral("CheckboxWeiter")};
-    std::array<std::unique_ptr<Textfeld>, 28> TextboxResultat;
-    std::array<std::unique_ptr<Kombifeld>, 28> ComboResultat;
+    std::array<std::unique_ptr<Textfeld>, ZeilenAnzahl> TextboxResultat;
+    std::array<std::unique_ptr<Kombifeld>, ZeilenAnzahl> ComboResultat;
     Kombifeld ComboWeiter{QStringLiteral("ComboWeiter")};
-    std::array<std::unique_ptr<Kombifeld>, 43> Combo;
+    std::array<std::unique_ptr<Kombifeld>, RasterFelder> Combo;
     Schaltfläche TasteEdit{QStringLiteral("TasteEdit")};
     // "Label§a" and "Label§b" (the paragraph sign cannot stand in a C++ name).
     Beschriftung LabelParagraph_a{QStringLiteral("Label§a")};
@@ -185,7 +185,7 @@ public:
     QString BeispielAufforderung;               // text of the examples list while none is chosen
     std::array<QString, 7> EditDialogTexte;     // title and prompt lines of the edit dialog
     QString SteuertextZeile62;                  // kept line of the control-texts file
-    std::array<QString, 100> ZeilenNotizen;     // kept notes of lines (warnings, lines 28 to 99)
+    std::array<QString, NotizPlätze> ZeilenNotizen;     // kept notes of lines (warnings, lines 28 to 99)
     // The editor a model file is opened in; the desktop's opener when empty.
     QString Editorprogramm;
     // --- end of catalogue grid, search line, models, examples and control texts ---

@@ -10,7 +10,7 @@ namespace {
 // Hides the rows from the further row on and shows line w in its place.
 void ZeigeWeiterzeile(Velka& v, int w) {
     const int erste = std::clamp(v.AnzahlZeilen - 1, 0, 27);
-    for (int i = erste; i <= 27; ++i) {
+    for (int i = erste; i <= LetzteZeile; ++i) {
         v.Label1[i]->SetVisible(false);
         v.TextboxFormel[i]->SetVisible(false);
         v.TextboxResultat[i]->SetVisible(false);

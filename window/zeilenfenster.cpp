@@ -5,19 +5,19 @@
 namespace velkor {
 
 bool Velka::KomponentenSichtbar(int n) const {
-    return n >= 0 && n < 28 && ComboResultat[n]->Visible();
+    return n >= 0 && n < ZeilenAnzahl && ComboResultat[n]->Visible();
 }
 
 void Velka::SetzeKomponentenSichtbar(int n, bool sichtbar) {
-    if (n >= 0 && n < 28) ComboResultat[n]->SetVisible(sichtbar);
+    if (n >= 0 && n < ZeilenAnzahl) ComboResultat[n]->SetVisible(sichtbar);
 }
 
 void Velka::SetzeResultatSichtbar(int n, bool sichtbar) {
-    if (n >= 0 && n < 28) TextboxResultat[n]->SetVisible(sichtbar);
+    if (n >= 0 && n < ZeilenAnzahl) TextboxResultat[n]->SetVisible(sichtbar);
 }
 
 void Velka::SetzeFormelfarbe(int n, Farbe farbe) {
-    if (n >= 0 && n < 28) TextboxFormel[n]->SetBackColor(farbe);
+    if (n >= 0 && n < ZeilenAnzahl) TextboxFormel[n]->SetBackColor(farbe);
 }
 
 }  // namespace velkor

@@ -45,7 +45,7 @@ void Velka::RechneFormel(qint16& nIndex) {
         BedingungMerker.clear();
         return;
     }
-    if (nIndex > 27) return;
+    if (nIndex > LetzteZeile) return;
     const int n = nIndex;
 
     // The line and its working text.
@@ -98,13 +98,13 @@ void Velka::RechneFormel(qint16& nIndex) {
             // The rest of the sheet is not computed: later results go.
             TextboxResultat[n]->SetText(QString());
             TextboxResultat[n]->SetBackColor(FarbeCyan);
-            for (int i = n + 1; i <= 27; ++i) {
+            for (int i = n + 1; i <= LetzteZeile; ++i) {
                 TextboxResultat[i]->SetText(QString());
                 TextboxResultat[i]->SetBackColor(FarbeWeiss);
                 ComboResultat[i]->SetVisible(false);
                 kern.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(i)] = true;
             }
-            nIndex = 27;
+            nIndex = LetzteZeile;
             return;
         }
     }
@@ -171,7 +171,7 @@ void Velka::RechneFormel(qint16& nIndex) {
 
 void Velka::ZeigeResultat(qint16, const QString& ResultatText) {
     const int n = kern.melder.FormelNummer;
-    if (n < 0 || n > 27) return;
+    if (n < 0 || n > LetzteZeile) return;
     Textfeld& box = *TextboxResultat[n];
     box.SetFontSize(ResultatText.size() > 20 ? kern.anzeige.Schriftgrösse3 : kern.anzeige.Schriftgrösse1);
     QString text = fAnzeigeNotation(ResultatText);

@@ -43,8 +43,8 @@ bool fIstStempelzeile(const QString& zeile, QChar marke) {
 }
 
 void ZeigeImSuchfeld(Velka& v, const QString& text) {
-    v.Combo[42]->SetText(text);
-    v.Combo[42]->AddItem(text);
+    v.Combo[Suchzeilenfeld]->SetText(text);
+    v.Combo[Suchzeilenfeld]->AddItem(text);
 }
 
 }  // namespace

@@ -444,7 +444,7 @@ void Bilanzo::LiesFormel() {
     paragrafGültig_ = false;
     if (a >= 3) {
         const auto n = fStrikteZahl(Spalte.mid(1, a - 2));
-        if (n && *n >= 0 && *n <= 27 && *n == std::floor(*n)) {
+        if (n && *n >= 0 && *n <= LetzteZeile && *n == std::floor(*n)) {
             ParagrafNr = static_cast<qint16>(*n);
             paragrafGültig_ = true;
         }

@@ -3,6 +3,7 @@
 // and component with unit, minimum and maximum, and the extract of that title as
 // a table file opened in a spreadsheet viewer.
 #include "platform/dienste.h"
+#include "platform/groessen.h"
 #include "platform/steuerelemente.h"
 
 #include <QString>
@@ -103,7 +104,7 @@ public:
     // --- per-title tables ---
     qint16 ZeilenIndex = 0;
     std::array<QString, MaxZeilen + 1> Zeitpunkte;
-    std::array<QString, 28> Formeltexte;
+    std::array<QString, ZeilenAnzahl> Formeltexte;
     // Value text of row r (0..250), formula line n (0..27), component k (0..3).
     QString& Masswerte(int r, int n, int k) { return masswerte_[static_cast<std::size_t>((r * 28 + n) * 4 + k)]; }
     std::array<QString, 112> ZellEinheiten;

@@ -12,8 +12,8 @@ namespace velkor {
 
 class Textfenster : public Fenster {
 public:
-    std::array<QString, 28> Formeln;
-    std::array<QString, 28> Resultate;
+    std::array<QString, ZeilenAnzahl> Formeln;
+    std::array<QString, ZeilenAnzahl> Resultate;
     std::array<QString, 2> Daten;
     std::array<int, 2> DatumEnterAufrufe{};
     // Every call beside the box texts, as "name argument …", in order; benchmarks
