@@ -57,7 +57,6 @@ void Kursseite(const QByteArray& eingabe) {
     SkriptDienste dienste;
     Kurse k(dienste, ordner.path());
     k.HoleSeite = [&](const QUrl&) { return Seitenabruf{true, eingabe, QString()}; };
-    k.Schliessen = [] {};
     k.Form_Load();
 }
 

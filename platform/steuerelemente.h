@@ -47,6 +47,9 @@ constexpr int UmschaltAlt = 4;
 
 enum class Ausrichtung { Links, Rechts, Mitte };
 
+// The scroll bars of a multi-line text box.
+enum class Bildlaufleisten { Keine, Horizontal, Vertikal, Beide };
+
 class Rahmen;
 
 class Steuerelement {
@@ -195,6 +198,14 @@ public:
     void SetLocked(bool b) { locked_ = b; Aufgefrischt(); }
     int SelStart() const { return selStart_; }
     void SetSelStart(int s) { selStart_ = std::clamp<int>(s, 0, text_.size()); Aufgefrischt(); }
+    // A multi-line box shows its text's lines (ending in CR LF) one under the other;
+    // without a horizontal scroll bar it wraps them at its width. Both belong to the
+    // box's design: they are set before the window is shown, and scroll bars are
+    // shown only on a multi-line box.
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool b) { multiLine_ = b; Aufgefrischt(); }
+    Bildlaufleisten ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(Bildlaufleisten b) { scrollBars_ = b; Aufgefrischt(); }
 
     std::function<void()> Change;
 private:
@@ -202,6 +213,8 @@ private:
     Ausrichtung align_ = Ausrichtung::Links;
     bool locked_ = false;
     int selStart_ = 0;
+    bool multiLine_ = false;
+    Bildlaufleisten scrollBars_ = Bildlaufleisten::Keine;
 };
 
 // One change of a combo box's list, for the binding, which follows the list item by item.
@@ -283,8 +296,13 @@ public:
     using Steuerelement::Steuerelement;
     QString Caption() const { return caption_; }
     void SetCaption(const QString& c) { caption_ = c; Aufgefrischt(); }
-    // Raised when the user closes the window; a Cancel other than 0 keeps it open.
+    // Raised when the window closes, by the user or by Schliesse; a Cancel other than 0
+    // keeps it open.
     std::function<void(int& Cancel)> Unload;
+    // The program closes its window (and with its last window the program ends).
+    void Schliesse() { if (Schliesser) Schliesser(); }
+    // The binding's hook for Schliesse: closes the window.
+    std::function<void()> Schliesser;
 private:
     QString caption_;
 };

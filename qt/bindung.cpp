@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QIcon>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -86,6 +87,18 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> fFarbrollen(const Steuerelem
         return {QPalette::Base, QPalette::Text};
     if (dynamic_cast<const Schaltfläche*>(s)) return {QPalette::Button, QPalette::ButtonText};
     return {QPalette::Window, QPalette::WindowText};
+}
+
+// The text of a multi-line box as its widget holds it: lines end in a line feed there,
+// in CR LF in the control (a lone CR or LF also ends a line).
+QString fWidgettext(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString fSteuerelementtext(QString text) {
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -191,6 +204,7 @@ QtBindung::QtBindung(Formular& form, const std::vector<Steuerelement*>& steuerel
         Verbinde(*eintrag);
         Aktualisiere(*eintrag);
     }
+    form_.Schliesser = [this] { fenster_->close(); };
     SetzeTabReihenfolge();
     ZeichneFensterbild();
 }
@@ -216,6 +230,7 @@ QtBindung::~QtBindung() {
         e->steuerelement->Fokussierer = nullptr;
         if (auto* kf = dynamic_cast<Kombifeld*>(e->steuerelement)) kf->ListenBeobachter = nullptr;
     }
+    form_.Schliesser = nullptr;
     // No event of the widgets' teardown may reach the controls.
     for (auto& [objekt, eintrag] : nachWidget_) const_cast<QObject*>(objekt)->removeEventFilter(this);
     fenster_.reset();
@@ -253,8 +268,11 @@ void QtBindung::Erzeuge(Steuerelement* s) {
         w = new QPushButton(eltern);
     } else if (dynamic_cast<Kontrollkästchen*>(s)) {
         w = new UmbrechendesKästchen(eltern);
-    } else if (dynamic_cast<Textfeld*>(s)) {
-        w = new QLineEdit(eltern);
+    } else if (auto* tf = dynamic_cast<Textfeld*>(s)) {
+        if (tf->MultiLine())
+            w = new QPlainTextEdit(eltern);
+        else
+            w = new QLineEdit(eltern);
     } else if (dynamic_cast<Kombifeld*>(s)) {
         auto* c = new QComboBox(eltern);
         c->setEditable(true);
@@ -305,6 +323,11 @@ void QtBindung::Verbinde(Eintrag& e) {
         });
         connect(t, &QLineEdit::cursorPositionChanged, this,
                 [this, ep](int, int neu) { MerkeSchreibmarke(*ep, neu); });
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        auto* tf = static_cast<Textfeld*>(s);
+        // The program's own writes come with the signals blocked; what arrives is the user's.
+        connect(p, &QPlainTextEdit::textChanged, this,
+                [p, tf] { tf->SetText(fSteuerelementtext(p->toPlainText())); });
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         auto* kf = static_cast<Kombifeld*>(s);
         kf->ListenBeobachter = [this, ep](Listenschritt schritt, int i) { FolgeDerListe(*ep, schritt, i); };
@@ -378,6 +401,21 @@ void QtBindung::Aktualisiere(Eintrag& e) {
         const Qt::Alignment a = fQtAusrichtung(tf->Alignment()) | Qt::AlignVCenter;
         if (t->alignment() != a) t->setAlignment(a);
         if (t->isReadOnly() != tf->Locked()) t->setReadOnly(tf->Locked());
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        auto* tf = static_cast<Textfeld*>(s);
+        const QString text = fWidgettext(tf->Text());
+        if (p->toPlainText() != text) p->setPlainText(text);
+        const bool waagrecht = tf->ScrollBars() == Bildlaufleisten::Horizontal ||
+                               tf->ScrollBars() == Bildlaufleisten::Beide;
+        const bool senkrecht = tf->ScrollBars() == Bildlaufleisten::Vertikal ||
+                               tf->ScrollBars() == Bildlaufleisten::Beide;
+        const auto leiste = [](bool an) { return an ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+        if (p->horizontalScrollBarPolicy() != leiste(waagrecht)) p->setHorizontalScrollBarPolicy(leiste(waagrecht));
+        if (p->verticalScrollBarPolicy() != leiste(senkrecht)) p->setVerticalScrollBarPolicy(leiste(senkrecht));
+        // Without a horizontal scroll bar the lines wrap at the box's width.
+        const auto umbruch = waagrecht ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth;
+        if (p->lineWrapMode() != umbruch) p->setLineWrapMode(umbruch);
+        if (p->isReadOnly() != tf->Locked()) p->setReadOnly(tf->Locked());
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         auto* kf = static_cast<Kombifeld*>(s);
         // The list follows the control item by item (FolgeDerListe); it is built whole

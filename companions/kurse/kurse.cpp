@@ -67,6 +67,10 @@ QStringList fKursZeilen(const QByteArray& seite) {
 Kurse::Kurse(Dienste& dienste, QString programmordner)
     : dienste_(dienste), programmordner_(std::move(programmordner)) {
     HoleSeite = [](const QUrl& adresse) { return fHoleSeite(adresse); };
+    // The rows are read, not edited: a locked box of many lines that scrolls both ways.
+    Text1.SetMultiLine(true);
+    Text1.SetScrollBars(Bildlaufleisten::Beide);
+    Text1.SetLocked(true);
 }
 
 std::vector<Steuerelement*> Kurse::AlleSteuerelemente() { return {&Devisenkurse, &Label1, &Text1}; }
@@ -120,7 +124,7 @@ void Kurse::Form_Load() {
     }
     if (!abruf.Gelungen || abruf.Daten.size() < 20000) {
         dienste_.Meldung(QStringLiteral("Kurse.exe: Kein Zugriff aufs Internet!"), QStringLiteral("Devisenkurse"));
-        if (Schliessen) Schliessen();
+        Devisenkurse.Schliesse();
         return;
     }
 

@@ -41,9 +41,8 @@ public:
     // The page address: first line of "Kursseite.txt" beside the program; "" when none is set.
     QString fKursseite() const;
 
-    // The fetch (tests may replace it) and the window's closing.
+    // The fetch (tests may replace it).
     std::function<Seitenabruf(const QUrl&)> HoleSeite;
-    std::function<void()> Schliessen;
 
     QString Datumskürzel;
 

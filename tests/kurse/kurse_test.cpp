@@ -81,7 +81,7 @@ protected:
             adressen.append(adresse.toString());
             return antwort;
         };
-        kurse.Schliessen = [this] { geschlossen = true; };
+        kurse.Devisenkurse.Schliesser = [this] { geschlossen = true; };
         SchreibeTextdatei(Pfad(Seitendatei), {Adresse});
     }
     QString Pfad(const QString& name) const { return fPfad(ordner.path(), name); }

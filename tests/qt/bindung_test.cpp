@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QAbstractItemView>
 #include <QStandardItemModel>
 #include <QTest>
@@ -31,8 +33,10 @@ protected:
         liste.KeyDown = [this](int& k, int s) { tasten << qMakePair(k, s); };
         knopf.Click = [this] { ++klicks; };
         kästchen.Click = [this] { ++klicks; };
+        notiz.SetMultiLine(true);
+        notiz.Change = [this] { ++notizänderungen; };
         bindung = std::make_unique<QtBindung>(form, std::vector<Steuerelement*>{
-                                                        &rahmen, &feld, &liste, &knopf, &kästchen, &label});
+                                                        &rahmen, &feld, &liste, &knopf, &kästchen, &label, &notiz});
     }
     void TearDown() override { bindung.reset(); }
 
@@ -56,8 +60,9 @@ protected:
     Schaltfläche knopf{QStringLiteral("Knopf")};
     Kontrollkästchen kästchen{QStringLiteral("Kästchen")};
     Beschriftung label{QStringLiteral("Label")};
+    Textfeld notiz{QStringLiteral("Notiz")};   // a multi-line box
     std::unique_ptr<QtBindung> bindung;
-    int änderungen = 0, klicks = 0;
+    int änderungen = 0, klicks = 0, notizänderungen = 0;
     QList<QPair<int, int>> tasten;
 };
 
@@ -124,6 +129,28 @@ TEST_F(Bindung, HandlerDerDenTextÄndertErreichtDasWidget) {
     EXPECT_EQ(feld.Text(), QStringLiteral("Q"));
     EXPECT_EQ(e->text(), QStringLiteral("Q"));
     EXPECT_EQ(änderungen, 2);
+}
+
+TEST_F(Bindung, MehrzeiligesFeldZeigtSeineZeilenUndMeldetTippen) {
+    auto* p = widget<QPlainTextEdit>(notiz);
+    ASSERT_NE(p, nullptr);
+    // Lines end in CR LF in the control and stand one under the other in the widget.
+    notiz.SetText(QStringLiteral("Bitte warten!\r\nCHFAED;1;"));
+    EXPECT_EQ(p->toPlainText(), QStringLiteral("Bitte warten!\nCHFAED;1;"));
+    EXPECT_EQ(p->blockCount(), 2);
+    EXPECT_EQ(notizänderungen, 1);
+    // The user types a new line at the end: one Change per key, the text in step, no echo.
+    p->moveCursor(QTextCursor::End);
+    QTest::keyClick(p, Qt::Key_Return);
+    QTest::keyClicks(p, QStringLiteral("x"));
+    EXPECT_EQ(notiz.Text(), QStringLiteral("Bitte warten!\r\nCHFAED;1;\r\nx"));
+    EXPECT_EQ(p->toPlainText(), QStringLiteral("Bitte warten!\nCHFAED;1;\nx"));
+    EXPECT_EQ(notizänderungen, 3);
+    // A locked box takes no typing.
+    notiz.SetLocked(true);
+    QTest::keyClicks(p, QStringLiteral("y"));
+    EXPECT_EQ(notiz.Text(), QStringLiteral("Bitte warten!\r\nCHFAED;1;\r\nx"));
+    EXPECT_EQ(notizänderungen, 3);
 }
 
 TEST_F(Bindung, JedeZeichentasteLöstKeyDownAus) {
@@ -301,6 +328,22 @@ TEST_F(GezeigteBindung, SchreibmarkeInBeidenRichtungen) {
     EXPECT_EQ(feld.SelStart(), 0);
 }
 
+TEST_F(GezeigteBindung, DasProgrammSchliesstSeinFenster) {
+    QWidget* f = bindung->Fenster();
+    int entladen = 0;
+    form.Unload = [&](int& Cancel) { Cancel = ++entladen == 1 ? 1 : 0; };
+    // A handler may keep the window open, as when the user closes it.
+    form.Schliesse();
+    EXPECT_TRUE(f->isVisible());
+    // Closed from within the running program, the window goes, and with its last window
+    // the program ends (a guard ends a program that stays, with another code).
+    QTimer::singleShot(0, f, [&] { form.Schliesse(); });
+    QTimer::singleShot(10000, f, [] { QApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(entladen, 2);
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(GezeigteBindung, FensterBehältDieGrösseDesBenutzers) {
     QWidget* f = bindung->Fenster();
     f->resize(900, 700);
@@ -349,6 +392,7 @@ TEST_F(Bindung, JedeEigenschaftErreichtDasWidget) {
     auto* k = widget<QCheckBox>(kästchen);
     auto* b = widget<QPushButton>(knopf);
     auto* l = widget<QLabel>(label);
+    auto* p = widget<QPlainTextEdit>(notiz);
     QWidget* f = bindung->Fenster();
     const struct {
         const char* eigenschaft;
@@ -400,6 +444,36 @@ TEST_F(Bindung, JedeEigenschaftErreichtDasWidget) {
         {"Locked Kombifeld", [&] { liste.SetLocked(true); }, [&] { return c->lineEdit()->isReadOnly(); }},
         {"Clear", [&] { liste.AddItem(QStringLiteral("x")); liste.Clear(); },
          [&] { return c->count() == 0 && c->currentText().isEmpty(); }},
+        {"MultiLine", [&] {}, [&] { return p != nullptr; }},
+        {"Text mehrzeilig", [&] { notiz.SetText(QStringLiteral("a\r\nb")); },
+         [&] { return p->toPlainText() == QStringLiteral("a\nb"); }},
+        {"ScrollBars Keine", [&] { notiz.SetScrollBars(Bildlaufleisten::Keine); },
+         [&] {
+             return p->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                    p->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                    p->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+         }},
+        {"ScrollBars Vertikal", [&] { notiz.SetScrollBars(Bildlaufleisten::Vertikal); },
+         [&] {
+             return p->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                    p->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+                    p->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+         }},
+        {"ScrollBars Horizontal", [&] { notiz.SetScrollBars(Bildlaufleisten::Horizontal); },
+         [&] {
+             return p->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+                    p->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                    p->lineWrapMode() == QPlainTextEdit::NoWrap;
+         }},
+        {"ScrollBars Beide", [&] { notiz.SetScrollBars(Bildlaufleisten::Beide); },
+         [&] {
+             return p->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+                    p->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn &&
+                    p->lineWrapMode() == QPlainTextEdit::NoWrap;
+         }},
+        {"Locked mehrzeilig", [&] { notiz.SetLocked(true); }, [&] { return p->isReadOnly(); }},
+        {"FontName mehrzeilig", [&] { notiz.SetFontName(QStringLiteral("Courier New")); notiz.SetFontSize(9.75); },
+         [&] { return p->font().family() == QStringLiteral("Courier New") && p->font().pointSizeF() == 9.75; }},
     };
     for (const auto& fall : fälle) {
         fall.setze();
