@@ -25,12 +25,7 @@ std::optional<QByteArray> fAlterInhalt(const QString& pfad, bool& bestand) {
     const QFileInfo info(pfad);
     bestand = info.exists() || info.isSymLink();
     if (!bestand) return QByteArray();
-    if (!info.isFile()) return std::nullopt;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return b;
+    return LiesDateiBytes(pfad);
 }
 
 // Puts the old content back after a later file could not be put in place.

@@ -49,19 +49,6 @@ int öffneGewöhnlicheDatei(const QString& pfad, int modus) {
     return fd;
 }
 
-// The whole content of a regular file; nullopt when it cannot be opened or read.
-std::optional<QByteArray> liesBytes(const QString& pfad) {
-    const int fd = öffneGewöhnlicheDatei(pfad, O_RDONLY);
-    if (fd < 0) return std::nullopt;
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
 
 bool istUtf8(const QByteArray& bytes) {
     QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -122,6 +109,24 @@ bool hängeAn(const QString& pfad, const QStringList& zeilen, bool kodierungDerD
 
 }  // namespace
 
+bool ÖffneZumLesen(const QString& pfad, QFile& datei) {
+    const int fd = öffneGewöhnlicheDatei(pfad, O_RDONLY);
+    if (fd < 0) return false;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> LiesDateiBytes(const QString& pfad) {
+    QFile f;
+    if (!ÖffneZumLesen(pfad, f)) return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
 QByteArray fAlsAnsi(const QString& text) {
     QByteArray b;
     b.reserve(text.size());
@@ -171,19 +176,14 @@ QString ausUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 QStringList fZeilenAus(const QByteArray& bytes) { return zeilenAus(bytes, fAusAnsi); }
 
 std::optional<QStringList> LiesTextdatei(const QString& pfad) {
-    const auto bytes = liesBytes(pfad);
+    const auto bytes = LiesDateiBytes(pfad);
     if (!bytes) return std::nullopt;
     return fZeilenAus(*bytes);
 }
 
 std::optional<QString> fLetzteZeile(const QString& pfad) {
-    const int fd = öffneGewöhnlicheDatei(pfad, O_RDONLY);
-    if (fd < 0) return std::nullopt;
     QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+    if (!ÖffneZumLesen(pfad, f)) return std::nullopt;
     constexpr qint64 Block = 64 * 1024;
     qint64 von = f.size();   // rest holds the bytes from here to the end
     if (von == 0) return std::nullopt;
@@ -256,7 +256,7 @@ Kodierung fKodierungVon(const QByteArray& bytes) {
 }
 
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad) {
-    auto bytes = liesBytes(pfad);
+    auto bytes = LiesDateiBytes(pfad);
     if (!bytes) return std::nullopt;
     if (fKodierungVon(*bytes) == Kodierung::Ansi) return fZeilenAus(*bytes);
     if (bytes->startsWith(Utf8Marke)) bytes->remove(0, Utf8Marke.size());

@@ -5,6 +5,7 @@
 // Only regular files are read or written: a pipe, a device or a folder in place of
 // a file counts as unreadable and unwritable and is never opened for blocking I/O.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,12 @@ namespace velkor {
 
 QByteArray fAlsAnsi(const QString& text);        // characters outside the code page become "?"
 QString fAusAnsi(const QByteArray& bytes);
+
+// Opens a regular file for reading; false for a missing file and for anything that is
+// not a regular file (a named pipe would otherwise stop the program for good).
+bool ÖffneZumLesen(const QString& pfad, QFile& datei);
+// The whole content of a regular file; nullopt when it cannot be opened or read.
+std::optional<QByteArray> LiesDateiBytes(const QString& pfad);
 
 // All lines of the file; nullopt when it cannot be opened.
 std::optional<QStringList> LiesTextdatei(const QString& pfad);

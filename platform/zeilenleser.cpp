@@ -2,7 +2,6 @@
 
 #include "platform/textdatei.h"
 
-#include <QFileInfo>
 
 namespace velkor {
 
@@ -10,10 +9,9 @@ namespace {
 constexpr qint64 Blockgrösse = 64 * 1024;
 }
 
-Zeilenleser::Zeilenleser(const QString& pfad) : datei_(pfad) {
+Zeilenleser::Zeilenleser(const QString& pfad) {
     // A pipe or device in place of the file would block the reader.
-    if (!QFileInfo(pfad).isFile()) return;
-    offen_ = datei_.open(QIODevice::ReadOnly);
+    offen_ = ÖffneZumLesen(pfad, datei_);
 }
 
 bool Zeilenleser::fülle() {
