@@ -126,8 +126,8 @@ constexpr const char* kNachGeld = R"LISTE(
 ;Zeit{Dauer}: h, Stunden = Stunde [s] 3600 « » ov|
 ;Zeit{Dauer}: d, Tage = Tag [s] 86400 « » ov|
 ;Zeit{Dauer}: w, Wochen = Woche [s] 604800 « » ov|
-;Zeit{Dauer}: Monate = Monat [s] 2629750 « » ov|
-;Zeit{Dauer}: y, Jahre = Jahr [s] 31557000 « » ov|
+;Zeit{Dauer}: Monate = Monat [s] 2629800 « » ov|
+;Zeit{Dauer}: y, Jahre = Jahr [s] 31557600 « » ov|
 4C\\\Frequenz-Einheiten|
 ;Frequenz(f): Hz = ¦Hertz [s^-1] 1 « » ve|
 ;Symbolrate: Bd = ¦Baud [s^-1] 1 « » ve|

@@ -25,6 +25,7 @@ constexpr long double Pfund = 0.45359237L;
 constexpr long double Gallone = 0.00454609L;
 constexpr long double Erdbeschleunigung = 9.80665L;   // standard gravity
 constexpr long double Astro = 149597870700.0L;          // astronomical unit since 2012
+constexpr long double Jahr = 365.25L * 86400;           // the year of 365.25 days, as the light-year counts it
 
 struct Bezug {
     long double faktor;
@@ -52,7 +53,7 @@ const std::map<QString, Bezug>& fBezüge() {
         {QStringLiteral("rod"), {16.5L * Fuss}}, {QStringLiteral("chain"), {66 * Fuss}}, {QStringLiteral("cable_length"), {185.2L}},
         {QStringLiteral("furlong"), {660 * Fuss}}, {QStringLiteral("Meile"), {5280 * Fuss}}, {QStringLiteral("nautical_mile"), {1852}},
         {QStringLiteral("Seemeile"), {1852}}, {QStringLiteral("Astro_Einheit"), {Astro}},
-        {QStringLiteral("¦Lichtjahr"), {299792458.0L * 86400 * 365.25L}}, {QStringLiteral("¦Lichtjahre"), {299792458.0L * 86400 * 365.25L}},
+        {QStringLiteral("¦Lichtjahr"), {299792458.0L * Jahr}}, {QStringLiteral("¦Lichtjahre"), {299792458.0L * Jahr}},
         {QStringLiteral("¦Parsec"), {648000 / Pi * Astro}},
         // Areas.
         {QStringLiteral("¦Are"), {100}}, {QStringLiteral("circular_mil"), {Pi / 4 * (Zoll / 1000) * (Zoll / 1000)}},
@@ -81,7 +82,7 @@ const std::map<QString, Bezug>& fBezüge() {
         {QStringLiteral("Grad_Reaumur"), {1.25L, 273.15L}}, {QStringLiteral("¦Differenz_Grad_Reaumur"), {1.25L}},
         // Times.
         {QStringLiteral("¦Sekunde"), {1}}, {QStringLiteral("Minute"), {60}}, {QStringLiteral("Stunde"), {3600}}, {QStringLiteral("Tag"), {86400}},
-        {QStringLiteral("Woche"), {604800}},
+        {QStringLiteral("Woche"), {604800}}, {QStringLiteral("Jahr"), {Jahr}}, {QStringLiteral("Monat"), {Jahr / 12}},
         // Frequencies, activities, speed.
         {QStringLiteral("¦Hertz"), {1}}, {QStringLiteral("¦Baud"), {1}}, {QStringLiteral("¦Katal"), {1}}, {QStringLiteral("¦Becquerel"), {1}},
         {QStringLiteral("¦Curie"), {3.7e10L}}, {QStringLiteral("Knoten"), {1852.0L / 3600}},
@@ -109,8 +110,6 @@ const std::map<QString, const char*>& fAusnahmen() {
     static const std::map<QString, const char*> ausnahmen = {
         {QStringLiteral("X_Einheit"), "the X unit rounded to 1e-13 m (measured: 1.0021e-13 m)"},
         {QStringLiteral("barrel"), "the barrel of 35 imperial gallons, not the oil barrel of 42 US gallons"},
-        {QStringLiteral("Jahr"), "the calendar year of the list, 31557000 s"},
-        {QStringLiteral("Monat"), "one twelfth of the list's year"},
         {QStringLiteral("¦Differenz_Grad_Celsius"), "1.000000000000001, so that it is no coherent derived unit"},
     };
     return ausnahmen;

@@ -125,7 +125,7 @@ TEST_F(Kataloge, PhysicallyCorrectFactors) {
     LadeKataloge(k);
     const std::pair<const char*, const char*> fälle[] = {
         {"link", "0.201168"}, {"quarter", "12.7"}, {"stone", "6.35029318"}, {"¦Rem", "0.01"}, {"grain", "648e-7"},
-        {"Jahr", "31557000"}, {"Monat", "2629750"},
+        {"Jahr", "31557600"}, {"Monat", "2629800"},
     };
     for (const auto& [name, wert] : fälle) {
         const Katalogeintrag* e = fEinheit(k, QString::fromUtf8(name));
