@@ -206,6 +206,43 @@ TEST_F(Einheitenwerte, DefinierteKonstanten) {
     EXPECT_EQ(fLangeZahl(fKonstantenWert(k, QStringLiteral("<YiB>"))), std::ldexp(1.0L, 80));
 }
 
+// The physical constants: the defining constants of the SI exactly, the constants
+// derived from them as the value their definition gives (to the digits written), and
+// the measured ones with their recommended values of 2018. The eV and the u of the
+// unit list follow <q_el> and <m_nu> (checked with the unit factors above).
+TEST_F(Einheitenwerte, PhysikalischeKonstanten) {
+    constexpr long double e = 1.602176634e-19L, h = 6.62607015e-34L, kB = 1.380649e-23L, NA = 6.02214076e23L;
+    constexpr long double c = 299792458.0L, p0 = 101325.0L, T0 = 273.15L;   // standard pressure and temperature
+    constexpr long double my0 = 1.25663706212e-6L;
+    LadeKataloge(k);
+    const std::pair<const char*, long double> fälle[] = {
+        {"<q_el>", e},
+        {"<h_P>", h},
+        {"<k_B>", kB},
+        {"<N_A>", NA},
+        {"<R_m>", NA * kB},
+        {"<q_mo>", NA * e},
+        {"<R_Kl>", h / (e * e)},
+        {"<P_SB>", 2 * std::pow(Pi, 5) * std::pow(kB, 4) / (15 * h * h * h * c * c)},
+        {"<N_L>", p0 / (kB * T0)},
+        {"<M_v>", NA * kB * T0 / p0},
+        {"<my_o>", my0},
+        {"<eps_o>", 1 / (my0 * c * c)},
+        {"<G_o>", 6.67430e-11L},
+        {"<m_el>", 9.1093837015e-31L},
+        {"<m_pr>", 1.67262192369e-27L},
+        {"<m_ne>", 1.67492749804e-27L},
+        {"<m_nu>", 1.66053906660e-27L},
+        {"<f_Ry>", 3.2898419602508e15L},
+        {"<M_m>", 0.99999999965e-3L},
+    };
+    for (const auto& [symbol, bezug] : fälle) {
+        const QString wert = fKonstantenWert(k, QString::fromUtf8(symbol));
+        ASSERT_FALSE(wert.isEmpty()) << symbol;
+        EXPECT_TRUE(fRichtigGerundet(wert, bezug)) << symbol << " " << wert.toStdString() << " against " << bezug;
+    }
+}
+
 // Base expressions in the order of the base dimensions (1, Fr, m, kg, cd, K, s, mol, A),
 // for every unit and every constant, as the unit algebra writes its results.
 TEST_F(Einheitenwerte, JederBasisausdruckIstKanonisch) {
