@@ -8,6 +8,7 @@
 #include "platform/zahltext.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <memory>
 
 namespace velkor {
@@ -55,8 +56,8 @@ QString fNamensteil(QString text) {
     return text;
 }
 
-// One definition entry from the fields of a rate line.
-QString fWährungsEintrag(const QStringList& f) {
+// One definition entry from the fields of a rate line and the factor of its rate.
+QString fWährungsEintrag(const QStringList& f, const QString& faktor) {
     const QString code = fOhneListenzeichen(f.at(0));
     QString land = fOhneListenzeichen(f.at(1));
     QString währung = fOhneListenzeichen(f.at(2));
@@ -67,7 +68,7 @@ QString fWährungsEintrag(const QStringList& f) {
     if (!land.isEmpty()) land += QLatin1Char('-');
 
     QString eintrag = fNamensteil(code) + QStringLiteral(" = ") + fNamensteil(land + währung) +
-                      QStringLiteral(" [Fr] ") + fKursFaktor(f.at(4)) + QStringLiteral(" « » ve");
+                      QStringLiteral(" [Fr] ") + faktor + QStringLiteral(" « » ve");
     // The sign of the four main currencies becomes a second symbol.
     static constexpr std::pair<const char16_t*, const char16_t*> zeichen[] = {
         {u"EUR", u"€, "}, {u"USD", u"$, "}, {u"GBP", u"£, "}, {u"JPY", u"¥, "}};
@@ -118,17 +119,26 @@ private:
     std::unique_ptr<Katalogkern> katalog_;
 };
 
+// The codes for a message: all of them when they are few, else the first ones and
+// how many more there are.
+QString fCodeAuswahl(const QStringList& codes) {
+    constexpr qsizetype Gezeigt = 10;
+    if (codes.size() <= Gezeigt) return codes.join(QStringLiteral(", "));
+    return codes.first(Gezeigt).join(QStringLiteral(", ")) + QStringLiteral(" und %1 weitere").arg(codes.size() - Gezeigt);
+}
+
 }  // namespace
 
-QString fKursFaktor(const QString& kurs) {
+std::optional<QString> fKursFaktor(const QString& kurs) {
+    // Thousands marks and blanks as the page writes them; the rest must be one number.
     QString t = kurs;
-    t.remove(QLatin1Char('\''));
-    const double wert = fZahl(t);
-    if (!(wert > 0)) return QStringLiteral("99999999");
-    QString faktor = QString::number(fRundeGerade(1.0 / wert, 8), 'f', 8);
-    while (faktor.endsWith(QLatin1Char('0'))) faktor.chop(1);
-    if (faktor.endsWith(QLatin1Char('.'))) faktor.chop(1);
-    return faktor;
+    for (const QChar c : {QChar(u'\''), QChar(u' '), QChar(u'\t'), QChar(u'\n')}) t.remove(c);
+    const std::optional<double> wert = fStrikteZahl(t);
+    if (!wert || !(*wert > 0)) return std::nullopt;
+    // A factor of 0 or of infinity would make the currency a unit that divides by zero.
+    const double faktor = 1.0 / *wert;
+    if (!std::isnormal(faktor)) return std::nullopt;
+    return fZahlText(faktor);
 }
 
 void fDevisenkursEinheiten(Katalogkern& k) {
@@ -142,7 +152,8 @@ void fDevisenkursEinheiten(Katalogkern& k) {
     // Room in the unit table beside the built-in units and franc and rappen.
     const int platz = 300 - fAnzahlEingebauteEinheiten() - 2;
     int aufgenommen = 0;
-    QStringList ausgelassen;
+    QStringList ausgelassen;   // good rates beyond the room of the table
+    QStringList ohneKurs;      // codes without a usable rate
     bool begonnen = false;
     Codeprüfung codes(k);
     for (qsizetype i = 0; i < zeilen->size(); ++i) {
@@ -167,20 +178,28 @@ void fDevisenkursEinheiten(Katalogkern& k) {
         const QString rest = zeile.mid(3);
         if (rest.startsWith(QStringLiteral("CHF;;"))) continue;
         const QStringList felder = fFelder(rest);
-        if (felder.size() < 6) continue;   // too short to name a currency with its rate
         if (!codes.fZulässig(felder.at(0))) continue;
-        if (k.dateien.Kursdatum.isEmpty()) k.dateien.Kursdatum = felder.at(5).left(10);
-        if (aufgenommen >= platz) {
-            ausgelassen.append(fOhneListenzeichen(felder.at(0)));
+        // A line too short to hold its rate, a rate that is no positive number, and a
+        // row shifted by an empty rate cell (the date then stands in the rate's place)
+        // give no unit for that code; the codes are named once at the end.
+        const std::optional<QString> faktor = felder.size() < 6 ? std::nullopt : fKursFaktor(felder.at(4));
+        if (!faktor) {
+            if (!ohneKurs.contains(felder.at(0))) ohneKurs.append(felder.at(0));
             continue;
         }
-        k.dateien.Währungseinheiten += QStringLiteral(";: ") + fWährungsEintrag(felder) + QLatin1Char('|');
+        if (k.dateien.Kursdatum.isEmpty()) k.dateien.Kursdatum = felder.at(5).left(10);
+        if (aufgenommen >= platz) {
+            ausgelassen.append(felder.at(0));
+            continue;
+        }
+        k.dateien.Währungseinheiten += QStringLiteral(";: ") + fWährungsEintrag(felder, *faktor) + QLatin1Char('|');
         ++aufgenommen;
     }
+    const QString name = QStringLiteral("™fDevisenkursEinheiten");
+    if (!ohneKurs.isEmpty())
+        MeldeFehler(k, name, 9, QStringLiteral("Devisenkurse ohne gültigen Kurs, nicht geladen") + fInKlammern(fCodeAuswahl(ohneKurs)));
     if (!ausgelassen.isEmpty())
-        MeldeFehler(k, QStringLiteral("™fDevisenkursEinheiten"), 8,
-                    QStringLiteral("Zu viele Devisenkurse, nicht geladen¸ «") + ausgelassen.join(QStringLiteral(", ")) +
-                        QStringLiteral("»"));
+        MeldeFehler(k, name, 8, QStringLiteral("Zu viele Devisenkurse, nicht geladen") + fInKlammern(ausgelassen.join(QStringLiteral(", "))));
 }
 
 }  // namespace velkor

@@ -179,7 +179,7 @@ std::optional<Vergleich> fTest(Rechenkern& k, int nummer) {
             k.stapel.nWerte = 1;
             k.stapel.Wertstapel[1] = QStringLiteral("0");
             RechneKonstantenWert(k, 3);
-            return gleich(k.stapel.Wertstapel[2], "6.67428E-11");
+            return gleich(k.stapel.Wertstapel[2], "6.6743E-11");
         }
         case 76: return gleich(fVerkettungTest(k, "m^0.5", "m^1.5", "*"), "m^2");
         case 77: return gleich(fVerkettungTest(k, "m^0.333333", "m^3", "*"), "m^3.333333");

@@ -9,7 +9,7 @@ namespace velkor {
 
 namespace {
 
-constexpr double SekundenJahr = 31557000;   // 365.25 days
+constexpr double SekundenJahr = 31557600;   // 365.25 days of 86400 s, the year of the unit list
 constexpr double SekundenWoche = 604800;
 constexpr double SekundenTag = 86400;
 constexpr double SekundenStunde = 3600;

@@ -39,3 +39,22 @@ TEST(Anzeige, WunscheinheitAuchAufVerdecktenZeilen) {
         EXPECT_EQ(lauf.zeilen.value(12).masszahl, u("36750"));
     }
 }
+
+// The year is 365.25 days, the same year the light-year is counted with, and the
+// month a twelfth of it; eight digits show what four would round away.
+TEST(Anzeige, JahrUndMonat) {
+    struct Fall { const char* formel; const char* einheit; const char* anzeige; };
+    const Fall fälle[] = {
+        {"365.25 d", "0=y", "1 y"},
+        {"§0, t ¨hms¨ = 365.25 d", "", "1y+0w+0d+00h+00i+00s"},
+        {"1 LJ/<c_o>", "0=y", "1 y"},
+        {"30.4375 d", "0=Monate", "1 Monate"},
+    };
+    for (const auto& f : fälle) {
+        QStringList optionen{"--stellen", "8"};
+        if (*f.einheit) optionen << "--einheit" << u(f.einheit);
+        const Blattlauf lauf = fBlatt({u(f.formel)}, optionen);
+        EXPECT_EQ(lauf.zeilen.value(0).resultat, u(f.anzeige)) << f.formel;
+        EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
+    }
+}

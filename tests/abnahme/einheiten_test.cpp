@@ -32,3 +32,20 @@ TEST(Einheiten, InkompatibleSummeUndUnbekannteEinheit) {
     EXPECT_EQ(unbekannt.zeilen.value(0).masszahl, "3");
     EXPECT_EQ(unbekannt.zeilen.value(0).farbe, "weiss");
 }
+
+// The constants of the SI as the sheet stores them: the elementary charge exactly, and
+// the constants derived from the exact ones agree with them to every stored digit.
+TEST(Einheiten, KonstantenDesSI) {
+    struct Fall { const char* formel; const char* wert; };
+    const Fall fälle[] = {
+        {"<q_el>", "1.602176634E-19"},
+        {"<R_m>/(<N_A>*<k_B>)", "1"},
+        {"<q_mo>/(<N_A>*<q_el>)", "1"},
+        {"<R_Kl>*<q_el>*<q_el>/<h_P>", "1"},
+    };
+    for (const auto& f : fälle) {
+        const Blattlauf lauf = fBlatt({u(f.formel)});
+        EXPECT_EQ(lauf.zeilen.value(0).masszahl, u(f.wert)) << f.formel;
+        EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
+    }
+}

@@ -19,7 +19,7 @@ QByteArray fDatei(const QString& pfad) {
 TEST(Genauigkeit, BezogeneZeilenBehaltenIhreStellen) {
     struct Fall { std::vector<const char*> zeilen; const char* masszahl; };
     const Fall fälle[] = {
-        {{"§0, q = <q_el>", "(§0)*1e19"}, "1.602176487"},
+        {{"§0, q = <q_el>", "(§0)*1e19"}, "1.602176634"},
         // As much as without brackets.
         {{"§0, C = 10 pF", "§1, R = 1 kE", "§2, f = 1/(2*<pi>*§0*§1)"}, "15915494.3091896"},
         {{"§0, C = 10 pF", "§1, R = 1 kE", "§2, f = 1/(2*<pi>*(§0)*(§1))"}, "15915494.3091896"},

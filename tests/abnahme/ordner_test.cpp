@@ -12,11 +12,14 @@
 TEST(Ordner, DevisenkurseWerdenZuFrankenEinheiten) {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(VELKOR_FIXTURES "/catalogue/Kurse.csv", dir.path() + "/Kurse.csv"));
-    Blattlauf lauf = fBlatt({"100 EUR", u("3 €+1 USD")}, {"--ordner", dir.path(), "--raster"});
-    EXPECT_TRUE(lauf.meldungen.isEmpty()) << lauf.meldungen.value(0).toStdString();
-    EXPECT_EQ(lauf.zeilen.value(0).masszahl, "93.240093");
+    Blattlauf lauf = fBlatt({"100 EUR", u("3 €+1 USD"), "1 XAG"}, {"--ordner", dir.path(), "--raster"});
+    EXPECT_EQ(lauf.zeilen.value(0).masszahl, "93.2400932400932");
     EXPECT_EQ(lauf.zeilen.value(0).einheit, "Fr");
     EXPECT_EQ(lauf.zeilen.value(1).einheit, "Fr");
+    // The silver's rate cell is empty: it is named at the start and is no unit.
+    ASSERT_EQ(lauf.meldungen.size(), 2) << lauf.meldungen.join('\n').toStdString();
+    EXPECT_EQ(lauf.meldungen[0], u("9: Devisenkurse ohne gültigen Kurs, nicht geladen¸ «XAG»."));
+    EXPECT_TRUE(lauf.meldungen[1].startsWith("140:")) << lauf.meldungen[1].toStdString();
 }
 
 TEST(Ordner, OhneKursdateiKeineWaehrungUndEineLeereDatei) {

@@ -25,6 +25,7 @@ constexpr long double Pfund = 0.45359237L;
 constexpr long double Gallone = 0.00454609L;
 constexpr long double Erdbeschleunigung = 9.80665L;   // standard gravity
 constexpr long double Astro = 149597870700.0L;          // astronomical unit since 2012
+constexpr long double Jahr = 365.25L * 86400;           // the year of 365.25 days, as the light-year counts it
 
 struct Bezug {
     long double faktor;
@@ -52,7 +53,7 @@ const std::map<QString, Bezug>& fBezüge() {
         {QStringLiteral("rod"), {16.5L * Fuss}}, {QStringLiteral("chain"), {66 * Fuss}}, {QStringLiteral("cable_length"), {185.2L}},
         {QStringLiteral("furlong"), {660 * Fuss}}, {QStringLiteral("Meile"), {5280 * Fuss}}, {QStringLiteral("nautical_mile"), {1852}},
         {QStringLiteral("Seemeile"), {1852}}, {QStringLiteral("Astro_Einheit"), {Astro}},
-        {QStringLiteral("¦Lichtjahr"), {299792458.0L * 86400 * 365.25L}}, {QStringLiteral("¦Lichtjahre"), {299792458.0L * 86400 * 365.25L}},
+        {QStringLiteral("¦Lichtjahr"), {299792458.0L * Jahr}}, {QStringLiteral("¦Lichtjahre"), {299792458.0L * Jahr}},
         {QStringLiteral("¦Parsec"), {648000 / Pi * Astro}},
         // Areas.
         {QStringLiteral("¦Are"), {100}}, {QStringLiteral("circular_mil"), {Pi / 4 * (Zoll / 1000) * (Zoll / 1000)}},
@@ -81,7 +82,7 @@ const std::map<QString, Bezug>& fBezüge() {
         {QStringLiteral("Grad_Reaumur"), {1.25L, 273.15L}}, {QStringLiteral("¦Differenz_Grad_Reaumur"), {1.25L}},
         // Times.
         {QStringLiteral("¦Sekunde"), {1}}, {QStringLiteral("Minute"), {60}}, {QStringLiteral("Stunde"), {3600}}, {QStringLiteral("Tag"), {86400}},
-        {QStringLiteral("Woche"), {604800}},
+        {QStringLiteral("Woche"), {604800}}, {QStringLiteral("Jahr"), {Jahr}}, {QStringLiteral("Monat"), {Jahr / 12}},
         // Frequencies, activities, speed.
         {QStringLiteral("¦Hertz"), {1}}, {QStringLiteral("¦Baud"), {1}}, {QStringLiteral("¦Katal"), {1}}, {QStringLiteral("¦Becquerel"), {1}},
         {QStringLiteral("¦Curie"), {3.7e10L}}, {QStringLiteral("Knoten"), {1852.0L / 3600}},
@@ -109,8 +110,6 @@ const std::map<QString, const char*>& fAusnahmen() {
     static const std::map<QString, const char*> ausnahmen = {
         {QStringLiteral("X_Einheit"), "the X unit rounded to 1e-13 m (measured: 1.0021e-13 m)"},
         {QStringLiteral("barrel"), "the barrel of 35 imperial gallons, not the oil barrel of 42 US gallons"},
-        {QStringLiteral("Jahr"), "the calendar year of the list, 31557000 s"},
-        {QStringLiteral("Monat"), "one twelfth of the list's year"},
         {QStringLiteral("¦Differenz_Grad_Celsius"), "1.000000000000001, so that it is no coherent derived unit"},
     };
     return ausnahmen;
@@ -205,6 +204,43 @@ TEST_F(Einheitenwerte, DefinierteKonstanten) {
     };
     for (const auto& [symbol, wert] : fälle) EXPECT_EQ(fKonstantenWert(k, QString::fromUtf8(symbol)), QString::fromUtf8(wert)) << symbol;
     EXPECT_EQ(fLangeZahl(fKonstantenWert(k, QStringLiteral("<YiB>"))), std::ldexp(1.0L, 80));
+}
+
+// The physical constants: the defining constants of the SI exactly, the constants
+// derived from them as the value their definition gives (to the digits written), and
+// the measured ones with their recommended values of 2018. The eV and the u of the
+// unit list follow <q_el> and <m_nu> (checked with the unit factors above).
+TEST_F(Einheitenwerte, PhysikalischeKonstanten) {
+    constexpr long double e = 1.602176634e-19L, h = 6.62607015e-34L, kB = 1.380649e-23L, NA = 6.02214076e23L;
+    constexpr long double c = 299792458.0L, p0 = 101325.0L, T0 = 273.15L;   // standard pressure and temperature
+    constexpr long double my0 = 1.25663706212e-6L;
+    LadeKataloge(k);
+    const std::pair<const char*, long double> fälle[] = {
+        {"<q_el>", e},
+        {"<h_P>", h},
+        {"<k_B>", kB},
+        {"<N_A>", NA},
+        {"<R_m>", NA * kB},
+        {"<q_mo>", NA * e},
+        {"<R_Kl>", h / (e * e)},
+        {"<P_SB>", 2 * std::pow(Pi, 5) * std::pow(kB, 4) / (15 * h * h * h * c * c)},
+        {"<N_L>", p0 / (kB * T0)},
+        {"<M_v>", NA * kB * T0 / p0},
+        {"<my_o>", my0},
+        {"<eps_o>", 1 / (my0 * c * c)},
+        {"<G_o>", 6.67430e-11L},
+        {"<m_el>", 9.1093837015e-31L},
+        {"<m_pr>", 1.67262192369e-27L},
+        {"<m_ne>", 1.67492749804e-27L},
+        {"<m_nu>", 1.66053906660e-27L},
+        {"<f_Ry>", 3.2898419602508e15L},
+        {"<M_m>", 0.99999999965e-3L},
+    };
+    for (const auto& [symbol, bezug] : fälle) {
+        const QString wert = fKonstantenWert(k, QString::fromUtf8(symbol));
+        ASSERT_FALSE(wert.isEmpty()) << symbol;
+        EXPECT_TRUE(fRichtigGerundet(wert, bezug)) << symbol << " " << wert.toStdString() << " against " << bezug;
+    }
 }
 
 // Base expressions in the order of the base dimensions (1, Fr, m, kg, cd, K, s, mol, A),

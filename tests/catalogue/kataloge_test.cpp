@@ -125,7 +125,7 @@ TEST_F(Kataloge, PhysicallyCorrectFactors) {
     LadeKataloge(k);
     const std::pair<const char*, const char*> fälle[] = {
         {"link", "0.201168"}, {"quarter", "12.7"}, {"stone", "6.35029318"}, {"¦Rem", "0.01"}, {"grain", "648e-7"},
-        {"Jahr", "31557000"}, {"Monat", "2629750"},
+        {"Jahr", "31557600"}, {"Monat", "2629800"},
     };
     for (const auto& [name, wert] : fälle) {
         const Katalogeintrag* e = fEinheit(k, QString::fromUtf8(name));
@@ -176,8 +176,8 @@ TEST_F(Kataloge, TrickyEntriesAreByteExactInWindows1252) {
     const QByteArray konstanten = fAlsAnsi(fKonstantenListenText());
     EXPECT_EQ(konstanten.count('|'), 43);
     EXPECT_TRUE(konstanten.contains(
-        "\xA8nW/m^2/K^4\xA8: <P_ts>, <P_SB>= <stebolko> [kg*s^-3*K^-4] 5.670400e-8 \xAB \xBB|"));
-    EXPECT_TRUE(konstanten.contains("<m_feldko>[m*kg*s^-2*A^-2] 12.566370614e-7"));
+        "\xA8nW/m^2/K^4\xA8: <P_ts>, <P_SB>= <stebolko> [kg*s^-3*K^-4] 5.670374419184429e-8 \xAB \xBB|"));
+    EXPECT_TRUE(konstanten.contains("<m_feldko>[m*kg*s^-2*A^-2] 1.25663706212e-6"));
 
     const QByteArray einheiten = fAlsAnsi(fEinheitenVorGeld() + fEingebauteGeldeinheiten() + fEinheitenNachGeld());
     EXPECT_EQ(einheiten.count('|'), 156);

@@ -252,7 +252,7 @@ TEST_F(Konstanten, LegenWertUndEinheitAuf) {
     k.stapel.Wertstapel[1] = QStringLiteral("0");
     RechneKonstantenWert(k, 3);
     EXPECT_EQ(k.stapel.nWerte, 2);
-    EXPECT_EQ(k.stapel.Wertstapel[2], QStringLiteral("6.67428E-11"));
+    EXPECT_EQ(k.stapel.Wertstapel[2], QStringLiteral("6.6743E-11"));
     EXPECT_EQ(k.stapel.Massstapel[k.stapel.nMasse], QStringLiteral("m^3*kg^-1*s^-2"));
 
     RechneKonstantenWert(k, Zeile(QString::fromUtf8("¶")));

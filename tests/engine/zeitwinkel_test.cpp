@@ -18,7 +18,8 @@ TEST_F(Zeitwinkel, HmsZerlegtSekunden) {
     struct Fall { const char* wert; const char* text; };
     const Fall fälle[] = {
         {"90", "01i+30s"},         {"-90", "-01i-30s"},
-        {"100000", "1d+03h+46i+40s"}, {"31557000", "1y+0w+0d+00h+00i+00s"},
+        {"100000", "1d+03h+46i+40s"}, {"31557600", "1y+0w+0d+00h+00i+00s"},   // 365.25 days
+        {"31557000", "52w+1d+05h+50i+00s"},   // ten minutes short of a year
         {"59.9996", "1i+00s"},     {"0.5", "00.5s"},
         {"8.5", "08.5s"},          {"3599.9999", "1h+0i+00s"},
         {"604800", "1w+0d+00h+00i+00s"}, {"0", "00s"},

@@ -120,9 +120,9 @@ TEST_F(KurseTest, WritesTheRateFileThatTheMainProgramReads) {
     Katalogkern k(dienste, ordner.path());
     fDevisenkursEinheiten(k);
     EXPECT_EQ(k.dateien.Kursdatum, QStringLiteral("14.12.2026"));
-    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: AED = Vereinigte_Arabische_Emirate_Dirham [Fr] 0.24251831 « » ve")));
-    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: €, EUR = Euro [Fr] 0.93240093 « » ve")));
-    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: UZS = Usbekistan_Som [Fr] 0.00007092 « » ve")));
+    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: AED = Vereinigte_Arabische_Emirate_Dirham [Fr] 0.242518310132415 « » ve")));
+    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: €, EUR = Euro [Fr] 0.932400932400932 « » ve")));
+    EXPECT_TRUE(k.dateien.Währungseinheiten.contains(QStringLiteral(";: UZS = Usbekistan_Som [Fr] 7.09194709407468E-05 « » ve")));
 }
 
 TEST_F(KurseTest, NoPageKeepsTheOldRates) {
