@@ -54,6 +54,35 @@ void TrenneAb(QString& text, QChar trenner, QString& teil) {
     }
 }
 
+// The line number of a readable label "§n," at the head of a formula field (the comma
+// its 3rd or 4th character, n from 0 to 27); nullopt for any other text.
+std::optional<int> fKopfnummer(const QString& formel) {
+    const qsizetype komma = formel.indexOf(QLatin1Char(','));
+    if (!formel.startsWith(u'§') || (komma != 2 && komma != 3)) return std::nullopt;
+    const QString nummer = formel.mid(1, komma - 1);
+    if (!fNurZiffern(nummer)) return std::nullopt;
+    const int n = nummer.toInt();
+    return n <= LetzteZeile ? std::optional<int>(n) : std::nullopt;
+}
+
+// A formula field as logs before labels hold it gets the label the main program gives
+// it today: "§n, ", and "= " where the text has no "=" before its condition. So an
+// older row and a newer one of the same formula read alike.
+QString fMitKopf(const QString& formel, int n) {
+    const qsizetype gleich = formel.indexOf(QLatin1Char('='));
+    const qsizetype at = formel.indexOf(QLatin1Char('@'));
+    const bool ohneGleich = gleich < 0 || (at >= 0 && at < gleich);
+    return QStringLiteral("§") + QString::number(n) + QStringLiteral(", ") +
+           (ohneGleich ? QStringLiteral("= ") : QString()) + formel;
+}
+
+// A data line of the log: not blank, not the header, and holding a "§" or beginning with
+// a time stamp (rows of logs before labels hold no "§" at all).
+bool fIstDatenzeile(const QString& zeile) {
+    if (fOhneRandBlanks(zeile).isEmpty() || zeile.startsWith(QStringLiteral("Rechenzeitpunkt;"))) return false;
+    return zeile.contains(u'§') || fZeitwert(zeile.left(zeile.indexOf(QLatin1Char(';')))).has_value();
+}
+
 // A letter is a character whose two case forms differ.
 bool fIstBuchstabe(QChar c) { return fGrossZeichen(c) != fKleinZeichen(c); }
 
@@ -343,6 +372,11 @@ void Bilanzo::MeldeÜbersicht() {
         teile << QStringLiteral("Ersetzt: ") + QString::number(Übersicht.Ersetzt) +
                      (Übersicht.Ersetzt == 1 ? QStringLiteral(" Formeltext in ") : QStringLiteral(" Formeltexte, zuerst in ")) +
                      Übersicht.ErstesErsetzt;
+    if (Übersicht.OhneNummer > 0)
+        teile << QStringLiteral("Nach ihrer Stelle gelesen: ") + QString::number(Übersicht.OhneNummer) +
+                     (Übersicht.OhneNummer == 1 ? QStringLiteral(" Formelfeld ohne passende Paragraf-Nummer in ")
+                                                : QStringLiteral(" Formelfelder ohne passende Paragraf-Nummer, zuerst in ")) +
+                     Übersicht.ErstesOhneNummer;
     if (Übersicht.Beschädigt > 0)
         teile << QStringLiteral("Übersprungen: ") + QString::number(Übersicht.Beschädigt) +
                      (Übersicht.Beschädigt == 1 ? QStringLiteral(" beschädigter Wert in ")
@@ -368,9 +402,7 @@ void Bilanzo::Lesen() {
     while (protokoll.NächsteZeile(Zeile)) {
         ++ZeilenNr;
         SpaltenNr = 0;
-        const QString getrimmt = fOhneRandBlanks(Zeile);
-        if (getrimmt.isEmpty() || Zeile.startsWith(QStringLiteral("Rechenzeitpunkt;")) || !Zeile.contains(u'§'))
-            continue;
+        if (!fIstDatenzeile(Zeile)) continue;
         LiesSpalte();
         LiesZeit();
         LiesTitel();
@@ -387,7 +419,10 @@ void Bilanzo::Lesen() {
             if (!wl || *wl < *wt) LetzteZeit = t;
         }
 
-        while (!Spalte.isEmpty()) {
+        // Three fields for each formula line 0 to 27: the place of a field names its line,
+        // and an empty formula field is an unused line, not the end of the row.
+        for (int n = 0; n <= LetzteZeile && !(Spalte.isEmpty() && Zeile.isEmpty()); ++n) {
+            ParagrafNr = static_cast<qint16>(n);
             LiesFormel();
             Liesmass();
         }
@@ -437,19 +472,16 @@ void Bilanzo::LiesTitel() {
 }
 
 void Bilanzo::LiesFormel() {
-    const qsizetype a = Spalte.indexOf(QLatin1Char(',')) + 1;   // 1-based, 0 when none
-    if (a != 3 && a != 4) MeldeZeileSpalte(false, QStringLiteral("Paragraf-Komma?"));
-    // A field without a line number 0 to 27 before its comma cannot be placed:
-    // its value and unit are read past and not stored.
-    paragrafGültig_ = false;
-    if (a >= 3) {
-        const auto n = fStrikteZahl(Spalte.mid(1, a - 2));
-        if (n && *n >= 0 && *n <= LetzteZeile && *n == std::floor(*n)) {
-            ParagrafNr = static_cast<qint16>(*n);
-            paragrafGültig_ = true;
-        }
+    // The line is the field's place in the row (ParagrafNr, set by the pass). A label
+    // that names another line, or none that can be read, changes nothing of that; the
+    // pass counts such fields. A field without any label gets the one of its place.
+    if (!Spalte.isEmpty() && fKopfnummer(Spalte) != ParagrafNr) {
+        if (Übersicht.OhneNummer == 0)
+            Übersicht.ErstesOhneNummer = fZeileSpalte() + QStringLiteral(": [") + Spalte + QLatin1Char(']');
+        ++Übersicht.OhneNummer;
+        if (!Spalte.startsWith(u'§')) Spalte = fMitKopf(Spalte, ParagrafNr);
     }
-    if (paragrafGültig_) {
+    if (!Spalte.isEmpty()) {
         QString& erster = Formeltexte[static_cast<std::size_t>(ParagrafNr)];
         if (erster.isEmpty()) {
             erster = Spalte;
@@ -472,6 +504,7 @@ void Bilanzo::LiesFormel() {
 void Bilanzo::Liesmass() {
     const int r = ZeilenIndex, n = ParagrafNr;
     const bool vektor = Spalte.contains(u'¦');
+    std::array<bool, KomponentenAnzahl> mitWert{};
     // A value beyond the range of numbers (9e999) comes from a damaged line: it is
     // neither stored nor classed, and the pass counts it.
     const auto nimm = [&](qint16 k) {
@@ -482,34 +515,29 @@ void Bilanzo::Liesmass() {
             SubSpalte.clear();
         }
         Masswerte(r, n, k) = SubSpalte;
+        mitWert[static_cast<std::size_t>(k)] = !SubSpalte.isEmpty();
         if (!SubSpalte.isEmpty()) Klassiere(k);
     };
-    if (paragrafGültig_) {
-        if (!vektor) {
-            nimm(0);
-        } else {
-            TL[1]->SetVisible(true);
-            TL[2]->SetVisible(true);
-            TL[3]->SetVisible(true);
-            for (qint16 k = 0; k < 4; ++k) {
-                LiesSubSpalte();
-                nimm(k);
-            }
+    if (!vektor) {
+        nimm(0);
+    } else {
+        TL[1]->SetVisible(true);
+        TL[2]->SetVisible(true);
+        TL[3]->SetVisible(true);
+        for (qint16 k = 0; k < 4; ++k) {
+            LiesSubSpalte();
+            nimm(k);
         }
     }
     LiesSpalte();
+    // The row's unit belongs to the values it gives: a row without a value for a cell
+    // (an unused line, a line skipped by its condition) leaves that cell's unit alone.
     const QString einheit = Spalte.isEmpty() ? QStringLiteral("¬") : Spalte;
-    if (paragrafGültig_) {
-        ZellEinheiten[static_cast<std::size_t>(n)] = einheit;
-        ET[4 * n]->SetText(einheit);
-        if (vektor) {
-            ZellEinheiten[static_cast<std::size_t>(n + 28)] = einheit;
-            ZellEinheiten[static_cast<std::size_t>(n + 56)] = einheit;
-            ET[4 * n + 1]->SetText(einheit);
-            ET[4 * n + 2]->SetText(einheit);
-            ZellEinheiten[static_cast<std::size_t>(n + 84)] = QStringLiteral("rad");
-            ET[4 * n + 3]->SetText(QStringLiteral("rad"));
-        }
+    for (int k = 0; k < KomponentenAnzahl; ++k) {
+        if (!mitWert[static_cast<std::size_t>(k)]) continue;
+        const QString& e = k == 3 ? QStringLiteral("rad") : einheit;
+        ZellEinheiten[static_cast<std::size_t>(n + 28 * k)] = e;
+        ET[4 * n + k]->SetText(e);
     }
     LiesSpalte();
 }
