@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,7 @@ namespace velkor {
 namespace {
 
 const QString Protokollname = QStringLiteral("VELKOR_Resultate.csv");
+const QByteArray Utf8Marke("\xEF\xBB\xBF");
 
 // Date-and-time value of a time stamp dd.mm.yyyy hh:mm:ss; nullopt for any other text.
 // Read by hand: every data line's time is compared several times per pass, and the
@@ -74,6 +76,19 @@ QString fMitKopf(const QString& formel, int n) {
     const bool ohneGleich = gleich < 0 || (at >= 0 && at < gleich);
     return QStringLiteral("§") + QString::number(n) + QStringLiteral(", ") +
            (ohneGleich ? QStringLiteral("= ") : QString()) + formel;
+}
+
+// A log line as the main program meant it. An editor that merged two machines' logs may
+// have saved them in UTF-8: a line whose bytes the text-file module takes for UTF-8 (as
+// it takes definition files) is read so. Line by line, so that a pass keeps its small
+// memory and a file merged of both encodings reads too; a line of plain ASCII reads the
+// same either way.
+QString fProtokollzeile(const QString& ansi) {
+    if (std::all_of(ansi.cbegin(), ansi.cend(), [](QChar c) { return c.unicode() < 0x80; })) return ansi;
+    QByteArray bytes = fAlsAnsi(ansi);   // the line's own bytes: Windows-1252 reads every byte back
+    if (fKodierungVon(bytes) == Kodierung::Ansi) return ansi;
+    if (bytes.startsWith(Utf8Marke)) bytes.remove(0, Utf8Marke.size());
+    return QString::fromUtf8(bytes);
 }
 
 // A data line of the log: not blank, not the header, and holding a "§" or beginning with
@@ -400,6 +415,7 @@ void Bilanzo::Lesen() {
                              QStringLiteral("' fehlt oder kann nicht gelesen werden."),
                          QStringLiteral("Bilanzo"));
     while (protokoll.NächsteZeile(Zeile)) {
+        Zeile = fProtokollzeile(Zeile);
         ++ZeilenNr;
         SpaltenNr = 0;
         if (!fIstDatenzeile(Zeile)) continue;

@@ -408,6 +408,17 @@ QByteArray OhneKöpfe(const QByteArray& log) {
     return fAlsAnsi(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// The log as an editor saves it in UTF-8, with or without the byte-order mark.
+QByteArray AlsUtf8(const QByteArray& log) { return fAusAnsi(log).toUtf8(); }
+QByteArray AlsUtf8MitMarke(const QByteArray& log) { return "\xEF\xBB\xBF" + AlsUtf8(log); }
+// Two machines' logs joined as they are: the later rows in UTF-8.
+QByteArray TeilsUtf8(const QByteArray& log) {
+    const QStringList zeilen = fZeilenAus(log);
+    QByteArray b;
+    for (qsizetype z = 0; z < zeilen.size(); ++z) b += (z < 2 ? fAlsAnsi(zeilen[z]) : zeilen[z].toUtf8()) + "\r\n";
+    return b;
+}
+
 struct Protokollform {
     const char* name;
     QByteArray (*aus)(const QByteArray& original);
@@ -427,6 +438,9 @@ TEST_F(BilanzoTest, EveryFormOfTheLogGivesTheSameExtract) {
     const std::vector<Protokollform> formen = {
         {"original", [](const QByteArray& b) { return b; }},
         {"ohne Paragrafzeichen", OhneKöpfe},
+        {"UTF-8", AlsUtf8},
+        {"UTF-8 mit Marke", AlsUtf8MitMarke},
+        {"teils UTF-8", TeilsUtf8},
     };
     QByteArray erwartet;
     for (const Protokollform& form : formen) {
