@@ -397,6 +397,16 @@ void Bilanzo::MeldeÜbersicht() {
                      (Übersicht.Beschädigt == 1 ? QStringLiteral(" beschädigter Wert in ")
                                                : QStringLiteral(" beschädigte Werte, zuerst in ")) +
                      Übersicht.ErstesBeschädigt;
+    // A cell shows one unit for all its values: that of the last row with a value.
+    QStringList verschieden;
+    for (int c = 0; c < AnzahlZellen; ++c) {
+        const QStringList& e = Übersicht.Einheiten[static_cast<std::size_t>(c)];
+        if (e.size() > 1)
+            verschieden << BL[c]->Caption() + QStringLiteral(" (") + e.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    if (!verschieden.isEmpty())
+        teile << QStringLiteral("Verschiedene Einheiten in ") + verschieden.join(QStringLiteral(", ")) +
+                     QStringLiteral(": Raster und Auszug nennen die Einheit der letzten Zeile.");
     if (!teile.isEmpty()) dienste_.Meldung(teile.join(QStringLiteral("\r\n")), QStringLiteral("Bilanzo"));
 }
 
@@ -554,6 +564,8 @@ void Bilanzo::Liesmass() {
         const QString& e = k == 3 ? QStringLiteral("rad") : einheit;
         ZellEinheiten[static_cast<std::size_t>(n + 28 * k)] = e;
         ET[4 * n + k]->SetText(e);
+        QStringList& gesehen = Übersicht.Einheiten[static_cast<std::size_t>(4 * n + k)];
+        if (!gesehen.contains(e)) gesehen << e;
     }
     LiesSpalte();
 }

@@ -101,6 +101,7 @@ public:
         QString ErstesOhneNummer;
         long long Beschädigt = 0;         // value parts that are no finite number
         QString ErstesBeschädigt;
+        std::array<QStringList, AnzahlZellen> Einheiten;   // the units each cell met, in order
     } Übersicht;
 
     // --- per-title tables ---

@@ -140,7 +140,9 @@ TEST_F(BilanzoTest, TitlePassFillsCellsVectorsAndReportsChangedFormulas) {
     Bilanzo& w = Starte();
     Wähle(0);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
-    EXPECT_EQ(dienste.Meldungen[0], QStringLiteral("Ersetzt: 1 Formeltext in Zeile, Spalte = 3, 6: [§1, t = 2 s durch §1, t = 3 s]"));
+    EXPECT_EQ(dienste.Meldungen[0], QStringLiteral("Ersetzt: 1 Formeltext in Zeile, Spalte = 3, 6: [§1, t = 2 s durch §1, t = 3 s]\r\n"
+                                                   "Verschiedene Einheiten in §1.x (s, ¬): Raster und Auszug nennen die "
+                                                   "Einheit der letzten Zeile."));
     EXPECT_EQ(w.PT.Text(), QStringLiteral("3 Zeilen mit 7 Masszahlen"));
     EXPECT_EQ(w.Formeltexte[1], QStringLiteral("§1, t = 2 s"));
     EXPECT_EQ(w.Formeltexte[3], QStringLiteral("§3, x = 1"));
@@ -357,6 +359,24 @@ TEST_F(BilanzoTest, LinesAfterAnUnusedLineAreRead) {
               (QStringList{"Lücke", "§0, P = 4 kW", "§10, t = 3 h", "§27, n = 2", "", "Rechenzeit;§0.x;§10.x;§27.x;",
                            ";[W];[s];[¬];", "01.03.2026 09:00:00;4000;10800;2;"}));
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
+}
+
+// A cell shows one unit for all its values; when its rows differ (Fr on one machine,
+// a bare number where the rates were missing) the pass names the cell.
+TEST_F(BilanzoTest, CellsWhoseRowsDifferInUnitAreNamed) {
+    Log({Kopf,
+         Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Kosten"),
+                  {{"§0, K = 12 Fr", "12", "Fr"}, {"§1, v = (3!4)", "3¦4¦5¦0.9", "m"}, {"§2, n = 1", "1", ""}}),
+         Logzeile(QStringLiteral("01.03.2026 09:01:00"), QStringLiteral("Kosten"),
+                  {{"§0, K = 12 Fr", "12", ""}, {"§1, v = (3!4)", "3¦4¦5¦0.9", "m"}, {"§2, n = 1", "", "s"}}),
+         Logzeile(QStringLiteral("01.03.2026 09:02:00"), QStringLiteral("Kosten"),
+                  {{"§0, K = 12 Fr", "15", "Fr"}, {"§1, v = (3!4)", "3¦4¦5¦0.9", "km"}, {"§2, n = 1", "1", ""}})});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    EXPECT_EQ(dienste.Meldungen, QStringList{"Verschiedene Einheiten in §0.x (Fr, ¬), §1.x (m, km), §1.y (m, km), "
+                                             "§1.r (m, km): Raster und Auszug nennen die Einheit der letzten Zeile."});
+    EXPECT_EQ((QStringList{w.ET[0]->Text(), w.ET[4]->Text(), w.ET[7]->Text(), w.ET[8]->Text()}),
+              (QStringList{"Fr", "km", "rad", "¬"}));
 }
 
 struct Kopffall {
