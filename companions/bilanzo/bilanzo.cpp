@@ -620,9 +620,12 @@ void Bilanzo::Anzeigen_Click() {
 
     for (int r = 0; r < ZeilenIndex && r < MaxZeilen; ++r) {
         QString z = Zeitpunkte[static_cast<std::size_t>(r)] + QLatin1Char(';');
+        // One field per visible cell, empty where the row has no value, so that every
+        // value stands under its own header.
         for (int c : sichtbar) {
             const QString& w = Masswerte(r, c / 4, c % 4);
-            if (!w.isEmpty()) z += fSkaliert(w, fZellVorsatzPosition(c)) + QLatin1Char(';');
+            if (!w.isEmpty()) z += fSkaliert(w, fZellVorsatzPosition(c));
+            z += QLatin1Char(';');
         }
         zeilen.append(z);
     }

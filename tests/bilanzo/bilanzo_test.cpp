@@ -158,7 +158,8 @@ TEST_F(BilanzoTest, TitlePassFillsCellsVectorsAndReportsChangedFormulas) {
     EXPECT_TRUE(w.BL[12]->Visible());    // line 3 lies behind the unused line 2
     EXPECT_EQ(w.ET[8]->Text(), QStringLiteral("m"));   // the unused line's empty unit changes nothing
 
-    // Extract: the cell of line 0 in k; the row without a value for line 1 is one field short.
+    // Extract: the cell of line 0 in k; a row without a value for a cell keeps its empty
+    // field, so every value stands under its own header.
     Vorsatz(0, u'k');
     EXPECT_EQ(w.ET[0]->Text(), QStringLiteral("km*s^-1"));
     EXPECT_EQ(w.GT[0]->Text(), QStringLiteral("1.5"));
@@ -168,8 +169,8 @@ TEST_F(BilanzoTest, TitlePassFillsCellsVectorsAndReportsChangedFormulas) {
     EXPECT_EQ(Auszug(QStringLiteral("Wurf,0.csv")),
               (QStringList{"Wurf", "§0, v = 12 m/s", "§1, t = 2 s", "§2, p = (3!4)", "§3, x = 1", "",
                            "Rechenzeit;§0.x;§1.x;§2.x;§2.y;§2.r;§2.w;§3.x;", ";[km*s^-1];[¬];[m];[m];[m];[rad];[¬];",
-                           "01.03.2026 09:00:00;0.012;2;3;4;5;0.927;", "01.03.2026 09:05:00;1.5;1;2;",
-                           "01.03.2026 09:10:00;0;4;7;"}));
+                           "01.03.2026 09:00:00;0.012;2;3;4;5;0.927;;", "01.03.2026 09:05:00;1.5;;1;2;;;;",
+                           "01.03.2026 09:10:00;0;4;;;;;7;"}));
     ASSERT_EQ(dienste.Starts.size(), 1);
     EXPECT_EQ(dienste.Starts[0].programm, QStringLiteral("/usr/bin/localc"));
     EXPECT_EQ(dienste.Starts[0].argumente, QStringList{QStringLiteral("Auszüge/Wurf,0.csv")});
@@ -324,7 +325,7 @@ TEST_F(BilanzoTest, NonFiniteValuesAreSkippedAsDamaged) {
     EXPECT_EQ((QStringList{w.KT[5]->Text(), w.GT[5]->Text()}), (QStringList{"4", "4"}));
     w.Anzeigen.LöseClickAus();
     EXPECT_EQ(Auszug(QStringLiteral("D,0.csv")).mid(6),
-              (QStringList{"01.03.2026 09:00:00;3;5;0.9;", "01.03.2026 09:01:00;2.5;3;4;5;0.9;"}));
+              (QStringList{"01.03.2026 09:00:00;;3;;5;0.9;", "01.03.2026 09:01:00;2.5;3;4;5;0.9;"}));
     EXPECT_EQ(fZweiStellen(QStringLiteral("9e999")), QString());
     EXPECT_EQ(fZweiStellen(QStringLiteral("-9e999")), QString());
 }
