@@ -9,6 +9,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace velkor {
@@ -101,10 +102,29 @@ bool fIstDatenzeile(const QString& zeile) {
 // A letter is a character whose two case forms differ.
 bool fIstBuchstabe(QChar c) { return fGrossZeichen(c) != fKleinZeichen(c); }
 
-// Value text scaled by 10^(25 - p), the factor held in single precision, rounded to 3 decimals.
+// A shown minimum or maximum scaled by 10^(25 - p), the factor held in single precision,
+// rounded to 3 decimals.
 QString fSkaliert(const QString& wert, int p) {
     const float f = static_cast<float>(std::pow(10.0, 25 - p));
     return fZahlText(fRundeGerade(fZahl(wert) * static_cast<double>(f), 3));
+}
+
+// A value text of the extract, scaled by 10^(25 - p) for the prefix at position p, with
+// the significant digits of a value text: 4.7E-06 F in µF gives 4.7, 0.00045 A without a
+// prefix stays 0.00045. The power of ten is exact and a negative one divides, so the
+// factor adds no digits of its own.
+QString fAuszugswert(const QString& wert, int p) {
+    const int hoch = 25 - p;
+    const double v = fZahl(wert);
+    const double zehner = std::pow(10.0, std::abs(hoch));
+    const double s = hoch >= 0 ? v * zehner : v / zehner;
+    if (std::isfinite(s) && (v == 0 || std::fabs(s) >= std::numeric_limits<double>::min())) return fZahlText(s);
+    // Beyond the range of numbers: the value's own digits with the exponent moved.
+    const QString text = fZahlText(v);
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    const int exponent = (e < 0 ? 0 : text.mid(e + 1).toInt()) + hoch;
+    return (e < 0 ? text : text.left(e)) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+           QString::number(std::abs(exponent));
 }
 
 }  // namespace
@@ -624,7 +644,7 @@ void Bilanzo::Anzeigen_Click() {
         // value stands under its own header.
         for (int c : sichtbar) {
             const QString& w = Masswerte(r, c / 4, c % 4);
-            if (!w.isEmpty()) z += fSkaliert(w, fZellVorsatzPosition(c));
+            if (!w.isEmpty()) z += fAuszugswert(w, fZellVorsatzPosition(c));
             z += QLatin1Char(';');
         }
         zeilen.append(z);

@@ -169,8 +169,8 @@ TEST_F(BilanzoTest, TitlePassFillsCellsVectorsAndReportsChangedFormulas) {
     EXPECT_EQ(Auszug(QStringLiteral("Wurf,0.csv")),
               (QStringList{"Wurf", "§0, v = 12 m/s", "§1, t = 2 s", "§2, p = (3!4)", "§3, x = 1", "",
                            "Rechenzeit;§0.x;§1.x;§2.x;§2.y;§2.r;§2.w;§3.x;", ";[km*s^-1];[¬];[m];[m];[m];[rad];[¬];",
-                           "01.03.2026 09:00:00;0.012;2;3;4;5;0.927;;", "01.03.2026 09:05:00;1.5;;1;2;;;;",
-                           "01.03.2026 09:10:00;0;4;;;;;7;"}));
+                           "01.03.2026 09:00:00;0.012;2;3;4;5;0.927295218002;;", "01.03.2026 09:05:00;1.5;;1;2;;;;",
+                           "01.03.2026 09:10:00;1.2E-07;4;;;;;7;"}));
     ASSERT_EQ(dienste.Starts.size(), 1);
     EXPECT_EQ(dienste.Starts[0].programm, QStringLiteral("/usr/bin/localc"));
     EXPECT_EQ(dienste.Starts[0].argumente, QStringList{QStringLiteral("Auszüge/Wurf,0.csv")});
@@ -221,6 +221,43 @@ TEST_F(BilanzoTest, PrefixChoiceRescalesAndRewritesTheUnit) {
     }
 }
 
+struct Auszugsfall {
+    const char* wert;     // value text in base units, as the log holds it
+    const char* einheit;
+    char16_t vorsatz;     // the prefix chosen for the cell; 0 for none
+    const char* auszug;   // the field in the extract
+};
+
+// The extract keeps a value's significant digits, scaled to the prefix of its cell.
+TEST_F(BilanzoTest, ExtractKeepsSignificantDigitsScaledToThePrefix) {
+    const std::vector<Auszugsfall> fälle = {
+        {"4.7E-06", "F", 0, "4.7E-06"},       {"4.7E-06", "F", u'µ', "4.7"},
+        {"0.0002", "m^3*s^-1", 0, "0.0002"},   {"0.00045", "A", 0, "0.00045"},
+        {"0.00055", "A", u'm', "0.55"},        {"1500", "m", u'k', "1.5"},
+        {"1.23456789012345", "m", u'Y', "1.23456789012345"},
+        {"-2.5E-10", "s", u'n', "-0.25"},      {"3.7", "kg", u'm', "3700"},
+        {"0", "m", u'k', "0"},                 {"20000", "m", u'.', "2E+27"},
+        // Beyond the range of numbers after scaling: the digits stay, the exponent moves.
+        {"1.5E+300", "m", u'y', "1.5E+324"},  {"1.5E-300", "m", u'Z', "1.5E-321"},
+    };
+    std::vector<std::tuple<QString, QString, QString>> linien;
+    for (std::size_t i = 0; i < fälle.size(); ++i)
+        linien.emplace_back(QStringLiteral("§%1, a = 1").arg(i), QString::fromUtf8(fälle[i].wert),
+                            QString::fromUtf8(fälle[i].einheit));
+    Log({Kopf, Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Werte"), linien)});
+    Bilanzo& w = Starte();
+    Wähle(0);
+    QString erwartet = QStringLiteral("01.03.2026 09:00:00;");
+    for (std::size_t i = 0; i < fälle.size(); ++i) {
+        if (fälle[i].vorsatz) Vorsatz(static_cast<int>(4 * i), QChar(fälle[i].vorsatz));
+        erwartet += QString::fromUtf8(fälle[i].auszug) + QLatin1Char(';');
+    }
+    w.Anzeigen.LöseClickAus();
+    const QStringList auszug = Auszug(QStringLiteral("Werte,0.csv"));
+    ASSERT_EQ(auszug.size(), 1 + static_cast<qsizetype>(fälle.size()) + 4);
+    EXPECT_EQ(auszug.last(), erwartet);
+}
+
 // The log as the main program writes it: the headless sheet runner calculates two sheets
 // of one title in the folder, then Bilanzo reads them.
 TEST_F(BilanzoTest, ReadsTheLogThatTheMainProgramWrites) {
@@ -258,7 +295,7 @@ TEST_F(BilanzoTest, ReadsTheLogThatTheMainProgramWrites) {
     EXPECT_TRUE(auszug[13].endsWith(QStringLiteral(";§9.x;§10.x;"))) << auszug.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(auszug[14].startsWith(QStringLiteral(";[m];[s];[m];[m];[m];[rad];[¬];"))) << auszug.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(auszug[14].endsWith(QStringLiteral(";[_g];"))) << auszug.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(auszug[16], QStringLiteral("14.12.2026 10:30:00;3000;2;6;8;10;0.927;3;4;5;6;7;8;9;500;"));
+    EXPECT_EQ(auszug[16], QStringLiteral("14.12.2026 10:30:00;3000;2;6;8;10;0.927295218;3;4;5;6;7;8;9;500;"));
 }
 
 TEST_F(BilanzoTest, PrefixListsDoNothingBeforeATitleIsChosen) {
