@@ -155,9 +155,9 @@ void Tabulin::Combo_Click() {
             }
             if (semikolon) {
                 // The model by its numbered head, or the lines before the first model.
-                const QString& zeile = tabelle.last();
-                const QString modell = zeile.startsWith(Kopfmarke)
-                                           ? zeile.mid(Kopfmarke.size()).remove(QStringLiteral("#;")).section(QLatin1Char(';'), 0, 0)
+                const QString& reihe = tabelle.last();
+                const QString modell = reihe.startsWith(Kopfmarke)
+                                           ? reihe.mid(Kopfmarke.size()).remove(QStringLiteral("#;")).section(QLatin1Char(';'), 0, 0)
                                            : QStringLiteral("vor dem ersten Modell");
                 if (!mitSemikolon.contains(modell)) mitSemikolon.append(modell);
             }
