@@ -258,6 +258,41 @@ TEST_F(BilanzoTest, ExtractKeepsSignificantDigitsScaledToThePrefix) {
     EXPECT_EQ(auszug.last(), erwartet);
 }
 
+// Titles whose designed names agree each keep a file of their own, and each title
+// finds its file again on a later run, whatever the order of the extracts.
+TEST_F(BilanzoTest, TitlesWithTheSameDesignedNameKeepTheirOwnFiles) {
+    const QStringList titel = {"Wärmepumpe Haus 12, Heizlast", "Wärmepumpe Haus 21, Heizung",
+                               "Wärmepumpe Haus 3, Hauptlast"};
+    QStringList log{Kopf};
+    for (qsizetype i = 0; i < titel.size(); ++i)
+        log << Logzeile(QStringLiteral("01.03.2026 09:00:00"), titel[i], {{"§0, P = 1 W", QString::number(i + 1), "W"}});
+    Log(log);
+    const auto extrahiere = [&](const QList<int>& einträge) {
+        Bilanzo& w = Starte();
+        for (int i : einträge) {
+            Wähle(i);
+            w.Anzeigen.LöseClickAus();
+        }
+    };
+    const QDir auszüge(fPfad(ordner.path(), QStringLiteral("Auszüge")));
+    const QStringList namen = {"Wärmepu_H_H,3(2).csv", "Wärmepu_H_H,3(3).csv", "Wärmepu_H_H,3.csv"};
+    extrahiere({0, 1, 2});
+    ASSERT_EQ(auszüge.entryList(QDir::Files, QDir::Name), namen);
+    EXPECT_EQ(Auszug(namen[2]).first(), titel[0]);
+    EXPECT_EQ(Auszug(namen[0]).first(), titel[1]);
+    EXPECT_EQ(Auszug(namen[1]).first(), titel[2]);
+
+    // A later run, the titles in another order and one more row of the second.
+    log << Logzeile(QStringLiteral("02.03.2026 09:00:00"), titel[1], {{"§0, P = 1 W", "7", "W"}});
+    Log(log);
+    extrahiere({2, 1, 0});
+    EXPECT_EQ(auszüge.entryList(QDir::Files, QDir::Name), namen);
+    EXPECT_EQ(Auszug(namen[0]).mid(4),
+              (QStringList{";[W];", "01.03.2026 09:00:00;2;", "02.03.2026 09:00:00;7;"}));
+    EXPECT_EQ(Auszug(namen[1]).last(), QStringLiteral("01.03.2026 09:00:00;3;"));
+    EXPECT_EQ(Auszug(namen[2]).last(), QStringLiteral("01.03.2026 09:00:00;1;"));
+}
+
 // The log as the main program writes it: the headless sheet runner calculates two sheets
 // of one title in the folder, then Bilanzo reads them.
 TEST_F(BilanzoTest, ReadsTheLogThatTheMainProgramWrites) {
