@@ -528,12 +528,11 @@ void Bilanzo::LiesZeit() {
 }
 
 void Bilanzo::LiesTitel() {
-    if (Spalte.isEmpty()) {
-        ZeilenTitel.clear();
-        if (!TitelGewählt) TC.AddItem(QString());
-    } else if (Spalte != ZeilenTitel) {
-        ZeilenTitel = Spalte;
-        if (!TitelGewählt) TC.AddItem(Spalte);
+    ZeilenTitel = Spalte;
+    // The list holds each title once, in the order of its first row.
+    if (!TitelGewählt && !gelisteteTitel_.contains(Spalte)) {
+        gelisteteTitel_.insert(Spalte);
+        TC.AddItem(Spalte);
     }
     LiesSpalte();
 }

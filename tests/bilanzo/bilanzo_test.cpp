@@ -101,7 +101,8 @@ TEST_F(BilanzoTest, StartListsTitlesAndTimeSpanWithGridHidden) {
          QStringLiteral("ohne Paragrafzeichen;x;"),
          Logzeile(QStringLiteral("05.03.2026 08:00:00"), QStringLiteral("Pendel"), {{"§0, L = 3 m", "3", "m"}})});
     Bilanzo& w = Starte();
-    EXPECT_EQ(w.TC.Items(), (QStringList{"Pendel", "Kreis", "Pendel"}));
+    // A title comes once, in the order of its first row, also when others lie between.
+    EXPECT_EQ(w.TC.Items(), (QStringList{"Pendel", "Kreis"}));
     EXPECT_EQ(w.TC.Text(), QStringLiteral("Modelltitel"));
     EXPECT_EQ(w.VT.Text(), QStringLiteral("01.03.2026 09:00:00"));
     EXPECT_EQ(w.BT.Text(), QStringLiteral("05.03.2026 08:00:00"));
@@ -113,8 +114,8 @@ TEST_F(BilanzoTest, StartListsTitlesAndTimeSpanWithGridHidden) {
     EXPECT_EQ(w.Form1.Caption(), QStringLiteral("VELKOR_Modell_Bilanzo  14.12.2026  10:30:00"));
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 
-    // Either entry of a title that comes back reads all its rows.
-    Wähle(2);
+    // The entry of a title that comes back reads all its rows.
+    Wähle(0);
     EXPECT_EQ(w.PT.Text(), QStringLiteral("2 Zeilen mit 1 Masszahl"));
     EXPECT_EQ(w.VT.Text(), QStringLiteral("02.03.2026 10:00:00"));
     EXPECT_EQ(w.BT.Text(), QStringLiteral("05.03.2026 08:00:00"));
