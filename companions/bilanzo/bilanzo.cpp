@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -125,6 +126,26 @@ QString fAuszugswert(const QString& wert, int p) {
     const int exponent = (e < 0 ? 0 : text.mid(e + 1).toInt()) + hoch;
     return (e < 0 ? text : text.left(e)) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
            QString::number(std::abs(exponent));
+}
+
+// The file of a title's extract in the folder: the designed name where it is free or
+// already holds this title (the first line of an extract is its title), else the first
+// of "name(2).csv", "name(3).csv", … that is free or holds it. So a title finds its own
+// file again on every run without a register, and two titles never share one. No
+// designed name looks like a variant: after its comma come digits only.
+QString fAuszugsDateiFür(const QString& ordner, const QString& titel) {
+    const QString name = fAuszugsDateiname(titel);
+    if (name.isEmpty()) return name;
+    const QString ersteZeile = fAusAnsi(fAlsAnsi(titel));   // the title as the file holds it
+    const QString stamm = name.chopped(4);                    // without ".csv"
+    for (int i = 1;; ++i) {
+        const QString kandidat = i == 1 ? name : stamm + QLatin1Char('(') + QString::number(i) + QStringLiteral(").csv");
+        const QFileInfo datei(fPfad(ordner, kandidat));
+        if (!datei.exists() && !datei.isSymLink()) return kandidat;
+        Zeilenleser leser(datei.filePath());
+        QString erste;
+        if (leser.NächsteZeile(erste) && erste == ersteZeile) return kandidat;
+    }
 }
 
 }  // namespace
@@ -507,12 +528,11 @@ void Bilanzo::LiesZeit() {
 }
 
 void Bilanzo::LiesTitel() {
-    if (Spalte.isEmpty()) {
-        ZeilenTitel.clear();
-        if (!TitelGewählt) TC.AddItem(QString());
-    } else if (Spalte != ZeilenTitel) {
-        ZeilenTitel = Spalte;
-        if (!TitelGewählt) TC.AddItem(Spalte);
+    ZeilenTitel = Spalte;
+    // The list holds each title once, in the order of its first row.
+    if (!TitelGewählt && !gelisteteTitel_.contains(Spalte)) {
+        gelisteteTitel_.insert(Spalte);
+        TC.AddItem(Spalte);
     }
     LiesSpalte();
 }
@@ -616,7 +636,7 @@ int Bilanzo::fZellVorsatzPosition(int c) const {
 void Bilanzo::Anzeigen_Click() {
     const QString ordner = fPfad(Programmordner, QStringLiteral("Auszüge"));
     QDir().mkpath(ordner);
-    const QString name = fAuszugsDateiname(TC.Text());
+    const QString name = fAuszugsDateiFür(ordner, TC.Text());
     if (name.isEmpty()) return;   // a title without letters gives no file name
 
     QStringList zeilen{TC.Text()};

@@ -6,6 +6,7 @@
 #include "platform/groessen.h"
 #include "platform/steuerelemente.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -130,6 +131,7 @@ private:
     Dienste& dienste_;
     std::vector<QString> masswerte_;
     bool vorsatzSperre_ = false;   // the program itself resets the prefix lists
+    QSet<QString> gelisteteTitel_;  // the titles in the title list
 };
 
 }  // namespace velkor

@@ -101,7 +101,8 @@ TEST_F(BilanzoTest, StartListsTitlesAndTimeSpanWithGridHidden) {
          QStringLiteral("ohne Paragrafzeichen;x;"),
          Logzeile(QStringLiteral("05.03.2026 08:00:00"), QStringLiteral("Pendel"), {{"§0, L = 3 m", "3", "m"}})});
     Bilanzo& w = Starte();
-    EXPECT_EQ(w.TC.Items(), (QStringList{"Pendel", "Kreis", "Pendel"}));
+    // A title comes once, in the order of its first row, also when others lie between.
+    EXPECT_EQ(w.TC.Items(), (QStringList{"Pendel", "Kreis"}));
     EXPECT_EQ(w.TC.Text(), QStringLiteral("Modelltitel"));
     EXPECT_EQ(w.VT.Text(), QStringLiteral("01.03.2026 09:00:00"));
     EXPECT_EQ(w.BT.Text(), QStringLiteral("05.03.2026 08:00:00"));
@@ -113,8 +114,8 @@ TEST_F(BilanzoTest, StartListsTitlesAndTimeSpanWithGridHidden) {
     EXPECT_EQ(w.Form1.Caption(), QStringLiteral("VELKOR_Modell_Bilanzo  14.12.2026  10:30:00"));
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 
-    // Either entry of a title that comes back reads all its rows.
-    Wähle(2);
+    // The entry of a title that comes back reads all its rows.
+    Wähle(0);
     EXPECT_EQ(w.PT.Text(), QStringLiteral("2 Zeilen mit 1 Masszahl"));
     EXPECT_EQ(w.VT.Text(), QStringLiteral("02.03.2026 10:00:00"));
     EXPECT_EQ(w.BT.Text(), QStringLiteral("05.03.2026 08:00:00"));
@@ -256,6 +257,41 @@ TEST_F(BilanzoTest, ExtractKeepsSignificantDigitsScaledToThePrefix) {
     const QStringList auszug = Auszug(QStringLiteral("Werte,0.csv"));
     ASSERT_EQ(auszug.size(), 1 + static_cast<qsizetype>(fälle.size()) + 4);
     EXPECT_EQ(auszug.last(), erwartet);
+}
+
+// Titles whose designed names agree each keep a file of their own, and each title
+// finds its file again on a later run, whatever the order of the extracts.
+TEST_F(BilanzoTest, TitlesWithTheSameDesignedNameKeepTheirOwnFiles) {
+    const QStringList titel = {"Wärmepumpe Haus 12, Heizlast", "Wärmepumpe Haus 21, Heizung",
+                               "Wärmepumpe Haus 3, Hauptlast"};
+    QStringList log{Kopf};
+    for (qsizetype i = 0; i < titel.size(); ++i)
+        log << Logzeile(QStringLiteral("01.03.2026 09:00:00"), titel[i], {{"§0, P = 1 W", QString::number(i + 1), "W"}});
+    Log(log);
+    const auto extrahiere = [&](const QList<int>& einträge) {
+        Bilanzo& w = Starte();
+        for (int i : einträge) {
+            Wähle(i);
+            w.Anzeigen.LöseClickAus();
+        }
+    };
+    const QDir auszüge(fPfad(ordner.path(), QStringLiteral("Auszüge")));
+    const QStringList namen = {"Wärmepu_H_H,3(2).csv", "Wärmepu_H_H,3(3).csv", "Wärmepu_H_H,3.csv"};
+    extrahiere({0, 1, 2});
+    ASSERT_EQ(auszüge.entryList(QDir::Files, QDir::Name), namen);
+    EXPECT_EQ(Auszug(namen[2]).first(), titel[0]);
+    EXPECT_EQ(Auszug(namen[0]).first(), titel[1]);
+    EXPECT_EQ(Auszug(namen[1]).first(), titel[2]);
+
+    // A later run, the titles in another order and one more row of the second.
+    log << Logzeile(QStringLiteral("02.03.2026 09:00:00"), titel[1], {{"§0, P = 1 W", "7", "W"}});
+    Log(log);
+    extrahiere({2, 1, 0});
+    EXPECT_EQ(auszüge.entryList(QDir::Files, QDir::Name), namen);
+    EXPECT_EQ(Auszug(namen[0]).mid(4),
+              (QStringList{";[W];", "01.03.2026 09:00:00;2;", "02.03.2026 09:00:00;7;"}));
+    EXPECT_EQ(Auszug(namen[1]).last(), QStringLiteral("01.03.2026 09:00:00;3;"));
+    EXPECT_EQ(Auszug(namen[2]).last(), QStringLiteral("01.03.2026 09:00:00;1;"));
 }
 
 // The log as the main program writes it: the headless sheet runner calculates two sheets
