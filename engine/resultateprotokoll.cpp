@@ -97,7 +97,10 @@ QString fProtokollZeilenfelder(Rechenkern& k) {
     QString felder;
     for (int n = 0; n <= LetzteZeile; ++n) {
         const QString formel = fMitZeilenkopf(k.fenster ? k.fenster->Formeltext(n) : QString(), n);
-        const bool ohneWert = k.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)];
+        // A box emptied after an earlier run still holds that run's value: an empty
+        // line logs no value and no unit.
+        const bool ohneWert = k.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)] ||
+                              fOhneRandBlanks(formel).isEmpty();
         felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(k, n)) +
                   QLatin1Char(';') + (ohneWert ? QString() : fProtokollEinheit(k, n)) + QLatin1Char(';');
     }

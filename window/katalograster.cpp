@@ -65,6 +65,7 @@ void Velka::Combo_Click(int Index) {
         Taste_Click(6);
         // The kept notes belong to the model loaded before.
         ZeilenNotizen.fill(QString());
+        ModellDatumszeilen.fill(QString());
         kern.listen.ComboposAktuell = code;
         kern.dateien.Modellnummer = e.left(kopf);
         liste.SetFocus();
@@ -106,6 +107,7 @@ void Velka::Combo_Click(int Index) {
             QString datum = gleich >= 0 ? e.mid(gleich + 1) : QString();
             datum.remove(QLatin1Char('"'));
             Textfeld& feld = v == QStringLiteral("a") ? TextboxDatum_a : TextboxDatum_b;
+            ModellDatumszeilen[v == QStringLiteral("a") ? 0 : 1] = e;
             feld.SetText(datum);
             feld.SetBackColor(FarbeGelb);
             if (v == QStringLiteral("a"))

@@ -10,6 +10,8 @@
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
+#include <algorithm>
+
 namespace velkor {
 
 namespace {
@@ -57,6 +59,16 @@ QString fModellzeile(int k, const QString& formel) {
     return fZeilenKopfForm(f, -1);
 }
 
+// The date line of date row ab (0 §a, 1 §b) in file form: the label and title of the
+// line the loaded model carried ("§a) Beginn" when it carried none) and the date the
+// row holds now, which the sheet's formulas computed with.
+QString fDatumszeile(const QString& geladen, int ab, const QString& datum) {
+    const qsizetype gleich = geladen.indexOf(QLatin1Char('='));
+    const QString kopf = gleich > 0 ? fOhneRandBlanks(geladen.left(gleich))
+                                    : (ab == 0 ? QStringLiteral("§a) Beginn") : QStringLiteral("§b) Ende"));
+    return fZeilenKopfForm(kopf + QStringLiteral(" = ") + fOhneRandBlanks(datum), -1);
+}
+
 // A note is written with the notes unless it holds "!" among its first five characters.
 bool fIstSchlichteNotiz(const QString& notiz) {
     return !notiz.isEmpty() && !notiz.left(5).contains(QLatin1Char('!'));
@@ -76,7 +88,9 @@ void Velka::TextboxNotiz_KeyDown(int& KeyCode, int) {
 
 void Velka::TasteNotiereModell_Click() {
     Combo[0]->SetFocus();
-    QString t = fModelltitel(TextboxNotiz.Text());
+    // A ";" is written as the results log writes it: model tables take ";" as their
+    // field separator.
+    QString t = fModelltitel(TextboxNotiz.Text()).replace(QLatin1Char(';'), QStringLiteral("¸"));
     if (TextboxNotiz.BackColor() != SystemfarbeAktiverRahmen || t.size() <= 5) {
         MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 301,
                     QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
@@ -92,6 +106,17 @@ void Velka::TasteNotiereModell_Click() {
         const QString notiz =
             k <= LetzteZeile ? TextboxFormel[static_cast<std::size_t>(k)]->ToolTipText() : ZeilenNotizen[static_cast<std::size_t>(k)];
         if (fIstSchlichteNotiz(notiz)) modell << notiz;
+    }
+    // The dates go with the model when its formulas refer to them: without them the
+    // model, loaded again, would compute with whatever the date rows hold then.
+    const std::array<const Textfeld*, 2> datumsboxen{&TextboxDatum_a, &TextboxDatum_b};
+    for (int ab = 0; ab < 2; ++ab) {
+        const QString bezug = QString(Paragraph) + QLatin1Char(ab == 0 ? 'a' : 'b');
+        const bool bezogen = std::any_of(TextboxFormel.begin(), TextboxFormel.end(),
+                                         [&bezug](const auto& box) { return box->Text().contains(bezug); });
+        if (bezogen)
+            modell << fDatumszeile(ModellDatumszeilen[static_cast<std::size_t>(ab)], ab,
+                                   datumsboxen[static_cast<std::size_t>(ab)]->Text());
     }
     for (int k = 0; k < NotizPlätze; ++k) {
         const QString& achtung = ZeilenNotizen[static_cast<std::size_t>(k)];

@@ -186,6 +186,9 @@ public:
     std::array<QString, 7> EditDialogTexte;     // title and prompt lines of the edit dialog
     QString SteuertextZeile62;                  // kept line of the control-texts file
     std::array<QString, NotizPlätze> ZeilenNotizen;     // kept notes of lines (warnings, lines 28 to 99)
+    // The date lines (§a, §b) of the model loaded last, as its file holds them; saving
+    // writes the dates in their form.
+    std::array<QString, 2> ModellDatumszeilen;
     // The editor a model file is opened in; the desktop's opener when empty.
     QString Editorprogramm;
     // --- end of catalogue grid, search line, models, examples and control texts ---

@@ -7,7 +7,10 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace velkor {
@@ -15,6 +18,7 @@ namespace velkor {
 namespace {
 
 const QString Protokollname = QStringLiteral("VELKOR_Resultate.csv");
+const QByteArray Utf8Marke("\xEF\xBB\xBF");
 
 // Date-and-time value of a time stamp dd.mm.yyyy hh:mm:ss; nullopt for any other text.
 // Read by hand: every data line's time is compared several times per pass, and the
@@ -54,13 +58,94 @@ void TrenneAb(QString& text, QChar trenner, QString& teil) {
     }
 }
 
+// The line number of a readable label "§n," at the head of a formula field (the comma
+// its 3rd or 4th character, n from 0 to 27); nullopt for any other text.
+std::optional<int> fKopfnummer(const QString& formel) {
+    const qsizetype komma = formel.indexOf(QLatin1Char(','));
+    if (!formel.startsWith(u'§') || (komma != 2 && komma != 3)) return std::nullopt;
+    const QString nummer = formel.mid(1, komma - 1);
+    if (!fNurZiffern(nummer)) return std::nullopt;
+    const int n = nummer.toInt();
+    return n <= LetzteZeile ? std::optional<int>(n) : std::nullopt;
+}
+
+// A formula field as logs before labels hold it gets the label the main program gives
+// it today: "§n, ", and "= " where the text has no "=" before its condition. So an
+// older row and a newer one of the same formula read alike.
+QString fMitKopf(const QString& formel, int n) {
+    const qsizetype gleich = formel.indexOf(QLatin1Char('='));
+    const qsizetype at = formel.indexOf(QLatin1Char('@'));
+    const bool ohneGleich = gleich < 0 || (at >= 0 && at < gleich);
+    return QStringLiteral("§") + QString::number(n) + QStringLiteral(", ") +
+           (ohneGleich ? QStringLiteral("= ") : QString()) + formel;
+}
+
+// A log line as the main program meant it. An editor that merged two machines' logs may
+// have saved them in UTF-8: a line whose bytes the text-file module takes for UTF-8 (as
+// it takes definition files) is read so. Line by line, so that a pass keeps its small
+// memory and a file merged of both encodings reads too; a line of plain ASCII reads the
+// same either way.
+QString fProtokollzeile(const QString& ansi) {
+    if (std::all_of(ansi.cbegin(), ansi.cend(), [](QChar c) { return c.unicode() < 0x80; })) return ansi;
+    QByteArray bytes = fAlsAnsi(ansi);   // the line's own bytes: Windows-1252 reads every byte back
+    if (fKodierungVon(bytes) == Kodierung::Ansi) return ansi;
+    if (bytes.startsWith(Utf8Marke)) bytes.remove(0, Utf8Marke.size());
+    return QString::fromUtf8(bytes);
+}
+
+// A data line of the log: not blank, not the header, and holding a "§" or beginning with
+// a time stamp (rows of logs before labels hold no "§" at all).
+bool fIstDatenzeile(const QString& zeile) {
+    if (fOhneRandBlanks(zeile).isEmpty() || zeile.startsWith(QStringLiteral("Rechenzeitpunkt;"))) return false;
+    return zeile.contains(u'§') || fZeitwert(zeile.left(zeile.indexOf(QLatin1Char(';')))).has_value();
+}
+
 // A letter is a character whose two case forms differ.
 bool fIstBuchstabe(QChar c) { return fGrossZeichen(c) != fKleinZeichen(c); }
 
-// Value text scaled by 10^(25 - p), the factor held in single precision, rounded to 3 decimals.
+// A shown minimum or maximum scaled by 10^(25 - p), the factor held in single precision,
+// rounded to 3 decimals.
 QString fSkaliert(const QString& wert, int p) {
     const float f = static_cast<float>(std::pow(10.0, 25 - p));
     return fZahlText(fRundeGerade(fZahl(wert) * static_cast<double>(f), 3));
+}
+
+// A value text of the extract, scaled by 10^(25 - p) for the prefix at position p, with
+// the significant digits of a value text: 4.7E-06 F in µF gives 4.7, 0.00045 A without a
+// prefix stays 0.00045. The power of ten is exact and a negative one divides, so the
+// factor adds no digits of its own.
+QString fAuszugswert(const QString& wert, int p) {
+    const int hoch = 25 - p;
+    const double v = fZahl(wert);
+    const double zehner = std::pow(10.0, std::abs(hoch));
+    const double s = hoch >= 0 ? v * zehner : v / zehner;
+    if (std::isfinite(s) && (v == 0 || std::fabs(s) >= std::numeric_limits<double>::min())) return fZahlText(s);
+    // Beyond the range of numbers: the value's own digits with the exponent moved.
+    const QString text = fZahlText(v);
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    const int exponent = (e < 0 ? 0 : text.mid(e + 1).toInt()) + hoch;
+    return (e < 0 ? text : text.left(e)) + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+           QString::number(std::abs(exponent));
+}
+
+// The file of a title's extract in the folder: the designed name where it is free or
+// already holds this title (the first line of an extract is its title), else the first
+// of "name(2).csv", "name(3).csv", … that is free or holds it. So a title finds its own
+// file again on every run without a register, and two titles never share one. No
+// designed name looks like a variant: after its comma come digits only.
+QString fAuszugsDateiFür(const QString& ordner, const QString& titel) {
+    const QString name = fAuszugsDateiname(titel);
+    if (name.isEmpty()) return name;
+    const QString ersteZeile = fAusAnsi(fAlsAnsi(titel));   // the title as the file holds it
+    const QString stamm = name.chopped(4);                    // without ".csv"
+    for (int i = 1;; ++i) {
+        const QString kandidat = i == 1 ? name : stamm + QLatin1Char('(') + QString::number(i) + QStringLiteral(").csv");
+        const QFileInfo datei(fPfad(ordner, kandidat));
+        if (!datei.exists() && !datei.isSymLink()) return kandidat;
+        Zeilenleser leser(datei.filePath());
+        QString erste;
+        if (leser.NächsteZeile(erste) && erste == ersteZeile) return kandidat;
+    }
 }
 
 }  // namespace
@@ -343,11 +428,26 @@ void Bilanzo::MeldeÜbersicht() {
         teile << QStringLiteral("Ersetzt: ") + QString::number(Übersicht.Ersetzt) +
                      (Übersicht.Ersetzt == 1 ? QStringLiteral(" Formeltext in ") : QStringLiteral(" Formeltexte, zuerst in ")) +
                      Übersicht.ErstesErsetzt;
+    if (Übersicht.OhneNummer > 0)
+        teile << QStringLiteral("Nach ihrer Stelle gelesen: ") + QString::number(Übersicht.OhneNummer) +
+                     (Übersicht.OhneNummer == 1 ? QStringLiteral(" Formelfeld ohne passende Paragraf-Nummer in ")
+                                                : QStringLiteral(" Formelfelder ohne passende Paragraf-Nummer, zuerst in ")) +
+                     Übersicht.ErstesOhneNummer;
     if (Übersicht.Beschädigt > 0)
         teile << QStringLiteral("Übersprungen: ") + QString::number(Übersicht.Beschädigt) +
                      (Übersicht.Beschädigt == 1 ? QStringLiteral(" beschädigter Wert in ")
                                                : QStringLiteral(" beschädigte Werte, zuerst in ")) +
                      Übersicht.ErstesBeschädigt;
+    // A cell shows one unit for all its values: that of the last row with a value.
+    QStringList verschieden;
+    for (int c = 0; c < AnzahlZellen; ++c) {
+        const QStringList& e = Übersicht.Einheiten[static_cast<std::size_t>(c)];
+        if (e.size() > 1)
+            verschieden << BL[c]->Caption() + QStringLiteral(" (") + e.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    if (!verschieden.isEmpty())
+        teile << QStringLiteral("Verschiedene Einheiten in ") + verschieden.join(QStringLiteral(", ")) +
+                     QStringLiteral(": Raster und Auszug nennen die Einheit der letzten Zeile.");
     if (!teile.isEmpty()) dienste_.Meldung(teile.join(QStringLiteral("\r\n")), QStringLiteral("Bilanzo"));
 }
 
@@ -366,11 +466,10 @@ void Bilanzo::Lesen() {
                              QStringLiteral("' fehlt oder kann nicht gelesen werden."),
                          QStringLiteral("Bilanzo"));
     while (protokoll.NächsteZeile(Zeile)) {
+        Zeile = fProtokollzeile(Zeile);
         ++ZeilenNr;
         SpaltenNr = 0;
-        const QString getrimmt = fOhneRandBlanks(Zeile);
-        if (getrimmt.isEmpty() || Zeile.startsWith(QStringLiteral("Rechenzeitpunkt;")) || !Zeile.contains(u'§'))
-            continue;
+        if (!fIstDatenzeile(Zeile)) continue;
         LiesSpalte();
         LiesZeit();
         LiesTitel();
@@ -387,7 +486,10 @@ void Bilanzo::Lesen() {
             if (!wl || *wl < *wt) LetzteZeit = t;
         }
 
-        while (!Spalte.isEmpty()) {
+        // Three fields for each formula line 0 to 27: the place of a field names its line,
+        // and an empty formula field is an unused line, not the end of the row.
+        for (int n = 0; n <= LetzteZeile && !(Spalte.isEmpty() && Zeile.isEmpty()); ++n) {
+            ParagrafNr = static_cast<qint16>(n);
             LiesFormel();
             Liesmass();
         }
@@ -426,30 +528,26 @@ void Bilanzo::LiesZeit() {
 }
 
 void Bilanzo::LiesTitel() {
-    if (Spalte.isEmpty()) {
-        ZeilenTitel.clear();
-        if (!TitelGewählt) TC.AddItem(QString());
-    } else if (Spalte != ZeilenTitel) {
-        ZeilenTitel = Spalte;
-        if (!TitelGewählt) TC.AddItem(Spalte);
+    ZeilenTitel = Spalte;
+    // The list holds each title once, in the order of its first row.
+    if (!TitelGewählt && !gelisteteTitel_.contains(Spalte)) {
+        gelisteteTitel_.insert(Spalte);
+        TC.AddItem(Spalte);
     }
     LiesSpalte();
 }
 
 void Bilanzo::LiesFormel() {
-    const qsizetype a = Spalte.indexOf(QLatin1Char(',')) + 1;   // 1-based, 0 when none
-    if (a != 3 && a != 4) MeldeZeileSpalte(false, QStringLiteral("Paragraf-Komma?"));
-    // A field without a line number 0 to 27 before its comma cannot be placed:
-    // its value and unit are read past and not stored.
-    paragrafGültig_ = false;
-    if (a >= 3) {
-        const auto n = fStrikteZahl(Spalte.mid(1, a - 2));
-        if (n && *n >= 0 && *n <= LetzteZeile && *n == std::floor(*n)) {
-            ParagrafNr = static_cast<qint16>(*n);
-            paragrafGültig_ = true;
-        }
+    // The line is the field's place in the row (ParagrafNr, set by the pass). A label
+    // that names another line, or none that can be read, changes nothing of that; the
+    // pass counts such fields. A field without any label gets the one of its place.
+    if (!Spalte.isEmpty() && fKopfnummer(Spalte) != ParagrafNr) {
+        if (Übersicht.OhneNummer == 0)
+            Übersicht.ErstesOhneNummer = fZeileSpalte() + QStringLiteral(": [") + Spalte + QLatin1Char(']');
+        ++Übersicht.OhneNummer;
+        if (!Spalte.startsWith(u'§')) Spalte = fMitKopf(Spalte, ParagrafNr);
     }
-    if (paragrafGültig_) {
+    if (!Spalte.isEmpty()) {
         QString& erster = Formeltexte[static_cast<std::size_t>(ParagrafNr)];
         if (erster.isEmpty()) {
             erster = Spalte;
@@ -472,6 +570,7 @@ void Bilanzo::LiesFormel() {
 void Bilanzo::Liesmass() {
     const int r = ZeilenIndex, n = ParagrafNr;
     const bool vektor = Spalte.contains(u'¦');
+    std::array<bool, KomponentenAnzahl> mitWert{};
     // A value beyond the range of numbers (9e999) comes from a damaged line: it is
     // neither stored nor classed, and the pass counts it.
     const auto nimm = [&](qint16 k) {
@@ -482,34 +581,31 @@ void Bilanzo::Liesmass() {
             SubSpalte.clear();
         }
         Masswerte(r, n, k) = SubSpalte;
+        mitWert[static_cast<std::size_t>(k)] = !SubSpalte.isEmpty();
         if (!SubSpalte.isEmpty()) Klassiere(k);
     };
-    if (paragrafGültig_) {
-        if (!vektor) {
-            nimm(0);
-        } else {
-            TL[1]->SetVisible(true);
-            TL[2]->SetVisible(true);
-            TL[3]->SetVisible(true);
-            for (qint16 k = 0; k < 4; ++k) {
-                LiesSubSpalte();
-                nimm(k);
-            }
+    if (!vektor) {
+        nimm(0);
+    } else {
+        TL[1]->SetVisible(true);
+        TL[2]->SetVisible(true);
+        TL[3]->SetVisible(true);
+        for (qint16 k = 0; k < 4; ++k) {
+            LiesSubSpalte();
+            nimm(k);
         }
     }
     LiesSpalte();
+    // The row's unit belongs to the values it gives: a row without a value for a cell
+    // (an unused line, a line skipped by its condition) leaves that cell's unit alone.
     const QString einheit = Spalte.isEmpty() ? QStringLiteral("¬") : Spalte;
-    if (paragrafGültig_) {
-        ZellEinheiten[static_cast<std::size_t>(n)] = einheit;
-        ET[4 * n]->SetText(einheit);
-        if (vektor) {
-            ZellEinheiten[static_cast<std::size_t>(n + 28)] = einheit;
-            ZellEinheiten[static_cast<std::size_t>(n + 56)] = einheit;
-            ET[4 * n + 1]->SetText(einheit);
-            ET[4 * n + 2]->SetText(einheit);
-            ZellEinheiten[static_cast<std::size_t>(n + 84)] = QStringLiteral("rad");
-            ET[4 * n + 3]->SetText(QStringLiteral("rad"));
-        }
+    for (int k = 0; k < KomponentenAnzahl; ++k) {
+        if (!mitWert[static_cast<std::size_t>(k)]) continue;
+        const QString& e = k == 3 ? QStringLiteral("rad") : einheit;
+        ZellEinheiten[static_cast<std::size_t>(n + 28 * k)] = e;
+        ET[4 * n + k]->SetText(e);
+        QStringList& gesehen = Übersicht.Einheiten[static_cast<std::size_t>(4 * n + k)];
+        if (!gesehen.contains(e)) gesehen << e;
     }
     LiesSpalte();
 }
@@ -540,7 +636,7 @@ int Bilanzo::fZellVorsatzPosition(int c) const {
 void Bilanzo::Anzeigen_Click() {
     const QString ordner = fPfad(Programmordner, QStringLiteral("Auszüge"));
     QDir().mkpath(ordner);
-    const QString name = fAuszugsDateiname(TC.Text());
+    const QString name = fAuszugsDateiFür(ordner, TC.Text());
     if (name.isEmpty()) return;   // a title without letters gives no file name
 
     QStringList zeilen{TC.Text()};
@@ -564,9 +660,12 @@ void Bilanzo::Anzeigen_Click() {
 
     for (int r = 0; r < ZeilenIndex && r < MaxZeilen; ++r) {
         QString z = Zeitpunkte[static_cast<std::size_t>(r)] + QLatin1Char(';');
+        // One field per visible cell, empty where the row has no value, so that every
+        // value stands under its own header.
         for (int c : sichtbar) {
             const QString& w = Masswerte(r, c / 4, c % 4);
-            if (!w.isEmpty()) z += fSkaliert(w, fZellVorsatzPosition(c)) + QLatin1Char(';');
+            if (!w.isEmpty()) z += fAuszugswert(w, fZellVorsatzPosition(c));
+            z += QLatin1Char(';');
         }
         zeilen.append(z);
     }

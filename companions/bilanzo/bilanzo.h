@@ -6,6 +6,7 @@
 #include "platform/groessen.h"
 #include "platform/steuerelemente.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -97,8 +98,11 @@ public:
         long long ZeilenÜberzählig = 0;   // rows of the title beyond the stored ones
         long long Ersetzt = 0;            // formula texts that differ from the first of their line
         QString ErstesErsetzt;
+        long long OhneNummer = 0;         // formula fields whose label does not name their place
+        QString ErstesOhneNummer;
         long long Beschädigt = 0;         // value parts that are no finite number
         QString ErstesBeschädigt;
+        std::array<QStringList, AnzahlZellen> Einheiten;   // the units each cell met, in order
     } Übersicht;
 
     // --- per-title tables ---
@@ -126,8 +130,8 @@ private:
 
     Dienste& dienste_;
     std::vector<QString> masswerte_;
-    bool paragrafGültig_ = true;   // the formula field being read names a line 0 to 27
     bool vorsatzSperre_ = false;   // the program itself resets the prefix lists
+    QSet<QString> gelisteteTitel_;  // the titles in the title list
 };
 
 }  // namespace velkor

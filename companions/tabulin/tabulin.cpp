@@ -82,7 +82,9 @@ void Tabulin::Combo_Click() {
     AusgabePfad = fPfad(Modellordner(), AusgabeName);
     TabellenPfad = fPfad(Modellordner(), QStringLiteral("ModellTabelle.csv"));
 
-    const auto eingabe = LiesTextdatei(EingabePfad);
+    // Each model file in its own encoding (the main program accepts UTF-8 ones too);
+    // the results are written in the programs' one, Windows-1252.
+    const auto eingabe = LiesDefinitionstext(EingabePfad);
     if (!eingabe) {
         Label1.SetCaption(QStringLiteral("Die Datei '") + f + QStringLiteral("' kann nicht gelesen werden."));
         return;
@@ -90,14 +92,12 @@ void Tabulin::Combo_Click() {
     // The file's letter gives the first digit of the numbers (A 1 to I 9).
     const int d = f.size() > 1 ? static_cast<int>(QStringLiteral("ABCDEFGHI").indexOf(fGrossZeichen(f.at(1)))) + 1 : 0;
     int n = 0;
-    bool stop = false;
     QStringList ausgabe;
     QStringList tabelle;   // one text per model, the lines before the first model as a first row
+    QStringList mitSemikolon;   // the models whose rows had a ";" replaced
 
     for (const QString& zeile : *eingabe) {
-        if (stop) break;
         QString L = fOhneRandBlanks(zeile);
-        if (L.contains(QLatin1Char(';'))) stop = true;
 
         const qsizetype doppelpunkt = L.indexOf(QLatin1Char(':'));
         if (doppelpunkt >= 0 && doppelpunkt < 5) {
@@ -139,7 +139,11 @@ void Tabulin::Combo_Click() {
 
         ausgabe.append(L);
 
-        if (!entfernen && !stop) {
+        if (!entfernen) {
+            // A ";" of the line would split its field: it is written as the results
+            // log writes it, and the model is named in the result text.
+            const bool semikolon = L.contains(QLatin1Char(';'));
+            L.replace(QLatin1Char(';'), QStringLiteral("¸"));
             if (L.startsWith(Kopfmarke)) {
                 const qsizetype k = L.indexOf(QLatin1Char(')'));
                 if (k >= 0) L.insert(k + 1, QStringLiteral("#;"));
@@ -149,12 +153,20 @@ void Tabulin::Combo_Click() {
                 if (tabelle.isEmpty()) tabelle.append(QString());
                 tabelle.last() += L + QLatin1Char(';');
             }
+            if (semikolon) {
+                // The model by its numbered head, or the lines before the first model.
+                const QString& reihe = tabelle.last();
+                const QString modell = reihe.startsWith(Kopfmarke)
+                                           ? reihe.mid(Kopfmarke.size()).remove(QStringLiteral("#;")).section(QLatin1Char(';'), 0, 0)
+                                           : QStringLiteral("vor dem ersten Modell");
+                if (!mitSemikolon.contains(modell)) mitSemikolon.append(modell);
+            }
         }
     }
 
     // Both results are written before either is put in place: a failed run leaves
     // both files as they were, so that running it again appends the models once.
-    const bool mitTabelle = !entfernen && !stop;
+    const bool mitTabelle = !entfernen;
     std::vector<Anhang> anhänge{{AusgabePfad, ausgabe}};
     if (mitTabelle) anhänge.push_back({TabellenPfad, tabelle.isEmpty() ? QStringList{QString()} : tabelle});
     const std::optional<QString> fehlgeschlagen = HängeGemeinsamAn(anhänge);
@@ -169,7 +181,9 @@ void Tabulin::Combo_Click() {
         text += f + QStringLiteral("' sind der Datei im Pfad '") + QStringLiteral("\\Definitionen\\Modelle\\") +
                 AusgabeName + QStringLiteral("' angefügt.") + QStringLiteral("\r\n\r\n");
         if (mitTabelle) text += QStringLiteral("Die Datei 'ModellTabelle.csv' ist um die nummerierten Modelle erweitert.");
-        if (stop) text += QStringLiteral(" Das Semikolon in der letzten Zeile führte zum ABBRUCH!");
+        if (mitTabelle && !mitSemikolon.isEmpty())
+            text += QStringLiteral(" In der Tabelle steht ein Semikolon als '¸' in: ") +
+                    mitSemikolon.join(QStringLiteral(", ")) + QLatin1Char('.');
         Label1.SetCaption(text);
     }
 

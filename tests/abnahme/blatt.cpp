@@ -19,6 +19,8 @@ Blattlauf fBlatt(const QStringList& zeilen, const QStringList& optionen) {
         const QStringList f = z.split('\t');
         if (f.value(0) == QLatin1String("Meldung")) {
             lauf.meldungen << z.mid(8);
+        } else if (f.value(0) == QLatin1String("Summe") && f.size() == 2) {
+            lauf.summen << f[1];
         } else if (f.value(0) == QLatin1String("Liste") && f.size() >= 3) {
             lauf.listen[f[1]] = f[2].split('|');
         } else if (f.value(0).startsWith(QChar(0xA7)) && f.size() == 7) {

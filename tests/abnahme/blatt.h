@@ -12,6 +12,7 @@ struct Blattlauf {
     QStringList meldungen;            // texts of the message boxes, in order
     QMap<int, Zeilensatz> zeilen;     // records by line number
     QMap<QString, QStringList> listen;   // grid lists by code (--raster)
+    QStringList summen;               // booked totals (--summe), in order
     int exitcode = -1;
 };
 

@@ -108,15 +108,66 @@ TEST_F(TabulinTest, RemovingNumbersLeavesBareHeads) {
     EXPECT_EQ(t.Check[1]->Value(), 0);
 }
 
-TEST_F(TabulinTest, SemicolonStopsTheRunWithoutTable) {
-    Datei(Quelle, {"", "[__Eins", "§0) a = 1", "§1) b = 2", "§2) c = 3;4", "§3) d = 4", "]§: Eins"});
+// A ";" in a model (a title saved by an older program, a formula) no longer ends the
+// run: every later model is numbered, the table gets every row with "¸" in place of
+// the ";", and the result text names the models concerned.
+TEST_F(TabulinTest, SemicolonIsReportedAndTheRunGoesOn) {
+    Datei(Quelle, {"Vorspann; alt", "", "[__Eins; Teil", "§0) a = 1", "§2) c = 3;4", "]§: Eins; Teil", "",
+                   "[__Zwei", "§1) b = 2", "]§: Zwei"});
     t.Form_Load();
     t.Check[0]->SetValue(1);
     Wähle(Quelle);
     EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")),
-              (QStringList{"", "[__2.001)Eins", "§00) a = 1", "§01) b = 2", "§02) c = 3;4"}));
-    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("ModellTabelle.csv"))));
-    EXPECT_TRUE(t.Label1.Caption().endsWith(QStringLiteral("angefügt.\r\n\r\n Das Semikolon in der letzten Zeile führte zum ABBRUCH!")));
+              (QStringList{"Vorspann; alt", "", "[__2.001)Eins; Teil", "§00) a = 1", "§02) c = 3;4",
+                           "]§: Eins; Teil", "", "[__2.002)Zwei", "§01) b = 2", "]§: Zwei"}));
+    EXPECT_EQ(Inhalt(QStringLiteral("ModellTabelle.csv")),
+              (QStringList{"Vorspann¸ alt;;", "[__2.001)#;Eins¸ Teil;§00) a = 1;§02) c = 3¸4;]§: Eins¸ Teil;;",
+                           "[__2.002)#;Zwei;§01) b = 2;]§: Zwei;"}));
+    EXPECT_TRUE(t.Label1.Caption().endsWith(
+        QStringLiteral("um die nummerierten Modelle erweitert. In der Tabelle steht ein Semikolon als '¸' in: "
+                       "vor dem ersten Modell, 2.001)Eins¸ Teil.")))
+        << t.Label1.Caption().toStdString();
+
+    // Removing numbers writes no table: the lines are copied as they are.
+    t.Check[1]->SetValue(1);
+    Wähle(Quelle);
+    EXPECT_EQ(Inhalt(QStringLiteral("UnnummerierteModelle.txt")).size(), 10);
+    EXPECT_FALSE(t.Label1.Caption().contains(QStringLiteral("Semikolon")));
+}
+
+// Each model file is read in its own encoding and the results are written in one:
+// a file saved in UTF-8 gets its labels renumbered and its umlauts kept, and the
+// collected file of an ANSI and a UTF-8 source reads as one text.
+TEST_F(TabulinTest, EachSourceInItsOwnEncoding) {
+    const QStringList modell{"", "[__Länge messen./2026_12_14.", "§3, Länge = 2 m", "]§: Länge messen./2026_12_14."};
+    const auto schreibe = [this](const QString& name, const QByteArray& bytes) {
+        QFile f(Pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray text = modell.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    schreibe(QStringLiteral("6B Utf8.txt"), text);
+    schreibe(QStringLiteral("6C Bom.txt"), "\xEF\xBB\xBF" + text);
+    schreibe(QStringLiteral("6D Ansi.txt"), fAlsAnsi(modell.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    t.Form_Load();
+    for (const char* name : {"6B Utf8.txt", "6C Bom.txt", "6D Ansi.txt"}) {
+        t.Check[0]->SetValue(1);
+        Wähle(QString::fromUtf8(name));
+    }
+
+    QStringList erwartet;
+    for (const char d : {'2', '3', '4'})
+        erwartet << "" << QStringLiteral("[__%1.001)Länge messen./2026_12_14.").arg(d) << "§03) Länge = 2 m"
+                 << "]§: Länge messen./2026_12_14.";
+    const auto bytes = LiesDateiBytes(Pfad(QStringLiteral("NummerierteModelle.txt")));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(fKodierungVon(*bytes), Kodierung::Ansi);
+    EXPECT_EQ(fZeilenAus(*bytes), erwartet);
+    EXPECT_EQ(LiesDefinitionstext(Pfad(QStringLiteral("NummerierteModelle.txt"))), erwartet);
+    const QStringList tabelle = Inhalt(QStringLiteral("ModellTabelle.csv"));
+    ASSERT_EQ(tabelle.size(), 6);
+    EXPECT_EQ(tabelle[1], QStringLiteral("[__2.001)#;Länge messen./2026_12_14.;§03) Länge = 2 m;"
+                                         "]§: Länge messen./2026_12_14.;"));
 }
 
 // The date rows' labels load by their letter: only numbered labels get two digits.

@@ -1,4 +1,5 @@
 #include "tools/blattlauf.h"
+#include "catalogue/positionscode.h"
 #include "testhilfe/skriptdienste.h"
 #include "window/velka.h"
 #ifdef VELKOR_ZAHLENANALYSE
@@ -39,9 +40,76 @@ QString fOhnePolsterblank(const QString& text) {
     return text.endsWith(QLatin1Char(' ')) ? text.chopped(1) : text;
 }
 
+// Walks the newest model of list 6A whose head title begins with titel, item by item
+// from its head to its end line, as the arrow keys would; the date rows the model
+// filled are then confirmed with Enter, as its messages ask. False when list 6A
+// holds no such model.
+bool LadeModell(Velka& v, const QString& titel) {
+    const int index = fnCombo(v.kern, QStringLiteral("6A"));
+    if (index < 0) return false;
+    Kombifeld& liste = *v.Combo[static_cast<std::size_t>(index)];
+    int kopf = -1;
+    for (int i = 0; i < liste.ListCount(); ++i) {
+        const QString e = liste.List(i);
+        const qsizetype p = e.indexOf(QStringLiteral("[__"));
+        if (p >= 1 && p <= 4 && e.mid(p + 3).startsWith(titel)) kopf = i;
+    }
+    if (kopf < 0) return false;
+    const QString datumA = v.TextboxDatum_a.Text();
+    const QString datumB = v.TextboxDatum_b.Text();
+    for (int i = kopf; i < liste.ListCount(); ++i) {
+        liste.SetListIndex(i);
+        if (liste.List(i).startsWith(QStringLiteral("]§:"))) break;
+    }
+    if (v.TextboxDatum_a.Text() != datumA) v.TextboxDatum_a.LöseKeyDownAus(TasteEnter, 0);
+    if (v.TextboxDatum_b.Text() != datumB) v.TextboxDatum_b.LöseKeyDownAus(TasteEnter, 0);
+    return true;
+}
+
+// Carries out one step of a journey; false (with a record saying why) when it cannot.
+bool FühreAktionAus(Velka& v, SkriptDienste& dienste, const Blattaktion& a,
+                    const std::function<void(const QString&)>& ausgabe) {
+    using Art = Blattaktion::Art;
+    switch (a.art) {
+    case Art::Titel:
+        v.TextboxNotiz.SetText(a.text);
+        v.TextboxNotiz.LöseKeyDownAus(TasteEnter, 0);
+        break;
+    case Art::Weiter: dienste.Uhr = dienste.Uhr.addSecs(a.zahl); break;
+    case Art::Start: v.TasteStart.LöseClickAus(); break;
+    case Art::Stop: v.TasteStop.LöseClickAus(); break;
+    case Art::Buchen:
+        // The project's item of today's total chooses the project, then the booking button.
+        v.ComboProjektZeitstempel.SetListIndex(a.zahl * 6);
+        v.TasteZeitstempel.LöseClickAus();
+        break;
+    case Art::Summe:
+        v.ComboProjektZeitstempel.SetListIndex(a.zahl);
+        ausgabe(QStringLiteral("Summe\t") + v.Combo[Suchzeilenfeld]->Text());
+        break;
+    case Art::Bewahren: v.TasteNotiereModell.LöseClickAus(); break;
+    case Art::Laden:
+        if (!LadeModell(v, a.text)) {
+            ausgabe(QStringLiteral("Fehler\tkein Modell '") + a.text + QStringLiteral("' in der Liste 6A"));
+            return false;
+        }
+        break;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString& fehler) {
+    using Art = Blattaktion::Art;
+    // A whole number from von to bis, or false with a reason.
+    const auto zahl = [&fehler](const QString& option, const QString& wert, int von, int bis, int& ergebnis) {
+        bool ok = false;
+        ergebnis = wert.toInt(&ok);
+        if (ok && ergebnis >= von && ergebnis <= bis) return true;
+        fehler = option + QStringLiteral(" erwartet eine Zahl von %1 bis %2: ").arg(von).arg(bis) + wert;
+        return false;
+    };
     for (int i = 0; i < argumente.size(); ++i) {
         const QString& a = argumente[i];
         if (a == QLatin1String("--basis")) {
@@ -52,19 +120,51 @@ bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString&
             o.raster = true;
         } else if (a == QLatin1String("--berechnen")) {
             o.berechnen = true;
-        } else if (a == QLatin1String("--notiz") || a == QLatin1String("--stellen") ||
-                   a == QLatin1String("--ordner") || a == QLatin1String("--einheit")) {
+        } else if (a == QLatin1String("--start")) {
+            o.aktionen.append({Art::Start, {}, 0});
+        } else if (a == QLatin1String("--stop")) {
+            o.aktionen.append({Art::Stop, {}, 0});
+        } else if (a == QLatin1String("--bewahren")) {
+            o.aktionen.append({Art::Bewahren, {}, 0});
+        } else if (QStringList{"--notiz", "--stellen", "--ordner", "--einheit", "--uhr", "--weiter", "--titel",
+                               "--buchen", "--summe", "--laden"}
+                       .contains(a)) {
             if (i + 1 >= argumente.size()) {
                 fehler = a + QStringLiteral(" braucht einen Wert");
                 return false;
             }
             const QString wert = argumente[++i];
+            int n = 0;
             if (a == QLatin1String("--notiz")) {
                 o.notiz = wert;
             } else if (a == QLatin1String("--stellen")) {
                 o.stellen = wert;
             } else if (a == QLatin1String("--ordner")) {
                 o.ordner = wert;
+            } else if (a == QLatin1String("--uhr")) {
+                o.uhr = QDateTime::fromString(wert, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+                if (!o.uhr.isValid()) {
+                    fehler = QStringLiteral("--uhr erwartet TT.MM.JJJJ hh:mm:ss: ") + wert;
+                    return false;
+                }
+            } else if (a == QLatin1String("--weiter")) {
+                // Up to ten years in seconds: enough for any journey.
+                if (!zahl(a, wert, 0, 315360000, n)) return false;
+                o.aktionen.append({Art::Weiter, {}, n});
+            } else if (a == QLatin1String("--titel")) {
+                o.aktionen.append({Art::Titel, wert, 0});
+            } else if (a == QLatin1String("--buchen")) {
+                if (!zahl(a, wert, 0, 9, n)) return false;
+                o.aktionen.append({Art::Buchen, {}, n});
+            } else if (a == QLatin1String("--summe")) {
+                if (!zahl(a, wert, 0, 59, n)) return false;
+                o.aktionen.append({Art::Summe, {}, n});
+            } else if (a == QLatin1String("--laden")) {
+                if (wert.trimmed().isEmpty()) {
+                    fehler = QStringLiteral("--laden braucht einen Modelltitel");
+                    return false;
+                }
+                o.aktionen.append({Art::Laden, wert, 0});
             } else {
                 const qsizetype gleich = wert.indexOf(QLatin1Char('='));
                 bool ok = false;
@@ -109,6 +209,7 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
     }
 
     BlattDienste dienste(ausgabe);
+    if (o.uhr.isValid()) dienste.Uhr = o.uhr;
     Velka velka(dienste, QDir(ordner).absolutePath(),
                 Ausgabe{o.basis ? Edition::Basis : Edition::Voll,
                         o.kompakt ? Layout::Kompakt : Layout::Normal});
@@ -129,6 +230,8 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
         velka.TextboxFormel[i]->SetText(zeilen[i]);
         velka.TextboxFormel[i]->LöseKeyDownAus(TasteEnter, 0);
     }
+    for (const Blattaktion& a : o.aktionen)
+        if (!FühreAktionAus(velka, dienste, a, ausgabe)) return 4;
     if (o.berechnen) velka.Taste[0]->LöseClickAus();
     for (const auto& [zeile, einheit] : o.einheiten) {
         velka.TextboxResultat[zeile]->SetText(einheit);

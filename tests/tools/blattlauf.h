@@ -2,6 +2,7 @@
 // The headless sheet runner: starts the main window without a display in a
 // folder, types formula lines as a user would and prints what the sheet shows.
 #include "platform/steuerelemente.h"
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -9,6 +10,23 @@
 #include <functional>
 
 namespace velkor {
+
+// One step of a journey, carried out in the order given after the lines are typed.
+struct Blattaktion {
+    enum class Art {
+        Titel,      // the title typed into the title box and confirmed with Enter
+        Weiter,     // the clock moves on by zahl seconds
+        Start,      // "Istzeit in §a schreiben"
+        Stop,       // "Istzeit in §b schreiben"
+        Buchen,     // the span §a to §b booked for project zahl
+        Summe,      // item zahl of the booking list picked; its total is printed
+        Bewahren,   // "Modell bewahren": the sheet appended to model file 6A
+        Laden,      // the newest model of list 6A with the title text walked through
+    };
+    Art art;
+    QString text;
+    int zahl = 0;
+};
 
 struct Blattoptionen {
     QString ordner;        // "" = a fresh temporary folder, removed at the end
@@ -19,6 +37,8 @@ struct Blattoptionen {
     bool berechnen = false;   // after the lines: "&Modell berechnen", a run over the whole sheet
     QString notiz;            // typed into the title box and confirmed with Enter, before the lines
     QString stellen;          // typed into the digits box after the title, before the lines
+    QDateTime uhr;            // the clock at start-up; invalid = 14.12.2026 10:30:00
+    QList<Blattaktion> aktionen;   // after the lines, before the whole-sheet run
 };
 
 // Reads the command-line options; false and a reason on an unknown or incomplete one.

@@ -1,9 +1,12 @@
 // velkor-blatt: the headless sheet runner (test tooling).
 //   velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] [--notiz TITEL] [--stellen N]
-//                [--berechnen] [--einheit N=EINHEIT]... < zeilen
+//                [--berechnen] [--einheit N=EINHEIT]... [--uhr "TT.MM.JJJJ hh:mm:ss"]
+//                [--titel TITEL] [--weiter SEKUNDEN] [--start] [--stop] [--buchen P]
+//                [--summe N] [--bewahren] [--laden TITEL]... < zeilen
 // The title is typed into the title box and confirmed with Enter, then the digits into
 // their box; line i of the standard input (UTF-8) is typed into formula box i and
-// confirmed with Enter; --berechnen then calculates the whole sheet ("&Modell berechnen").
+// confirmed with Enter; then the steps --titel to --laden are carried out in the order
+// given; --berechnen then calculates the whole sheet ("&Modell berechnen").
 #include "tools/blattlauf.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -16,7 +19,9 @@ int main(int argc, char** argv) {
     if (!velkor::fLiesBlattoptionen(app.arguments().mid(1), optionen, fehler)) {
         std::fprintf(stderr, "velkor-blatt: %s\n", fehler.toUtf8().constData());
         std::fprintf(stderr, "Aufruf: velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] "
-                             "[--notiz TITEL] [--stellen N] [--berechnen] [--einheit N=EINHEIT]... < zeilen\n");
+                             "[--notiz TITEL] [--stellen N] [--berechnen] [--einheit N=EINHEIT]... [--uhr ZEIT] "
+                             "[--titel TITEL] [--weiter SEKUNDEN] [--start] [--stop] [--buchen P] [--summe N] "
+                             "[--bewahren] [--laden TITEL]... < zeilen\n");
         return 2;
     }
 

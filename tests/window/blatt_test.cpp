@@ -1,10 +1,13 @@
 // The headless sheet runner: options, record format, and the program over stdin.
 #include "tools/blattlauf.h"
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace velkor {
 namespace {
@@ -33,6 +36,38 @@ TEST(Blatt, Optionen) {
 
     const QStringList falsch[] = {{"--unbekannt"}, {"--ordner"}, {"--einheit"},
                                   {"--einheit", "28=m"}, {"--einheit", "km"}, {"--einheit", "x=m"}};
+    for (const QStringList& a : falsch) {
+        Blattoptionen leer;
+        EXPECT_FALSE(fLiesBlattoptionen(a, leer, fehler)) << a.join(' ').toStdString();
+        EXPECT_FALSE(fehler.isEmpty());
+    }
+}
+
+TEST(Blatt, OptionenDerReise) {
+    using Art = Blattaktion::Art;
+    Blattoptionen o;
+    QString fehler;
+    ASSERT_TRUE(fLiesBlattoptionen({"--uhr", "31.12.2026 23:59:30", "--start", "--weiter", "90", "--stop",
+                                    "--buchen", "3", "--summe", "59", "--titel", "Ein Titel", "--bewahren",
+                                    "--laden", "Ein"},
+                                   o, fehler))
+        << fehler.toStdString();
+    EXPECT_EQ(o.uhr, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30)));
+    const std::vector<std::tuple<Art, QString, int>> erwartet{
+        {Art::Start, "", 0},      {Art::Weiter, "", 90},         {Art::Stop, "", 0},
+        {Art::Buchen, "", 3},     {Art::Summe, "", 59},          {Art::Titel, "Ein Titel", 0},
+        {Art::Bewahren, "", 0},   {Art::Laden, "Ein", 0}};
+    ASSERT_EQ(o.aktionen.size(), static_cast<qsizetype>(erwartet.size()));
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const auto& [art, text, zahl] = erwartet[i];
+        EXPECT_EQ(o.aktionen[static_cast<qsizetype>(i)].art, art) << i;
+        EXPECT_EQ(o.aktionen[static_cast<qsizetype>(i)].text, text) << i;
+        EXPECT_EQ(o.aktionen[static_cast<qsizetype>(i)].zahl, zahl) << i;
+    }
+
+    const QStringList falsch[] = {{"--uhr", "32.12.2026 10:00:00"}, {"--uhr", "31.12.2026"}, {"--uhr"},
+                                  {"--weiter", "-5"},  {"--weiter", "1h"},   {"--buchen", "10"},
+                                  {"--summe", "60"},   {"--laden", " "},     {"--titel"}};
     for (const QStringList& a : falsch) {
         Blattoptionen leer;
         EXPECT_FALSE(fLiesBlattoptionen(a, leer, fehler)) << a.join(' ').toStdString();
@@ -109,6 +144,57 @@ TEST(Blatt, OrdnerWirdAngelegtUndBleibt) {
     const QString ordner = basis.filePath(QStringLiteral("neu/blatt"));
     fLauf({"--ordner", ordner}, {"1"});
     EXPECT_TRUE(QDir(ordner + QStringLiteral("/Definitionen/Aufmachung")).exists());
+}
+
+// Records of one kind ("Summe", "Fehler", "§n") from a run's output, without the kind.
+QStringList fSätze(const QStringList& ausgabe, const QString& art) {
+    QStringList sätze;
+    for (const QString& z : ausgabe)
+        if (z.startsWith(art + QLatin1Char('\t'))) sätze << z.mid(art.size() + 1);
+    return sätze;
+}
+
+// The clock set per run and moved on within a run: a booking on New Year's Eve counts
+// for that year and no longer on New Year's Day, and §b-§a is the time that passed.
+TEST(Blatt, UhrBuchungUndSummenÜberNeujahr) {
+    QTemporaryDir ordner;
+    const QStringList silvester = fLauf({"--ordner", ordner.path(), "--uhr", "31.12.2026 08:00:00", "--start",
+                                         "--weiter", "5400", "--stop", "--buchen", "2", "--summe", "15",
+                                         "--berechnen"},
+                                        {QStringLiteral("§0, Dauer = §b-§a")});
+    EXPECT_EQ(fSätze(silvester, "Summe"), QStringList{QStringLiteral("Dieses Jahr, Total (Projekt P2) = 1.5 h")});
+    EXPECT_EQ(fSätze(silvester, QStringLiteral("§0")).value(0).section('\t', 2, 3), QStringLiteral("5400\ts"));
+    QFile stempel(ordner.filePath(QStringLiteral("VELKOR_Zeitstempel.txt")));
+    ASSERT_TRUE(stempel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stempel.readAll(), QByteArray("2A 31.12.2026 08:00:00\r\n2B 31.12.2026 09:30:00\r\n"));
+
+    const QStringList neujahr =
+        fLauf({"--ordner", ordner.path(), "--uhr", "01.01.2027 09:00:00", "--summe", "15", "--summe", "17"}, {});
+    EXPECT_EQ(fSätze(neujahr, "Summe"), (QStringList{QStringLiteral("Dieses Jahr, Total (Projekt P2) = 0 h"),
+                                                     QStringLiteral("Gesamtzeit, Total (Projekt P2) = 1.5 h")}));
+}
+
+// The title typed last renumbers the labels of the lines typed before it, the model
+// saved then loads again in a later run, and a title without a model ends the run.
+TEST(Blatt, TitelZuletztBewahrenUndLaden) {
+    QTemporaryDir ordner;
+    const QStringList erster = fLauf({"--ordner", ordner.path(), "--titel", "Garten Modell", "--bewahren"},
+                                     {QStringLiteral("§7, Breite = 3 m"), QStringLiteral("§1, Fläche = §7*2 m")});
+    QStringList formeln;
+    for (const QString& satz : fSätze(erster, QStringLiteral("§0")) + fSätze(erster, QStringLiteral("§1")))
+        formeln << satz.section('\t', 0, 0);
+    EXPECT_EQ(formeln, (QStringList{QStringLiteral("§0, Breite = 3 m"), QStringLiteral("§1, Fläche = §0×2 m")}))
+        << formeln.join('|').toStdString();
+
+    int rc = -1;
+    const QStringList zweiter =
+        fLauf({"--ordner", ordner.path(), "--laden", "Garten", "--berechnen"}, {}, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(fSätze(zweiter, QStringLiteral("§1")).value(0).section('\t', 2, 3), QStringLiteral("6\tm^2"));
+
+    const QStringList ohne = fLauf({"--ordner", ordner.path(), "--laden", "Werkstatt"}, {}, &rc);
+    EXPECT_EQ(rc, 4);
+    EXPECT_EQ(fSätze(ohne, "Fehler"), QStringList{QStringLiteral("kein Modell 'Werkstatt' in der Liste 6A")});
 }
 
 TEST(Blatt, ProgrammLiestUtf8UndCrLf) {

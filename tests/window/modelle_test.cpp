@@ -25,6 +25,23 @@ protected:
         dienste.Meldungen.clear();
         velka->TasteNotiereModell.LöseClickAus();
     }
+    // Walks the model with this head in list 6A item by item, as the arrow keys do,
+    // and confirms the date rows.
+    void Lade(const QString& kopf) {
+        Kombifeld& liste = *velka->Combo[fnCombo(velka->kern, u("6A"))];
+        const int von = static_cast<int>(liste.Items().indexOf(kopf));
+        ASSERT_GE(von, 0) << kopf.toStdString();
+        for (int i = von; i < liste.ListCount(); ++i) {
+            liste.SetListIndex(i);
+            if (liste.List(i).startsWith(u("]§:"))) break;
+        }
+        velka->TextboxDatum_a.LöseKeyDownAus(TasteEnter, 0);
+        velka->TextboxDatum_b.LöseKeyDownAus(TasteEnter, 0);
+    }
+    void Datum(Textfeld& box, const QString& text) {
+        box.SetText(text);
+        box.LöseKeyDownAus(TasteEnter, 0);
+    }
 };
 
 TEST_F(ModellTest, TitelBrauchtMehrAlsSechsZeichen) {
@@ -156,6 +173,64 @@ TEST_F(ModellTest, BewahrenSchreibtIn6ADieKodierungDerDatei) {
             << utf8;
         EXPECT_TRUE(dienste.Meldungen.value(0).contains(u("No. 2 in Datei"))) << dienste.Meldungen.value(0).toStdString();
     }
+}
+
+// A loaded model's dates go with it when it is saved again: loaded once more, it
+// computes its span from them and not from whatever the date rows hold by then.
+TEST_F(ModellTest, GeladenesModellBehältSeineDaten) {
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    ASSERT_TRUE(SchreibeTextdatei(Pfad6A(), {u(""), u("[__Projektdauer."), u("§a) Beginn = \"01.01.2024\""),
+                                             u("§b, Ende = 03.01.2024 12:00"), u("§00) Dauer = §b-§a"),
+                                             u("]§: Projektdauer.")}));
+    Starte();
+    Lade(u("1[__Projektdauer."));
+    velka->Taste[0]->LöseClickAus();
+    ASSERT_EQ(velka->kern.zeilen.ZeilenMasszahl[0][0], u("216000"));
+    Titel(u("Projektdauer Kopie"));
+    Bewahre();
+    EXPECT_EQ(Inhalt6A().mid(6), (QStringList{u(""), u("[__Projektdauer Kopie./2026_12_14."),
+                                              u("§a) Beginn = 01.01.2024 00:00:00"),
+                                              u("§b) Ende = 03.01.2024 12:00:00"), u("§00) Dauer = §b-§a"),
+                                              u("]§: Projektdauer Kopie./2026_12_14.")}))
+        << Inhalt6A().join('\n').toStdString();
+
+    Datum(velka->TextboxDatum_a, u("05.05.2025"));
+    Datum(velka->TextboxDatum_b, u("06.05.2025"));
+    Lade(u("2[__Projektdauer Kopie./2026_12_14."));
+    velka->Taste[0]->LöseClickAus();
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[0][0], u("216000"));
+}
+
+// A sheet typed by hand keeps the dates its formulas refer to, under the titles a
+// loaded model would give them; a sheet without such references keeps none.
+TEST_F(ModellTest, DatumszeilenNurMitBezug) {
+    const struct {
+        const char* formel;
+        QStringList datumszeilen;
+    } fälle[] = {{"§0, t = §b-§a", {u("§a) Beginn = 14.12.2026 10:30:00"), u("§b) Ende = 14.12.2026 10:30:00")}},
+                 {"§0, t = §b*2", {u("§b) Ende = 14.12.2026 10:30:00")}},
+                 {"§0, t = 5 s", {}}};
+    for (const auto& f : fälle) {
+        QFile::remove(Pfad6A());
+        Starte();
+        Tippe(0, u(f.formel));
+        Titel(u("Zeitmodell"));
+        Bewahre();
+        const QStringList inhalt = Inhalt6A();
+        ASSERT_GE(inhalt.size(), 4) << f.formel;
+        EXPECT_EQ(inhalt.mid(2, inhalt.size() - 4), f.datumszeilen) << f.formel;
+    }
+}
+
+// A ";" in the title is saved as the results log writes it: a model table takes ";"
+// as its field separator.
+TEST_F(ModellTest, SemikolonImTitelWieImProtokoll) {
+    Starte();
+    Tippe(0, u("§0, a = 1"));
+    Titel(u("Versuch; zweiter Teil"));
+    Bewahre();
+    EXPECT_EQ(Inhalt6A(), (QStringList{u(""), u("[__Versuch¸ zweiter Teil./2026_12_14."), u("§00) a = 1"),
+                                       u("]§: Versuch¸ zweiter Teil./2026_12_14.")}));
 }
 
 TEST_F(ModellTest, ModellnummernImListentext) {

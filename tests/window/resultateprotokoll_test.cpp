@@ -72,6 +72,20 @@ TEST_F(Resultateprotokoll, FelderDerZeilen) {
     EXPECT_EQ(f[86], QString());
 }
 
+TEST_F(Resultateprotokoll, GeleerteZeileOhneAltenWert) {
+    Starte();
+    Titel(QStringLiteral("Fläche im Garten"));
+    Tippe(0, QStringLiteral("§0, a = 2 m"));
+    Tippe(1, QStringLiteral("§1, F = 3 m*§0"));
+    Tippe(2, QStringLiteral("§2, v = (1 m+!1 m)"));
+    Berechne();
+    ASSERT_EQ(LetzteFelder().mid(6, 2), (QStringList{"6", "m^2"}));
+    Tippe(1, QStringLiteral("  "));
+    Tippe(2, QString());
+    Berechne();
+    EXPECT_EQ(LetzteFelder().mid(2, 9), (QStringList{"§0, a = 2 m", "2", "m", "", "", "", "", "", ""}));
+}
+
 TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
     Velka& v = Starte();
     const struct {
@@ -83,6 +97,9 @@ TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
                  // Significant digits: picofarads are not rounded away.
                  {{"1E-12", "2E-12", "2.23606797749979E-12", "1.107148718"},
                   "1E-12¦2E-12¦2.23606797749979E-12¦1.107148718"}};
+    // The components stand for the values of line 5's formula, which the log
+    // writes them with.
+    Tippe(5, QStringLiteral("§5, v = (1 m+!1 m)"));
     for (const auto& f : fälle) {
         for (int c = 0; c < 4; ++c) v.kern.zeilen.ZeilenMasszahl[5][c] = QString::fromUtf8(f.xyrw[c]);
         v.kern.zeilen.ZeilenEinheit[5][0] = QStringLiteral("m");
