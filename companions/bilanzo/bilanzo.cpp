@@ -83,10 +83,13 @@ QString fMitKopf(const QString& formel, int n) {
 // A log line as the main program meant it. An editor that merged two machines' logs may
 // have saved them in UTF-8: a line whose bytes the text-file module takes for UTF-8 (as
 // it takes definition files) is read so. Line by line, so that a pass keeps its small
-// memory and a file merged of both encodings reads too; a line of plain ASCII reads the
-// same either way.
+// memory and a file merged of both encodings reads too.
 QString fProtokollzeile(const QString& ansi) {
-    if (std::all_of(ansi.cbegin(), ansi.cend(), [](QChar c) { return c.unicode() < 0x80; })) return ansi;
+    // Every character beyond ASCII in UTF-8 begins with a byte 0xC2 to 0xF4 (the mark
+    // too): a line without one is no UTF-8 beyond ASCII, and asking costs a pass half
+    // its time on a long log.
+    if (std::none_of(ansi.cbegin(), ansi.cend(), [](QChar c) { return c.unicode() >= 0xC2 && c.unicode() <= 0xF4; }))
+        return ansi;
     QByteArray bytes = fAlsAnsi(ansi);   // the line's own bytes: Windows-1252 reads every byte back
     if (fKodierungVon(bytes) == Kodierung::Ansi) return ansi;
     if (bytes.startsWith(Utf8Marke)) bytes.remove(0, Utf8Marke.size());

@@ -551,7 +551,14 @@ TEST_F(BilanzoTest, EveryFormOfTheLogGivesTheSameExtract) {
         w.Anzeigen.LöseClickAus();
         const QByteArray auszug =
             LiesDateiBytes(fPfad(ordner.path(), QStringLiteral("Auszüge/") + fAuszugsDateiname(titel))).value_or("<fehlt>");
-        if (erwartet.isEmpty()) erwartet = auszug;
+        if (erwartet.isEmpty()) {
+            erwartet = auszug;
+            EXPECT_EQ(fZeilenAus(auszug).mid(5),
+                      (QStringList{"", "Rechenzeit;§0.x;§1.x;§2.x;§3.x;§3.y;§3.r;§3.w;", ";[W];[s];[A];[m];[m];[m];[rad];",
+                                   "14.12.2026 10:30:00;4700;7200;0.00045;3;4;5;0.927295218;",
+                                   "14.12.2026 10:30:00;5200;7200;0.00045;3;4;5;0.927295218;",
+                                   "14.12.2026 10:30:00;3900;7200;0.00045;3;4;5;0.927295218;"}));
+        }
         EXPECT_EQ(auszug, erwartet);
     }
 }
