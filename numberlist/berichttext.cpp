@@ -4,6 +4,7 @@
 #include "platform/zahltext.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velkor {
 
@@ -28,7 +29,14 @@ int fStellen(const Zahlenauswertung& v) {
     return static_cast<int>(std::clamp(d, 0.0, 15.0));
 }
 
-double fRund4(float x) { return fRundeGerade(static_cast<double>(x), 4); }
+double fRund4(double x) { return fRundeGerade(x, 4); }
+
+bool fEinfachGleich(double a, double b) {
+    const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+    // Beyond the single range only equal values are equal.
+    if (!std::isfinite(fa) || !std::isfinite(fb)) return a == b;
+    return fa == fb;
+}
 
 int fSeite(int anzahl) {
     if (anzahl < 1) return 0;
@@ -39,7 +47,15 @@ int fSeite(int anzahl) {
 // A value that left the number range shows as such, not as a number.
 const QString Überlauf = QStringLiteral("Überlauf");
 
-QString fEinfach(float Zahl) { return std::isfinite(Zahl) ? fEinzelText(static_cast<double>(Zahl)) : Überlauf; }
+QString fEinfach(double Zahl) {
+    if (!std::isfinite(Zahl)) return Überlauf;
+    const double betrag = std::fabs(Zahl);
+    if (Zahl == 0 || (betrag >= std::numeric_limits<float>::min() && betrag <= std::numeric_limits<float>::max()))
+        return fEinzelText(Zahl);
+    // Beyond what the 7-digit text holds: the value rounded to 7 digits in the general
+    // text, which writes such magnitudes in the same exponent form.
+    return fZahlText(fZahl(QString::number(Zahl, 'g', 7)));
+}
 QString fDoppelt(double Zahl) { return std::isfinite(Zahl) ? fZahlText(Zahl) : Überlauf; }
 
 QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form, int* Breite) {
@@ -58,8 +74,8 @@ QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString&
         const double betrag = std::fabs(wert);
         const double e = fZahl(fZahlText(std::log(betrag) / std::log(10.0)));
         const double c = std::floor(e);
-        const float m = static_cast<float>(e - c);
-        QString t = fZahlText(fRundeGerade(std::pow(10.0, static_cast<double>(m)), D)) +
+        const double m = e - c;
+        QString t = fZahlText(fRundeGerade(std::pow(10.0, m), D)) +
                     QStringLiteral("e") + fZahlText(c);
         if (std::fabs(c) < D) t = fZahlText(fZahl(t));
         ergebnis = QStringLiteral(" ~ ") + V + t;
@@ -84,7 +100,7 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
 
 }  // namespace
 
-QString fZahlTextS(const Zahlenauswertung& v, float Zahl, const QString& Form, int* Breite) {
+QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
     if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
     return fZahlText(v, fEinfach(Zahl), Form, Breite);
 }
@@ -104,14 +120,14 @@ QString fÜberschrift(const QString& Text) {
            QString(Text.size(), QChar(0x00AF));
 }
 
-QString fPrimfaktorText(const Zahlenauswertung& v, float Zahl) {
+QString fPrimfaktorText(const Zahlenauswertung& v, double Zahl) {
     Rechenkern& k = v.kern;
-    if (Zahl == 1.0f) {
+    if (Zahl == 1.0) {
         // 1 has no prime factors at all.
         k.anzeige.Primfaktoren.clear();
         return QString();
     }
-    ZerlegeInPrimfaktoren(k, fZahlText(std::round(static_cast<double>(Zahl))));
+    ZerlegeInPrimfaktoren(k, fZahlText(std::round(Zahl)));
     if (k.anzeige.Primfaktoren == QLatin1String("Primzahl")) {
         k.anzeige.Primfaktoren = fEinfach(Zahl);
     } else if (k.anzeige.Primfaktoren == QLatin1String("1")) {

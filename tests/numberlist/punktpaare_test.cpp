@@ -53,8 +53,8 @@ TEST_F(ZahlenTest, AusgleichsgeradeAufEinerGeraden) {
     EXPECT_TRUE(t.startsWith(CRLF + QStringLiteral("AUSGLEICHSRECHNUNG. 4 Punkte, 8 Koordinaten (X1, Y1),, (X4, Y4)") + CRLF));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Gleichung der Ausgleichsgeraden"), QStringLiteral("y = 2·x + 1"))));
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Steigung = 2") + CRLF)) << t.toStdString();
-    // Single precision: the intercept and its root come out within rounding of 1 and -0.5.
-    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt ~ -0.5")));
+    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Y-Achsenabschnitt = 1") + CRLF));
+    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt = -0.5") + CRLF));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•X-Mittelwert = 1.5"), QStringLiteral("•Y-Mittelwert = 4"))));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Kovarianz ~ 3.3333"), QStringLiteral("•Korrelationskoeffizient = 1"))));
     const qsizetype fehler = t.indexOf(QStringLiteral("•Fehlerquadratsumme"));

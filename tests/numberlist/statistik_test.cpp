@@ -119,11 +119,17 @@ namespace velkor {
 namespace {
 
 TEST_F(ZahlenTest, ÜberlaufWirdGenanntNichtAlsZahlGezeigt) {
-    Werte({1e20f, 2e20f});
-    const QString t = fMittelwerteUndStreuung(Auswertung());
-    EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = Überlauf")));
-    EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª = Überlauf")));
-    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen ~ 2e40")));   // in double precision
+    // Beyond the single range the sums are numbers like any other.
+    Werte({1e20, 2e20});
+    QString t = fMittelwerteUndStreuung(Auswertung());
+    EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = 5E+40"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª ~ 1.5811e20")));
+    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = 2E+40")));
+    // Beyond the double range the product and its root are named.
+    Werte({1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38});
+    t = fMittelwerteUndStreuung(Auswertung());
+    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = Überlauf"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("•Geometrisch = Überlauf")));
 }
 
 }  // namespace
