@@ -44,7 +44,11 @@ int fSeite(int anzahl);
 // those two are padded with blanks to Breite (default 10), which grows to the text's
 // length + 1 and is written back.
 QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form = QString(), int* Breite = nullptr);
-// The same for a value through its plain text of 7 or of 15 significant digits.
+// The plain text a value's number text is made from: its text of 7 digits where that
+// is shown exactly, else its text of 15, so that the rounding to the digits of
+// TextboxStellen rounds the value once and not its rounded 7 digits again.
+QString fWertText(const Zahlenauswertung& v, double Zahl);
+// The same for a value through fWertText or through its plain text of 15 digits.
 QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
 QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
 

@@ -2,6 +2,7 @@
 #include "numberlist/berichtteile.h"
 #include "engine/zahlentheorie.h"
 #include "platform/zahltext.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,35 @@ QString fGepolstert(const QString& text, int* Breite) {
         if (Breite) *Breite = breite;
     }
     return text.leftJustified(breite, QLatin1Char(' '));
+}
+
+// The digits of betrag from its 15 significant ones as a number between 1 and 10
+// (10^c its magnitude), rounded to D decimals, ties to even. Rounded as decimals:
+// 10 to the power of the logarithm's fraction would break the ties of exact decimals
+// such as 908.125 at random.
+QString fMantisse(double betrag, double c, int D) {
+    const QString text = QString::number(betrag, 'e', 14);   // d.dddddddddddddde+XX
+    // The logarithm may have placed the value one power of ten apart from its digits.
+    const int verschiebung = text.mid(text.indexOf(QLatin1Char('e')) + 1).toInt() - static_cast<int>(c);
+    QString ziffern = text.left(1) + text.mid(2, 14);   // the digits times 10^(14 - verschiebung)
+    int nachkomma = 14 - verschiebung;
+    if (D < nachkomma) {
+        const int stellen = static_cast<int>(ziffern.size()) - (nachkomma - D);
+        const QString rest = ziffern.mid(stellen);
+        ziffern.truncate(stellen);
+        nachkomma = D;
+        const int erste = rest[0].digitValue();
+        const bool mehrAlsHalb = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool ungerade = !ziffern.isEmpty() && ziffern.back().digitValue() % 2 == 1;
+        if (erste > 5 || (erste == 5 && (mehrAlsHalb || ungerade))) {
+            int i = static_cast<int>(ziffern.size()) - 1;
+            for (; i >= 0 && ziffern[i] == QLatin1Char('9'); --i) ziffern[i] = QLatin1Char('0');
+            if (i >= 0) ziffern[i] = QChar(ziffern[i].unicode() + 1);
+            else ziffern.prepend(QLatin1Char('1'));   // 9.99996 becomes 10
+        }
+    }
+    if (ziffern.isEmpty()) return QStringLiteral("0");
+    return fZahlText(fZahl(ziffern + QStringLiteral("e-") + QString::number(nachkomma)));
 }
 
 // The marked number text in the requested form (see fZahlText).
@@ -74,9 +104,7 @@ QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString&
         const double betrag = std::fabs(wert);
         const double e = fZahl(fZahlText(std::log(betrag) / std::log(10.0)));
         const double c = std::floor(e);
-        const double m = e - c;
-        QString t = fZahlText(fRundeGerade(std::pow(10.0, m), D)) +
-                    QStringLiteral("e") + fZahlText(c);
+        QString t = fMantisse(betrag, c, D) + QStringLiteral("e") + fZahlText(c);
         if (std::fabs(c) < D) t = fZahlText(fZahl(t));
         ergebnis = QStringLiteral(" ~ ") + V + t;
     }
@@ -100,9 +128,15 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
 
 }  // namespace
 
+QString fWertText(const Zahlenauswertung& v, double Zahl) {
+    const QString kurz = fEinfach(Zahl);
+    if (!std::isfinite(Zahl) || fZahlText(v, kurz).startsWith(QStringLiteral(" = "))) return kurz;
+    return fDoppelt(Zahl);
+}
+
 QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
     if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    return fZahlText(v, fEinfach(Zahl), Form, Breite);
+    return fZahlText(v, fWertText(v, Zahl), Form, Breite);
 }
 
 QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {

@@ -144,7 +144,7 @@ QString fInverseMatrix(const Zahlenauswertung& v, const QString& L) {
             const double u = ohneSpalte.Det(fAlleZeilen(d) & ~(1u << i));
             const double element = (r + i) % 2 == 0 ? u : -u;
             adjunkte.push_back(element);
-            adjText += fEinfach(element) + QLatin1Char(',');
+            adjText += fWertText(v, element) + QLatin1Char(',');
         }
     }
     QString T = fÜberschrift(QStringLiteral("Adjungierte Matrix der Zahlenliste")) + CRLF +
