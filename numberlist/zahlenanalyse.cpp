@@ -111,8 +111,9 @@ void LiesZahlenliste(const Zahlenauswertung& v) {
         return;
     }
 
-    // The report writes the values as plain texts of 7 digits, which the single
-    // precision range bounds.
+    // The list takes the numbers of the single-precision range, as it always has: the
+    // report writes the values as texts of 7 digits of that range. The analysis itself
+    // computes in double precision, so its sums and products go beyond it.
     for (const QString& zahl : zahlen) {
         if (std::fabs(fZahl(zahl)) > std::numeric_limits<float>::max()) {
             melde(QStringLiteral("Zahl «") + zahl + QStringLiteral("» ausserhalb des Zahlenbereichs"));
