@@ -1,8 +1,10 @@
 #pragma once
 // The pieces of the number-list report: its text helpers and the section builders.
 // Every builder reads the values of the number-list state and returns its text ("" when
-// it has nothing to say). The analysis computes in single precision (float); a few
-// products and the determinants in double precision, as each builder says.
+// it has nothing to say). The analysis computes in double precision; most values are
+// shown through their plain text of 7 significant digits (fEinfach, fZahlTextS), a few
+// (products, roots, determinants, matrices) through the full text of 15 (fDoppelt,
+// fZahlTextD), as each builder says.
 #include "engine/rechenkern.h"
 #include "platform/steuerelemente.h"
 #include "window/zahlenliste.h"
@@ -28,8 +30,11 @@ inline const QString CRLF = QStringLiteral("\r\n");
 
 // Digits of the rounded form, from the digits box TextboxStellen (0 to 15); read at every call.
 int fStellen(const Zahlenauswertung& v);
-// A single-precision value rounded to 4 decimals, as the report compares and shows them.
-double fRund4(float x);
+// A value rounded to 4 decimals, as the report compares and shows them.
+double fRund4(double x);
+// Two values that agree to single precision: the report's test of equal ratios and
+// products, which 0.3 / 0.1 and 0.6 / 0.2 pass although their doubles differ.
+bool fEinfachGleich(double a, double b);
 // Side of a square count, or 0 when the count is below 1 or not a square.
 int fSeite(int anzahl);
 
@@ -39,12 +44,16 @@ int fSeite(int anzahl);
 // those two are padded with blanks to Breite (default 10), which grows to the text's
 // length + 1 and is written back.
 QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form = QString(), int* Breite = nullptr);
-// The same for a single- and a double-precision value (their plain texts).
-QString fZahlTextS(const Zahlenauswertung& v, float Zahl, const QString& Form = QString(), int* Breite = nullptr);
+// The plain text a value's number text is made from: its text of 7 digits where that
+// is shown exactly, else its text of 15, so that the rounding to the digits of
+// TextboxStellen rounds the value once and not its rounded 7 digits again.
+QString fWertText(const Zahlenauswertung& v, double Zahl);
+// The same for a value through fWertText or through its plain text of 15 digits.
+QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
 QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
 
-// Plain texts: at most 7 significant digits for a float, 15 for a double.
-QString fEinfach(float Zahl);
+// Plain texts of a value: at most 7 significant digits, or 15.
+QString fEinfach(double Zahl);
 QString fDoppelt(double Zahl);
 
 // "" for two empty texts, else CR LF, Text1 padded to Breite, Text2.
@@ -53,7 +62,7 @@ QString fZweiSpalten(const QString& Text1, const QString& Text2, int Breite = 42
 QString fÜberschrift(const QString& Text);
 // Prime factors of a whole number >= 1 joined by "·"; a prime as itself; "" for 1.
 // The text also stays in the kern's Primfaktoren.
-QString fPrimfaktorText(const Zahlenauswertung& v, float Zahl);
+QString fPrimfaktorText(const Zahlenauswertung& v, double Zahl);
 // Removes every blank (from the caller's text too) and groups the rest in threes from the right.
 QString fDreierGruppen(QString& Text);
 

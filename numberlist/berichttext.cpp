@@ -2,8 +2,10 @@
 #include "numberlist/berichtteile.h"
 #include "engine/zahlentheorie.h"
 #include "platform/zahltext.h"
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velkor {
 
@@ -18,6 +20,35 @@ QString fGepolstert(const QString& text, int* Breite) {
     return text.leftJustified(breite, QLatin1Char(' '));
 }
 
+// The digits of betrag from its 15 significant ones as a number between 1 and 10
+// (10^c its magnitude), rounded to D decimals, ties to even. Rounded as decimals:
+// 10 to the power of the logarithm's fraction would break the ties of exact decimals
+// such as 908.125 at random.
+QString fMantisse(double betrag, double c, int D) {
+    const QString text = QString::number(betrag, 'e', 14);   // d.dddddddddddddde+XX
+    // The logarithm may have placed the value one power of ten apart from its digits.
+    const int verschiebung = text.mid(text.indexOf(QLatin1Char('e')) + 1).toInt() - static_cast<int>(c);
+    QString ziffern = text.left(1) + text.mid(2, 14);   // the digits times 10^(14 - verschiebung)
+    int nachkomma = 14 - verschiebung;
+    if (D < nachkomma) {
+        const int stellen = static_cast<int>(ziffern.size()) - (nachkomma - D);
+        const QString rest = ziffern.mid(stellen);
+        ziffern.truncate(stellen);
+        nachkomma = D;
+        const int erste = rest[0].digitValue();
+        const bool mehrAlsHalb = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool ungerade = !ziffern.isEmpty() && ziffern.back().digitValue() % 2 == 1;
+        if (erste > 5 || (erste == 5 && (mehrAlsHalb || ungerade))) {
+            int i = static_cast<int>(ziffern.size()) - 1;
+            for (; i >= 0 && ziffern[i] == QLatin1Char('9'); --i) ziffern[i] = QLatin1Char('0');
+            if (i >= 0) ziffern[i] = QChar(ziffern[i].unicode() + 1);
+            else ziffern.prepend(QLatin1Char('1'));   // 9.99996 becomes 10
+        }
+    }
+    if (ziffern.isEmpty()) return QStringLiteral("0");
+    return fZahlText(fZahl(ziffern + QStringLiteral("e-") + QString::number(nachkomma)));
+}
+
 // The marked number text in the requested form (see fZahlText).
 QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite);
 
@@ -28,7 +59,14 @@ int fStellen(const Zahlenauswertung& v) {
     return static_cast<int>(std::clamp(d, 0.0, 15.0));
 }
 
-double fRund4(float x) { return fRundeGerade(static_cast<double>(x), 4); }
+double fRund4(double x) { return fRundeGerade(x, 4); }
+
+bool fEinfachGleich(double a, double b) {
+    const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+    // Beyond the single range only equal values are equal.
+    if (!std::isfinite(fa) || !std::isfinite(fb)) return a == b;
+    return fa == fb;
+}
 
 int fSeite(int anzahl) {
     if (anzahl < 1) return 0;
@@ -39,7 +77,15 @@ int fSeite(int anzahl) {
 // A value that left the number range shows as such, not as a number.
 const QString Überlauf = QStringLiteral("Überlauf");
 
-QString fEinfach(float Zahl) { return std::isfinite(Zahl) ? fEinzelText(static_cast<double>(Zahl)) : Überlauf; }
+QString fEinfach(double Zahl) {
+    if (!std::isfinite(Zahl)) return Überlauf;
+    const double betrag = std::fabs(Zahl);
+    if (Zahl == 0 || (betrag >= std::numeric_limits<float>::min() && betrag <= std::numeric_limits<float>::max()))
+        return fEinzelText(Zahl);
+    // Beyond what the 7-digit text holds: the value rounded to 7 digits in the general
+    // text, which writes such magnitudes in the same exponent form.
+    return fZahlText(fZahl(QString::number(Zahl, 'g', 7)));
+}
 QString fDoppelt(double Zahl) { return std::isfinite(Zahl) ? fZahlText(Zahl) : Überlauf; }
 
 QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form, int* Breite) {
@@ -58,9 +104,7 @@ QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString&
         const double betrag = std::fabs(wert);
         const double e = fZahl(fZahlText(std::log(betrag) / std::log(10.0)));
         const double c = std::floor(e);
-        const float m = static_cast<float>(e - c);
-        QString t = fZahlText(fRundeGerade(std::pow(10.0, static_cast<double>(m)), D)) +
-                    QStringLiteral("e") + fZahlText(c);
+        QString t = fMantisse(betrag, c, D) + QStringLiteral("e") + fZahlText(c);
         if (std::fabs(c) < D) t = fZahlText(fZahl(t));
         ergebnis = QStringLiteral(" ~ ") + V + t;
     }
@@ -84,9 +128,15 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
 
 }  // namespace
 
-QString fZahlTextS(const Zahlenauswertung& v, float Zahl, const QString& Form, int* Breite) {
+QString fWertText(const Zahlenauswertung& v, double Zahl) {
+    const QString kurz = fEinfach(Zahl);
+    if (!std::isfinite(Zahl) || fZahlText(v, kurz).startsWith(QStringLiteral(" = "))) return kurz;
+    return fDoppelt(Zahl);
+}
+
+QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
     if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    return fZahlText(v, fEinfach(Zahl), Form, Breite);
+    return fZahlText(v, fWertText(v, Zahl), Form, Breite);
 }
 
 QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
@@ -104,14 +154,14 @@ QString fÜberschrift(const QString& Text) {
            QString(Text.size(), QChar(0x00AF));
 }
 
-QString fPrimfaktorText(const Zahlenauswertung& v, float Zahl) {
+QString fPrimfaktorText(const Zahlenauswertung& v, double Zahl) {
     Rechenkern& k = v.kern;
-    if (Zahl == 1.0f) {
+    if (Zahl == 1.0) {
         // 1 has no prime factors at all.
         k.anzeige.Primfaktoren.clear();
         return QString();
     }
-    ZerlegeInPrimfaktoren(k, fZahlText(std::round(static_cast<double>(Zahl))));
+    ZerlegeInPrimfaktoren(k, fZahlText(std::round(Zahl)));
     if (k.anzeige.Primfaktoren == QLatin1String("Primzahl")) {
         k.anzeige.Primfaktoren = fEinfach(Zahl);
     } else if (k.anzeige.Primfaktoren == QLatin1String("1")) {

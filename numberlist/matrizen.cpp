@@ -93,10 +93,8 @@ QString fListentext(const std::vector<double>& werte) {
     return L;
 }
 
-QString fListentextEinfach(const std::array<float, 101>& W, int von, int anzahl) {
-    QString L = QString::number(anzahl) + QLatin1Char(',');
-    for (int i = von; i < von + anzahl; ++i) L += fEinfach(W[i]) + QLatin1Char(',');
-    return L;
+QString fListentextWerte(const std::array<double, 101>& W, int von, int anzahl) {
+    return fListentext(std::vector<double>(W.begin() + von, W.begin() + von + anzahl));
 }
 
 }  // namespace
@@ -137,25 +135,25 @@ QString fInverseMatrix(const Zahlenauswertung& v, const QString& L) {
     std::vector<double> a;
     for (const QString& t : m.texte) a.push_back(fZahl(t));
 
-    std::vector<float> adjunkte;
+    std::vector<double> adjunkte;
     QString adjText = QString::number(d * d) + QLatin1Char(',');
     for (int r = 0; r < d; ++r) {
         // The minors without column r share their own minors.
         Entwicklung ohneSpalte(a, d, fSpalten(d, r));
         for (int i = 0; i < d; ++i) {
             const double u = ohneSpalte.Det(fAlleZeilen(d) & ~(1u << i));
-            const float element = static_cast<float>((r + i) % 2 == 0 ? u : -u);
+            const double element = (r + i) % 2 == 0 ? u : -u;
             adjunkte.push_back(element);
-            adjText += fEinfach(element) + QLatin1Char(',');
+            adjText += fWertText(v, element) + QLatin1Char(',');
         }
     }
     QString T = fÜberschrift(QStringLiteral("Adjungierte Matrix der Zahlenliste")) + CRLF +
                 fZahlenlisteInSpalten(v, adjText, d);
     if (det != 0) {
         QStringList elemente;
-        for (float e : adjunkte) {
+        for (double e : adjunkte) {
             int neun = 9;
-            elemente << fZahlTextD(v, static_cast<double>(e) / det, QStringLiteral(" "), &neun);
+            elemente << fZahlTextD(v, e / det, QStringLiteral(" "), &neun);
         }
         v.zahlen.InverseMatrixText = QString::number(d * d) + QLatin1Char(',') + elemente.join(QLatin1Char(',')) +
                               QLatin1Char(',');
@@ -170,13 +168,13 @@ QString fVektoren(const Zahlenauswertung& v) {
     const int n = static_cast<int>(W[0]);
     if (n < 2 || n % 2 != 0) return QString();
     const int h = n / 2;
-    float s = 0, uu = 0, vv = 0;
+    double s = 0, uu = 0, vv = 0;
     for (int i = 1; i <= h; ++i) {
         s += W[i] * W[h + i];
         uu += W[i] * W[i];
         vv += W[h + i] * W[h + i];
     }
-    const double L = std::sqrt(static_cast<double>(vv)) * std::sqrt(static_cast<double>(uu));
+    const double L = std::sqrt(vv) * std::sqrt(uu);
     if (L == 0) return QString();
     const double cosinus = s / L;
     const double rest = 1 - cosinus * cosinus;
@@ -194,7 +192,7 @@ QString fVektoren(const Zahlenauswertung& v) {
     if (n == 6) {
         T += fZweiSpalten(QStringLiteral("•Kreuzproduktbetrag") + fZahlTextD(v, sinus * L),
                           QStringLiteral("•sin(Winkel)") + fZahlTextD(v, sinus));
-        const float u1 = W[1], u2 = W[2], u3 = W[3], v1 = W[4], v2 = W[5], v3 = W[6];
+        const double u1 = W[1], u2 = W[2], u3 = W[3], v1 = W[4], v2 = W[5], v3 = W[6];
         int zwei = 2, zwei2 = 2;
         T += CRLF + QStringLiteral("•Kreuzprodukt") + fZahlTextS(v, u2 * v3 - u3 * v2) + QStringLiteral(", ") +
              fZahlTextS(v, u3 * v1 - u1 * v3, QStringLiteral(" "), &zwei) + QStringLiteral(", ") +
@@ -243,7 +241,7 @@ QString fMatrixProdukte(const Zahlenauswertung& v) {
         } else if (e >= 2 && std::floor(e) == e) {
             // A linear system: the coefficient matrix row by row, then the constant column.
             const int d = static_cast<int>(e);
-            fInverseMatrix(v, fListentextEinfach(W, 1, d * d));
+            fInverseMatrix(v, fListentextWerte(W, 1, d * d));
             if (fZahl(v.zahlen.Determinante) == 0) return QString();
             const Matrixliste inv = fZerlege(v.zahlen.InverseMatrixText);
             std::vector<double> x(static_cast<size_t>(d), 0.0);
@@ -266,8 +264,8 @@ QString fMatrixProdukte(const Zahlenauswertung& v) {
     }
 
     // C = A·B from the first m·k and the next k·p values, row by row.
-    auto A = [&](int r, int c) { return static_cast<double>(W[1 + r * k + c]); };
-    auto B = [&](int r, int c) { return static_cast<double>(W[1 + m * k + r * p + c]); };
+    auto A = [&](int r, int c) { return W[1 + r * k + c]; };
+    auto B = [&](int r, int c) { return W[1 + m * k + r * p + c]; };
     std::vector<double> C(static_cast<size_t>(m * p), 0.0);
     for (int r = 0; r < m; ++r)
         for (int c = 0; c < p; ++c)

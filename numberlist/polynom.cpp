@@ -1,9 +1,13 @@
 // Real roots of the list read as polynomial coefficients, highest power first:
-// Newton's method from many starts between bounds found by synthetic division.
+// Newton's method from many starts between bounds found by synthetic division, each
+// end point refined into a root of known multiplicity, and the search repeated on the
+// polynomial without the roots found until it finds no more.
 #include "numberlist/berichtteile.h"
 #include "platform/zahltext.h"
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace velkor {
@@ -21,7 +25,126 @@ std::vector<double> fKoeffizienten(const QString& C) {
     return a;
 }
 
-double fAlsText(double x) { return fZahl(fDoppelt(x)); }
+// The coefficient text: the count, then every coefficient and a comma.
+QString fKoeffiziententext(const std::vector<double>& a) {
+    QString C = QString::number(a.size()) + QLatin1Char(',');
+    for (double w : a) C += fDoppelt(w) + QLatin1Char(',');
+    return C;
+}
+
+// --- refining the roots ---
+// A root of multiplicity k leaves the computed polynomial near it at the level of its
+// rounding errors over a whole interval (of width about that error to the power 1/k),
+// and Newton's method ends anywhere in it. The same root is a simple root of the
+// (k-1)-th derivative, which Newton's method finds to the last digit; the derivatives
+// below it must vanish there too, up to their own rounding errors.
+
+using Lang = long double;
+using Koeffizienten = std::vector<Lang>;   // highest power first
+
+// The polynomial and all its derivatives; element j is the j-th derivative.
+std::vector<Koeffizienten> fAbleitungen(const std::vector<double>& a) {
+    std::vector<Koeffizienten> p{Koeffizienten(a.begin(), a.end())};
+    while (p.back().size() > 1) {
+        const Koeffizienten& c = p.back();
+        const size_t grad = c.size() - 1;
+        Koeffizienten d;
+        for (size_t i = 0; i < grad; ++i) d.push_back(c[i] * static_cast<Lang>(grad - i));
+        p.push_back(std::move(d));
+    }
+    return p;
+}
+
+struct Polynomwert {
+    Lang wert = 0;
+    Lang fehler = 0;   // what rounding may have made of a value 0
+};
+
+// Horner's scheme with a bound of its error: the coefficients carry the rounding of
+// the typed decimals to double, every step that of the long double arithmetic.
+Polynomwert fWert(const Koeffizienten& c, Lang x) {
+    Lang wert = 0, betrag = 0;
+    const Lang ax = std::fabs(x);
+    for (Lang k : c) {
+        wert = wert * x + k;
+        betrag = betrag * ax + std::fabs(k);
+    }
+    const Lang genauigkeit = DBL_EPSILON + 4 * static_cast<Lang>(c.size()) * LDBL_EPSILON;
+    return {wert, genauigkeit * betrag};
+}
+
+bool fImRauschen(const Koeffizienten& c, Lang x) {
+    const Polynomwert p = fWert(c, x);
+    return std::fabs(p.wert) <= p.fehler;
+}
+
+// Newton's method on c from x until its value is lost in its rounding errors, then a
+// few more steps as long as they still bring the value down; nothing when it does
+// not get there.
+std::optional<Lang> fNewtonLang(const Koeffizienten& c, const Koeffizienten& ableitung, Lang x) {
+    constexpr int Schritte = 200;
+    int s = 0;
+    for (; s < Schritte && !fImRauschen(c, x); ++s) {
+        const Lang d = fWert(ableitung, x).wert;
+        if (d == 0) return std::nullopt;
+        x -= fWert(c, x).wert / d;
+        if (!std::isfinite(x)) return std::nullopt;
+    }
+    if (s == Schritte) return std::nullopt;
+    for (int i = 0; i < 3; ++i) {
+        const Lang p = fWert(c, x).wert, d = fWert(ableitung, x).wert;
+        if (p == 0 || d == 0) break;
+        const Lang y = x - p / d;
+        if (!(std::fabs(fWert(c, y).wert) < std::fabs(p))) break;
+        x = y;
+    }
+    return x;
+}
+
+// Whether the polynomial stays within its rounding errors all the way from x to y:
+// then both stand for the same root.
+bool fZusammenhängend(const Koeffizienten& c, Lang x, Lang y) {
+    constexpr int Teile = 8;
+    for (int i = 0; i <= Teile; ++i)
+        if (!fImRauschen(c, x + (y - x) * i / Teile)) return false;
+    return true;
+}
+
+struct Wurzel {
+    Lang x = 0;
+    int vielfach = 1;
+};
+
+// The root that Newton's method from x approaches, with its multiplicity; nothing
+// when x leads to no root.
+std::optional<Wurzel> fVerfeinert(const std::vector<Koeffizienten>& p, Lang x) {
+    const std::optional<Lang> nah = fNewtonLang(p[0], p[1], x);
+    if (!nah) return std::nullopt;
+    Wurzel w{*nah, 1};
+    for (size_t j = 1; j + 1 < p.size(); ++j) {
+        const std::optional<Lang> r = fNewtonLang(p[j], p[j + 1], *nah);
+        if (!r) break;
+        bool wurzel = fZusammenhängend(p[0], *nah, *r);
+        for (size_t i = 1; i < j && wurzel; ++i) wurzel = fImRauschen(p[i], *r);
+        if (!wurzel) break;
+        w = {*r, static_cast<int>(j) + 1};
+    }
+    return w;
+}
+
+// The polynomial divided by (x - r)^k for every root found, the smallest first.
+std::vector<double> fOhneWurzeln(const std::vector<double>& a, std::vector<Wurzel> wurzeln) {
+    std::sort(wurzeln.begin(), wurzeln.end(),
+              [](const Wurzel& u, const Wurzel& w) { return std::fabs(u.x) < std::fabs(w.x); });
+    Koeffizienten q(a.begin(), a.end());
+    for (const Wurzel& w : wurzeln) {
+        for (int k = 0; k < w.vielfach && q.size() > 1; ++k) {
+            for (size_t i = 1; i < q.size(); ++i) q[i] += w.x * q[i - 1];
+            q.pop_back();   // the remainder
+        }
+    }
+    return std::vector<double>(q.begin(), q.end());
+}
 
 }  // namespace
 
@@ -36,7 +159,7 @@ QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, in
     double vorher = x;
     for (int s = 1; s <= std::max(k, 1); ++s) {
         b[0] = a[0];
-        for (size_t i = 1; i < N; ++i) b[i] = fAlsText(a[i] + x * b[i - 1]);
+        for (size_t i = 1; i < N; ++i) b[i] = a[i] + x * b[i - 1];
         const double P = b[N - 1];
 
         bool gleich = true, wechselnd = true;
@@ -54,7 +177,7 @@ QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, in
         double ableitung = 0;
         if (N >= 2) {
             c[0] = b[0];
-            for (size_t i = 1; i + 1 < N; ++i) c[i] = fAlsText(b[i] + x * c[i - 1]);
+            for (size_t i = 1; i + 1 < N; ++i) c[i] = b[i] + x * c[i - 1];
             ableitung = c[N - 2];
         }
         vorher = x;
@@ -82,21 +205,35 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
     gleichung.replace(QStringLiteral("x^1 "), QStringLiteral("x "));
     T += CRLF + gleichung + CRLF + CRLF;
 
-    std::vector<double> R;
-    if (W[n] == 0) R.push_back(0);
-
     // Leading zero coefficients would keep every bound test from succeeding: the
     // search works on the polynomial of the degree the coefficients really give.
     int erster = 1;
     while (erster <= n && W[erster] == 0) ++erster;
-    const int grad = n - erster;
-    if (grad >= 1) {
-        QString C = QString::number(n - erster + 1) + QLatin1Char(',');
-        for (int i = erster; i <= n; ++i) C += fEinfach(W[i]) + QLatin1Char(',');
+    const std::vector<double> a(W.begin() + erster, W.begin() + n + 1);
 
+    // Every distinct root once, with its multiplicity.
+    std::vector<Wurzel> wurzeln;
+    if (W[n] == 0) {
+        // 0 is a root as often as the coefficients end in zeros.
+        int null = 0;
+        for (auto k = a.rbegin(); k != a.rend() && *k == 0; ++k) ++null;
+        wurzeln.push_back({0, null});
+    }
+
+    if (a.size() >= 2) {
+        const std::vector<Koeffizienten> p = fAbleitungen(a);
+        // An end point of Newton's method is refined into the root it approaches and
+        // kept unless that root is known already. End points of 0 are the iteration
+        // thrown back to zero, not a root.
         auto speichere = [&](const QString& text) {
             const double y = fZahl(text);
-            if (y != 0 && v.zahlen.NewtonKonvergiert) R.push_back(y);
+            if (text.isEmpty() || y == 0 || !std::isfinite(y)) return false;
+            const std::optional<Wurzel> w = fVerfeinert(p, y);
+            if (!w) return false;
+            for (const Wurzel& bekannt : wurzeln)
+                if (fZusammenhängend(p[0], bekannt.x, w->x)) return false;
+            wurzeln.push_back(*w);
+            return true;
         };
         // Bound search in steps of 0.25 on the cube-root scale; an iterate beyond the
         // limit (or no number at all) leaves the section out.
@@ -106,38 +243,56 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                    std::fabs(t * t * t) > 10 * IterationsGrenze;
         };
 
-        // Steps t on until the synthetic division at t^3 shows the bound; false when the
-        // limit is crossed first. Only the signs of the division make a bound: a Newton
-        // step thrown back to zero (a small derivative far inside the roots, as for
-        // x^2 - 81 near 0) says nothing about where the roots end.
-        auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
-            do {
-                t += schritt;
-                const QString y = fPolynomNewton(v, C, t * t * t, 1);
-                if (grenzeÜberschritten(y, t)) return false;
-            } while (!gefunden);
-            return true;
-        };
+        // Each round searches the polynomial without the roots found so far, so that a
+        // root no start led to in one round is the one left to find in the next; the
+        // end points are refined on the whole polynomial. The rounds end when one
+        // finds nothing new or nothing is left.
+        for (int runde = 0;; ++runde) {
+            const std::vector<double> rest = fOhneWurzeln(a, wurzeln);
+            if (rest.size() < 2) break;
+            const QString C = fKoeffiziententext(rest);
 
-        double t = 0;
-        if (!sucheSchranke(t, 0.25, v.zahlen.ObereSchrankeGefunden)) return QString();
-        const float oben = static_cast<float>(t * t * t);
-        speichere(fPolynomNewton(v, C, t * t * t, 30));
+            // Steps t on until the synthetic division at t^3 shows the bound; false when
+            // the limit is crossed first. Only the signs of the division make a bound: a
+            // Newton step thrown back to zero (a small derivative far inside the roots,
+            // as for x^2 - 81 near 0) says nothing about where the roots end.
+            auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
+                do {
+                    t += schritt;
+                    const QString y = fPolynomNewton(v, C, t * t * t, 1);
+                    if (grenzeÜberschritten(y, t)) return false;
+                } while (!gefunden);
+                return true;
+            };
 
-        t = -t / 2;
-        if (!sucheSchranke(t, -0.25, v.zahlen.UntereSchrankeGefunden)) return QString();
-        const float unten = static_cast<float>(t * t * t);
-        speichere(fPolynomNewton(v, C, t * t * t, 30));
+            bool neu = false;
+            double t = 0;
+            if (!sucheSchranke(t, 0.25, v.zahlen.ObereSchrankeGefunden)) {
+                if (runde == 0) return QString();
+                break;
+            }
+            const float oben = static_cast<float>(t * t * t);
+            neu |= speichere(fPolynomNewton(v, C, t * t * t, 30));
 
-        const float schritt = (oben - unten) / 40.0f;
-        for (int i = 0; i <= 40; ++i) {
-            const double x = i == 40 ? oben : unten + static_cast<float>(i) * schritt;
-            const QString y = fPolynomNewton(v, C, x, 30);
-            if (R.size() + 1 > 100) return QString();
-            speichere(y);
+            t = -t / 2;
+            if (!sucheSchranke(t, -0.25, v.zahlen.UntereSchrankeGefunden)) {
+                if (runde == 0) return QString();
+                break;
+            }
+            const float unten = static_cast<float>(t * t * t);
+            neu |= speichere(fPolynomNewton(v, C, t * t * t, 30));
+
+            const float schritt = (oben - unten) / 40.0f;
+            for (int i = 0; i <= 40; ++i) {
+                const double x = i == 40 ? oben : unten + static_cast<float>(i) * schritt;
+                neu |= speichere(fPolynomNewton(v, C, x, 30));
+            }
+            if (!neu) break;
         }
     }
 
+    std::vector<double> R;
+    for (const Wurzel& w : wurzeln) R.push_back(static_cast<double>(w.x));
     std::sort(R.begin(), R.end(), [](double a, double b) { return a > b; });
     const int D = fStellen(v);
     for (double& r : R) r = fRundeGerade(r, D);

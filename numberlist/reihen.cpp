@@ -10,15 +10,15 @@ namespace {
 
 // Differences of the table (element 0 = their count) and how many neighbours agree
 // after rounding to 4 decimals.
-std::array<float, 101> fDifferenzen(const std::array<float, 101>& a) {
-    std::array<float, 101> d{};
+std::array<double, 101> fDifferenzen(const std::array<double, 101>& a) {
+    std::array<double, 101> d{};
     const int anzahl = static_cast<int>(a[0]) - 1;
-    d[0] = static_cast<float>(anzahl);
+    d[0] = anzahl;
     for (int j = 1; j <= anzahl; ++j) d[j] = a[j + 1] - a[j];
     return d;
 }
 
-int fGleicheNachbarn(const std::array<float, 101>& d) {
+int fGleicheNachbarn(const std::array<double, 101>& d) {
     int anzahl = 0;
     for (int j = 2; j <= static_cast<int>(d[0]); ++j)
         if (fRund4(d[j]) == fRund4(d[j - 1])) ++anzahl;
@@ -34,10 +34,10 @@ QString fReihenErkennung(const Zahlenauswertung& v) {
     const QString N = QString::number(n);
     QString T;
 
-    float q = (W[1] != 0 && W[2] != 0) ? W[2] / W[1] : 0.0f;
+    const double q = (W[1] != 0 && W[2] != 0) ? W[2] / W[1] : 0.0;
     bool geometrisch = q != 0;
     for (int i = 2; i <= n && geometrisch; ++i) {
-        if (W[i - 1] == 0 || W[i] == 0 || W[i] / W[i - 1] != q) geometrisch = false;
+        if (W[i - 1] == 0 || W[i] == 0 || !fEinfachGleich(W[i] / W[i - 1], q)) geometrisch = false;
     }
     if (geometrisch) {
         T += fÜberschrift(QStringLiteral("DIE ZAHLENLISTE ENTHÄLT ") + N +
@@ -47,10 +47,9 @@ QString fReihenErkennung(const Zahlenauswertung& v) {
              QStringLiteral("×") + fEinfach(q) + QStringLiteral("^(n-1)") + CRLF;
     }
 
-    // The values as a table with their count in element 0, like the differences.
-    std::array<float, 101> werte = W;
-    const auto D1 = fDifferenzen(werte);
-    std::array<float, 101> D2{}, D3{};
+    // The values hold their count in element 0, like the differences.
+    const auto D1 = fDifferenzen(W);
+    std::array<double, 101> D2{}, D3{};
     int R = 0;
     if (fGleicheNachbarn(D1) == n - 2 && D1[1] != 0) {
         R = 1;

@@ -3,15 +3,16 @@
 #include "numberlist/berichtteile.h"
 #include "engine/zahlentheorie.h"
 #include "platform/zahltext.h"
+#include <algorithm>
 #include <cmath>
 
 namespace velkor {
 
 namespace {
 
-constexpr float GanzzahlGrenze = 2147483647.0f;
+constexpr double GanzzahlGrenze = 2147483647.0;
 
-bool fPositivGanz(float x) { return x > 0 && std::floor(x) == x; }
+bool fPositivGanz(double x) { return x > 0 && std::floor(x) == x; }
 
 QString fGanzText(double x) { return fZahlText(std::round(x)); }
 
@@ -27,7 +28,7 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
          QStringLiteral(" weniger als 12 Zahlen.") + CRLF;
 
     // Frequency of each distinct value at its first place, 0 at its repetitions.
-    std::array<float, 101> H{};
+    std::array<double, 101> H{};
     for (int i = 1; i <= n; ++i) H[i] = 1;
     for (int i = 1; i <= n; ++i) {
         if (H[i] == 0) continue;
@@ -61,7 +62,7 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
                     K = S[1];
                 }
                 if (i < n) G = fGgT(G, fGanzText(S[i + 1]));
-                const double P = static_cast<double>(S[i]) * K;
+                const double P = S[i] * K;
                 if (i >= 2) {
                     if (P < 2147483647.0)
                         K = P / fZahl(fGgT(fGanzText(K), fGanzText(S[i])));
@@ -87,11 +88,11 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
     for (int i = 1; i <= n; ++i) {
         if (H[i] <= 0) continue;
         const QString A = (QStringLiteral("•H(") + fEinfach(S[i]) + QStringLiteral(") = ") + fEinfach(H[i]) +
-                           QLatin1Char('/') + N + fZahlTextS(v, H[i] / static_cast<float>(n)))
+                           QLatin1Char('/') + N + fZahlTextS(v, H[i] / n))
                               .leftJustified(42, QLatin1Char(' '));
         QString B;
         if (S[i] != 0)
-            B = QStringLiteral("•Kehrwert(") + fEinfach(S[i]) + QLatin1Char(')') + fZahlTextS(v, 1.0f / S[i]);
+            B = QStringLiteral("•Kehrwert(") + fEinfach(S[i]) + QLatin1Char(')') + fZahlTextS(v, 1.0 / S[i]);
         T += A + B.leftJustified(41, QLatin1Char(' ')) + CRLF;
     }
     return T;
@@ -107,9 +108,9 @@ QString fLagemasse(const Zahlenauswertung& v) {
     const int q = n / 4;
     const int r = n % 4;
     const bool mitte = r == 2 || r == 3;
-    const float Q1 = mitte ? S[q + 1] : (S[q] + S[q + 1]) / 2.0f;
-    const float Q3 = mitte ? S[n - q] : (S[n - q] + S[std::min(n - q + 1, 100)]) / 2.0f;
-    const float median = n % 2 == 1 ? S[(n + 1) / 2] : (S[n / 2] + S[n / 2 + 1]) / 2.0f;
+    const double Q1 = mitte ? S[q + 1] : (S[q] + S[q + 1]) / 2.0;
+    const double Q3 = mitte ? S[n - q] : (S[n - q] + S[std::min(n - q + 1, 100)]) / 2.0;
+    const double median = n % 2 == 1 ? S[(n + 1) / 2] : (S[n / 2] + S[n / 2 + 1]) / 2.0;
 
     const bool quartile = n > 2;
     T += fZweiSpalten(QStringLiteral("•Kleinstwert = ") + fEinfach(S[1]),
@@ -129,53 +130,61 @@ QString fMittelwerteUndStreuung(const Zahlenauswertung& v) {
     if (n < 1) return QString();
     const QString N = QString::number(n);
 
-    float summe = 0, betragssumme = 0, quadratsumme = 0, kehrwertsumme = 0, kehrbetragssumme = 0;
+    double summe = 0, betragssumme = 0, quadratsumme = 0, kehrwertsumme = 0, kehrbetragssumme = 0;
     double produkt = 1;
     bool P = true;   // all values positive
     for (int i = 1; i <= n; ++i) {
         summe += S[i];
         betragssumme += std::fabs(S[i]);
         quadratsumme += S[i] * S[i];
-        if (v.zahlen.KeineNullInListe) kehrwertsumme += 1.0f / W[i];
-        produkt *= static_cast<double>(W[i]);
-        if (S[i] != 0) kehrbetragssumme += 1.0f / std::fabs(S[i]);
+        if (v.zahlen.KeineNullInListe) kehrwertsumme += 1.0 / W[i];
+        produkt *= W[i];
+        if (S[i] != 0) kehrbetragssumme += 1.0 / std::fabs(S[i]);
         if (S[i] <= 0) P = false;
     }
-    const float Q = std::sqrt(quadratsumme / static_cast<float>(n));
+    const double Q = std::sqrt(quadratsumme / n);
 
     QString T = fZweiSpalten(QStringLiteral("Die Summen und Produkte der ") + N + QStringLiteral(" Zahlen"),
                              QStringLiteral("Mittelwerte"));
     QString G;
     if (v.zahlen.KeineNullInListe) {
         T += fZweiSpalten(QStringLiteral("•Summe der Kehrwerte") + fZahlTextS(v, kehrwertsumme),
-                          P ? QStringLiteral("•Harmonisch") + fZahlTextS(v, static_cast<float>(n) / kehrwertsumme)
+                          P ? QStringLiteral("•Harmonisch") + fZahlTextS(v, n / kehrwertsumme)
                             : QString());
         T += fZweiSpalten(QStringLiteral("•Summe der Kehrwertbeträge") + fZahlTextS(v, kehrbetragssumme), QString());
         if (P) G = QStringLiteral("•Geometrisch") + fZahlTextD(v, std::pow(produkt, 1.0 / n));
     }
     T += fZweiSpalten(QStringLiteral("•Summe der Zahlen = ") + fEinfach(summe),
-                      QStringLiteral("•Arithmetisch") + fZahlTextS(v, summe / static_cast<float>(n)));
+                      QStringLiteral("•Arithmetisch") + fZahlTextS(v, summe / n));
     T += fZweiSpalten(QStringLiteral("•Summe der Zahlenbeträge = ") + fEinfach(betragssumme),
-                      QStringLiteral("•Betraglichª") + fZahlTextS(v, betragssumme / static_cast<float>(n)));
+                      QStringLiteral("•Betraglichª") + fZahlTextS(v, betragssumme / n));
     T += fZweiSpalten(QStringLiteral("•Summe der Zahlenquadrate") + fZahlTextS(v, quadratsumme),
                       QStringLiteral("•Quadratischª") + fZahlTextS(v, Q));
     T += fZweiSpalten(QStringLiteral("•Produkt der Zahlen") + fZahlTextD(v, produkt), G);
     T += fZweiSpalten(QStringLiteral("•Produkt der Zahlenbeträge") + fZahlTextD(v, std::fabs(produkt)), QString());
     T += fZweiSpalten(QStringLiteral("•Quadratwurzel der Zahlenquadratsumme"),
-                      fZahlTextD(v, std::sqrt(static_cast<double>(quadratsumme))));
+                      fZahlTextD(v, std::sqrt(quadratsumme)));
 
     if (n > 1) {
         T += CRLF + CRLF + CRLF;
         T += fZweiSpalten(QStringLiteral("Abs. mittlere Standardabweichung, Fehler"),
                           QStringLiteral("Statistische Streuungskennwerte"));
-        const float m = summe / static_cast<float>(n);
-        const float s = static_cast<float>(std::sqrt(std::fabs(
-            (static_cast<double>(quadratsumme) - static_cast<double>(m) * m * n) / (n - 1))));
+        // Two passes over the deviations from the mean: the sum of squares less n times
+        // the squared mean cancels away every digit of a spread small against the mean.
+        // The second term takes out what the rounding of the mean leaves in the deviations.
+        const double m = summe / n;
+        double quadrate = 0, abweichungen = 0;
+        for (int i = 1; i <= n; ++i) {
+            const double d = S[i] - m;
+            quadrate += d * d;
+            abweichungen += d;
+        }
+        const double varianz = std::max(0.0, quadrate - abweichungen * abweichungen / n) / (n - 1);
+        const double s = std::sqrt(varianz);
         T += fZweiSpalten(QStringLiteral("•vom Einzelwert") + fZahlTextS(v, s),
                           m != 0 ? QStringLiteral("•Variationskoeffizient") + fZahlTextS(v, s / m) : QString());
-        T += fZweiSpalten(QStringLiteral("•vom arithm. Mittelwert") +
-                              fZahlTextS(v, static_cast<float>(s / std::sqrt(static_cast<double>(n)))),
-                          QStringLiteral("•Varianz") + fZahlTextS(v, s * s));
+        T += fZweiSpalten(QStringLiteral("•vom arithm. Mittelwert") + fZahlTextS(v, s / std::sqrt(n)),
+                          QStringLiteral("•Varianz") + fZahlTextS(v, varianz));
         T += CRLF;
     }
     return T;

@@ -111,8 +111,9 @@ void LiesZahlenliste(const Zahlenauswertung& v) {
         return;
     }
 
-    // The analysis computes in single precision: a number beyond its range would
-    // turn every sum and product into nonsense.
+    // The list takes the numbers of the single-precision range, as it always has: the
+    // report writes the values as texts of 7 digits of that range. The analysis itself
+    // computes in double precision, so its sums and products go beyond it.
     for (const QString& zahl : zahlen) {
         if (std::fabs(fZahl(zahl)) > std::numeric_limits<float>::max()) {
             melde(QStringLiteral("Zahl «") + zahl + QStringLiteral("» ausserhalb des Zahlenbereichs"));
@@ -123,10 +124,10 @@ void LiesZahlenliste(const Zahlenauswertung& v) {
     const int n = static_cast<int>(zahlen.size());
     v.zahlen.ZahlenlisteWerte.fill(0);
     v.zahlen.ZahlenlisteSortiert.fill(0);
-    v.zahlen.ZahlenlisteWerte[0] = v.zahlen.ZahlenlisteSortiert[0] = static_cast<float>(n);
+    v.zahlen.ZahlenlisteWerte[0] = v.zahlen.ZahlenlisteSortiert[0] = n;
     v.zahlen.KeineNullInListe = true;
     for (int j = 1; j <= n; ++j) {
-        v.zahlen.ZahlenlisteWerte[j] = static_cast<float>(fZahl(zahlen[j - 1]));
+        v.zahlen.ZahlenlisteWerte[j] = fZahl(zahlen[j - 1]);
         if (v.zahlen.ZahlenlisteWerte[j] == 0) v.zahlen.KeineNullInListe = false;
         v.zahlen.ZahlenlisteSortiert[j] = v.zahlen.ZahlenlisteWerte[j];
     }
@@ -164,7 +165,7 @@ QString fZahlenbericht(const Zahlenauswertung& v) {
         // without his consent the determinant and the matrices are left out.
         if (d <= 5 || fRechenzeitAbwarten(v, d)) {
             QString L;
-            for (int i = 0; i <= n; ++i) L += fEinfach(W[i]) + QLatin1Char(',');
+            for (int i = 0; i <= n; ++i) L += fDoppelt(W[i]) + QLatin1Char(',');
             const QString D = QString::number(d);
             bericht += CRLF + CRLF;
             bericht += fÜberschrift(D + QStringLiteral("×") + D + QStringLiteral("-") +

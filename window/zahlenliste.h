@@ -13,8 +13,8 @@ inline constexpr int ZahlenlistePlätze = 101;
 
 struct Zahlenlistenstand {
     QString Zahlenliste;                                      // the list text after "?=", normalised
-    std::array<float, ZahlenlistePlätze> ZahlenlisteWerte{};    // 0 = count n, 1..n the values as typed
-    std::array<float, ZahlenlistePlätze> ZahlenlisteSortiert{}; // 0 = count n, 1..n ascending
+    std::array<double, ZahlenlistePlätze> ZahlenlisteWerte{};    // 0 = count n, 1..n the values as typed
+    std::array<double, ZahlenlistePlätze> ZahlenlisteSortiert{}; // 0 = count n, 1..n ascending
     bool KeineNullInListe = false;                            // no value of the list is 0
     QString Determinante;                                     // determinant of the last inverse asked for
     QString InverseMatrixText;                                // that inverse as matrix list text

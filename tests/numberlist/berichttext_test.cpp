@@ -37,6 +37,21 @@ INSTANTIATE_TEST_SUITE_P(Stellen4, ZahlTextTest,
                                            ZahlFall{"3", ",", "3,        "},
                                            ZahlFall{"3", " ", "3         "}));
 
+// Decimal ties round to the even digit, as the decimals stand, not as a logarithm
+// and a power of ten happen to round them.
+INSTANTIATE_TEST_SUITE_P(GleichstandZurGeradenZiffer, ZahlTextTest,
+                         ::testing::Values(ZahlFall{"4921.25", "", " ~ 4921.2"},
+                                           ZahlFall{"14.0625", "", " ~ 14.062"},
+                                           ZahlFall{"353.625", "", " ~ 353.62"},
+                                           ZahlFall{"-3.46875", "", " ~ -3.4688"},
+                                           ZahlFall{"89.1875", "", " ~ 89.188"}));
+
+TEST_F(ZahlenTest, AchtStellenAusAllenZiffern) {
+    velka->TextboxStellen.SetText(QStringLiteral("8"));
+    EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("3.14159265358979")), QStringLiteral(" ~ 3.14159265"));
+    EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("-271828.182845905")), QStringLiteral(" ~ -271828.183"));
+}
+
 TEST_F(ZahlenTest, PolsterbreiteWächstUndWirdZurückgegeben) {
     int breite = 2;
     EXPECT_EQ(fZahlText(Auswertung(), QStringLiteral("-0.5"), QStringLiteral(","), &breite), QStringLiteral("-0.5, "));

@@ -7,10 +7,10 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 struct Polynom {
-    std::vector<float> koeffizienten;
+    std::vector<double> koeffizienten;
     const char* wurzeln;   // the root lines as written; "" = no section
 };
-void PrintTo(const Polynom& p, std::ostream* os) { for (float w : p.koeffizienten) *os << w << " "; }
+void PrintTo(const Polynom& p, std::ostream* os) { for (double w : p.koeffizienten) *os << w << " "; }
 
 
 class PolynomTest : public ZahlenTest, public ::testing::WithParamInterface<Polynom> {};
@@ -18,7 +18,7 @@ class PolynomTest : public ZahlenTest, public ::testing::WithParamInterface<Poly
 TEST_P(PolynomTest, Wurzeln) {
     const Polynom& p = GetParam();
     velka->zahlen.ZahlenlisteWerte.fill(0);
-    velka->zahlen.ZahlenlisteWerte[0] = static_cast<float>(p.koeffizienten.size());
+    velka->zahlen.ZahlenlisteWerte[0] = static_cast<int>(p.koeffizienten.size());
     for (size_t i = 0; i < p.koeffizienten.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = p.koeffizienten[i];
     const QString t = fPolynomWurzeln(Auswertung());
     if (*p.wurzeln == 0) {
@@ -45,6 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Polynom{{1, 0, -5, 0, 4}, "•x1 = 2                                   •x2 = 1\r\n•x3 = -1                                  •x4 = -2"},
                       Polynom{{1, -1, -400, 400}, "•x1 = 20                                  •x2 = 1\r\n•x3 = -20                                 "},
                       Polynom{{7}, ""}));
+
+// Multiple roots, which Newton's method from a start alone finds only to a few digits:
+// each distinct root once, exact to the digits shown.
+INSTANTIATE_TEST_SUITE_P(
+    MehrfacheWurzeln, PolynomTest,
+    ::testing::Values(
+        // (x + 9)^2 (x + 8)^2 (x + 4) (x - 7) (x - 8)
+        Polynom{{1, 23, 55, -2227, -15860, 30176, 527616, 1161216},
+                "•x1 = 8                                   •x2 = 7\r\n"
+                "•x3 = -4                                  •x4 = -8\r\n"
+                "•x5 = -9                                  "},
+        // 2 (x + 7)^4 (x - 8)
+        Polynom{{2, 40, 140, -1960, -17150, -38416}, "•x1 = 8                                   •x2 = -7"},
+        // (2x - 3)^4
+        Polynom{{16, -96, 216, -216, 81}, "•x1 = 1.5                                 "},
+        // (x + 9)^3 (x - 1)
+        Polynom{{1, 26, 216, 486, -729}, "•x1 = 1                                   •x2 = -9"},
+        // (x - 0.1)^3 (x + 2): coefficients without an exact binary form
+        Polynom{{1, 1.7, -0.57, 0.059, -0.002}, "•x1 = 0.1                                 •x2 = -2"},
+        // (x - 2.5)^3 (x + 1)^2
+        Polynom{{1, -5.5, 4.75, 14.375, -12.5, -15.625}, "•x1 = 2.5                                 •x2 = -1"}));
 
 TEST_F(ZahlenTest, PolynomGleichung) {
     Werte({1, -3, 2});

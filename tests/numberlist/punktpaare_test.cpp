@@ -1,5 +1,7 @@
 #include "zahlenhilfe.h"
 #include "platform/zahltext.h"
+#include <ostream>
+#include <vector>
 
 namespace velkor {
 namespace {
@@ -51,8 +53,8 @@ TEST_F(ZahlenTest, AusgleichsgeradeAufEinerGeraden) {
     EXPECT_TRUE(t.startsWith(CRLF + QStringLiteral("AUSGLEICHSRECHNUNG. 4 Punkte, 8 Koordinaten (X1, Y1),, (X4, Y4)") + CRLF));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("Gleichung der Ausgleichsgeraden"), QStringLiteral("y = 2·x + 1"))));
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Steigung = 2") + CRLF)) << t.toStdString();
-    // Single precision: the intercept and its root come out within rounding of 1 and -0.5.
-    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt ~ -0.5")));
+    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Y-Achsenabschnitt = 1") + CRLF));
+    EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•X-Achsenabschnitt = -0.5") + CRLF));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•X-Mittelwert = 1.5"), QStringLiteral("•Y-Mittelwert = 4"))));
     EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Kovarianz ~ 3.3333"), QStringLiteral("•Korrelationskoeffizient = 1"))));
     const qsizetype fehler = t.indexOf(QStringLiteral("•Fehlerquadratsumme"));
@@ -80,6 +82,55 @@ TEST_F(ZahlenTest, AusgleichsparabelAbDreiPunkten) {
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Y-Achsenabschnitt = 1")));
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("•Fehlerquadratsumme = 0") + CRLF));
 }
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// Points far from the origin against their spread. The expectations are the exact
+// least-squares results of the decimal inputs (the line through the centred sums, the
+// parabola through the normal equations in x - mean, worked by hand).
+struct Ausgleich {
+    std::vector<double> werte;
+    long double steigung, abschnitt;   // y = steigung·x + abschnitt
+    long double a, b, c;               // y = a + b·x + c·x^2
+};
+void PrintTo(const Ausgleich& f, std::ostream* os) { *os << f.werte.size() / 2 << " Punkte ab x = " << f.werte[0]; }
+
+class AusgleichTest : public ZahlenTest, public ::testing::WithParamInterface<Ausgleich> {};
+
+TEST_P(AusgleichTest, GeradeUndParabelAufDieGezeigtenStellen) {
+    const Ausgleich& f = GetParam();
+    velka->zahlen.ZahlenlisteWerte.fill(0);
+    velka->zahlen.ZahlenlisteWerte[0] = static_cast<int>(f.werte.size());
+    for (size_t i = 0; i < f.werte.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = f.werte[i];
+
+    const QString gerade = fAusgleichsgerade(Auswertung());
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(gerade, QStringLiteral("•Steigung")), f.steigung)) << gerade.toStdString();
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(gerade, QStringLiteral("•Y-Achsenabschnitt")), f.abschnitt));
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(gerade, QStringLiteral("•X-Achsenabschnitt")), -f.abschnitt / f.steigung));
+
+    const QString parabel = fAusgleichsparabel(Auswertung());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("y [=~] (\\S+) ([+-]) (\\S+)·x ([+-]) (\\S+)·x\\^2 ")).match(parabel);
+    ASSERT_TRUE(m.hasMatch()) << parabel.toStdString();
+    auto vz = [&](int i) { return m.captured(i) == QLatin1String("-") ? -1.0 : 1.0; };
+    EXPECT_TRUE(fAufStellenGenau(m.captured(1).toDouble(), f.a)) << parabel.toStdString();
+    EXPECT_TRUE(fAufStellenGenau(vz(2) * m.captured(3).toDouble(), f.b));
+    EXPECT_TRUE(fAufStellenGenau(vz(4) * m.captured(5).toDouble(), f.c));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Punkte, AusgleichTest,
+    ::testing::Values(Ausgleich{{2000, 99.9, 2001, 98.8, 2002, 97.8}, -1.05L, 2199.883333333333333L,
+                                202399.9L, -201.15L, 0.05L},
+                      Ausgleich{{1000000, 5, 1000001, 7, 1000002, 8, 1000003, 11}, 1.9L, -1899995.1L,
+                                249998850005.15L, -499998.85L, 0.25L},
+                      // y = (x - 10001)^2 on four points
+                      Ausgleich{{10000.5, 0.25, 10001, 0, 10001.5, 0.25, 10002, 1}, 0.5L, -5000.25L,
+                                100020001.0L, -20002.0L, 1.0L}));
 
 }  // namespace
 }  // namespace velkor

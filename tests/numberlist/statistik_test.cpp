@@ -1,5 +1,7 @@
 #include "zahlenhilfe.h"
 #include <ostream>
+#include <cstdlib>
+#include <vector>
 
 namespace velkor {
 namespace {
@@ -24,7 +26,7 @@ TEST_F(ZahlenTest, VielfachesÜberDemGanzzahlbereich) {
 }
 
 TEST_F(ZahlenTest, KeinTeilerBeiBruchOderNegativ) {
-    for (auto werte : {std::initializer_list<float>{2, 2.5f}, std::initializer_list<float>{-4, 8}}) {
+    for (auto werte : {std::initializer_list<double>{2, 2.5}, std::initializer_list<double>{-4, 8}}) {
         Werte(werte);
         EXPECT_FALSE(fSortierteWerte(Auswertung()).contains(QStringLiteral("Teiler"))) << werte.begin()[1];
     }
@@ -117,12 +119,52 @@ namespace velkor {
 namespace {
 
 TEST_F(ZahlenTest, ÜberlaufWirdGenanntNichtAlsZahlGezeigt) {
-    Werte({1e20f, 2e20f});
-    const QString t = fMittelwerteUndStreuung(Auswertung());
-    EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = Überlauf")));
-    EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª = Überlauf")));
-    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen ~ 2e40")));   // in double precision
+    // Beyond the single range the sums are numbers like any other.
+    Werte({1e20, 2e20});
+    QString t = fMittelwerteUndStreuung(Auswertung());
+    EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = 5E+40"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª ~ 1.5811e20")));
+    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = 2E+40")));
+    // Beyond the double range the product and its root are named.
+    Werte({1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38});
+    t = fMittelwerteUndStreuung(Auswertung());
+    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = Überlauf"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("•Geometrisch = Überlauf")));
 }
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// Lists whose spread is small against their mean: the dispersion must come out to the
+// digits shown, measured against a reference in long double over the decimal inputs.
+class StreuungTest : public ZahlenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StreuungTest, KennwerteAufDieGezeigtenStellen) {
+    const QString liste = QString::fromUtf8(GetParam());
+    std::vector<long double> x;
+    for (const QString& z : liste.split(QLatin1Char(','))) x.push_back(std::strtold(z.toUtf8().constData(), nullptr));
+    const long double n = static_cast<long double>(x.size());
+    long double summe = 0, abweichungen = 0;
+    for (long double w : x) summe += w;
+    const long double mittel = summe / n;
+    for (long double w : x) abweichungen += (w - mittel) * (w - mittel);
+    const long double varianz = abweichungen / (n - 1);
+    const long double s = std::sqrt(varianz);
+
+    const QString t = Bericht(liste);
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(t, QStringLiteral("•vom Einzelwert")), s)) << t.toStdString();
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(t, QStringLiteral("•Varianz")), varianz));
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(t, QStringLiteral("•vom arithm. Mittelwert")), s / std::sqrt(n)));
+    EXPECT_TRUE(fAufStellenGenau(fGezeigt(t, QStringLiteral("•Variationskoeffizient")), s / mittel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Listen, StreuungTest,
+                         ::testing::Values("100.01,100.02,100.03", "10000.1,10000.2,10000.3",
+                                           "-2000000.5,-2000000.25,-2000000.75,-2000000",
+                                           "123456789,123456790,123456791"));
 
 }  // namespace
 }  // namespace velkor

@@ -5,8 +5,11 @@
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace velkor {
 
@@ -39,22 +42,36 @@ protected:
         return f.readAll();
     }
     // Fills the value arrays as reading the list would, without a report.
-    void Werte(std::initializer_list<float> werte) {
+    void Werte(std::initializer_list<double> werte) {
         velka->zahlen.ZahlenlisteWerte.fill(0);
         velka->zahlen.ZahlenlisteSortiert.fill(0);
         int n = 0;
         velka->zahlen.KeineNullInListe = true;
-        for (float w : werte) {
+        for (double w : werte) {
             ++n;
             velka->zahlen.ZahlenlisteWerte[n] = velka->zahlen.ZahlenlisteSortiert[n] = w;
             if (w == 0) velka->zahlen.KeineNullInListe = false;
         }
-        velka->zahlen.ZahlenlisteWerte[0] = velka->zahlen.ZahlenlisteSortiert[0] = static_cast<float>(n);
+        velka->zahlen.ZahlenlisteWerte[0] = velka->zahlen.ZahlenlisteSortiert[0] = n;
         std::sort(velka->zahlen.ZahlenlisteSortiert.begin() + 1, velka->zahlen.ZahlenlisteSortiert.begin() + 1 + n);
     }
     // The window's number-list state as the analysis sees it.
     Zahlenauswertung Auswertung() { return fZahlenauswertung(*velka); }
     QStringList Berichtdateien() { return fDateienIn(ordner.path(), QStringLiteral("Zahlen*.txt")); }
 };
+
+// The number a report shows after its label and marker (" = " or " ~ "); NaN when the
+// label is missing.
+inline double fGezeigt(const QString& text, const QString& marke) {
+    const QRegularExpression re(QRegularExpression::escape(marke) + QStringLiteral(" [=~] (\\S+)"));
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Whether a shown number is the true value to the digits shown: with 4 digits after
+// the first one the rounding error stays within 5e-5 of the value.
+inline bool fAufStellenGenau(double gezeigt, long double wahr) {
+    return std::fabs(static_cast<long double>(gezeigt) - wahr) <= 5.01e-5L * std::fabs(wahr) + 1e-300L;
+}
 
 }  // namespace velkor

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Fehler, ListensyntaxTest,
 
 struct Liste {
     const char* eingabe;
-    std::vector<float> werte;
+    std::vector<double> werte;
     const char* datei;
 };
 void PrintTo(const Liste& l, std::ostream* os) { *os << l.eingabe; }
@@ -48,7 +48,7 @@ TEST_P(ListenlesenTest, WerteUndDateiname) {
     const Liste& l = GetParam();
     velka->Zahlenanalyse(QString::fromUtf8(l.eingabe));
     EXPECT_TRUE(dienste.Meldungen.filter(QStringLiteral("erwartet")).isEmpty());
-    ASSERT_EQ(velka->zahlen.ZahlenlisteWerte[0], static_cast<float>(l.werte.size()));
+    ASSERT_EQ(velka->zahlen.ZahlenlisteWerte[0], static_cast<double>(l.werte.size()));
     for (size_t i = 0; i < l.werte.size(); ++i) EXPECT_EQ(velka->zahlen.ZahlenlisteWerte[i + 1], l.werte[i]) << i;
     EXPECT_EQ(fZahlenberichtName(velka->zahlen.Zahlenliste), QString::fromUtf8(l.datei));
 }
@@ -60,16 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Liste{"1 * 2 / 3", {1, 2, 3}, "Zahlen 1×2,3.txt"},
                       Liste{"2E3", {2000}, "Zahlen 2E3.txt"},
                       Liste{"5.", {5}, "Zahlen 5..txt"},
-                      Liste{"-1.5e-1, +2", {-0.15f, 2}, "Zahlen -1.5e-1,+2.txt"}));
+                      Liste{"-1.5e-1, +2", {-0.15, 2}, "Zahlen -1.5e-1,+2.txt"},
+                      // Every digit typed counts: the values are not cut to seven digits.
+                      Liste{"100.01,10000.1,123456789", {100.01, 10000.1, 123456789}, "Zahlen 100.01,10000.1,123456789.txt"}));
 
 TEST_F(ZahlenTest, SortiertAufsteigendUndMerktNullen) {
     velka->Zahlenanalyse(QStringLiteral("3,-1,2,-1"));
     const auto& S = velka->zahlen.ZahlenlisteSortiert;
-    EXPECT_EQ((std::vector<float>{S[0], S[1], S[2], S[3], S[4]}), (std::vector<float>{4, -1, -1, 2, 3}));
+    EXPECT_EQ((std::vector<double>{S[0], S[1], S[2], S[3], S[4]}), (std::vector<double>{4, -1, -1, 2, 3}));
     EXPECT_TRUE(velka->zahlen.KeineNullInListe);
     velka->Zahlenanalyse(QStringLiteral("3,0"));
     EXPECT_FALSE(velka->zahlen.KeineNullInListe);
-    EXPECT_EQ(velka->zahlen.ZahlenlisteSortiert[3], 0.0f);   // the earlier, longer list is gone
+    EXPECT_EQ(velka->zahlen.ZahlenlisteSortiert[3], 0.0);   // the earlier, longer list is gone
 }
 
 TEST_F(ZahlenTest, MehrAlsHundertZahlenWerdenAbgelehnt) {
