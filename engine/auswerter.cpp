@@ -11,6 +11,7 @@
 #include "engine/rechnewert.h"
 #include "engine/resultattext.h"
 #include "engine/stapel.h"
+#include "engine/zeilenwerte.h"
 #include "platform/zahltext.h"
 
 #include <QDateTime>
@@ -113,6 +114,11 @@ void Zeilenbezug(Rechenkern& k) {
     }
     if (nummer > k.melder.FormelNummer && !k.zeilen.ZugriffAufSpätere)
         Melde(k, 108, QStringLiteral("Zugriff auf später berechnete Variable"));
+    if (fBezugAufFehlerhafteZeile(k, QStringLiteral("Faktor"), nummer)) {
+        RechneWert(k, QStringLiteral("0"));
+        fLegeMass(k, QStringLiteral("1"), QStringLiteral("Faktor"));
+        return;
+    }
     int komponente = 0;
     if (punkt >= 0 && punkt + 1 < k.leser.IndexText.size()) {
         const QChar c = fKleinZeichen(k.leser.IndexText[punkt + 1]);

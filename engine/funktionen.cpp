@@ -5,6 +5,7 @@
 #include "engine/datumsfunktion.h"
 #include "engine/funktionswerte.h"
 #include "engine/stapel.h"
+#include "engine/zeilenwerte.h"
 #include "platform/zahltext.h"
 
 #include <cmath>
@@ -28,7 +29,11 @@ std::optional<QString> fZweitesArgument(Rechenkern& k, const QString& b) {
     const std::optional<double> nummer = fStrikteZahl(b.mid(1));
     if (nummer && std::isfinite(*nummer)) {
         const double zeile = fRundeGerade(*nummer);
-        if (zeile >= 0 && zeile <= LetzteZeile) return k.zeilen.ZeilenMasszahl[static_cast<int>(zeile)][0];
+        if (zeile >= 0 && zeile <= LetzteZeile) {
+            if (fBezugAufFehlerhafteZeile(k, QStringLiteral("RechneFunktionsWert"), static_cast<int>(zeile)))
+                return std::nullopt;
+            return k.zeilen.ZeilenMasszahl[static_cast<int>(zeile)][0];
+        }
     }
     MeldeFehler(k, QStringLiteral("RechneFunktionsWert"), 123, QStringLiteral("unbekannter Resultatsbezeichner"));
     return std::nullopt;

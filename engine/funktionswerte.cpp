@@ -58,12 +58,12 @@ std::optional<QString> fZweistellig(Rechenkern& k, const QString& name, double a
         return fBinominalKoeffizient(k, static_cast<qint16>(n), static_cast<qint16>(kk));
     }
     if (name == u"~" || name == u"rund") {
-        float stellen = static_cast<float>(b);
+        double stellen = b;
         if (stellen < 0) {
             Melde(k, 126, QStringLiteral("negative Anzahl Nachkommastellen"));
             stellen = 0;
         }
-        return fEinzelText(fRund(k, static_cast<float>(a), stellen));
+        return fText(k, fRund(k, a, stellen));
     }
     if (name == u"ggt" || name == u"kgv") {
         if (!fIstGanzImBereich(a) || !fIstGanzImBereich(b)) {
@@ -152,28 +152,32 @@ std::optional<QString> fTrigonometrisch(Rechenkern& k, const QString& name, doub
 }
 
 std::optional<QString> fArea(Rechenkern& k, const QString& name, double x) {
-    if (name == u"arsinh") return fText(k, std::log(x + std::sqrt(x * x + 1)));
+    // The library's area functions: the textbook logarithms cancel for small and for
+    // negative arguments, lose digits near 1 and overflow in x * x long before the
+    // result does.
+    if (name == u"arsinh") return fText(k, std::asinh(x));
     if (name == u"arcosh") {
         // Defined from 1 on; below -1 the logarithm would take a negative number.
         if (std::abs(x) <= 1 || x < -1) {
             Melde(k, 133, QStringLiteral("arcosh(Betrag kleiner oder gleich eins)"));
             return std::nullopt;
         }
-        return fText(k, std::log(x + std::sqrt(x * x - 1)));
+        return fText(k, std::acosh(x));
     }
     if (name == u"artanh") {
         if (std::abs(x) >= 1) {
             Melde(k, 134, QStringLiteral("artanh(Betrag grösser oder gleich eins)"));
             return std::nullopt;
         }
-        return fText(k, std::log((1 + x) / (1 - x)) / 2);
+        return fText(k, std::atanh(x));
     }
     // arcoth
     if (std::abs(x) <= 1) {
         Melde(k, 135, QStringLiteral("arcoth(Betrag kleiner oder gleich eins)"));
         return std::nullopt;
     }
-    return fText(k, std::log((x + 1) / (x - 1)) / 2);
+    // arcoth x = artanh(1/x).
+    return fText(k, std::atanh(1 / x));
 }
 
 bool fIstEiner(const QString& name, std::initializer_list<const char16_t*> namen) {

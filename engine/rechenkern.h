@@ -106,6 +106,9 @@ struct Zeilentabellen {
     std::array<std::array<QString, KomponentenAnzahl>, ZeilenAnzahl> ZeilenMasszahl;
     std::array<std::array<QString, KomponentenAnzahl>, ZeilenAnzahl> ZeilenEinheit;
     std::array<std::array<QString, KomponentenAnzahl>, ZeilenAnzahl> ZeilenWunschEinheit;
+    // The last evaluation of the line ended in an error (the line is red): its stored
+    // value is none of that evaluation, and a reference to it is an error.
+    std::array<bool, ZeilenAnzahl> ZeileFehlerhaft{};
 };
 
 // The display settings and what the last result left for display. Owners: the window's

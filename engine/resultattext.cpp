@@ -73,7 +73,9 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
         int stellen = 0;
         const double zahl = fStrikteZahl(fZahlText(fZahl(v))).value_or(0);
         QString m = fRundWertUndPotenz(k, zahl, stellen);
-        text = fWertMitVorsatz(k, m, fMassAlsBruch(vorschlag));
+        // The suggestion is already written as a fraction: a second pass would turn
+        // "Gy^-1/s^3" into "Gy^-1/s^-3".
+        text = fWertMitVorsatz(k, m, vorschlag, zahl);
     } else {
         t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
         if (!t.isEmpty() && !t.back().isDigit()) t.chop(1);

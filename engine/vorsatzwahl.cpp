@@ -48,7 +48,7 @@ QString fErsterFaktor(const QString& text) {
     return text.mid(von, bis - von);
 }
 
-QString fWertMitVorsatz(Katalogkern& k, QString& wert, const QString& einheit) {
+QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, std::optional<double> ungerundet) {
     const QString eins = QStringLiteral("¬");
     const QString mass = (einheit.isEmpty() || einheit == QLatin1String("1")) ? eins : einheit;
     wert.replace(QStringLiteral("*10^"), QStringLiteral("e"));
@@ -82,7 +82,18 @@ QString fWertMitVorsatz(Katalogkern& k, QString& wert, const QString& einheit) {
         QString vorsatz = fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e));
         if (vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
 
-        QString nummer = fGruppierteZahl(fZahlMalZehnHoch(zahl, -e * p));
+        QString nummer;
+        if (-e * p == std::nearbyint(-e * p)) {
+            nummer = fGruppierteZahl(fZahlMalZehnHoch(zahl, -e * p));
+        } else {
+            // A fractional power of the factor: the prefix changes the value by a factor
+            // that is no power of ten, so the value is scaled unrounded and then rounded
+            // to the digits of the display.
+            int stellen = 0;
+            QString gerundet = fRundWertUndPotenz(k, ungerundet.value_or(zahl) * std::pow(10.0, -e * p), stellen);
+            gerundet.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+            nummer = fGruppierteZahl(fZahlText(fDezimalVerschoben(gerundet, 0)));
+        }
         QString mitVorsatz = mass;
         const QString kg = QStringLiteral("kg");
         if (faktor == kg || faktor.startsWith(kg + QLatin1Char('^'))) {

@@ -2,11 +2,16 @@
 // Choice of the engineering prefix that gives the shortest display of a value with its unit.
 #include "engine/rechenkern.h"
 
+#include <optional>
+
 namespace velkor {
 
 // Number, one blank and the unit with the chosen prefix: "12.35*10^3" with "N" gives
-// "12.35 kN". The value text is rewritten with "e" in place of "*10^".
-QString fWertMitVorsatz(Katalogkern& k, QString& wert, const QString& einheit);
+// "12.35 kN". The value text is rewritten with "e" in place of "*10^". A prefix on a
+// factor with a fractional power scales the unrounded value (the value of the text
+// when none is given) and rounds it to the digits of the display.
+QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit,
+                        std::optional<double> ungerundet = std::nullopt);
 
 // The prefix symbol of a power of ten written "10^3" or "e3": "k"; "10^0" gives "";
 // a power beyond the prefix table gives "e27".

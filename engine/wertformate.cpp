@@ -119,27 +119,29 @@ QString fGruppierteZahl(const QString& text) {
     return vorzeichen + ergebnis + exponent;
 }
 
-float fRund(Katalogkern& k, float x, float stellen) {
+double fRund(Katalogkern& k, double x, double stellen) {
     const bool negativ = x < 0;
     x = std::fabs(x);
     // More than 8 places mean 8, a fraction above them is dropped.
     if (!(stellen <= 8)) stellen = 8;
     if (stellen < -300) stellen = -300;
     const int n = static_cast<int>(std::floor(stellen));
-    float r = static_cast<float>(fRundeGerade(static_cast<double>(x), std::abs(n)));
-    const float bruchteil = stellen - static_cast<float>(n);
-    if ((bruchteil != 0.0f && bruchteil != 0.5f) || n < 0) {
+    double r = fRundeGerade(x, std::abs(n));
+    const double bruchteil = stellen - n;
+    if ((bruchteil != 0.0 && bruchteil != 0.5) || n < 0) {
         MeldeFehler(k, QStringLiteral("fRund"), 324,
                     QStringLiteral("Ganze Zahl >= 0 oder Zahl mit Bruchteil 0.5 erwartet"));
     }
-    if (bruchteil == 0.5f) {
+    if (bruchteil == 0.5) {
         // Half units of the last place: x goes to the nearest multiple of u/2.
-        const float u = static_cast<float>(std::pow(10.0, -n));
-        const float diff = x - r;
+        const double u = std::pow(10.0, -n);
+        // The difference as the decimal it is: 3.125 - 3.1 is a quarter of 0.1 and
+        // must not fall just below it.
+        const double diff = fRundeGerade(x - r, std::abs(n) + 9);
         if (diff >= u / 4) {
-            r = r + u / 2;
+            r = fRundeGerade(r + u / 2, std::abs(n) + 1);
         } else if (diff < -u / 4) {
-            r = r - u / 2;
+            r = fRundeGerade(r - u / 2, std::abs(n) + 1);
         }
     }
     return negativ ? -r : r;

@@ -15,8 +15,9 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen);
 QString fGruppierteZahl(const QString& text);
 
 // x rounded to stellen decimal places (ties to even), or to half units of the last
-// place when stellen ends in .5; single precision as the functions "rund" and "~" use it.
-float fRund(Katalogkern& k, float x, float stellen);
+// place when stellen ends in .5; the rounding of the functions "rund" and "~", in double
+// precision so that a sum of money keeps its cents.
+double fRund(Katalogkern& k, double x, double stellen);
 
 // The value of a number text ("123.5", "1.2E-05", "123.5e3") times 10^zehnerpotenz,
 // shifted in the decimal text so that no binary rounding of the power comes in.

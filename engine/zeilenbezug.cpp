@@ -5,10 +5,12 @@
 #include "engine/formelzahl.h"
 #include "engine/komplexlexer.h"
 #include "engine/namensalphabet.h"
+#include "engine/zeilenwerte.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velkor {
@@ -26,6 +28,10 @@ void OrdneVorzeichen(QString& t) {
     t.replace(QStringLiteral("!-"), QStringLiteral("-!"));
     t.replace(QStringLiteral("!+"), QStringLiteral("+!"));
     t.replace(QStringLiteral("--"), QStringLiteral("+"));
+}
+
+bool fIstÖffnendeKlammer(QChar c) {
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
 }
 
 // Position of the bracket that closes the group in which position von stands (the end
@@ -132,6 +138,23 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
         if (zeile > LetzteZeile) {
             t[p] = Verdeckt;   // no line of the sheet: the evaluator reports it
             continue;
+        }
+        if (fBezugAufFehlerhafteZeile(k, name, zeile)) return QString();
+        // Only a complex value and the imaginary unit need the value text. Every other
+        // reference is read by the evaluator, as one outside brackets is: a value text
+        // "9.81m*s^-2" would take a division or a power on its first factor only.
+        const bool komplex = !k.zeilen.ZeilenMasszahl[zeile][1].isEmpty();
+        if (!imaginär && (!teil.isNull() || !komplex)) {
+            t[p] = Verdeckt;
+            continue;
+        }
+        // A minus before a bracket that holds nothing but the complex reference
+        // negates the whole value: "-(§0)" is read as "(-§0)", since the bracket form
+        // has no sign in front of a group.
+        if (teil.isNull() && anfang >= 2 && ende < t.size() && t[anfang - 1] == QLatin1Char('(') &&
+            t[ende] == QLatin1Char(')') && t[anfang - 2] == QLatin1Char('-') &&
+            (anfang == 2 || fIstÖffnendeKlammer(t[anfang - 3]))) {
+            std::swap(t[anfang - 2], t[anfang - 1]);
         }
 
         // The values as stored, unrounded: values are in base units, and rounding them

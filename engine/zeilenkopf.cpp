@@ -4,6 +4,9 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
+#include <QSet>
+#include <array>
+
 namespace velkor {
 
 namespace {
@@ -85,7 +88,9 @@ void NeueFormelReihenfolge(Rechenkern& k) {
     if (!k.fenster) return;
     Fenster& f = *k.fenster;
 
-    // Normalising: every non-empty line gets a label and marked references.
+    // The texts with their references in two-digit form, and the labels they carry.
+    std::array<QString, ZeilenAnzahl> texte;
+    QSet<QString> labels;
     for (int i = 0; i <= LetzteZeile; ++i) {
         QString t = fOhneRandBlanks(f.Formeltext(i));
         ErsetzeSolangeVorhanden(t, QString(Paragraph) + QLatin1Char(' '), QString(Paragraph));
@@ -94,8 +99,22 @@ void NeueFormelReihenfolge(Rechenkern& k) {
         const qsizetype at = t.indexOf(QLatin1Char('@'));
         const qsizetype gleich = t.indexOf(QLatin1Char('='));
         if (gleich < 0 || (at >= 0 && gleich > at)) t = QStringLiteral("= ") + t;
-        if (!t.startsWith(Paragraph)) t = fZweistellig(i) + QLatin1Char(',') + t;
+        if (t.startsWith(Paragraph)) labels.insert(t.left(3));
+        texte[i] = t;
+    }
+
+    // Normalising: every non-empty line gets a label and marked references.
+    for (int i = 0; i <= LetzteZeile; ++i) {
+        QString t = texte[i];
+        if (t.isEmpty()) continue;
+        // A line without label is named by its row. Where another line carries the
+        // label of that row, the references name that line: this one then gets its
+        // new label at once, which no reference can take over.
+        const bool ohneLabel = !t.startsWith(Paragraph);
+        const bool zeilenLabelVergeben = labels.contains(fZweistellig(i));
+        if (ohneLabel) t = fZweistellig(i) + QLatin1Char(',') + t;
         t.replace(Paragraph, Kreuz);
+        if (ohneLabel && zeilenLabelVergeben) t[0] = Paragraph;
         t.replace(QString(Kreuz) + QLatin1Char('a'), QString(Paragraph) + QLatin1Char('a'));
         t.replace(QString(Kreuz) + QLatin1Char('b'), QString(Paragraph) + QLatin1Char('b'));
         ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
@@ -109,8 +128,16 @@ void NeueFormelReihenfolge(Rechenkern& k) {
 
     // New numbers: each marked label goes to its row, with every reference to it.
     for (int b = 0; b <= LetzteZeile; ++b) {
-        const QString alt = k.auswertung.NeueReihenfolge[b].left(3);
-        if (!alt.startsWith(Kreuz)) continue;
+        QString& text = k.auswertung.NeueReihenfolge[b];
+        const QString alt = text.left(3);
+        const QString neu = fZweistellig(b);
+        if (!alt.startsWith(Kreuz)) {
+            // A label that an earlier line with the same label passed on: the
+            // references went to that line, and this row takes its own number.
+            if (alt.startsWith(Paragraph) && alt.size() == 3 && fNurZiffern(alt.mid(1)) && alt != neu)
+                text.replace(0, 3, neu);
+            continue;
+        }
         if (fZahl(alt.mid(1, 2)) > LetzteZeile) {
             QString marke = alt;
             marke.replace(Kreuz, Paragraph);
@@ -119,7 +146,6 @@ void NeueFormelReihenfolge(Rechenkern& k) {
             for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
             return;
         }
-        const QString neu = fZweistellig(b);
         for (int i = 0; i <= LetzteZeile; ++i) k.auswertung.NeueReihenfolge[i].replace(alt, neu);
     }
 

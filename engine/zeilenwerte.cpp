@@ -61,4 +61,11 @@ void SichereZeilenWerte(Rechenkern& k, int flag, int n) {
     }
 }
 
+bool fBezugAufFehlerhafteZeile(Rechenkern& k, const QString& routine, int n) {
+    if (n < 0 || n > LetzteZeile || !k.zeilen.ZeileFehlerhaft[n]) return false;
+    MeldeFehler(k, routine, 328,
+                QStringLiteral("Bezug auf fehlerhafte Zeile¸ «") + QChar(0x00A7) + QString::number(n) + QStringLiteral("»"));
+    return true;
+}
+
 }  // namespace velkor

@@ -137,9 +137,13 @@ QString gms(Katalogkern& k, const QString& wert, const QString& einheit) {
 double fWinkelImBereich(double x) {
     // The remainder of a full turn, taken at once: a large angle needs no counting loop.
     x = std::fmod(x, ZweiPi);
-    if (x > Pi) {
+    // The negative real axis is +pi, however the angle was formed: atan2 gives a pi a
+    // little above the constant, a sum of angles may land on -pi, and an angle stored
+    // with nine places lies up to half a unit of the ninth place beside it.
+    constexpr double Rand = 5e-10;
+    if (x > Pi + Rand) {
         x -= ZweiPi;
-    } else if (x < -Pi) {
+    } else if (x <= -Pi + Rand) {
         x += ZweiPi;
     }
     return x;

@@ -12,10 +12,10 @@ QString hms(Katalogkern& k, const QString& wert, const QString& einheit);
 // A unit other than "" or "1" reports 315.
 QString gms(Katalogkern& k, const QString& wert, const QString& einheit);
 
-// The angle brought into -pi..pi and rounded to 9 places; modus "°" gives it in degrees
-// followed by " °".
+// The angle brought into -pi..pi (the negative real axis is +pi) and rounded to 9 places;
+// modus "°" gives it in degrees followed by " °".
 QString fWinkelNormiert(const QString& modus, double x);
-// The angle brought into the range from -pi to pi, not rounded.
+// The angle brought into the range from -pi to pi, not rounded; -pi itself becomes +pi.
 double fWinkelImBereich(double x);
 
 }  // namespace velkor

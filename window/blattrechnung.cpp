@@ -28,6 +28,7 @@ void Velka::BerechneBlatt() {
         InitialisiereResultat(kern, n);
         if (kern.melder.FehlerAnzahl > 0) {
             TextboxFormel[n]->SetBackColor(FarbeRot);
+            kern.zeilen.ZeileFehlerhaft[n] = true;
             kern.melder.FehlerAnzahl = 0;
             return;
         }
@@ -39,6 +40,7 @@ void Velka::BerechneBlatt() {
     for (int n = 0; n < ZeilenAnzahl; ++n) {
         TextboxFormel[n]->SetBackColor(FarbeWeiss);
         kern.melder.FehlerAnzahl = 0;
+        kern.zeilen.ZeileFehlerhaft[n] = false;
         qint16 zurücksetzen = -3;
         RechneFormel(zurücksetzen);
         qint16 zeile = static_cast<qint16>(n);
@@ -49,6 +51,7 @@ void Velka::BerechneBlatt() {
         Textfeld& resultat = *TextboxResultat[n];
         if (kern.melder.FehlerAnzahl > 0) {
             formel.SetBackColor(FarbeRot);
+            kern.zeilen.ZeileFehlerhaft[n] = true;
             kern.melder.FehlerAnzahl = 0;
             kern.auswertung.ÄnderungenSperren = sperrenVorher;
             return;

@@ -44,6 +44,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
 
     kern.melder.FehlerAnzahl = 0;
+    kern.zeilen.ZeileFehlerhaft[n] = false;
     InitialisiereResultat(kern, n);
     qint16 zurücksetzen = -3;
     RechneFormel(zurücksetzen);
@@ -60,6 +61,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     } else {
         formel.SetBackColor(FarbeRot);
         resultat.SetLocked(true);
+        kern.zeilen.ZeileFehlerhaft[zeile] = true;
     }
     if (formel.Text().isEmpty()) resultat.SetLocked(true);
 

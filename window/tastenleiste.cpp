@@ -40,6 +40,7 @@ QStringList fSonderzeichenZeilen() {
 void LöscheKomponenten(Rechenkern& k, int n, bool wunsch) {
     k.zeilen.ZeilenMasszahl[n].fill(QString());
     k.zeilen.ZeilenEinheit[n].fill(QString());
+    k.zeilen.ZeileFehlerhaft[n] = false;
     if (wunsch) k.zeilen.ZeilenWunschEinheit[n].fill(QString());
 }
 

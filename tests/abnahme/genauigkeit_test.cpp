@@ -83,14 +83,14 @@ TEST(Genauigkeit, ProtokollKomplexerKomponenten) {
         << zeilen[1].constData();
 }
 
-// A function result beyond the number range and an error inside a literal part are
-// failures: red line with the message, and a whole-sheet run stops there.
+// A value beyond the number range in a function call and an error inside a literal
+// part are failures: red line with the message, and a whole-sheet run stops there.
 TEST(Genauigkeit, FehlerSindFehler) {
     struct Fall { const char* formel; const char* meldung; };
     const QString hex = QStringLiteral("<hexzudez(1") + QString(256, u'0') + QStringLiteral(")>");
     const Fall fälle[] = {
-        {"<rund(1e39\\0)>*2 m", "326: Im Ausdruck"},
-        {"<~(-5e38\\1)>", "326: Im Ausdruck"},
+        {"<rund(1e308*10\\0)>*2 m", "326: Im Ausdruck"},
+        {"<~(-1e308*10\\1)>", "326: Im Ausdruck"},
         {"<(1+!1)¦2>", "199"},
         {"<<1¦2>\\_3>", "199"},
         {"<(1+!1)\\_0>", "199"},

@@ -35,6 +35,19 @@ TEST(Komplexformeln, KomponentenDerZeile) {
     }
 }
 
+// One point, one angle: the negative real axis shows +180° as the polar literal
+// "<5 m\_180°>" gives it, however the value was formed, and half its angle has the
+// sine 1.
+TEST(Komplexformeln, NegativeReelleAchseIst180Grad) {
+    const char* fälle[] = {"(-5m+!0m)", "(-5m-!0m)", "(5m+!0m)*(-1)"};
+    for (const char* formel : fälle) {
+        const Blattlauf lauf = fBlatt({u(formel), u("<sin(§0.w/2)>")});
+        EXPECT_TRUE(lauf.meldungen.isEmpty()) << formel << ": " << lauf.meldungen.value(0).toStdString();
+        EXPECT_EQ(lauf.zeilen.value(0).komponenten, u(" r = 5 m | w = 180 °| x = -5 m | y = 0 m ")) << formel;
+        EXPECT_EQ(lauf.zeilen.value(1).masszahl, u("1")) << formel;
+    }
+}
+
 // The components come from the unrounded angle: x of (3m+!4m) is 3, not 3.00000000000645,
 // so that a condition comparing the modulus holds as written.
 TEST(Komplexformeln, KomponentenExakt) {

@@ -3,6 +3,8 @@
 #include "formelkern.h"
 #include "platform/zahltext.h"
 
+#include <cmath>
+
 using namespace velkor;
 using velkor::formeltest::Formelkern;
 
@@ -127,6 +129,41 @@ TEST_F(Funktionen, WerteUndPrüfungen) {
                   QString::fromUtf8(f.erwartet))
             << f.muster << " " << f.x << " " << f.b;
         EXPECT_EQ(ErsteMeldung(), f.meldung) << f.muster << " " << f.x << " " << f.b;
+    }
+}
+
+// "rund" and "~" round in double precision: a sum of money keeps its cents.
+TEST_F(Funktionen, RundInDoppelterGenauigkeit) {
+    const Fall fälle[] = {
+        {"<rund(\\)>", "1234567.891", "2", "1234567.89", 0},
+        {"<~(\\)>", "1234567.85", "1.5", "1234567.85", 0},
+        {"<~(\\)>", "98765.4321", "3", "98765.432", 0},
+        {"<rund(\\)>", "0.1234567891", "8", "0.12345679", 0},
+        {"<rund(\\)>", "1e39", "0", "1E+39", 0},
+    };
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(Rufe(f.muster, QString::fromUtf8(f.x), QStringLiteral("1"), QString::fromUtf8(f.b)),
+                  QString::fromUtf8(f.erwartet))
+            << f.muster << " " << f.x << " " << f.b;
+        EXPECT_EQ(ErsteMeldung(), f.meldung) << f.muster << " " << f.x;
+    }
+}
+
+// The area functions to the last digits, also where the textbook logarithms cancel
+// (small arguments, large negative ones, arguments near 1) or overflow in x * x.
+TEST_F(Funktionen, AreaFunktionenOhneAuslöschung) {
+    struct Genau { const char* muster; const char* x; double wert; };
+    const Genau fälle[] = {
+        {"<arsinh()>", "-1e8", -19.11382792451231},
+        {"<artanh()>", "1e-12", 1e-12},
+        {"<arcoth()>", "1e8", 1.0000000000000002e-08},
+        {"<arcosh()>", "1e200", 461.2101657793691},
+        {"<arcosh()>", "1.0000000001", 1.4142136208675862e-05},
+    };
+    for (const Genau& f : fälle) {
+        const QString wert = Rufe(f.muster, QString::fromUtf8(f.x));
+        EXPECT_EQ(ErsteMeldung(), 0) << f.muster << " " << f.x;
+        EXPECT_NEAR(wert.toDouble(), f.wert, std::abs(f.wert) * 1e-13) << f.muster << " " << f.x;
     }
 }
 

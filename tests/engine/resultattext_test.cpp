@@ -61,6 +61,34 @@ TEST_F(Resultattext, VorsatzUndBenannteEinheit) {
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 }
 
+// A unit with negative powers only is written as a fraction once: a second pass
+// would turn the powers below the line negative again.
+TEST_F(Resultattext, NurNegativePotenzenEinmalAlsBruch) {
+    struct Fall { const char* einheit; const char* text; };
+    const Fall fälle[] = {
+        {"m^-2*s^-1", "1 Gy^-1/s^3 "},
+        {"m^-2*kg^-1", "1 J^-1/s^2 "},
+        {"m^-2*K^-2", "1 m^-2/K^2 "},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(Zeige("1", f.einheit), u8(f.text)) << f.einheit;
+}
+
+// A prefix on a factor with a fractional power scales the value by no power of ten:
+// the value in the prefixed unit is computed from the stored value and rounded to the
+// digits of the display.
+TEST_F(Resultattext, GebrochenePotenzMitVorsatzGerundet) {
+    struct Fall { const char* wert; const char* einheit; int stellen; const char* text; };
+    const Fall fälle[] = {
+        {"0.0172354775202551", "m^1.3333333", 4, "172.4 mm^1.3333333 "},
+        {"0.0172354775202551", "m^1.3333333", 7, "172.354 7 mm^1.3333333 "},
+        {"0.002", "m^1.5", 4, "63.25 mm^1.5 "},
+    };
+    for (const auto& f : fälle) {
+        k.anzeige.AnzahlStammziffern = f.stellen;
+        EXPECT_EQ(Zeige(f.wert, f.einheit), u8(f.text)) << f.wert << " " << f.einheit << " " << f.stellen;
+    }
+}
+
 TEST_F(Resultattext, EinheitHochNullOhneEndlosschleife) {
     // A factor to the power 0 takes no prefix (and must not divide by zero).
     QString wert = "1*10^0";

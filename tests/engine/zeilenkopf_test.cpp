@@ -68,6 +68,28 @@ TEST_F(Neunummerierung, VertauschteLabelsTauschenAuchIhreBezüge) {
     EXPECT_EQ(Formel(1).Text(), u("§1, b = §0*3"));
 }
 
+// Every row gets its own label, and every reference keeps naming the line whose label it
+// named: a line without label takes no label that another line carries, and of two
+// lines with one label the second gets its own.
+TEST_F(Neunummerierung, JedeZeileEigenesLabelUndBezügeBleiben) {
+    struct Fall { QStringList vorher; QStringList nachher; };
+    const Fall fälle[] = {
+        {{u("§0, a = 2 m"), u("§1, b = 3 m"), u("Zuschlag = 1 m^2"), u("§2, c = §0*§1"), u("§3, d = §2*2")},
+         {u("§0, a = 2 m"), u("§1, b = 3 m"), u("§2, Zuschlag = 1 m^2"), u("§3, c = §0*§1"), u("§4, d = §3*2")}},
+        {{u("x = 5"), u("§0, a = 2"), u("§1, b = §0*2")},
+         {u("§0, x = 5"), u("§1, a = 2"), u("§2, b = §1*2")}},
+        {{u("§1, a = 2"), u("§1, b = 3"), u("§2, c = §1*2")},
+         {u("§0, a = 2"), u("§1, b = 3"), u("§2, c = §0*2")}},
+    };
+    for (const auto& f : fälle) {
+        Starte();
+        Setze(f.vorher);
+        NeueFormelReihenfolge(velka->kern);
+        for (int i = 0; i < f.nachher.size(); ++i) EXPECT_EQ(Formel(i).Text(), f.nachher[i]) << f.vorher[i].toStdString();
+        EXPECT_TRUE(dienste.Meldungen.isEmpty()) << f.vorher[0].toStdString();
+    }
+}
+
 TEST_F(Neunummerierung, LabelÜber27BrichtOhneÄnderungAb) {
     Setze({u("§1, a = 2"), u("§30, x = 1")});
     NeueFormelReihenfolge(velka->kern);

@@ -53,6 +53,20 @@ TEST(WinkelNormiert, BringtInMinusPiBisPi) {
     EXPECT_EQ(fWinkelNormiert("", 1), "1");
 }
 
+// The negative real axis is one angle, +pi, however it was formed: the pi of atan2
+// lies above the constant, a sum may land on -pi, a stored angle has nine places.
+TEST(WinkelNormiert, NegativeReelleAchseIstPlusPi) {
+    struct Fall { const char* modus; double winkel; const char* text; };
+    const Fall fälle[] = {
+        {"°", 3.141592653589793, "180 °"},
+        {"", 3.141592653589793, "3.141592654"},
+        {"°", -3.14159265358979, "180 °"},
+        {"", 3.141592654, "3.141592654"},
+        {"°", 3 * 3.141592653589793, "180 °"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fWinkelNormiert(u8(f.modus), f.winkel), u8(f.text)) << f.winkel;
+}
+
 TEST(WinkelNormiert, GrosseWinkelOhneSchleife) {
     // A huge angle is reduced at once; counting full turns would never end.
     const QString w = fWinkelNormiert("", 1E300);

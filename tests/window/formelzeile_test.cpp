@@ -134,6 +134,55 @@ TEST_F(Formelzeile, ResultatboxTippenFärbtGelb) {
     EXPECT_EQ(Resultat(0).BackColor(), FarbeGelb);
 }
 
+// A line whose evaluation failed has no value of that evaluation: a reference to it,
+// read by the evaluator, through a bracket or as a function's second argument, is an
+// error that names the line, also where an older value is still stored.
+TEST_F(Formelzeile, BezugAufRoteZeileIstFehler) {
+    struct Fall { const char* vorher; const char* fehlerhaft; const char* bezug; };
+    const Fall fälle[] = {
+        {"", "1/0", "§0*2"},
+        {"7", "1/0", "§0*2"},
+        {"", "1/0", "(§0)*2"},
+        {"", "1/0", "<mini(3\\§0)>"},
+        {"(3m+!4m)", "(3m+!4m)/(0)", "(§0)*(2)"},
+    };
+    for (const auto& f : fälle) {
+        Starte();
+        if (*f.vorher) {
+            Tippe(0, QString::fromUtf8(f.vorher));
+            Enter(0);
+        }
+        Tippe(0, QString::fromUtf8(f.fehlerhaft));
+        Enter(0);
+        ASSERT_EQ(Formel(0).BackColor(), FarbeRot) << f.fehlerhaft;
+        dienste.Meldungen.clear();
+        Tippe(1, QString::fromUtf8(f.bezug));
+        Enter(1);
+        EXPECT_EQ(Formel(1).BackColor(), FarbeRot) << f.bezug;
+        EXPECT_EQ(Resultat(1).Text(), QString()) << f.bezug;
+        EXPECT_EQ(dienste.Meldungen.size(), 1) << f.bezug;
+        const QString meldung = dienste.Meldungen.value(0);
+        EXPECT_TRUE(meldung.startsWith(QStringLiteral("328"))) << f.bezug << ": " << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains(QString::fromUtf8("«§0»"))) << f.bezug << ": " << meldung.toStdString();
+    }
+}
+
+// Once the line is computed without error, references read its value again, and the
+// line itself may refer to its own value.
+TEST_F(Formelzeile, KorrigierteZeileGiltWieder) {
+    Starte();
+    Tippe(0, QString::fromUtf8("§0, x ~1~ = §0 + 1/0"));
+    Enter(0);
+    ASSERT_EQ(Formel(0).BackColor(), FarbeRot);
+    Tippe(0, QString::fromUtf8("§0, x ~1~ = §0 + 1"));
+    Enter(0);
+    EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
+    Tippe(1, QString::fromUtf8("§0*2"));
+    Enter(1);
+    EXPECT_EQ(Formel(1).BackColor(), FarbeWeiss);
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[1][0], QStringLiteral("4"));
+}
+
 TEST_F(Formelzeile, ZeigeResultat) {
     Velka& v = Starte();
     v.kern.melder.FormelNummer = 6;
