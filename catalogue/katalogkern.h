@@ -63,8 +63,8 @@ struct EinheitNormTreffer {
 };
 
 // The highest message number in use: 325 is the evaluator's stack overflow, 326 its number
-// overflow, 327 a file that could not be written.
-constexpr int LetzteMeldungsNummer = 327;
+// overflow, 327 a file that could not be written, 328 a file that no program could show.
+constexpr int LetzteMeldungsNummer = 328;
 
 // The reporter's state: the counted errors of one computation, the line whose formula
 // is read, the text read last. Owners: Meldung and its siblings (melder.cpp); the reader
