@@ -64,10 +64,10 @@ public:
 
     void showPopup() override {
         QAbstractItemView* liste = view();
-        // The widest item as the list draws it, its frame and a scroll bar, for the list
-        // may have more items than it shows at once.
-        int breite = liste->sizeHintForColumn(0) + 2 * liste->frameWidth() +
-                     liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+        // The widest item as the list draws it, its frame, and a scroll bar when the list
+        // has more items than it shows at once.
+        int breite = liste->sizeHintForColumn(0) + 2 * liste->frameWidth();
+        if (count() > maxVisibleItems()) breite += liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
         if (const QScreen* s = screen()) breite = std::min(breite, s->availableGeometry().width());
         liste->setMinimumWidth(std::max(breite, width()));
         QComboBox::showPopup();
