@@ -89,6 +89,7 @@ protected:
 // wish "minimised"; once Kurse has laid out its window, the window manager keeps it
 // as an icon.
 TEST_F(XServerTest, KurseStartetAlsSymbol) {
+    EndetMitDemTest(hauptprogramm);
     hauptprogramm.setProcessEnvironment(sitzung->Umgebung());
     hauptprogramm.setWorkingDirectory(ordner.path());
     hauptprogramm.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -6,12 +6,15 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace velkor {
 
 namespace {
 
-constexpr int Frist = 30000;
+// Generous, for a loaded machine and the sanitizer build; a passing test never waits it out.
+constexpr int Frist = 60000;
 
 QString fFensterText(XFenster f) { return QStringLiteral("0x") + QString::number(f, 16); }
 
@@ -26,7 +29,14 @@ std::optional<qulonglong> fZahlIn(const QString& text, const QString& muster, in
 
 }  // namespace
 
+void EndetMitDemTest(QProcess& prozess) {
+    // Also when the test itself is ended, so that no X server outlives it.
+    prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 XSitzung::XSitzung() {
+    EndetMitDemTest(xserver_);
+    EndetMitDemTest(fenstermanager_);
     // Xvfb takes the first free display and writes its number to its output.
     xserver_.setProgram(QStringLiteral("Xvfb"));
     xserver_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
@@ -172,7 +182,8 @@ bool XSitzung::Schranke() {
     });
 }
 
-bool XSitzung::WarteBis(const std::function<bool()>& bedingung, int millisekunden) {
+bool XSitzung::WarteBis(const std::function<bool()>& bedingung) {
+    const int millisekunden = Frist;
     if (QCoreApplication::instance()) return QTest::qWaitFor(bedingung, millisekunden);
     const QDeadlineTimer frist(millisekunden);
     while (!bedingung()) {

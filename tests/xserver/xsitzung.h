@@ -18,6 +18,9 @@ namespace velkor {
 // An X window by its id.
 using XFenster = quint64;
 
+// A program started by a test ends when the test ends, however it ends.
+void EndetMitDemTest(QProcess& prozess);
+
 class XSitzung {
 public:
     // Starts Xvfb and openbox (with the configuration in the fixtures) and waits until
@@ -57,7 +60,7 @@ public:
 
     // Polls the condition until it holds or the deadline passes; events are processed
     // meanwhile when an application runs.
-    static bool WarteBis(const std::function<bool()>& bedingung, int millisekunden = 30000);
+    static bool WarteBis(const std::function<bool()>& bedingung);
 
 private:
     QString Eigenschaft(XFenster fenster, const QString& name) const;
