@@ -1,5 +1,6 @@
 // Bilanzo: the results of a model title from the results log, in the working folder.
 #include "companions/bilanzo/bilanzo.h"
+#include "qt/anwendung.h"
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    velkor::SetzeFensterstil();
+    velkor::RichteAnwendungEin();
     velkor::QtDienste dienste;
     velkor::Bilanzo bilanzo(dienste, QDir::currentPath());
     bilanzo.Form_Load();

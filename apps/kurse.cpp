@@ -1,5 +1,6 @@
 // Kurse: fetches the exchange rates and writes "Kurse.csv" in the working folder.
 #include "companions/kurse/kurse.h"
+#include "qt/anwendung.h"
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 
@@ -9,9 +10,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    velkor::SetzeFensterstil();
+    velkor::RichteAnwendungEin();
     velkor::QtDienste dienste;
     velkor::Kurse kurse(dienste, QDir::currentPath());
+    // The window has its size before it is shown: on X11 any resize after a minimised
+    // show makes the window normal again.
+    kurse.GestalteFenster();
     velkor::QtBindung bindung(kurse.Devisenkurse, kurse.AlleSteuerelemente());
     dienste.SetzeEltern(bindung.Fenster());
     // Started by the main program, Kurse works minimised, out of the user's way.

@@ -1,5 +1,6 @@
 // Tabulin: numbers the models of a model file of the main program's definition folder.
 #include "companions/tabulin/tabulin.h"
+#include "qt/anwendung.h"
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    velkor::SetzeFensterstil();
+    velkor::RichteAnwendungEin();
     velkor::QtDienste dienste;
     velkor::Tabulin tabulin(dienste, QDir::currentPath());
     tabulin.Form_Load();

@@ -64,8 +64,8 @@ struct EinheitNormTreffer {
 
 // The highest message number in use: 325 is the evaluator's stack overflow, 326 its number
 // overflow, 327 a file that could not be written, 328 a reference to a line whose
-// evaluation failed.
-constexpr int LetzteMeldungsNummer = 328;
+// evaluation failed, 329 a file that no program could show.
+constexpr int LetzteMeldungsNummer = 329;
 
 // The reporter's state: the counted errors of one computation, the line whose formula
 // is read, the text read last. Owners: Meldung and its siblings (melder.cpp); the reader

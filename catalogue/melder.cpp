@@ -94,20 +94,33 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
         k.dienste.Meldung(QStringLiteral("LetzteMeldungsNummer nachführen!"), k.Programmtitel);
 }
 
-void MeldeSchreibfehler(Katalogkern& k, const QString& datei) {
-    // Reported apart from the computation: neither its error count nor the formula
-    // text read last belong to this message.
+namespace {
+
+// Reports apart from the computation: neither its error count nor the formula text
+// read last belong to such a message, and both are as before afterwards.
+void MeldeAbseits(Katalogkern& k, const QString& name, int nummer, const QString& text) {
     const qint16 anzahl = k.melder.FehlerAnzahl;
     const QString gelesen = k.melder.GelesenerText;
     const QString symbol = k.melder.Symbol;
     k.melder.FehlerAnzahl = 0;
     k.melder.GelesenerText.clear();
     k.melder.Symbol.clear();
-    MeldeFehler(k, QStringLiteral("™MeldeSchreibfehler"), 327,
-                QStringLiteral("Datei konnte nicht geschrieben werden, sie bleibt wie sie war") + fInKlammern(datei));
+    MeldeFehler(k, name, nummer, text);
     k.melder.FehlerAnzahl = anzahl;
     k.melder.GelesenerText = gelesen;
     k.melder.Symbol = symbol;
+}
+
+}  // namespace
+
+void MeldeSchreibfehler(Katalogkern& k, const QString& datei) {
+    MeldeAbseits(k, QStringLiteral("™MeldeSchreibfehler"), 327,
+                 QStringLiteral("Datei konnte nicht geschrieben werden, sie bleibt wie sie war") + fInKlammern(datei));
+}
+
+void MeldeAnzeigefehler(Katalogkern& k, const QString& datei) {
+    MeldeAbseits(k, QStringLiteral("™MeldeAnzeigefehler"), 329,
+                 QStringLiteral("Kein Programm zeigt die Datei an, sie bleibt, wo sie ist") + fInKlammern(datei));
 }
 
 }  // namespace velkor

@@ -15,6 +15,10 @@ void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text);
 // the file. It is shown whatever the running computation has counted, since the
 // user must learn that a result, booking or model was not kept.
 void MeldeSchreibfehler(Katalogkern& k, const QString& datei);
+// A file that no program could show (the desktop's opener found none or failed):
+// information 329 naming the file, which stays where it is. Shown apart from the
+// running computation like 327; it may come at any later moment.
+void MeldeAnzeigefehler(Katalogkern& k, const QString& datei);
 // Path of the messages file.
 QString fMeldungsdatei(const Katalogkern& k);
 // The variable part of a message text: the separator "¸" and the text in « »; the

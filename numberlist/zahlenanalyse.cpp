@@ -10,6 +10,7 @@
 #include <QFile>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace velkor {
 
@@ -213,11 +214,24 @@ void ZahlenlisteAuswerten(const Zahlenauswertung& v) {
     }
     if (v.zahlen.Zahlenliste.isEmpty()) return;
 
+    // A viewer that does not start, or ends with an error (the desktop's opener finds no
+    // program), leaves the report where it was written and says so, also when the
+    // question below is still open; the report is then kept whatever the answer.
+    auto fehlgeschlagen = std::make_shared<bool>(false);
+    const QString titel = v.kern.Programmtitel;
+    const QString ordner = v.kern.Programmordner;
+    const auto zeigeFehler = [&dienste, name, ordner, pfad, titel, fehlgeschlagen](bool gelungen) {
+        if (gelungen) return;
+        *fehlgeschlagen = true;
+        QString text = QStringLiteral("Datei «") + name + QStringLiteral("» kann nicht angezeigt werden");
+        if (QFile::exists(pfad)) text += QStringLiteral(", sie bleibt in «") + ordner + QStringLiteral("»");
+        dienste.Meldung(text, titel);
+    };
     const QStringList befehl = fBetrachter(v, pfad);
-    if (!dienste.StarteProgramm(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert))
-        return dienste.Meldung(QStringLiteral("Datei «") + name + QStringLiteral("» kann nicht angezeigt werden"),
-                               v.kern.Programmtitel);
-    if (!dienste.Frage(QStringLiteral("Datei «") + name + QStringLiteral("» speichern?"), v.kern.Programmtitel))
+    if (!dienste.StarteUndBeobachte(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert,
+                                    zeigeFehler))
+        return zeigeFehler(false);
+    if (!dienste.Frage(QStringLiteral("Datei «") + name + QStringLiteral("» speichern?"), titel) && !*fehlgeschlagen)
         QFile::remove(pfad);
 }
 

@@ -5,10 +5,14 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace velkor {
 
 enum class Fensterart { Normal, Minimiert, Maximiert };
+
+// How a watched program ended: true when it ended by itself with exit code 0.
+using Programmende = std::function<void(bool gelungen)>;
 
 class Dienste {
 public:
@@ -22,6 +26,11 @@ public:
     // Starts a program with an argument vector, without waiting; false when it could not start.
     virtual bool StarteProgramm(const QString& programm, const QStringList& argumente,
                                 const QString& arbeitsordner, Fensterart art) = 0;
+    // The same, and once the program has ended, beiEnde learns how. The window goes on
+    // meanwhile: beiEnde runs later from the event loop (a modal dialog's too), never
+    // within this call, and never when the program did not start (then false).
+    virtual bool StarteUndBeobachte(const QString& programm, const QStringList& argumente,
+                                    const QString& arbeitsordner, Fensterart art, Programmende beiEnde) = 0;
     virtual QDateTime Jetzt() = 0;
     virtual void SetzeZwischenablage(const QString& text) = 0;
     // Width of a text in twips in "Arial Narrow" at the given point size.

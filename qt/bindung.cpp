@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QIcon>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
@@ -51,6 +53,25 @@ protected:
         maler.drawItemText(textfeld, ausrichtung, palette(), isEnabled(), option.text, QPalette::WindowText);
     }
     bool hitButton(const QPoint& punkt) const override { return rect().contains(punkt); }
+};
+
+// A combo box whose open list is as wide as its longest item (within the screen), so
+// that no item is cut: the unit symbol, the function or the model title at the end of a
+// catalogue entry is what the user looks for.
+class GanzeListe : public QComboBox {
+public:
+    explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) { view()->setTextElideMode(Qt::ElideNone); }
+
+    void showPopup() override {
+        QAbstractItemView* liste = view();
+        // The widest item as the list draws it, its frame, and a scroll bar when the list
+        // has more items than it shows at once.
+        int breite = liste->sizeHintForColumn(0) + 2 * liste->frameWidth();
+        if (count() > maxVisibleItems()) breite += liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+        if (const QScreen* s = screen()) breite = std::min(breite, s->availableGeometry().width());
+        liste->setMinimumWidth(std::max(breite, width()));
+        QComboBox::showPopup();
+    }
 };
 
 int fPixel(int twips) {
@@ -102,6 +123,26 @@ QString fSteuerelementtext(QString text) {
 }
 
 }  // namespace
+
+QPoint fFreierPlatz(const std::vector<QRect>& belegt, QSize fläche, QSize grösse) {
+    constexpr int Rand = 2;
+    const auto frei = [&](QPoint p) {
+        const QRect r(p, grösse);
+        if (r.left() < Rand || r.top() < Rand || r.right() > fläche.width() - 1 - Rand ||
+            r.bottom() > fläche.height() - 1 - Rand)
+            return false;
+        return std::none_of(belegt.begin(), belegt.end(), [&r](const QRect& b) { return b.intersects(r); });
+    };
+    // The top corners first, left then right; then the first free place row by row.
+    const QPoint links(Rand, Rand);
+    const QPoint rechts(fläche.width() - Rand - grösse.width(), Rand);
+    if (frei(links)) return links;
+    if (frei(rechts)) return rechts;
+    for (int y = Rand; y + grösse.height() + Rand <= fläche.height(); y += Rand)
+        for (int x = Rand; x + grösse.width() + Rand <= fläche.width(); x += Rand)
+            if (frei(QPoint(x, y))) return QPoint(x, y);
+    return links;
+}
 
 QFont fQtSchrift(const QString& name, double punktgrösse, bool fett) {
     QFont schrift(name);
@@ -209,7 +250,7 @@ QtBindung::QtBindung(Formular& form, const std::vector<Steuerelement*>& steuerel
     ZeichneFensterbild();
 }
 
-// The window's picture: a 16 x 16 image in the top-left corner, left of the button bar.
+// The window's picture: a 16 x 16 image, drawn where it covers no control.
 void QtBindung::ZeichneFensterbild() {
     QPixmap bild(16, 16);
     bild.fill(QColor(0x1f, 0x4e, 0x79));
@@ -218,9 +259,12 @@ void QtBindung::ZeichneFensterbild() {
     maler.setPen(QPen(Qt::white, 2.2));
     maler.drawPolyline(QPolygonF({QPointF(3.5, 3.5), QPointF(8, 12.5), QPointF(12.5, 3.5)}));
     maler.end();
+    std::vector<QRect> belegt;
+    for (QWidget* kind : fenster_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) belegt.push_back(kind->geometry());
     auto* etikett = new QLabel(fenster_.get());
+    etikett->setObjectName(QStringLiteral("Fensterbild"));
     etikett->setPixmap(bild);
-    etikett->setGeometry(2, 2, 16, 16);
+    etikett->setGeometry(QRect(fFreierPlatz(belegt, fenster_->size(), bild.size()), bild.size()));
     fenster_->setWindowIcon(QIcon(bild));
 }
 
@@ -274,7 +318,7 @@ void QtBindung::Erzeuge(Steuerelement* s) {
         else
             w = new QLineEdit(eltern);
     } else if (dynamic_cast<Kombifeld*>(s)) {
-        auto* c = new QComboBox(eltern);
+        auto* c = new GanzeListe(eltern);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(30);

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -20,6 +21,11 @@ constexpr int TwipsProPixel = 15;
 // The Qt font of a control's font name, size in points (8.25 when none is set) and weight;
 // text widths are measured in the same font the controls are drawn in.
 QFont fQtSchrift(const QString& name, double punktgrösse, bool fett);
+
+// The top-left point of a place of the given size within the area that overlaps none of
+// the occupied rectangles, 2 pixels off the area's edges: the top-left corner when free,
+// else the top-right one, else the first free place row by row, else the top-left corner.
+QPoint fFreierPlatz(const std::vector<QRect>& belegt, QSize fläche, QSize grösse);
 
 // Gives the application a style that paints the back colours the controls set on
 // their widgets; every program calls it once its QApplication exists.

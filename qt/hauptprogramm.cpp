@@ -1,4 +1,5 @@
 #include "qt/hauptprogramm.h"
+#include "qt/anwendung.h"
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 #include <QApplication>
@@ -8,7 +9,7 @@ namespace velkor {
 
 int FühreHauptprogrammAus(int argc, char** argv, Ausgabe ausgabe, const std::function<void(Velka&)>& rüste) {
     QApplication app(argc, argv);
-    SetzeFensterstil();
+    RichteAnwendungEin();
 
     QtDienste dienste;
     Velka velka(dienste, QDir::currentPath(), ausgabe);

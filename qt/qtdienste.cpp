@@ -74,20 +74,65 @@ QString QtDienste::Eingabe(const QString& aufforderung, const QString& titel, co
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
+namespace {
+
 // Kurse is this system's own program: it reads the wish for a minimised window from
 // the environment the main program starts it with. Other programs ignore it.
-bool QtDienste::StarteProgramm(const QString& programm, const QStringList& argumente,
-                               const QString& arbeitsordner, Fensterart art) {
-    QProcess prozess;
-    prozess.setProgram(programm);
-    prozess.setArguments(argumente);
-    prozess.setWorkingDirectory(arbeitsordner);
+QProcessEnvironment fUmgebung(Fensterart art) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QString::fromLatin1(FensterartVariable));
     if (art == Fensterart::Minimiert) umgebung.insert(QString::fromLatin1(FensterartVariable), QStringLiteral("minimiert"));
     if (art == Fensterart::Maximiert) umgebung.insert(QString::fromLatin1(FensterartVariable), QStringLiteral("maximiert"));
-    prozess.setProcessEnvironment(umgebung);
+    return umgebung;
+}
+
+void Bereite(QProcess& prozess, const QString& programm, const QStringList& argumente,
+             const QString& arbeitsordner, Fensterart art) {
+    prozess.setProgram(programm);
+    prozess.setArguments(argumente);
+    prozess.setWorkingDirectory(arbeitsordner);
+    prozess.setProcessEnvironment(fUmgebung(art));
+}
+
+}  // namespace
+
+QtDienste::~QtDienste() {
+    // A viewer or editor still open stays open after the program ends: its process
+    // object is left behind, not destroyed (which would end the program), and tells
+    // nobody of its end any more.
+    for (const QPointer<QProcess>& p : beobachtet_)
+        if (p) QObject::disconnect(p, nullptr, nullptr, nullptr);
+}
+
+bool QtDienste::StarteProgramm(const QString& programm, const QStringList& argumente,
+                               const QString& arbeitsordner, Fensterart art) {
+    QProcess prozess;
+    Bereite(prozess, programm, argumente, arbeitsordner, art);
     return prozess.startDetached();
+}
+
+// The program is a child of this one, so that its end and exit code can be seen; it
+// writes to this program's output and reads nothing, like a detached one.
+bool QtDienste::StarteUndBeobachte(const QString& programm, const QStringList& argumente,
+                                   const QString& arbeitsordner, Fensterart art, Programmende beiEnde) {
+    auto* prozess = new QProcess;
+    Bereite(*prozess, programm, argumente, arbeitsordner, art);
+    prozess->setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess->setStandardInputFile(QProcess::nullDevice());
+    prozess->start();
+    // Only the start itself is awaited (a fork and an exec), not the program.
+    if (!prozess->waitForStarted()) {
+        delete prozess;
+        return false;
+    }
+    std::erase_if(beobachtet_, [](const QPointer<QProcess>& p) { return p.isNull(); });
+    beobachtet_.emplace_back(prozess);
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, beiEnde = std::move(beiEnde)](int code, QProcess::ExitStatus status) {
+                         prozess->deleteLater();
+                         if (beiEnde) beiEnde(status == QProcess::NormalExit && code == 0);
+                     });
+    return true;
 }
 
 void ZeigeWieGewünscht(QWidget* fenster) {

@@ -3,7 +3,9 @@
 // system clipboard and font metrics.
 #include "platform/dienste.h"
 #include <QPointer>
+#include <QProcess>
 #include <QWidget>
+#include <vector>
 
 namespace velkor {
 
@@ -16,6 +18,11 @@ void ZeigeWieGewünscht(QWidget* fenster);
 
 class QtDienste : public Dienste {
 public:
+    QtDienste() = default;
+    QtDienste(const QtDienste&) = delete;
+    QtDienste& operator=(const QtDienste&) = delete;
+    ~QtDienste() override;
+
     // Dialogs are shown over this window once it exists.
     void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
 
@@ -24,12 +31,16 @@ public:
     QString Eingabe(const QString& aufforderung, const QString& titel, const QString& vorgabe) override;
     bool StarteProgramm(const QString& programm, const QStringList& argumente,
                         const QString& arbeitsordner, Fensterart art) override;
+    bool StarteUndBeobachte(const QString& programm, const QStringList& argumente,
+                            const QString& arbeitsordner, Fensterart art, Programmende beiEnde) override;
     QDateTime Jetzt() override;
     void SetzeZwischenablage(const QString& text) override;
     int Textbreite(const QString& text, double punktgrösse, bool fett) override;
 
 private:
     QPointer<QWidget> eltern_;
+    // The watched programs that still run.
+    std::vector<QPointer<QProcess>> beobachtet_;
 };
 
 }  // namespace velkor

@@ -1,6 +1,9 @@
-// Opening a model file 6A to 6G in the text editor. The program does not watch
-// the editor; an edited file is read again at the next start.
+// Opening a model file 6A to 6G in the text editor. The program does not wait for
+// the editor; an edited file is read again at the next start. When no editor shows
+// the file (the opener finds none and ends with an error), the user learns which file
+// it was.
 #include "catalogue/definitionsdateien.h"
+#include "catalogue/melder.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
@@ -48,7 +51,11 @@ void Velka::TasteEdit_Click() {
     const QString pfad = name.isEmpty() ? fModellordner(kern) : fPfad(fModellordner(kern), name);
 
     const QString editor = Editorprogramm.isEmpty() ? QString::fromLatin1(StandardEditor) : Editorprogramm;
-    kern.dienste.StarteProgramm(editor, {pfad}, kern.Programmordner, Fensterart::Minimiert);
+    const auto zeigeFehler = [this, pfad](bool gelungen) {
+        if (!gelungen) MeldeAnzeigefehler(kern, pfad);
+    };
+    if (!kern.dienste.StarteUndBeobachte(editor, {pfad}, kern.Programmordner, Fensterart::Minimiert, zeigeFehler))
+        zeigeFehler(false);
 
     if (ausgabe.layout == Layout::Kompakt) Form.SetHeight(5550);
 }

@@ -5,13 +5,11 @@
 #include "catalogue/listentext.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
+#include <algorithm>
 
 namespace velkor {
 
 namespace {
-
-// The font of the search line does not shrink below this size in points.
-constexpr double KleinsteSuchschrift = 4;
 
 QString fTrennzeile() { return QString(90, QLatin1Char('X')); }
 
@@ -121,11 +119,14 @@ void Velka::Combo_Change(int Index) {
     if (Index != Suchzeilenfeld || !FormGeladen) return;
     Kombifeld& suchzeile = *Combo[Suchzeilenfeld];
     const int grenze = suchzeile.Width() - 1000;
+    // The floor of the formula boxes: below the fifth size a text is no longer readable,
+    // so a longer one keeps that size and the line scrolls it under the caret.
+    const double boden = kern.anzeige.Schriftgrösse5;
     double grösse = suchzeile.FontSize();
-    while (grösse - 1 > KleinsteSuchschrift &&
+    while (suchzeile.FontSize() > boden &&
            kern.dienste.Textbreite(suchzeile.Text(), grösse, suchzeile.FontBold()) > grenze) {
         grösse -= 1;
-        suchzeile.SetFontSize(grösse - 1);
+        suchzeile.SetFontSize(std::max(grösse - 1, boden));
     }
 }
 

@@ -680,13 +680,22 @@ void Bilanzo::Anzeigen_Click() {
         return;
     }
 
-    // Viewer: the spreadsheet where installed, else the desktop's opener.
+    // Viewer: the spreadsheet where installed, else the desktop's opener. A viewer that
+    // does not start, or ends with an error (the opener finds no program for the file),
+    // leaves the extract where it was written, and the user learns which file it is.
     const QStringList befehl = fTabellenBetrachter(relativ, FindeProgramm);
-    if (!dienste_.StarteProgramm(befehl.first(), befehl.mid(1), Programmordner, Fensterart::Maximiert))
+    const auto melde = [this, relativ, programm = befehl.first()](const QString& grund) {
         dienste_.Meldung(QStringLiteral("Der Auszug '") + relativ +
-                             QStringLiteral("' ist geschrieben, kann aber nicht angezeigt werden: '") + befehl.first() +
-                             QStringLiteral("' startet nicht."),
+                             QStringLiteral("' ist geschrieben, kann aber nicht angezeigt werden: '") + programm +
+                             QStringLiteral("' ") + grund,
                          QStringLiteral("Bilanzo"));
+    };
+    const auto beiEnde = [melde, ordner](bool gelungen) {
+        if (!gelungen)
+            melde(QStringLiteral("endet mit einem Fehler. Er bleibt in '") + ordner + QStringLiteral("'."));
+    };
+    if (!dienste_.StarteUndBeobachte(befehl.first(), befehl.mid(1), Programmordner, Fensterart::Maximiert, beiEnde))
+        melde(QStringLiteral("startet nicht."));
 }
 
 }  // namespace velkor

@@ -93,7 +93,7 @@ bool Kurse::SchreibeKursdatei(const QString& ordner, const QString& name, const 
     return false;
 }
 
-void Kurse::Form_Load() {
+void Kurse::GestalteFenster() {
     Devisenkurse.SetCaption(QStringLiteral("Devisenkurse"));
     Devisenkurse.Move(0, 0, 14835, 8565);
     Label1.Move(120, 120, 14400, 600);
@@ -104,6 +104,10 @@ void Kurse::Form_Load() {
     Text1.SetFontName(QStringLiteral("Courier New"));
     Text1.SetFontSize(9.75);
     Text1.SetText(QStringLiteral("Bitte warten!") + ZeilenEnde);
+}
+
+void Kurse::Form_Load() {
+    GestalteFenster();
 
     const QString adresse = fKursseite();
     if (adresse.isEmpty()) {

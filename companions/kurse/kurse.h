@@ -35,6 +35,10 @@ public:
 
     std::vector<Steuerelement*> AlleSteuerelemente();
 
+    // The window's size, texts and fonts. The run does it first; the desktop start does
+    // it before the window is shown, since a size set later would make a minimised
+    // window normal again. Doing it twice changes nothing.
+    void GestalteFenster();
     // The whole run: fetch, extract, write.
     void Form_Load();
 

@@ -403,18 +403,43 @@ TEST_F(BilanzoTest, NonFiniteValuesAreSkippedAsDamaged) {
     EXPECT_EQ(fZweiStellen(QStringLiteral("-9e999")), QString());
 }
 
-// An extract that no viewer shows is reported by name.
-TEST_F(BilanzoTest, ViewerThatDoesNotStartIsReported) {
+// An extract that no viewer shows is reported by name and stays where it was written.
+struct Betrachterfall {
+    const char* name;
+    bool startGelingt;
+    bool endetGut;
+    const char* meldung;   // "" for none; %1 the folder of the extracts
+};
+
+class BilanzoBetrachter : public BilanzoTest, public ::testing::WithParamInterface<Betrachterfall> {};
+
+TEST_P(BilanzoBetrachter, FehlschlagNenntDenAuszug) {
+    const Betrachterfall& f = GetParam();
     Log({Kopf, Logzeile(QStringLiteral("01.03.2026 09:00:00"), QStringLiteral("Pendel"), {{"§0, a = 1", "5", "m"}})});
     Bilanzo& w = Starte();
     Wähle(0);
-    dienste.StartGelingt = false;
+    dienste.StartGelingt = f.startGelingt;
     w.Anzeigen.LöseClickAus();
     ASSERT_EQ(dienste.Starts.size(), 1);
-    EXPECT_EQ(dienste.Meldungen, QStringList{"Der Auszug 'Auszüge/Pendel,0.csv' ist geschrieben, kann aber nicht "
-                                             "angezeigt werden: 'xdg-open' startet nicht."});
+    if (f.startGelingt) {
+        EXPECT_TRUE(dienste.Meldungen.isEmpty());   // nothing while the viewer runs
+        dienste.BeendeProgramm(0, f.endetGut);
+    }
+    const QString erwartet = QString::fromUtf8(f.meldung).arg(fPfad(ordner.path(), QStringLiteral("Auszüge")));
+    EXPECT_EQ(dienste.Meldungen, erwartet.isEmpty() ? QStringList{} : QStringList{erwartet});
     EXPECT_EQ(Auszug(QStringLiteral("Pendel,0.csv")).size(), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fälle, BilanzoBetrachter,
+    ::testing::Values(Betrachterfall{"StartetNicht", false, false,
+                                     "Der Auszug 'Auszüge/Pendel,0.csv' ist geschrieben, kann aber nicht "
+                                     "angezeigt werden: 'xdg-open' startet nicht."},
+                      Betrachterfall{"EndetMitFehler", true, false,
+                                     "Der Auszug 'Auszüge/Pendel,0.csv' ist geschrieben, kann aber nicht "
+                                     "angezeigt werden: 'xdg-open' endet mit einem Fehler. Er bleibt in '%1'."},
+                      Betrachterfall{"Zeigt", true, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A row always holds 28 lines: an unused line in between is no end of the row.
 TEST_F(BilanzoTest, LinesAfterAnUnusedLineAreRead) {

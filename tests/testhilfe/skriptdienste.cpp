@@ -6,11 +6,13 @@ namespace velkor {
 void SkriptDienste::Meldung(const QString& text, const QString& titel) {
     Meldungen << text;
     Titel << titel;
+    LiefereProgrammenden();
 }
 
 bool SkriptDienste::Frage(const QString& text, const QString& titel) {
     Meldungen << text;
     Titel << titel;
+    LiefereProgrammenden();
     if (FrageAntworten.empty()) return false;
     bool a = FrageAntworten.front();
     FrageAntworten.pop_front();
@@ -19,6 +21,7 @@ bool SkriptDienste::Frage(const QString& text, const QString& titel) {
 
 QString SkriptDienste::Eingabe(const QString& aufforderung, const QString&, const QString&) {
     Eingabeaufforderungen << aufforderung;
+    LiefereProgrammenden();
     if (EingabeAntworten.empty()) return QString();
     QString a = EingabeAntworten.front();
     EingabeAntworten.pop_front();
@@ -27,8 +30,30 @@ QString SkriptDienste::Eingabe(const QString& aufforderung, const QString&, cons
 
 bool SkriptDienste::StarteProgramm(const QString& programm, const QStringList& argumente,
                                    const QString& arbeitsordner, Fensterart art) {
-    Starts.append({programm, argumente, arbeitsordner, art});
+    Starts.append({programm, argumente, arbeitsordner, art, {}});
     return StartGelingt;
+}
+
+bool SkriptDienste::StarteUndBeobachte(const QString& programm, const QStringList& argumente,
+                                       const QString& arbeitsordner, Fensterart art, Programmende beiEnde) {
+    Starts.append({programm, argumente, arbeitsordner, art, StartGelingt ? std::move(beiEnde) : Programmende()});
+    if (StartGelingt && Programmausgang) offeneEnden_.emplace_back(Starts.size() - 1, *Programmausgang);
+    return StartGelingt;
+}
+
+void SkriptDienste::BeendeProgramm(qsizetype i, bool gelungen) {
+    // Once only, like a real end; the record keeps the start.
+    Programmende ende = std::move(Starts[i].beiEnde);
+    Starts[i].beiEnde = nullptr;
+    if (ende) ende(gelungen);
+}
+
+void SkriptDienste::LiefereProgrammenden() {
+    while (!offeneEnden_.empty()) {
+        const auto [i, gelungen] = offeneEnden_.front();
+        offeneEnden_.pop_front();
+        BeendeProgramm(i, gelungen);
+    }
 }
 
 int SkriptDienste::Textbreite(const QString& text, double punktgrösse, bool fett) {

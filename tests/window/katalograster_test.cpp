@@ -222,10 +222,10 @@ TEST_F(RasterTest, LangerSuchtextVerkleinertDieSchrift) {
     Kombifeld& s = *velka->Combo[42];
     const double normal = velka->kern.anzeige.Schriftgrösse1;
     s.SetFontSize(normal);
-    s.SetText(QString(150, QLatin1Char('w')));
+    s.SetText(QString(100, QLatin1Char('w')));
     const double klein = s.FontSize();
     EXPECT_LT(klein, normal);
-    EXPECT_GE(klein, 3);
+    EXPECT_GE(klein, velka->kern.anzeige.Schriftgrösse5);
     EXPECT_LE(dienste.Textbreite(s.Text(), klein + 1, false), s.Width() - 1000);
     // A short text does not enlarge it again; Enter does.
     s.SetText(u("kurz"));
@@ -233,9 +233,25 @@ TEST_F(RasterTest, LangerSuchtextVerkleinertDieSchrift) {
     int enter = TasteEnter;
     s.LöseKeyDownAus(enter, 0);
     EXPECT_EQ(s.FontSize(), normal);
-    // A text far too long for any size stops at the smallest size.
-    s.SetText(QString(100000, QLatin1Char('w')));
-    EXPECT_GE(s.FontSize(), 3);
+}
+
+// However long the text, typed at once or bit by bit, the font stops at the fifth size,
+// the floor of the formula boxes; the line scrolls the rest.
+TEST_F(RasterTest, SuchschriftBleibtLesbar) {
+    for (const Layout layout : {Layout::Normal, Layout::Kompakt}) {
+        Starte({Edition::Voll, layout});
+        Kombifeld& s = *velka->Combo[42];
+        const double boden = velka->kern.anzeige.Schriftgrösse5;
+        s.SetText(QString(100000, QLatin1Char('w')));
+        EXPECT_EQ(s.FontSize(), boden);
+        s.SetText(s.Text() + u("w"));
+        EXPECT_EQ(s.FontSize(), boden);
+
+        s.SetText(QString());
+        s.SetFontSize(velka->kern.anzeige.Schriftgrösse1);
+        for (int i = 0; i < 400; ++i) s.SetText(s.Text() + u("w"));
+        EXPECT_EQ(s.FontSize(), boden);
+    }
 }
 
 }  // namespace

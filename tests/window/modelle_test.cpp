@@ -271,5 +271,43 @@ TEST_F(ModellTest, EditDialogFragtBisZumGueltigenCode) {
     EXPECT_TRUE(dienste.Starts.isEmpty());
 }
 
+// An editor that does not start, or ends with an error (the opener finds no program),
+// is reported with the file it was to show, apart from any computation; the file stays.
+struct Editorfall {
+    const char* name;
+    bool startGelingt;
+    bool endetGut;
+    bool gemeldet;
+};
+
+class EditorTest : public ModellTest, public ::testing::WithParamInterface<Editorfall> {};
+
+TEST_P(EditorTest, FehlschlagNenntDieModelldatei) {
+    const Editorfall& f = GetParam();
+    Starte();
+    dienste.Starts.clear();
+    dienste.Meldungen.clear();
+    velka->kern.melder.FehlerAnzahl = 2;   // an earlier computation's errors hide no such message
+    dienste.StartGelingt = f.startGelingt;
+    dienste.EingabeAntworten = {u("6A")};
+    velka->TasteEdit.LöseClickAus();
+    ASSERT_EQ(dienste.Starts.size(), 1);
+    if (f.startGelingt) {
+        EXPECT_TRUE(dienste.Meldungen.isEmpty());   // the window goes on while the editor runs
+        dienste.BeendeProgramm(0, f.endetGut);
+    }
+    const QString meldung = u("329: Kein Programm zeigt die Datei an, sie bleibt, wo sie ist¸ «") + Pfad6A() + u("».");
+    EXPECT_EQ(dienste.Meldungen, f.gemeldet ? QStringList{meldung} : QStringList{})
+        << dienste.Meldungen.join(u'|').toStdString();
+    EXPECT_EQ(velka->kern.melder.FehlerAnzahl, 2);
+    EXPECT_TRUE(QFile::exists(Pfad6A()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fälle, EditorTest,
+                         ::testing::Values(Editorfall{"StartetNicht", false, false, true},
+                                           Editorfall{"EndetMitFehler", true, false, true},
+                                           Editorfall{"Zeigt", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velkor

@@ -1,0 +1,175 @@
+// The windows on a real X server with a window manager, as the offscreen platform cannot
+// show them: the state the window manager gives a window, and the lists as they open.
+// Input is real X input (xdotool), states are read as xprop and xwininfo show them, and
+// every step waits for a condition, never for a fixed time.
+#include "companions/kurse/kurse.h"
+#include "platform/textdatei.h"
+#include "qt/anwendung.h"
+#include "qt/bindung.h"
+#include "testhilfe/skriptdienste.h"
+#include "window/velka.h"
+#include "xserver/xsitzung.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <memory>
+
+namespace velkor {
+namespace {
+
+class XServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sitzung = std::make_unique<XSitzung>();
+        ASSERT_TRUE(sitzung->Bereit()) << sitzung->Fehler().toStdString();
+        // This test's own windows go to the same display, on Qt's X11 platform.
+        qputenv("DISPLAY", sitzung->Anzeige().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        app = std::make_unique<QApplication>(argc, argv);
+        RichteAnwendungEin();
+    }
+    void TearDown() override {
+        bindung.reset();
+        velka.reset();
+        // What the programs under test started ends with them, before their X server.
+        for (long long pid : gestartet) ::kill(static_cast<pid_t>(pid), SIGTERM);
+        if (hauptprogramm.state() != QProcess::NotRunning) {
+            hauptprogramm.kill();
+            hauptprogramm.waitForFinished();
+        }
+        app.reset();
+        sitzung.reset();
+    }
+
+    // The main window in this process over the test folder, shown and active.
+    QWidget* ZeigeHauptfenster() {
+        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
+        velka->Form_Load();
+        bindung = std::make_unique<QtBindung>(velka->Form, velka->AlleSteuerelemente());
+        QWidget* f = bindung->Fenster();
+        f->show();
+        EXPECT_TRUE(XSitzung::WarteBis([&] {
+            return f->windowHandle() && f->windowHandle()->isExposed() && sitzung->AktivesFenster() == f->winId();
+        })) << "Das Hauptfenster erscheint nicht aktiv";
+        return f;
+    }
+    // A real click of the left button at a point of a widget.
+    void Klicke(QWidget* w, QPoint punkt) {
+        const QPoint p = w->mapToGlobal(punkt);
+        ASSERT_TRUE(sitzung->Werkzeug(QStringLiteral("xdotool"),
+                                      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                       QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    }
+    void Taste(const QString& taste) {
+        ASSERT_TRUE(sitzung->Werkzeug(QStringLiteral("xdotool"), {QStringLiteral("key"), taste}));
+    }
+    QString Datei(const QString& name) { return fPfad(ordner.path(), name); }
+
+    int argc = 1;
+    char name[16] = "tests_xserver";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<XSitzung> sitzung;
+    std::unique_ptr<QApplication> app;
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    std::unique_ptr<Velka> velka;
+    std::unique_ptr<QtBindung> bindung;
+    QProcess hauptprogramm;
+    QList<long long> gestartet;
+};
+
+// The main program, started in a folder without exchange rates, starts Kurse with the
+// wish "minimised"; once Kurse has laid out its window, the window manager keeps it
+// as an icon.
+TEST_F(XServerTest, KurseStartetAlsSymbol) {
+    EndetMitDemTest(hauptprogramm);
+    hauptprogramm.setProcessEnvironment(sitzung->Umgebung());
+    hauptprogramm.setWorkingDirectory(ordner.path());
+    hauptprogramm.setProcessChannelMode(QProcess::ForwardedChannels);
+    hauptprogramm.start(QStringLiteral(VELKOR_BIN "/VELKOR+"), {});
+    ASSERT_TRUE(hauptprogramm.waitForStarted());
+
+    // The size Kurse's window has once its program has set it.
+    Kurse entwurf(dienste, ordner.path());
+    entwurf.GestalteFenster();
+    const QSize grösse(entwurf.Devisenkurse.Width() / TwipsProPixel, entwurf.Devisenkurse.Height() / TwipsProPixel);
+
+    XFenster kurse = 0;
+    ASSERT_TRUE(XSitzung::WarteBis([&] {
+        kurse = sitzung->FensterVon(QStringLiteral("Kurse"));
+        return kurse != 0 && !sitzung->Zustand(kurse).isEmpty() && sitzung->Grösse(kurse) == grösse;
+    })) << "Kein Fenster von Kurse in seiner Grösse";
+    gestartet << sitzung->Zahl(kurse, QStringLiteral("_NET_WM_PID"));
+    ASSERT_TRUE(sitzung->Schranke());
+    EXPECT_EQ(sitzung->Zustand(kurse).toStdString(), "Iconic");
+    EXPECT_NE(sitzung->AktivesFenster(), kurse);
+}
+
+// A window the user maximised stays maximised when a click gives it a new caption
+// (the control-texts file sets it at every click of "Hilfstexte anzeigen").
+TEST_F(XServerTest, MaximiertBleibtBeimHilfstext) {
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung")));
+    ASSERT_TRUE(SchreibeTextdatei(Datei(QStringLiteral("Definitionen/Aufmachung/VELKOR_Steuerelemente.txt")),
+                                  {QStringLiteral("VELKOR: Rechner im Test")}));
+    QWidget* f = ZeigeHauptfenster();
+    const XFenster x = f->winId();
+    Taste(QStringLiteral("super+Up"));
+    ASSERT_TRUE(XSitzung::WarteBis([&] { return sitzung->Maximiert(x) && f->isMaximized(); }));
+    const QSize maximal = sitzung->Grösse(x);
+
+    QWidget* kästchen = bindung->Widget(&velka->CheckboxHilfstexte);
+    Klicke(kästchen, kästchen->rect().center());
+    ASSERT_TRUE(XSitzung::WarteBis([&] { return velka->CheckboxHilfstexte.Value() == 1; }));
+    // Everything the click sent has reached the X server and the window manager.
+    QGuiApplication::sync();
+    ASSERT_TRUE(sitzung->Schranke());
+    QGuiApplication::sync();
+    EXPECT_TRUE(sitzung->Maximiert(x));
+    EXPECT_TRUE(f->isMaximized());
+    const QSize jetzt = sitzung->Grösse(x);
+    EXPECT_EQ(jetzt, maximal) << jetzt.width() << "x" << jetzt.height() << " statt " << maximal.width() << "x"
+                              << maximal.height();
+}
+
+// A list of the catalogue grid opens at least as wide as its longest item's text, and
+// cuts no item short: a unit list, a function list and a model list with a long title.
+TEST_F(XServerTest, RasterlisteZeigtGanzeEinträge) {
+    const QString titel = QStringLiteral("Modell 0001 Rohrleitung mit Wärmedämmung über den ganzen Umfang/2026_12_02.");
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle")));
+    ASSERT_TRUE(SchreibeTextdatei(Datei(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt")),
+                                  {QString(), QStringLiteral("[__") + titel, QStringLiteral("§00) Länge = 12 m"),
+                                   QStringLiteral("]§: ") + titel}));
+    ZeigeHauptfenster();
+    for (const auto& [code, index] : {std::pair{"1B", 6}, std::pair{"4A", 3}, std::pair{"6A", 5}}) {
+        auto* liste = qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[static_cast<std::size_t>(index)].get()));
+        ASSERT_NE(liste, nullptr) << code;
+        ASSERT_GT(liste->count(), 1) << code;
+        int längste = 0;
+        for (int i = 0; i < liste->count(); ++i)
+            längste = std::max(längste, liste->view()->fontMetrics().horizontalAdvance(liste->itemText(i)));
+
+        // The arrow at the right end of the box opens the list.
+        Klicke(liste, QPoint(liste->width() - 4, liste->height() / 2));
+        QWidget* aufklapp = liste->view()->window();
+        ASSERT_TRUE(XSitzung::WarteBis([&] {
+            return aufklapp->isVisible() && aufklapp->windowHandle() && aufklapp->windowHandle()->isExposed();
+        })) << code;
+        QGuiApplication::sync();
+        EXPECT_GE(sitzung->Grösse(aufklapp->winId()).width(), längste) << code;
+        EXPECT_GE(liste->view()->viewport()->width(), längste) << code;
+        EXPECT_EQ(liste->view()->textElideMode(), Qt::ElideNone) << code;
+
+        Taste(QStringLiteral("Escape"));
+        ASSERT_TRUE(XSitzung::WarteBis([&] { return !aufklapp->isVisible(); })) << code;
+    }
+}
+
+}  // namespace
+}  // namespace velkor
