@@ -49,6 +49,7 @@ void Velka::Form_Load() {
     Schritt([&] { ErzeugeDefinitionsordner(); });
     // The table of definition files and the currency units are built by the catalogue
     // loading below, before the catalogues that need them.
+    Schritt([&] { EntferneVerwaisteEinstellungsreste(); });
     Schritt([&] { LiesEinstellungen(); });
     AnzahlZeilen = std::clamp(AnzahlZeilen, 1, SichtbareZeilen);
     Schritt([&] { BaueFensterAuf(); });
