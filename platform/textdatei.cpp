@@ -141,7 +141,6 @@ Zeilenbestand fZeilenbestand(const QByteArray& bytes, Kodierung kodierung) {
     return bestand;
 }
 
-
 }  // namespace
 
 QStringList fZeilenAus(const QByteArray& bytes) { return zeilenAus(bytes, fAusAnsi); }
@@ -250,23 +249,13 @@ qint64 fBisLetztesZeilenende(const GesperrteDatei& datei, qint64 länge) {
     return 0;
 }
 
-// The length up to which a locked file keeps its content before an append: without
-// what an interrupted append left at its end, by the rule. -1 when unreadable.
-qint64 fBehalteneLänge(const GesperrteDatei& datei, qint64 länge, const Anhangsregel& regel, Kodierung& kodierung,
-                       QStringList& zeilen) {
-    const bool ganz = regel.offenerSatz || regel.prüfung || regel.kodierungDerDatei;
-    if (!ganz) {
-        if (länge == 0 || !regel.restIstAbriss) return länge;
-        const auto letztes = datei.Lies(länge - 1, 1);
-        if (!letztes) return -1;
-        return istZeilenende(letztes->at(0)) ? länge : fBisLetztesZeilenende(datei, länge);
-    }
-    const auto bytes = datei.Lies(0, länge);
-    if (!bytes) return -1;
-    if (regel.kodierungDerDatei) kodierung = fKodierungVon(*bytes);
-    Zeilenbestand bestand = fZeilenbestand(*bytes, kodierung);
+// The length of the file without what an interrupted append left at its end, told
+// from its lines, where a record may span several of them; `zeilen` gets the lines kept.
+qint64 fOhneOffenenSatz(const QByteArray& bytes, qint64 länge, const Anhangsregel& regel, Kodierung kodierung,
+                        QStringList& zeilen) {
+    Zeilenbestand bestand = fZeilenbestand(bytes, kodierung);
     qsizetype n = bestand.zeilen.size();
-    bool ohneZeilenende = n > 0 && !istZeilenende(bytes->back());
+    bool ohneZeilenende = n > 0 && !istZeilenende(bytes.back());
     if (regel.offenerSatz) {
         const qsizetype offen = std::clamp<qsizetype>(regel.offenerSatz(bestand.zeilen, ohneZeilenende), 0, n);
         if (offen > 0) {
@@ -277,6 +266,22 @@ qint64 fBehalteneLänge(const GesperrteDatei& datei, qint64 länge, const Anhang
     if (ohneZeilenende && regel.restIstAbriss) --n;
     zeilen = bestand.zeilen.first(n);
     return n < bestand.zeilen.size() ? bestand.anfänge[static_cast<std::size_t>(n)] : länge;
+}
+
+// The length up to which a locked file keeps its content before an append: without
+// what an interrupted append left at its end, by the rule. -1 when unreadable.
+qint64 fBehalteneLänge(const GesperrteDatei& datei, qint64 länge, const Anhangsregel& regel, Kodierung& kodierung,
+                       QStringList& zeilen) {
+    if (regel.kodierungDerDatei || regel.offenerSatz || regel.prüfung) {
+        const auto bytes = datei.Lies(0, länge);
+        if (!bytes) return -1;
+        if (regel.kodierungDerDatei) kodierung = fKodierungVon(*bytes);
+        if (regel.offenerSatz || regel.prüfung) return fOhneOffenenSatz(*bytes, länge, regel, kodierung, zeilen);
+    }
+    if (länge == 0 || !regel.restIstAbriss) return länge;
+    const auto letztes = datei.Lies(länge - 1, 1);
+    if (!letztes) return -1;
+    return istZeilenende(letztes->at(0)) ? länge : fBisLetztesZeilenende(datei, länge);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // Rewriting a whole file goes through a temporary file in the same folder.
 // Only regular files are read or written: a pipe, a device or a folder in place of
 // a file counts as unreadable and unwritable and is never opened for blocking I/O.
+// A symbolic link is followed for reading only (dateisperre.h).
 #include "platform/dateisperre.h"
 
 #include <QByteArray>
@@ -35,8 +36,8 @@ QStringList fZeilenAus(const QByteArray& bytes);
 std::optional<QString> fLetzteZeile(const QString& pfad);
 
 // Appends and the records they leave behind. An append is written whole or not at
-// all: should any part fail (a full disk), the file is cut back and the answer is
-// false. Every append holds the file's lock (dateisperre.h) from its first look at
+// all: should any part fail (a full disk), the file is cut back and the answer says
+// it could not be written. Every append holds the file's lock (dateisperre.h) from its first look at
 // the file to its last write. A program killed in the middle of an append may
 // still leave the beginning of a record at the end of the file; the next append
 // removes it first, by the rule of the file, so that the file holds whole records.
