@@ -17,6 +17,26 @@ bool fIstZeileFür(const QString& zeile, int nummer) { return fZahl(zeile.left(3
 // Wording of a line (from its fifth character); "" for a line of four characters or fewer.
 QString fWortlaut(const QString& zeile) { return zeile.size() > 4 ? zeile.mid(4) : QString(); }
 
+// The longest text a message quotes (the formula read so far, the symbol, the
+// variable part): the box appears at once and its reason stays in sight.
+constexpr qsizetype LängsterZitattext = 120;
+
+// A longer text keeps a third of that length from its beginning and the rest from
+// its end (where the reading stopped), with "…" between; no character is cut in two.
+QString fGekürzt(const QString& text) {
+    if (text.size() <= LängsterZitattext) return text;
+    qsizetype anfang = LängsterZitattext / 3;
+    qsizetype ende = text.size() - (LängsterZitattext - anfang - 1);
+    if (text[anfang - 1].isHighSurrogate()) --anfang;
+    if (text[ende].isLowSurrogate()) ++ende;
+    return text.left(anfang) + QStringLiteral("…") + text.mid(ende);
+}
+
+// The built-in text with its variable part (after "¸") shortened.
+QString fMitGekürztemTeil(const QString& text, qsizetype trenner) {
+    return trenner < 0 ? text : text.left(trenner + 1) + fGekürzt(text.mid(trenner + 1));
+}
+
 }  // namespace
 
 QString fInKlammern(const QString& text) { return QStringLiteral("¸ «") + text + QStringLiteral("»"); }
@@ -67,21 +87,21 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
 
         QString meldungstext;
         const QString wortlaut = fWortlaut(fMeldungsZeile(k, nummer));
+        const qsizetype trenner = text.indexOf(Trennzeichen);
         if (wortlaut.isEmpty()) {
             NotiereMeldung(k, nummer, text);
-            meldungstext = text;
+            meldungstext = fMitGekürztemTeil(text, trenner);
         } else {
-            int trenner = text.indexOf(Trennzeichen);
-            meldungstext = zeilenmarke + wortlaut + (trenner >= 0 ? text.mid(trenner + 1) : QString());
+            meldungstext = zeilenmarke + wortlaut + (trenner >= 0 ? fGekürzt(text.mid(trenner + 1)) : QString());
         }
 
         QString kopf = nummer == 303 ? QString() : QString::number(nummer) + QStringLiteral(": ");
         if (k.melder.GelesenerText.size() > 1) {
-            kopf += phrase1 + QStringLiteral(" «") + k.melder.GelesenerText + QStringLiteral("», ");
+            kopf += phrase1 + QStringLiteral(" «") + fGekürzt(k.melder.GelesenerText) + QStringLiteral("», ");
             // The symbol read last: at the end of the text the reader's current symbol is
             // empty, and the place of the error is the last character it read.
             const QString symbol = k.melder.Symbol.isEmpty() ? k.melder.GelesenerText.right(1) : k.melder.Symbol;
-            kopf += phrase2 + QStringLiteral(", «") + symbol + QStringLiteral("», ");
+            kopf += phrase2 + QStringLiteral(", «") + fGekürzt(symbol) + QStringLiteral("», ");
         }
         QString meldung = kopf + meldungstext;
         if (!(meldungstext.endsWith(QLatin1Char('?')) || meldungstext.endsWith(QLatin1Char('!')) ||

@@ -7,7 +7,6 @@
 #include "engine/zeilenkopf.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
-#include <QFileInfo>
 #include <array>
 
 namespace velkor {
@@ -87,10 +86,16 @@ QString fProtokollKopf() {
 void LegeProtokollAn(Rechenkern& k) {
     const QString pfad = fProtokollPfad(k);
     if (!ErzeugeWennFehlt(pfad)) return;
+    // From the look at its length to the header under the log's lock, so that two
+    // windows starting at once write one header.
+    GesperrteDatei log(pfad);
     // Only the last line counts; it is read from the end, whatever the log's length.
     if (const auto letzte = fLetzteZeile(pfad)) k.protokoll.LetzteProtokollZeile = *letzte;
-    if (QFileInfo(pfad).size() < 10 && HängeZeileAn(pfad, fProtokollKopf()))
-        k.protokoll.LetzteProtokollZeile = fProtokollKopf();
+    if (!log.Offen() || log.Länge() >= 10) return;
+    // The few bytes a log of less than ten may hold stay before the header.
+    Anhangsregel regel;
+    regel.restIstAbriss = false;
+    if (HängeZeilenAn(log, {fProtokollKopf()}, regel).Angehängt()) k.protokoll.LetzteProtokollZeile = fProtokollKopf();
 }
 
 QString fProtokollZeilenfelder(Rechenkern& k) {

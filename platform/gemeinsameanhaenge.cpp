@@ -1,12 +1,15 @@
 #include "platform/gemeinsameanhaenge.h"
 
+#include "platform/dateisperre.h"
 #include "platform/textdatei.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+
+#include <sys/stat.h>
 
 namespace velkor {
 
@@ -16,19 +19,16 @@ struct Vorbereitet {
     QString pfad;
     bool bestand = false;   // the file existed before
     QByteArray alt;
-    std::unique_ptr<QSaveFile> neu;
+    std::unique_ptr<GesperrteDatei> sperre;
+    std::unique_ptr<Ersatzdatei> neu;
 };
 
-// The old bytes of the file; empty for a missing one, nullopt when it cannot be read
-// (also when something other than a regular file stands there).
-std::optional<QByteArray> fAlterInhalt(const QString& pfad, bool& bestand) {
-    const QFileInfo info(pfad);
-    bestand = info.exists() || info.isSymLink();
-    if (!bestand) return QByteArray();
-    return LiesDateiBytes(pfad);
+bool fBesteht(const QString& pfad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
-// Puts the old content back after a later file could not be put in place.
+// Puts a file back as it was: its old content, or no file for one that was missing.
 void StelleWiederHer(const Vorbereitet& v) {
     if (v.bestand)
         SchreibeDateiBytes(v.pfad, v.alt);
@@ -39,31 +39,43 @@ void StelleWiederHer(const Vorbereitet& v) {
 }  // namespace
 
 std::optional<QString> HängeGemeinsamAn(const std::vector<Anhang>& anhänge) {
-    std::vector<Vorbereitet> dateien;
-    dateien.reserve(anhänge.size());
-    for (const Anhang& a : anhänge) {
-        Vorbereitet v;
-        v.pfad = a.pfad;
-        const auto alt = fAlterInhalt(a.pfad, v.bestand);
-        if (!alt) return a.pfad;
+    std::vector<Vorbereitet> dateien(anhänge.size());
+    // Every file stays locked from the reading of its old content to the renaming of
+    // the new one. The locks are taken in the order of the paths, so that two runs
+    // never wait for each other crosswise.
+    std::vector<std::size_t> reihenfolge(anhänge.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
+    std::sort(reihenfolge.begin(), reihenfolge.end(),
+              [&](std::size_t a, std::size_t b) { return anhänge[a].pfad < anhänge[b].pfad; });
+    auto misslungen = [&](std::size_t i) {
+        for (const Vorbereitet& v : dateien)
+            if (v.sperre && !v.bestand) QFile::remove(v.pfad);
+        return std::optional<QString>(anhänge[i].pfad);
+    };
+    for (std::size_t i : reihenfolge) {
+        Vorbereitet& v = dateien[i];
+        v.pfad = anhänge[i].pfad;
+        v.bestand = fBesteht(v.pfad);
+        auto sperre = std::make_unique<GesperrteDatei>(v.pfad);
+        if (!sperre->Offen()) return misslungen(i);
+        v.sperre = std::move(sperre);
+        const auto alt = v.sperre->LiesAlles();
+        if (!alt) return misslungen(i);
         v.alt = *alt;
+    }
+    for (std::size_t i = 0; i < anhänge.size(); ++i) {
+        Vorbereitet& v = dateien[i];
         QByteArray inhalt = v.alt;
         // The new lines never run on from an old last line without its line end.
         if (!inhalt.isEmpty() && !inhalt.endsWith('\r') && !inhalt.endsWith('\n')) inhalt += "\r\n";
-        for (const QString& z : a.zeilen) inhalt += fAlsAnsi(z) + "\r\n";
-        v.neu = std::make_unique<QSaveFile>(a.pfad);
-        if (!v.neu->open(QIODevice::WriteOnly) || v.neu->write(inhalt) != inhalt.size() || !v.neu->flush()) {
-            v.neu->cancelWriting();
-            for (auto& d : dateien) d.neu->cancelWriting();
-            return a.pfad;
-        }
-        dateien.push_back(std::move(v));
+        inhalt += fAnsiZeilen(anhänge[i].zeilen);
+        v.neu = std::make_unique<Ersatzdatei>(v.pfad);
+        if (!v.neu->Schreibe(inhalt)) return misslungen(i);
     }
     for (std::size_t i = 0; i < dateien.size(); ++i) {
-        if (dateien[i].neu->commit()) continue;
-        for (std::size_t j = i + 1; j < dateien.size(); ++j) dateien[j].neu->cancelWriting();
+        if (dateien[i].neu->SetzeEin()) continue;
         for (std::size_t j = 0; j < i; ++j) StelleWiederHer(dateien[j]);
-        return dateien[i].pfad;
+        return misslungen(i);
     }
     return std::nullopt;
 }

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,20 +35,7 @@ char alsAnsi(QChar c) {
 
 const QByteArray Utf8Marke("\xEF\xBB\xBF");
 
-// Opens a path as a regular file, or gives -1. The open itself does not wait: a
-// named pipe without a partner would otherwise stop the program for good.
-int öffneGewöhnlicheDatei(const QString& pfad, int modus) {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), modus | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-
+bool istZeilenende(char c) { return c == '\r' || c == '\n'; }
 
 bool istUtf8(const QByteArray& bytes) {
     QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -56,61 +43,10 @@ bool istUtf8(const QByteArray& bytes) {
     return !dekodierer.hasError();
 }
 
-bool schreibeAlles(int fd, const QByteArray& bytes) {
-    qsizetype geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, static_cast<size_t>(bytes.size() - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        geschrieben += n;
-    }
-    return true;
-}
-
-// The lines appended whole or not at all; in the file's own encoding when asked.
-bool hängeAn(const QString& pfad, const QStringList& zeilen, bool kodierungDerDatei) {
-    const int fd = öffneGewöhnlicheDatei(pfad, O_RDWR | O_CREAT | O_APPEND);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return false;
-    }
-    const off_t länge = st.st_size;
-
-    Kodierung kodierung = Kodierung::Ansi;
-    char letztes = '\n';
-    if (länge > 0) {
-        QByteArray bisher(kodierungDerDatei ? static_cast<qsizetype>(länge) : 1, Qt::Uninitialized);
-        const off_t von = länge - bisher.size();
-        if (::pread(fd, bisher.data(), static_cast<size_t>(bisher.size()), von) != bisher.size()) {
-            ::close(fd);
-            return false;
-        }
-        letztes = bisher.back();
-        if (kodierungDerDatei) kodierung = fKodierungVon(bisher);
-    }
-
-    QByteArray b;
-    // The user's last line may lack its line end: the new lines do not join it.
-    if (letztes != '\r' && letztes != '\n') b += "\r\n";
-    for (const auto& z : zeilen) b += (kodierung == Kodierung::Utf8 ? z.toUtf8() : fAlsAnsi(z)) + "\r\n";
-
-    // Cut back whatever part of the lines was written; should even that fail, the
-    // answer is false all the same and the caller tells the user.
-    bool gut = schreibeAlles(fd, b);
-    if (!gut && ::ftruncate(fd, länge) != 0) gut = false;
-    if (::close(fd) != 0 && gut) {
-        gut = false;
-        if (::truncate(QFile::encodeName(pfad).constData(), länge) != 0) gut = false;
-    }
-    return gut;
-}
-
 }  // namespace
 
 bool ÖffneZumLesen(const QString& pfad, QFile& datei) {
-    const int fd = öffneGewöhnlicheDatei(pfad, O_RDONLY);
+    const int fd = ÖffneGewöhnlicheDatei(pfad, O_RDONLY);
     if (fd < 0) return false;
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -171,6 +107,40 @@ QStringList zeilenAus(const QByteArray& bytes, QString (*lies)(const QByteArray&
 
 QString ausUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
+// The lines of file bytes in an encoding, and where each begins in the bytes.
+struct Zeilenbestand {
+    QStringList zeilen;
+    std::vector<qsizetype> anfänge;
+};
+
+// Where the lines of the bytes begin, by the same rule that cuts them into lines.
+std::vector<qsizetype> fZeilenanfänge(const QByteArray& bytes, qsizetype versatz) {
+    std::vector<qsizetype> anfänge;
+    const qsizetype n = bytes.size();
+    bool neu = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (neu) anfänge.push_back(versatz + i);
+        neu = istZeilenende(bytes[i]);
+        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+    }
+    return anfänge;
+}
+
+Zeilenbestand fZeilenbestand(const QByteArray& bytes, Kodierung kodierung) {
+    Zeilenbestand bestand;
+    if (kodierung == Kodierung::Ansi) {
+        bestand.zeilen = fZeilenAus(bytes);
+        bestand.anfänge = fZeilenanfänge(bytes, 0);
+        return bestand;
+    }
+    const qsizetype marke = bytes.startsWith(Utf8Marke) ? Utf8Marke.size() : 0;
+    const QByteArray rumpf = bytes.mid(marke);
+    // CR and LF never occur inside a UTF-8 sequence: the lines are cut as bytes.
+    bestand.zeilen = zeilenAus(rumpf, ausUtf8);
+    bestand.anfänge = fZeilenanfänge(rumpf, marke);
+    return bestand;
+}
+
 }  // namespace
 
 QStringList fZeilenAus(const QByteArray& bytes) { return zeilenAus(bytes, fAusAnsi); }
@@ -217,36 +187,36 @@ std::optional<QString> fLetzteZeile(const QString& pfad) {
     }
 }
 
-bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen) { return hängeAn(pfad, zeilen, false); }
-
-bool HängeZeileAn(const QString& pfad, const QString& zeile) { return HängeZeilenAn(pfad, {zeile}); }
-
 bool ErzeugeWennFehlt(const QString& pfad) {
     if (QFileInfo(pfad).isFile()) return true;
-    const int fd = öffneGewöhnlicheDatei(pfad, O_WRONLY | O_CREAT | O_APPEND);
+    const int fd = ÖffneGewöhnlicheDatei(pfad, O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) return false;
     ::close(fd);
     return true;
 }
 
-bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes) {
-    // A pipe or device in place of the file is left alone, not replaced.
-    if (const QFileInfo info(pfad); info.exists() && !info.isFile()) return false;
-    QSaveFile f(pfad);
-    // Unbuffered, so that a write that fails (a full disk) is seen here and the old
-    // file stays; a buffered write would fail only while committing, unnoticed.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
+bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes, Verweis verweis) {
+    const QByteArray name = QFile::encodeName(pfad);
+    if (struct stat st {}; ::lstat(name.constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            if (verweis == Verweis::Ablehnen) return false;
+        } else if (!S_ISREG(st.st_mode) || ::access(name.constData(), W_OK) != 0) {
+            // A pipe, a device, a folder or a write-protected file is left alone.
+            return false;
+        }
     }
-    return f.commit();
+    Ersatzdatei neu(pfad);
+    return neu.Schreibe(bytes) && neu.SetzeEin();
 }
 
-bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
+QByteArray fAnsiZeilen(const QStringList& zeilen) {
     QByteArray b;
     for (const auto& z : zeilen) b += fAlsAnsi(z) + "\r\n";
-    return SchreibeDateiBytes(pfad, b);
+    return b;
+}
+
+bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen, Verweis verweis) {
+    return SchreibeDateiBytes(pfad, fAnsiZeilen(zeilen), verweis);
 }
 
 Kodierung fKodierungVon(const QByteArray& bytes) {
@@ -256,15 +226,117 @@ Kodierung fKodierungVon(const QByteArray& bytes) {
 }
 
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad) {
-    auto bytes = LiesDateiBytes(pfad);
+    const auto bytes = LiesDateiBytes(pfad);
     if (!bytes) return std::nullopt;
-    if (fKodierungVon(*bytes) == Kodierung::Ansi) return fZeilenAus(*bytes);
-    if (bytes->startsWith(Utf8Marke)) bytes->remove(0, Utf8Marke.size());
-    // CR and LF never occur inside a UTF-8 sequence: the lines are cut as bytes.
-    return zeilenAus(*bytes, ausUtf8);
+    return fZeilenbestand(*bytes, fKodierungVon(*bytes)).zeilen;
 }
 
-bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen) { return hängeAn(pfad, zeilen, true); }
+namespace {
+
+// The length of the file up to the end of its last line end, read from the end in
+// blocks, so that neither time nor memory grow with the file; -1 when unreadable.
+qint64 fBisLetztesZeilenende(const GesperrteDatei& datei, qint64 länge) {
+    constexpr qint64 Block = 64 * 1024;
+    qint64 bis = länge;
+    while (bis > 0) {
+        const qint64 von = std::max<qint64>(0, bis - Block);
+        const auto block = datei.Lies(von, bis - von);
+        if (!block) return -1;
+        for (qsizetype i = block->size() - 1; i >= 0; --i)
+            if (istZeilenende(block->at(i))) return von + i + 1;
+        bis = von;
+    }
+    return 0;
+}
+
+// The length of the file without what an interrupted append left at its end, told
+// from its lines, where a record may span several of them; `zeilen` gets the lines kept.
+qint64 fOhneOffenenSatz(const QByteArray& bytes, qint64 länge, const Anhangsregel& regel, Kodierung kodierung,
+                        QStringList& zeilen) {
+    Zeilenbestand bestand = fZeilenbestand(bytes, kodierung);
+    qsizetype n = bestand.zeilen.size();
+    bool ohneZeilenende = n > 0 && !istZeilenende(bytes.back());
+    if (regel.offenerSatz) {
+        const qsizetype offen = std::clamp<qsizetype>(regel.offenerSatz(bestand.zeilen, ohneZeilenende), 0, n);
+        if (offen > 0) {
+            n -= offen;
+            ohneZeilenende = false;
+        }
+    }
+    if (ohneZeilenende && regel.restIstAbriss) --n;
+    zeilen = bestand.zeilen.first(n);
+    return n < bestand.zeilen.size() ? bestand.anfänge[static_cast<std::size_t>(n)] : länge;
+}
+
+// The length up to which a locked file keeps its content before an append: without
+// what an interrupted append left at its end, by the rule. -1 when unreadable.
+qint64 fBehalteneLänge(const GesperrteDatei& datei, qint64 länge, const Anhangsregel& regel, Kodierung& kodierung,
+                       QStringList& zeilen) {
+    if (regel.kodierungDerDatei || regel.offenerSatz || regel.prüfung) {
+        const auto bytes = datei.Lies(0, länge);
+        if (!bytes) return -1;
+        if (regel.kodierungDerDatei) kodierung = fKodierungVon(*bytes);
+        if (regel.offenerSatz || regel.prüfung) return fOhneOffenenSatz(*bytes, länge, regel, kodierung, zeilen);
+    }
+    if (länge == 0 || !regel.restIstAbriss) return länge;
+    const auto letztes = datei.Lies(länge - 1, 1);
+    if (!letztes) return -1;
+    return istZeilenende(letztes->at(0)) ? länge : fBisLetztesZeilenende(datei, länge);
+}
+
+}  // namespace
+
+Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, const Anhangsregel& regel) {
+    const Anhangsantwort unschreibbar;
+    const qint64 länge = datei.Länge();
+    if (länge < 0) return unschreibbar;
+    Kodierung kodierung = Kodierung::Ansi;
+    QStringList bisher;
+    const qint64 behalten = fBehalteneLänge(datei, länge, regel, kodierung, bisher);
+    if (behalten < 0 || (behalten < länge && !datei.KürzeAuf(behalten))) return unschreibbar;
+    if (regel.prüfung) {
+        if (const int grund = regel.prüfung(bisher); grund != 0) return {Anhangsantwort::Art::Abgelehnt, grund};
+    }
+
+    QByteArray b;
+    // A file that holds nothing but the mark of its encoding counts as empty.
+    const qint64 textanfang =
+        kodierung == Kodierung::Utf8 && behalten >= Utf8Marke.size() && datei.Lies(0, Utf8Marke.size()) == Utf8Marke
+            ? Utf8Marke.size()
+            : 0;
+    if (behalten > textanfang) {
+        const auto letztes = datei.Lies(behalten - 1, 1);
+        if (!letztes) return unschreibbar;
+        // A lone CR gets its LF; the user's last line without line end does not run
+        // on into the new lines.
+        if (letztes->at(0) == '\r') b += '\n';
+        else if (letztes->at(0) != '\n') b += "\r\n";
+    }
+    for (const auto& z : zeilen) b += (kodierung == Kodierung::Utf8 ? z.toUtf8() : fAlsAnsi(z)) + "\r\n";
+    if (!datei.HängeAn(b)) return unschreibbar;
+    return {Anhangsantwort::Art::Angehängt, 0};
+}
+
+Anhangsantwort HängeZeilenAn(const QString& pfad, const QStringList& zeilen, const Anhangsregel& regel) {
+    GesperrteDatei datei(pfad);
+    if (!datei.Offen()) return {};
+    return HängeZeilenAn(datei, zeilen, regel);
+}
+
+bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen) {
+    return HängeZeilenAn(pfad, zeilen, Anhangsregel{}).Angehängt();
+}
+
+bool HängeZeileAn(const QString& pfad, const QString& zeile) { return HängeZeilenAn(pfad, QStringList{zeile}); }
+
+bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen,
+                              std::function<qsizetype(const QStringList&, bool)> offenerSatz) {
+    Anhangsregel regel;
+    regel.restIstAbriss = false;
+    regel.offenerSatz = std::move(offenerSatz);
+    regel.kodierungDerDatei = true;
+    return HängeZeilenAn(pfad, zeilen, regel).Angehängt();
+}
 
 QStringList fDateienIn(const QString& ordner, const QString& muster) {
     QDir d(ordner);

@@ -4,10 +4,14 @@
 // Rewriting a whole file goes through a temporary file in the same folder.
 // Only regular files are read or written: a pipe, a device or a folder in place of
 // a file counts as unreadable and unwritable and is never opened for blocking I/O.
+// A symbolic link is followed for reading only (dateisperre.h).
+#include "platform/dateisperre.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace velkor {
@@ -31,19 +35,65 @@ QStringList fZeilenAus(const QByteArray& bytes);
 // unreadable file.
 std::optional<QString> fLetzteZeile(const QString& pfad);
 
-// Appends the lines, each followed by CR LF; creates the file when missing. A file
-// whose last line has no line end gets CR LF first, so nothing is glued onto that
-// line. Should any part fail (a full disk), the file is cut back to its old length
-// and the answer is false: an append is written whole or not at all.
+// Appends and the records they leave behind. An append is written whole or not at
+// all: should any part fail (a full disk), the file is cut back and the answer says
+// it could not be written. Every append holds the file's lock (dateisperre.h) from its first look at
+// the file to its last write. A program killed in the middle of an append may
+// still leave the beginning of a record at the end of the file; the next append
+// removes it first, by the rule of the file, so that the file holds whole records.
+struct Anhangsregel {
+    // A last line without line end: true, the rest of an interrupted record of the
+    // program's own, which is removed; false, the user's own last line, which is kept
+    // and gets its line end before the new lines.
+    bool restIstAbriss = true;
+    // The number of lines at the file's end that form a record begun but not ended
+    // (a booking's start line without its end line, a model without its closing
+    // line), told from the file's lines; ohneZeilenende: the last of them lacks its
+    // line end. These lines are removed.
+    std::function<qsizetype(const QStringList& zeilen, bool ohneZeilenende)> offenerSatz;
+    // A check of the file's lines (after the removal) before the append: 0 lets it
+    // be written, any other number refuses it for that reason.
+    std::function<int(const QStringList& zeilen)> prüfung;
+    // Written in the encoding the file has (a UTF-8 file that the user saved) rather
+    // than in Windows-1252.
+    bool kodierungDerDatei = false;
+};
+
+struct Anhangsantwort {
+    enum class Art { Angehängt, Abgelehnt, Unschreibbar };
+    Art art = Art::Unschreibbar;
+    int grund = 0;   // the refusal's reason given by the check
+    bool Angehängt() const { return art == Art::Angehängt; }
+};
+
+// Appends the lines, each followed by CR LF, to a locked file by the rule. A file
+// ending in a lone CR gets its LF first.
+Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, const Anhangsregel& regel);
+// The same for a path: creates the file when missing and holds its lock throughout.
+Anhangsantwort HängeZeilenAn(const QString& pfad, const QStringList& zeilen, const Anhangsregel& regel);
+// Records of the program's own files, one line each: a last line without line end is
+// the rest of an interrupted append.
 bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen);
 bool HängeZeileAn(const QString& pfad, const QString& zeile);
-// Creates an empty file when none exists; true when the file exists afterwards.
+// Creates an empty file when none exists; true when the file exists afterwards. A
+// symbolic link that leads nowhere is not followed to create its target.
 bool ErzeugeWennFehlt(const QString& pfad);
-// Rewrites the whole file (temporary file and rename), each line followed by CR LF.
-bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen);
+// What to do with a symbolic link in place of a file that is rewritten whole.
+enum class Verweis {
+    Ablehnen,   // the file is not written (the user's own files)
+    Ersetzen,   // the link gives way to the new file; its target stays untouched
+};
 
-// Rewrites a whole file with these bytes as they are (temporary file and rename).
-bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
+// The bytes of lines in Windows-1252, each followed by CR LF.
+QByteArray fAnsiZeilen(const QStringList& zeilen);
+// Rewrites the whole file (temporary file and rename), each line followed by CR LF.
+bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen, Verweis verweis = Verweis::Ablehnen);
+
+// Rewrites a whole file with these bytes as they are: a temporary file in the same
+// folder, renamed over the old one, so that the old file stays whole until the new
+// one is. Anything but a regular file or a link in place of the file is left alone,
+// and so is a link unless the writer lets the new file take its place.
+bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes, Verweis verweis = Verweis::Ablehnen);
 
 // Files the user edits with an editor of his own (definition files, models, the
 // messages file) may be saved in UTF-8: they are UTF-8 when they begin with its
@@ -53,9 +103,11 @@ enum class Kodierung { Ansi, Utf8 };
 Kodierung fKodierungVon(const QByteArray& bytes);
 // All lines of such a file in its encoding (without the mark); nullopt when unreadable.
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad);
-// Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII),
-// otherwise as HängeZeilenAn.
-bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen);
+// Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII).
+// A last line without line end is the user's and is kept; `offenerSatz` as in
+// Anhangsregel.
+bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen,
+                              std::function<qsizetype(const QStringList&, bool)> offenerSatz = {});
 
 // Files of a folder matching a pattern such as "*.txt" (any case of the ending),
 // sorted by name without regard to case.

@@ -41,10 +41,23 @@ void Velka::LiesEinstellungen() {
     AnzahlZeilen = p < 1 ? SichtbareZeilen : std::min<int>(static_cast<int>(p), SichtbareZeilen);
 }
 
+void Velka::EntferneVerwaisteEinstellungsreste() {
+    // Under the file's lock no other window is rewriting it: every temporary file of
+    // a rewrite beside it was left by a program killed while writing.
+    const GesperrteDatei einstellungen(fEinstellungsPfad(kern));
+    einstellungen.EntferneVerwaisteErsatzdateien();
+}
+
 void Velka::SchreibeEinstellungen() {
-    const QString pfad = fEinstellungsPfad(kern);
-    ErzeugeWennFehlt(pfad);
-    const QStringList zeilen = LiesTextdatei(pfad).value_or(QStringList());
+    // Read, counted and rewritten under the file's lock, so that two windows closing
+    // at once both count.
+    GesperrteDatei datei(fEinstellungsPfad(kern));
+    const auto bytes = datei.LiesAlles();
+    if (!bytes || !datei.Ersetze(fAnsiZeilen(fNeueEinstellungen(fZeilenAus(*bytes)))))
+        MeldeSchreibfehler(kern, QStringLiteral("VELKOR_Einstellungen.txt"));
+}
+
+QStringList Velka::fNeueEinstellungen(const QStringList& zeilen) const {
     const std::array<QString, 4> vorgaben{Zeilenvorgabe, QStringLiteral("Erstrufdatum = ") + Startzeit,
                                          QStringLiteral("Aufrufanzahl = 0"),
                                          QStringLiteral("Praesenzzeit = 0 h")};
@@ -69,8 +82,7 @@ void Velka::SchreibeEinstellungen() {
     const QString anzahl = fMitNeuerZahl(a[2], [](double alt) { return alt + 1; });
     const QString präsenz =
         fMitNeuerZahl(a[3], [stunden](double alt) { return fRundeGerade(alt + stunden, 4); }) + QStringLiteral(" h");
-    if (!SchreibeTextdatei(pfad, {a[0].size() < 3 ? Zeilenvorgabe : a[0], a[1], anzahl, präsenz}))
-        MeldeSchreibfehler(kern, QStringLiteral("VELKOR_Einstellungen.txt"));
+    return {a[0].size() < 3 ? Zeilenvorgabe : a[0], a[1], anzahl, präsenz};
 }
 
 void Velka::Form_Unload(int& Cancel) {

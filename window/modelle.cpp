@@ -8,6 +8,7 @@
 #include "engine/zeilenkopf.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
+#include "window/modelldatei.h"
 #include "window/velka.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ void Velka::TasteNotiereModell_Click() {
 
     const QString pfad = fPfad(fModellordner(kern), fModelldatei6A());
     // In the encoding the file has, should the user have saved it in UTF-8.
-    if (!HängeDefinitionszeilenAn(pfad, modell)) {
+    if (!HängeModellAn(pfad, modell)) {
         MeldeSchreibfehler(kern, fModelldatei6A());
         return;
     }

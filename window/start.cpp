@@ -47,6 +47,7 @@ void Velka::Form_Load() {
     // The formula texts the start-up writes are the program's own, not edits.
     kern.auswertung.ÄnderungenSperren = true;
     Schritt([&] { ErzeugeDefinitionsordner(); });
+    Schritt([&] { EntferneVerwaisteEinstellungsreste(); });   // what killed rewrites left
     // The table of definition files and the currency units are built by the catalogue
     // loading below, before the catalogues that need them.
     Schritt([&] { LiesEinstellungen(); });

@@ -244,6 +244,9 @@ private:
     void StarteKurseWennNötig();        // start-up: fresh rates are fetched by Kurse
     void LiesEinstellungen();           // start-up: AnzahlZeilen from the settings file
     void SchreibeEinstellungen();       // closing: count and presence time
+    // The settings file's four lines after this run, from the lines it holds.
+    QStringList fNeueEinstellungen(const QStringList& zeilen) const;
+    void EntferneVerwaisteEinstellungsreste();   // start-up: temporary files of killed rewrites
     void SetzeKursbeschriftung();       // start-up: rate label text
     void FärbeKursbeschriftung();       // start-up: rate label red when the rates are old
 public:

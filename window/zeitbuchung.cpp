@@ -7,6 +7,7 @@
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
 #include "window/velka.h"
+#include "window/zeitstempeldatei.h"
 
 #include <array>
 #include <optional>
@@ -32,14 +33,6 @@ std::optional<double> fStempel(const QString& zeile, QChar marke) {
     const int i = zeile.indexOf(marke);
     if (i < 0) return std::nullopt;
     return fDatumswert(zeile.mid(i + 1));
-}
-
-// Whether a line is a start line ("A") or an end line ("B"): its first character
-// after the project digits.
-bool fIstStempelzeile(const QString& zeile, QChar marke) {
-    int i = 0;
-    while (i < zeile.size() && zeile[i].isDigit()) ++i;
-    return i > 0 && i < zeile.size() && zeile[i] == marke;
 }
 
 void ZeigeImSuchfeld(Velka& v, const QString& text) {
@@ -102,28 +95,19 @@ void Velka::TasteZeitstempel_Click() {
         return;
     }
 
-    const QString pfad = fZeitstempeldatei(*this);
-    ErzeugeWennFehlt(pfad);
-    const auto zeilen = LiesTextdatei(pfad);
-    const QString letzte = (zeilen && !zeilen->isEmpty()) ? zeilen->last() : QString();
-    if (!letzte.mid(3).isEmpty()) {
-        const auto ende = fDatumswert(letzte.mid(3));
-        if (!ende) {
-            Ignoriert(*this, 307, QStringLiteral("§a oder §b undefiniert"));
-            return;
-        }
-        if (*a <= *ende) {
-            Ignoriert(*this, 306, QStringLiteral("Nicht chronologisch, ev. wiederholt"));
-            return;
-        }
-    }
-
     const int index = ComboProjektZeitstempel.ListIndex();
     const int projekt = (index >= 0 && index < RuheEintrag) ? index / 6 : BuchungsProjekt;
     const QString p = QString::number(projekt);
-    // Both lines in one append, so that no booking is left without its end.
-    if (!HängeZeilenAn(pfad, {p + QStringLiteral("A ") + textA, p + QStringLiteral("B ") + textB}))
+    // Both lines in one append, so that no booking is left without its end; the
+    // order is checked against the file as it is at that moment.
+    const Anhangsantwort antwort = HängeBuchungAn(fZeitstempeldatei(*this), p + QStringLiteral("A ") + textA,
+                                                  p + QStringLiteral("B ") + textB, *a);
+    if (antwort.art == Anhangsantwort::Art::Unschreibbar)
         MeldeSchreibfehler(kern, QStringLiteral("VELKOR_Zeitstempel.txt"));
+    else if (antwort.grund == BuchungUndefiniert)
+        Ignoriert(*this, 307, QStringLiteral("§a oder §b undefiniert"));
+    else if (antwort.grund == BuchungNichtChronologisch)
+        Ignoriert(*this, 306, QStringLiteral("Nicht chronologisch, ev. wiederholt"));
 }
 
 void Velka::ComboProjektZeitstempel_Click() {

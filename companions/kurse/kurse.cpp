@@ -83,8 +83,28 @@ QString Kurse::fKursseite() const {
     return QString();
 }
 
+bool fBrauchbareKurstabelle(const QStringList& zeilen) {
+    bool begonnen = false;
+    for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) {   // the last line is never a rate line
+        QString zeile = zeilen[i];
+        // Read as the main program reads it: ",," makes the "," separators, and at
+        // most three empty cells (";;") from the left are dropped.
+        if (zeile.contains(QStringLiteral(",,"))) zeile.replace(QLatin1Char(','), QLatin1Char(';'));
+        for (qsizetype n = 0, p = 0; n < 3 && (p = zeile.indexOf(QStringLiteral(";;"), p)) >= 0; ++n) zeile.remove(p++, 1);
+        if (!begonnen && !zeile.startsWith(QStringLiteral("CHFAED;"))) continue;
+        begonnen = true;
+        if (!zeile.startsWith(QStringLiteral("CHF"))) return false;
+        // Cell 5 after the code is the rate: units of the currency per franc.
+        QString kurs = zeile.mid(3).split(QLatin1Char(';')).value(4);
+        kurs.remove(QLatin1Char('\''));
+        if (fZahl(kurs) > 0) return true;
+    }
+    return false;
+}
+
 bool Kurse::SchreibeKursdatei(const QString& ordner, const QString& name, const QStringList& zeilen) {
-    if (SchreibeTextdatei(fPfad(ordner, name), zeilen)) return true;
+    // Fetched content: a link in place of the file is replaced, never written through.
+    if (SchreibeTextdatei(fPfad(ordner, name), zeilen, Verweis::Ersetzen)) return true;
     // The old file stays; the window says which file kept its old rates.
     const QString text = QStringLiteral("Kurse.exe: Die Datei '") + name +
                          QStringLiteral("' kann nicht geschrieben werden; sie bleibt, wie sie war.");
@@ -123,8 +143,8 @@ void Kurse::Form_Load() {
 
     const Seitenabruf abruf = HoleSeite(QUrl(adresse));
     if (abruf.Gelungen) {
-        // The page as fetched, byte for byte.
-        SchreibeDateiBytes(fPfad(programmordner_, QStringLiteral("kurse.html")), abruf.Daten);
+        // The page as fetched, byte for byte; a link in place of the file gives way.
+        SchreibeDateiBytes(fPfad(programmordner_, QStringLiteral("kurse.html")), abruf.Daten, Verweis::Ersetzen);
     }
     if (!abruf.Gelungen || abruf.Daten.size() < 20000) {
         dienste_.Meldung(QStringLiteral("Kurse.exe: Kein Zugriff aufs Internet!"), QStringLiteral("Devisenkurse"));
@@ -140,9 +160,10 @@ void Kurse::Form_Load() {
 
     const QString alteKurse = fPfad(programmordner_, QStringLiteral("AlteKurse"));
     QDir().mkpath(alteKurse);
-    // Only a table of some size replaces the rates: a changed page layout keeps the old file.
+    // Only a table of some size that the main program can read rates from replaces
+    // the rates: a changed page layout keeps the old file.
     const qsizetype grösse = fAlsAnsi(zeilen.join(ZeilenEnde) + ZeilenEnde).size();
-    if (grösse > 3000) {
+    if (grösse > 3000 && fBrauchbareKurstabelle(zeilen)) {
         SchreibeKursdatei(alteKurse, QStringLiteral("Kurse") + Datumskürzel.left(4) + QStringLiteral(".csv"), zeilen);
         SchreibeKursdatei(programmordner_, QStringLiteral("Kurse.csv"), zeilen);
     }

@@ -24,6 +24,10 @@ QString fZeichenKorrektur(QString text);
 // with "AED" or the franc link, the texts of its cells, each followed by ";".
 QStringList fKursZeilen(const QByteArray& seite);
 
+// Whether the main program reads a rate from the rate file's lines: from the row it
+// starts at ("CHFAED;") on, a row with a positive rate before the last line.
+bool fBrauchbareKurstabelle(const QStringList& zeilen);
+
 class Kurse {
 public:
     // programmordner: the folder of the program, where the rate file is written.

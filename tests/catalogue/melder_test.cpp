@@ -117,3 +117,34 @@ TEST_F(Melder, UnbeschreibbarerOrdnerZeigtDenEingebautenText) {
     MeldeFehler(ohne, "x", 116, "Division durch null");
     EXPECT_EQ(dienste.Meldungen.value(0), "116: Division durch null.");
 }
+
+// A long formula or a long variable part is quoted shortened with "…": the beginning
+// and the end (where the reading stopped) stay in sight, the box stays readable.
+TEST_F(Melder, LangeTexteWerdenGekürztZitiert) {
+    const QString formel = QString::fromUtf8("§0, a = ") + QString(1'000'000, QChar('1')) + " m + 3 s";
+    QStringList codes;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            for (char c = 'A'; c <= 'Z'; ++c) codes << QString(QLatin1Char(a)) + QLatin1Char(b) + QLatin1Char(c);
+    const QString teil = QString::fromUtf8("Zu viele Devisenkurse, nicht geladen¸ «") + codes.join(", ") + QString::fromUtf8("»");
+    // The first report shows the built-in text, the second the file's wording.
+    for (int mal = 0; mal < 2; ++mal) {
+        dienste.Meldungen.clear();
+        auswertung(0, formel, "s");
+        MeldeFehler(k, "RechneMass", 122, "inkompatible Summanden");
+        auswertung(0, "", "");
+        MeldeFehler(k, info, 8, teil);
+        ASSERT_EQ(dienste.Meldungen.size(), 2);
+        const QString& m122 = dienste.Meldungen[0];
+        EXPECT_LT(m122.size(), 300) << mal;
+        EXPECT_TRUE(m122.startsWith(QString::fromUtf8("122: Im Ausdruck «§0, a = 111"))) << m122.toStdString();
+        EXPECT_TRUE(m122.contains(QString::fromUtf8("1…1"))) << m122.toStdString();
+        EXPECT_TRUE(m122.contains(QString::fromUtf8("111 m + 3 s», beim Symbol, «s», "))) << m122.toStdString();
+        EXPECT_TRUE(m122.endsWith("inkompatible Summanden.")) << m122.toStdString();
+        const QString& m8 = dienste.Meldungen[1];
+        EXPECT_LT(m8.size(), 300) << mal;
+        EXPECT_TRUE(m8.contains(QString::fromUtf8("«AAA, AAB, "))) << m8.toStdString();
+        EXPECT_TRUE(m8.endsWith(QString::fromUtf8(", ZZY, ZZZ»."))) << m8.toStdString();
+    }
+    EXPECT_TRUE(datei().contains(QString::fromUtf8("008 Zu viele Devisenkurse, nicht geladen¸").toLatin1()));
+}

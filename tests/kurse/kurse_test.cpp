@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -190,6 +191,63 @@ TEST_F(KurseTest, FailedWriteOfTheRateFileIsReported) {
     EXPECT_EQ(dienste.Meldungen, QStringList{meldung});
     EXPECT_TRUE(kurse.Text1.Text().endsWith(QStringLiteral("\r\nEnde.\r\n") + meldung));
     EXPECT_EQ(Inhalt(QStringLiteral("AlteKurse/Kurse2612.csv")).size(), 65);   // the monthly copy is written
+}
+
+// Links planted in place of the files that take fetched content, leading out of the
+// folder: the page never reaches their targets; the files take the links' places.
+TEST_F(KurseTest, LinksInPlaceOfTheFetchedFilesAreReplacedNotFollowed) {
+    QTemporaryDir draussen;
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("AlteKurse")));
+    const QStringList namen{QStringLiteral("kurse.html"), QStringLiteral("Kurse.csv"), QStringLiteral("AlteKurse/Kurse2612.csv")};
+    QStringList ziele;
+    for (const QString& name : namen) {
+        ziele << fPfad(draussen.path(), QString::number(ziele.size()));
+        ASSERT_TRUE(SchreibeTextdatei(ziele.last(), {"fremd"}));
+        ASSERT_TRUE(QFile::link(ziele.last(), Pfad(name)));
+    }
+    antwort = {true, Seite(60), {}};
+    kurse.Form_Load();
+    EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join('|').toStdString();
+    for (const QString& ziel : ziele) EXPECT_EQ(LiesTextdatei(ziel), QStringList{"fremd"}) << ziel.toStdString();
+    for (const QString& name : namen) EXPECT_FALSE(QFileInfo(Pfad(name)).isSymLink()) << name.toStdString();
+    EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")).size(), 65);
+    EXPECT_EQ(Inhalt(QStringLiteral("AlteKurse/Kurse2612.csv")).size(), 65);
+    QFile seite(Pfad(QStringLiteral("kurse.html")));
+    ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seite.readAll(), antwort.Daten);
+}
+
+TEST(KurseTabelle, UsableOnlyWithARateFromTheRowTheReaderStartsAt) {
+    const QString aed = QStringLiteral("CHFAED;Emirate;Dirham;1;4.1234;14.12.2026;");
+    const QString eur = QStringLiteral("CHFEUR;Euroraum;Euro;1;1.0725;14.12.2026;");
+    const struct {
+        const char* fall;
+        QStringList zeilen;
+        bool brauchbar;
+    } fälle[] = {
+        {"Kurse", {aed, eur, "Ende."}, true},
+        {"ohne AED-Zeile", {eur, eur, "Ende."}, false},
+        {"AED ohne Kurs", {"CHFAED;Emirate;Dirham;1;n. v.;14.12.2026;", "Ende."}, false},
+        {"Kurs erst in der zweiten Zeile", {"CHFAED;Emirate;Dirham;1;-;14.12.2026;", eur, "Ende."}, true},
+        {"Kurs nach dem Ende der Kurszeilen", {"CHFAED;Emirate;Dirham;1;0;x;", "Fusszeile;", eur, "Ende."}, false},
+        {"Kurs mit Tausendermarke, leere Zelle", {"CHFAED;;Emirate;Dirham;1;1'234.5;14.12.2026;", "Ende."}, true},
+        {"AED-Zeile ist die letzte", {aed}, false},
+        {"leer", {}, false},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fBrauchbareKurstabelle(f.zeilen), f.brauchbar) << f.fall;
+}
+
+// A page whose table is large enough but holds no rate the main program can read
+// leaves the valid rates and the monthly copy as they were.
+TEST_F(KurseTest, TableWithoutUsableRateKeepsTheOldRates) {
+    ASSERT_TRUE(SchreibeTextdatei(Pfad(QStringLiteral("Kurse.csv")), {"CHFAED;alt;", "Ende."}));
+    QByteArray seite = Seite(60);
+    seite.replace("AED", "AEX");   // the row the reader starts at is gone
+    antwort = {true, seite, {}};
+    kurse.Form_Load();
+    EXPECT_TRUE(kurse.Text1.Text().contains(QStringLiteral("CHFEUR;Euroraum;")));
+    EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")), (QStringList{"CHFAED;alt;", "Ende."}));
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("AlteKurse/Kurse2612.csv"))));
 }
 
 // A server on 127.0.0.1 that answers every request with one fixed answer, or not at all.

@@ -67,23 +67,79 @@ void Schreibe(const QString& pfad, const QByteArray& bytes) {
 }
 }  // namespace
 
-TEST(Textdatei, AnhaengenKlebtNieAnEineZeile) {
+// A file the user edits keeps a last line without line end as his own line; in the
+// program's own record files it is the rest of an append that was killed.
+TEST(Textdatei, AnhaengenKlebtNieAnEineZeileUndLässtKeinenAbgerissenenRest) {
+    const QByteArray lang(70000, 'x');   // beyond a block of the search from the end
     const struct {
         const char* fall;
         QByteArray vorher;
-        QByteArray nachher;
-    } fälle[] = {{"leer", "", "neu\r\n"},
-                 {"ohne Zeilenende", "116 ohne Zeilenende", "116 ohne Zeilenende\r\nneu\r\n"},
-                 {"CR LF", "a\r\n", "a\r\nneu\r\n"},
-                 {"CR", "a\r", "a\rneu\r\n"},
-                 {"LF", "a\n", "a\nneu\r\n"}};
+        QByteArray nutzerdatei;
+        QByteArray satzdatei;
+    } fälle[] = {{"leer", "", "neu\r\n", "neu\r\n"},
+                 {"ohne Zeilenende", "116 ohne Zeilenende", "116 ohne Zeilenende\r\nneu\r\n", "neu\r\n"},
+                 {"Rest nach Zeilen", "a\r\nb\r\n14.12.2026 10:30:00;Ins", "a\r\nb\r\n14.12.2026 10:30:00;Ins\r\nneu\r\n",
+                  "a\r\nb\r\nneu\r\n"},
+                 {"langer Rest", lang + "\r\n" + lang, lang + "\r\n" + lang + "\r\nneu\r\n", lang + "\r\nneu\r\n"},
+                 {"CR LF", "a\r\n", "a\r\nneu\r\n", "a\r\nneu\r\n"},
+                 // A lone CR ends its line; it gets its LF.
+                 {"CR", "a\r", "a\r\nneu\r\n", "a\r\nneu\r\n"},
+                 {"LF", "a\n", "a\nneu\r\n", "a\nneu\r\n"}};
     QTemporaryDir dir;
     const QString pfad = fPfad(dir.path(), "Meldungen.txt");
     for (const auto& f : fälle) {
         Schreibe(pfad, f.vorher);
+        EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {"neu"})) << f.fall;
+        EXPECT_EQ(inhalt(pfad), f.nutzerdatei) << f.fall;
+        Schreibe(pfad, f.vorher);
         EXPECT_TRUE(HängeZeileAn(pfad, "neu")) << f.fall;
+        EXPECT_EQ(inhalt(pfad), f.satzdatei) << f.fall;
+    }
+}
+
+// A record begun but not ended is removed by the file's rule, also in a UTF-8 file
+// with its mark; a check sees the whole lines and may refuse the append.
+TEST(Textdatei, OffenerSatzUndPrüfungVorDemAnhängen) {
+    const auto offeneZeilen = [](const QStringList& zeilen, bool) {
+        qsizetype n = 0;
+        while (n < zeilen.size() && zeilen[zeilen.size() - 1 - n].startsWith("offen")) ++n;
+        return n;
+    };
+    const QByteArray marke = "\xEF\xBB\xBF";
+    const struct {
+        const char* fall;
+        QByteArray vorher;
+        QByteArray nachher;
+    } fälle[] = {{"nichts offen", "zu\r\n", "zu\r\nneu \xE4\r\n"},
+                 {"zwei offen", "zu\r\noffen 1\r\noffen 2\r\n", "zu\r\nneu \xE4\r\n"},
+                 {"offen ohne Zeilenende", "zu\r\noffen 1\r\noffen", "zu\r\nneu \xE4\r\n"},
+                 {"alles offen, UTF-8", marke + "offen \xC3\xA4\r\n", marke + "neu \xC3\xA4\r\n"},
+                 {"nur die Marke", marke, marke + "neu \xC3\xA4\r\n"},
+                 {"UTF-8", marke + "zu \xC3\xA4\r\noffen\r\n", marke + "zu \xC3\xA4\r\nneu \xC3\xA4\r\n"}};
+    QTemporaryDir dir;
+    const QString pfad = fPfad(dir.path(), "Saetze.txt");
+    for (const auto& f : fälle) {
+        Schreibe(pfad, f.vorher);
+        Anhangsregel regel;
+        regel.offenerSatz = offeneZeilen;
+        regel.kodierungDerDatei = true;
+        EXPECT_TRUE(HängeZeilenAn(pfad, {QString::fromUtf8("neu ä")}, regel).Angehängt()) << f.fall;
         EXPECT_EQ(inhalt(pfad), f.nachher) << f.fall;
     }
+
+    Schreibe(pfad, "a\r\nb\r\noffen");
+    Anhangsregel regel;
+    regel.offenerSatz = offeneZeilen;
+    QStringList gesehen;
+    regel.prüfung = [&](const QStringList& zeilen) {
+        gesehen = zeilen;
+        return 306;
+    };
+    const Anhangsantwort antwort = HängeZeilenAn(pfad, {"neu"}, regel);
+    EXPECT_EQ(antwort.art, Anhangsantwort::Art::Abgelehnt);
+    EXPECT_EQ(antwort.grund, 306);
+    EXPECT_EQ(gesehen, (QStringList{"a", "b"}));
+    EXPECT_EQ(inhalt(pfad), "a\r\nb\r\n");
 }
 
 TEST(Textdatei, LetzteZeileVomEndeWieBeimLesenVonVorn) {

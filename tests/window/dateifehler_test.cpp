@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace velkor {
 namespace {
@@ -142,6 +143,45 @@ TEST_F(VollerDatenträger, MisslungenesAnhängenLässtDieDateiWieSieWarUndWirdGe
               (QStringList{"", u("[__Gartenmodell./2026_12_14."), u("§00) a = 2 m"), u("]§: Gartenmodell./2026_12_14.")}));
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("aufgenommen"))) << dienste.Meldungen[0].toStdString();
+}
+
+// Links planted in place of the program's files and leading out of the folder: no
+// file is written through them, the user is told for each that was not kept, and the
+// files they lead to stay as they were.
+TEST_F(Dateifehler, VerweiseNachDraussenWerdenNichtBeschrieben) {
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(u("Definitionen/Modelle")));
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(u("Definitionen/Aufmachung")));
+    QTemporaryDir draussen;
+    const QStringList namen{Log, Zeitstempel, Einstellungen, Modelle6A,
+                            u("Definitionen/Aufmachung/VELKOR_Meldungen.txt")};
+    QStringList ziele;
+    for (const QString& name : namen) {
+        ziele << draussen.filePath(QString::number(ziele.size()) + u(".txt"));
+        QFile ziel(ziele.last());
+        ASSERT_TRUE(ziel.open(QIODevice::WriteOnly));
+        ziel.write("fremd\r\n");
+        ziel.close();
+        ASSERT_TRUE(QFile::link(ziele.last(), Pfad(name))) << name.toStdString();
+    }
+    Starte();
+    dienste.Meldungen.clear();
+    Berechne(u("Kreis-Fläche"));
+    ErwarteMeldung(Log);
+    Buche();
+    ErwarteMeldung(Zeitstempel);
+    Bewahre();
+    ErwarteMeldung(u("6A Neuere Modelle, chronologisch.txt"));
+    Schliesse();
+    ASSERT_EQ(dienste.Meldungen.size(), 2) << dienste.Meldungen.join(u'\n').toStdString();
+    dienste.Meldungen.removeFirst();   // the closing question
+    ErwarteMeldung(Einstellungen);
+    for (const QString& ziel : ziele) {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "fremd\r\n") << ziel.toStdString();
+    }
+    for (const QString& name : namen) EXPECT_TRUE(QFileInfo(Pfad(name)).isSymLink()) << name.toStdString();
+    EXPECT_EQ(QDir(draussen.path()).entryList(QDir::Files).size(), ziele.size());
 }
 
 TEST_F(Dateifehler, RohreStattDateienHaltenDenStartNichtAuf) {

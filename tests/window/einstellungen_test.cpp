@@ -79,6 +79,18 @@ TEST_F(Einstellungen, ZeileOhneGleichBehältIhrErstesZeichen) {
     EXPECT_EQ(Inhalt().mid(2), (QStringList{QStringLiteral("A1"), QStringLiteral("P0 h")}));
 }
 
+// A program killed while rewriting the settings leaves its temporary file; the next
+// start removes such files, and only those.
+TEST_F(Einstellungen, VerwaisteZwischendateienVerschwindenBeimStart) {
+    Datei({QStringLiteral("4 = Weiterer Formelindex")});
+    const QString verwaist = Pfad() + QStringLiteral(".k3RqZ9");
+    const QString fremd = Pfad() + QStringLiteral(".bak");
+    for (const QString& pfad : {verwaist, fremd}) ASSERT_TRUE(SchreibeTextdatei(pfad, {QStringLiteral("alt")}));
+    EXPECT_EQ(Starte().AnzahlZeilen, 5);
+    EXPECT_FALSE(QFileInfo::exists(verwaist));
+    EXPECT_TRUE(QFileInfo::exists(fremd));
+}
+
 TEST_F(Einstellungen, JaBehältDasFensterUndDieDatei) {
     Datei({QStringLiteral("9 = Weiterer Formelindex")});
     Velka& v = Starte();

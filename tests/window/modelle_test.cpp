@@ -233,6 +233,39 @@ TEST_F(ModellTest, SemikolonImTitelWieImProtokoll) {
                                        u("]§: Versuch¸ zweiter Teil./2026_12_14.")}));
 }
 
+// A save killed while it was written leaves a model without its closing line; the
+// next save removes it. What the user wrote stays.
+TEST_F(ModellTest, AbgebrochenesBewahrenWirdEntfernt) {
+    const QString ganz = u("\r\n[__Altes Modell./2026_12_13.\r\n§00) a = 1 m\r\n]§: Altes Modell./2026_12_13.\r\n");
+    const QString neu = u("\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmodell./2026_12_14.\r\n");
+    const struct {
+        const char* fall;
+        const char* rest;
+        const char* bleibt;
+    } fälle[] = {
+        {"Kopf abgerissen", "\r\n[__Garten", ""},
+        {"Zeile abgerissen", "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2", ""},
+        {"ohne Schlusszeile", "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n", ""},
+        {"Schlusszeile abgerissen", "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmod", ""},
+        {"Benutzermodell ohne Schlusszeile", "\r\n[__2)Eigenes\r\n§00) b = 1\r\n", "\r\n[__2)Eigenes\r\n§00) b = 1\r\n"},
+        {"Notiz ohne Zeilenende", "Notiz", "Notiz\r\n"},
+    };
+    for (const auto& f : fälle) {
+        ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+        QFile datei(Pfad6A());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(fAlsAnsi(ganz + u(f.rest)));
+        datei.close();
+        Starte();
+        Tippe(0, u("§0, a = 2 m"));
+        Titel(u("Gartenmodell"));
+        Bewahre();
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fAusAnsi(datei.readAll()), ganz + u(f.bleibt) + neu) << f.fall;
+        datei.close();
+    }
+}
+
 TEST_F(ModellTest, ModellnummernImListentext) {
     Starte();
     EXPECT_EQ(velka->fSetzeModellnummer(u("x|[__A.|§00) a = 1|[__B.|")), u("x|1[__A.|§00) a = 1|2[__B.|"));

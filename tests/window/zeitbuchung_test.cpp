@@ -3,6 +3,8 @@
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
 
+#include <QFile>
+
 namespace velkor {
 namespace {
 
@@ -189,6 +191,38 @@ TEST_F(Zeitbuchung, UnlesbareLetzteZeileVerhindertDieBuchung) {
     EXPECT_EQ(Inhalt().size(), 2);
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].startsWith(QStringLiteral("307: ")));
+}
+
+// A booking killed while it was written leaves the beginning of its lines; the next
+// booking removes it, is checked against the last whole booking and follows it.
+TEST_F(Zeitbuchung, AbgebrocheneBuchungWirdEntfernt) {
+    const QByteArray ganz = "0A 14.12.2026 07:00:00\r\n0B 14.12.2026 07:30:00\r\n";
+    const QByteArray neu = "0A 14.12.2026 08:00:00\r\n0B 14.12.2026 09:00:00\r\n";
+    const struct {
+        const char* fall;
+        QByteArray rest;
+        QByteArray bleibt;
+    } fälle[] = {
+        {"Anfangszeile abgerissen", "0A 14.12.2026 07:4", ""},
+        {"Anfangszeile ohne Endzeile", "0A 14.12.2026 07:45:00\r\n", ""},
+        {"Endzeile abgerissen", "0A 14.12.2026 07:45:00\r\n0B 14.12", ""},
+        {"Endzeile fast leer", "0A 14.12.2026 07:45:00\r\n0B 1", ""},
+        // The end line is whole without its LF: the booking stays and gets it.
+        {"ohne LF", "0A 14.12.2026 07:45:00\r\n0B 14.12.2026 07:50:00\r",
+         "0A 14.12.2026 07:45:00\r\n0B 14.12.2026 07:50:00\r\n"},
+    };
+    for (const auto& f : fälle) {
+        QFile datei(Datei());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(ganz + f.rest);
+        datei.close();
+        Starte();
+        Buche(QStringLiteral("14.12.2026 8:00"), QStringLiteral("14.12.2026 9:00"));
+        EXPECT_TRUE(dienste.Meldungen.isEmpty()) << f.fall << ": " << dienste.Meldungen.join('|').toStdString();
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), ganz + f.bleibt + neu) << f.fall;
+        datei.close();
+    }
 }
 
 TEST_F(Zeitbuchung, ProjektDerZuletztGefragtenSumme) {

@@ -1,0 +1,41 @@
+#include "window/modelldatei.h"
+
+#include "platform/textdatei.h"
+
+namespace velkor {
+
+namespace {
+
+const QString Modellkopf = QStringLiteral("[__");
+const QString Modellende = QStringLiteral("]§: ");
+
+// The head as saving writes it: it ends with "/", the date as yyyy_mm_dd and ".".
+bool fIstGespeicherterKopf(const QString& kopf) {
+    const QString datum = kopf.right(12);
+    if (kopf.size() < Modellkopf.size() + datum.size() || !datum.startsWith(QLatin1Char('/')) ||
+        !datum.endsWith(QLatin1Char('.')) || datum[5] != QLatin1Char('_') || datum[8] != QLatin1Char('_'))
+        return false;
+    for (const int i : {1, 2, 3, 4, 6, 7, 9, 10})
+        if (!datum[i].isDigit()) return false;
+    return true;
+}
+
+}  // namespace
+
+qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende) {
+    qsizetype kopf = zeilen.size() - 1;
+    while (kopf >= 0 && !zeilen[kopf].startsWith(Modellkopf)) --kopf;
+    if (kopf < 0) return 0;
+    const QString ende = Modellende + zeilen[kopf].mid(Modellkopf.size());
+    for (qsizetype i = kopf + 1; i < zeilen.size(); ++i)
+        if (zeilen[i] == ende) return 0;
+    if (!ohneZeilenende && !fIstGespeicherterKopf(zeilen[kopf])) return 0;
+    const qsizetype anfang = kopf > 0 && zeilen[kopf - 1].isEmpty() ? kopf - 1 : kopf;
+    return zeilen.size() - anfang;
+}
+
+bool HängeModellAn(const QString& pfad, const QStringList& modell) {
+    return HängeDefinitionszeilenAn(pfad, modell, fOffenesModell);
+}
+
+}  // namespace velkor

@@ -1,0 +1,20 @@
+#pragma once
+// The records that saving appends to the model file 6A: an empty line, the model
+// head "[__" + title + "/yyyy_mm_dd.", the notes and formula lines, and the closing
+// line "]§: " with the head's text.
+#include <QString>
+#include <QStringList>
+
+namespace velkor {
+
+// The lines at the end of a model file that a killed save left: the last model
+// when it has no closing line and is saving's own (its head has the saved form) or
+// ends in a line without line end, with the empty line before its head. A model
+// the user wrote without closing line stays.
+qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende);
+
+// Appends a model to a model file, in the encoding the file has, under its lock;
+// what a killed save left at its end is removed first.
+bool HängeModellAn(const QString& pfad, const QStringList& modell);
+
+}  // namespace velkor

@@ -1,0 +1,34 @@
+#include "window/zeitstempeldatei.h"
+
+#include "window/datumsrechnung.h"
+
+namespace velkor {
+
+bool fIstStempelzeile(const QString& zeile, QChar marke) {
+    qsizetype i = 0;
+    while (i < zeile.size() && zeile[i].isDigit()) ++i;
+    return i > 0 && i < zeile.size() && zeile[i] == marke;
+}
+
+qsizetype fOffeneBuchung(const QStringList& zeilen, bool ohneZeilenende) {
+    qsizetype offen = ohneZeilenende ? 1 : 0;
+    if (zeilen.size() > offen && fIstStempelzeile(zeilen[zeilen.size() - 1 - offen], u'A')) ++offen;
+    return offen;
+}
+
+Anhangsantwort HängeBuchungAn(const QString& pfad, const QString& startzeile, const QString& endzeile, double start) {
+    Anhangsregel regel;
+    regel.offenerSatz = fOffeneBuchung;
+    // The end of the last booking, read under the lock: a booking of another window
+    // that came first counts.
+    regel.prüfung = [start](const QStringList& zeilen) {
+        const QString letzte = zeilen.isEmpty() ? QString() : zeilen.last();
+        if (letzte.mid(3).isEmpty()) return 0;
+        const auto ende = fDatumswert(letzte.mid(3));
+        if (!ende) return BuchungUndefiniert;
+        return start <= *ende ? BuchungNichtChronologisch : 0;
+    };
+    return HängeZeilenAn(pfad, {startzeile, endzeile}, regel);
+}
+
+}  // namespace velkor
