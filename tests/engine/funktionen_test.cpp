@@ -34,6 +34,18 @@ protected:
         RechneFunktionsWert(k, Zeile(QString::fromUtf8(muster)));
         return k.stapel.Wertstapel[k.stapel.nWerte];
     }
+
+    // Calls each case's function with a dimensionless argument and checks the value on
+    // top and the first message.
+    template <typename Fälle>
+    void PrüfeFälle(const Fälle& fälle) {
+        for (const auto& f : fälle) {
+            EXPECT_EQ(Rufe(f.muster, QString::fromUtf8(f.x), QStringLiteral("1"), QString::fromUtf8(f.b)),
+                      QString::fromUtf8(f.erwartet))
+                << f.muster << " " << f.x << " " << f.b;
+            EXPECT_EQ(ErsteMeldung(), f.meldung) << f.muster << " " << f.x << " " << f.b;
+        }
+    }
 };
 
 struct Fall {
@@ -124,12 +136,7 @@ TEST_F(Funktionen, WerteUndPrüfungen) {
         {"<ggt(\\)>", "12", "0", "12", 317},
         {"<divrest(\\)>", "1e999", "3", "1", 326},
     };
-    for (const Fall& f : fälle) {
-        EXPECT_EQ(Rufe(f.muster, QString::fromUtf8(f.x), QStringLiteral("1"), QString::fromUtf8(f.b)),
-                  QString::fromUtf8(f.erwartet))
-            << f.muster << " " << f.x << " " << f.b;
-        EXPECT_EQ(ErsteMeldung(), f.meldung) << f.muster << " " << f.x << " " << f.b;
-    }
+    PrüfeFälle(fälle);
 }
 
 // "rund" and "~" round in double precision: a sum of money keeps its cents.
@@ -141,12 +148,7 @@ TEST_F(Funktionen, RundInDoppelterGenauigkeit) {
         {"<rund(\\)>", "0.1234567891", "8", "0.12345679", 0},
         {"<rund(\\)>", "1e39", "0", "1E+39", 0},
     };
-    for (const Fall& f : fälle) {
-        EXPECT_EQ(Rufe(f.muster, QString::fromUtf8(f.x), QStringLiteral("1"), QString::fromUtf8(f.b)),
-                  QString::fromUtf8(f.erwartet))
-            << f.muster << " " << f.x << " " << f.b;
-        EXPECT_EQ(ErsteMeldung(), f.meldung) << f.muster << " " << f.x;
-    }
+    PrüfeFälle(fälle);
 }
 
 // The area functions to the last digits, also where the textbook logarithms cancel
