@@ -77,7 +77,7 @@ void BM_VorschlagszeileNeueEinheiten(benchmark::State& state) {
     state.counters["Einheiten"] = static_cast<double>(formeln.size());
 }
 // One pass over the units at most, so that none is met twice.
-BENCHMARK(BM_VorschlagszeileNeueEinheiten)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VorschlagszeileNeueEinheiten)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 // "&Modell berechnen" over a sheet of 28 lines of every sort.
 void BM_Blattlauf28(benchmark::State& state) {
