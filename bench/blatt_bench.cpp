@@ -1,6 +1,7 @@
 // The main window as a user meets it: one conversion line, one line whose result needs
-// the named-unit suggestion, a whole-sheet run of 28 lines, and start-up with all
-// catalogues; and the number-list report of 100 values with its 10 x 10 sections.
+// the named-unit suggestion (once with one unit again and again, once over units the
+// window has not suggested before), a whole-sheet run of 28 lines, and start-up with
+// all catalogues; and the number-list report of 100 values with its 10 x 10 sections.
 #include "testhilfe/skriptdienste.h"
 #include "window/velka.h"
 #ifdef VELKOR_ZAHLENANALYSE
@@ -52,6 +53,32 @@ BENCHMARK(BM_Umrechnungszeile)->Unit(benchmark::kMicrosecond);
 void BM_Vorschlagszeile(benchmark::State& state) { Enter(state, "12 kg*m/s^2 * 3 m"); }
 BENCHMARK(BM_Vorschlagszeile)->Unit(benchmark::kMicrosecond);
 
+// Formulas of ever new units: products of powers of m, kg, s, A and K, none of which
+// the window has met before, so the suggestion and the unit look-ups start cold each
+// time, as on a sheet of varied units.
+QStringList fNeueEinheiten() {
+    QStringList formeln;
+    for (int m = -2; m <= 3; ++m)
+        for (int kg = -1; kg <= 2; ++kg)
+            for (int s = -4; s <= 2; ++s)
+                for (int a = -1; a <= 1; ++a)
+                    for (int kelvin = -1; kelvin <= 1; ++kelvin)
+                        formeln << QStringLiteral("12 m^%1*kg^%2*s^%3*A^%4*K^%5").arg(m).arg(kg).arg(s).arg(a).arg(kelvin);
+    return formeln;
+}
+
+void BM_VorschlagszeileNeueEinheiten(benchmark::State& state) {
+    Fenster f;
+    f.Zeile(0, QStringLiteral("12.5 m/s"));
+    const QStringList formeln = fNeueEinheiten();
+    qsizetype i = 0;
+    for (auto _ : state) f.Zeile(1, formeln[i++ % formeln.size()]);
+    if (!f.dienste.Meldungen.isEmpty()) state.SkipWithError(f.dienste.Meldungen.first().toStdString().c_str());
+    state.counters["Einheiten"] = static_cast<double>(formeln.size());
+}
+// One pass over the units at most, so that none is met twice.
+BENCHMARK(BM_VorschlagszeileNeueEinheiten)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
 // "&Modell berechnen" over a sheet of 28 lines of every sort.
 void BM_Blattlauf28(benchmark::State& state) {
     Fenster f;
@@ -87,21 +114,31 @@ BENCHMARK(BM_Programmstart)->Unit(benchmark::kMillisecond);
 
 #ifdef VELKOR_ZAHLENANALYSE
 // The report on 100 values typed into the search line, with Yes to waiting for the
-// 10 x 10 determinant and No to keeping the file.
+// 10 x 10 determinant and No to keeping the file. Argument 0: a list whose matrix is
+// singular (rank 5), so the report has no inverse; 1: a regular matrix, whose inverse
+// and adjugate the report computes.
+QString fHundertWerte(bool regulär) {
+    QStringList werte;
+    for (int i = 0; i < 100; ++i)
+        werte << QString::number(regulär ? (i * i * 17 + i * 5 + 3) % 101 - 50 : (i * 37 + 11) % 101 - 50);
+    return werte.join(QStringLiteral(", "));
+}
+
 void BM_Zahlenbericht100(benchmark::State& state) {
     Fenster f;
     f.velka->zahlen.Zahlenbetrachter = QStringLiteral("betrachter");
-    QStringList werte;
-    for (int i = 0; i < 100; ++i) werte << QString::number((i * 37 + 11) % 101 - 50);
-    const QString liste = werte.join(QStringLiteral(", "));
+    const bool regulär = state.range(0) != 0;
+    const QString liste = fHundertWerte(regulär);
     for (auto _ : state) {
         f.dienste.FrageAntworten = {true, false};
         f.velka->Zahlenanalyse(liste);
     }
     if (f.dienste.Meldungen.size() < 2 || !f.dienste.Meldungen.first().startsWith(QStringLiteral("Rechenzeit")))
         state.SkipWithError("keine Frage nach der Rechenzeit");
+    else if (regulär == f.velka->zahlen.InverseMatrixText.isEmpty())
+        state.SkipWithError(regulär ? "die Matrix ist singulär" : "die Matrix ist regulär");
 }
-BENCHMARK(BM_Zahlenbericht100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zahlenbericht100)->ArgName("regulär")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

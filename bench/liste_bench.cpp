@@ -1,13 +1,14 @@
 // Lists of the real window: a bound combo box filled item by item, and saving a model
 // into a grid list 6A that already holds thousands of models. Both must grow linearly
 // with the number of items.
+#include "bench/anwendung.h"
+#include "bench/modelldatei.h"
 #include "catalogue/definitionsdateien.h"
 #include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 #include "qt/bindung.h"
 #include "window/velka.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -16,19 +17,6 @@
 namespace {
 
 using namespace velkor;
-
-// The widgets need an application; the benchmarks run without a display.
-struct Anwendung {
-    int argc = 1;
-    char name[16] = "velkor-bench";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-    Anwendung() {
-        if (QApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    }
-};
 
 void BM_KombifeldFüllen(benchmark::State& state) {
     const Anwendung anwendung;
@@ -54,14 +42,7 @@ struct Modellfenster {
     std::unique_ptr<QtBindung> bindung;
 
     explicit Modellfenster(int modelle) {
-        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle"));
-        QStringList zeilen;
-        for (int i = 0; i < modelle; ++i) {
-            const QString titel = QStringLiteral("[__Modell %1 Kreisfläche.").arg(i);
-            zeilen << titel << QStringLiteral("§00) r = %1 m").arg(i + 1)
-                   << QStringLiteral("§01) A = pi*§0^2") << QStringLiteral("]§: ") + titel;
-        }
-        SchreibeTextdatei(fPfad(ordner.filePath(QStringLiteral("Definitionen/Modelle")), fModelldatei6A()), zeilen);
+        SchreibeModelldatei6A(ordner.path(), modelle);
         velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{});
         velka->Form_Load();
         bindung = std::make_unique<QtBindung>(velka->Form, velka->AlleSteuerelemente());

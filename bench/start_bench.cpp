@@ -1,8 +1,12 @@
 // Start-up of the main window over a working folder whose results log holds a given
-// number of calculated lines (0: a new log). Besides the time, the peak memory of
-// the process (run this benchmark alone to see the start-up's own peak) and the
+// number of calculated lines (0: a new log), and over one whose model file 6A holds
+// a given number of models (0: an empty folder). Besides the time, the peak memory
+// of the process (run a benchmark alone to see the start-up's own peak) and the
 // growth of that peak during the start-ups.
+#include "bench/anwendung.h"
+#include "bench/modelldatei.h"
 #include "engine/resultateprotokoll.h"
+#include "qt/bindung.h"
 #include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 #include "window/velka.h"
@@ -11,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -56,5 +61,38 @@ void BM_StartMitResultateprotokoll(benchmark::State& state) {
     state.counters["Zuwachs_MiB"] = fSpitzenspeicherMiB() - vorher;
 }
 BENCHMARK(BM_StartMitResultateprotokoll)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first paint with n models in 6A: the window's start-up and, with the second
+// argument 1, its widgets built as the program shows them. The goal: 6,000 models
+// cost at most 1.3 times the start-up in an empty folder.
+void BM_StartMitModellen(benchmark::State& state) {
+    const Anwendung anwendung;
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+    if (state.range(0) > 0) SchreibeModelldatei6A(ordner.path(), static_cast<int>(state.range(0)));
+    const bool mitWidgets = state.range(1) != 0;
+    SkriptDienste dienste;
+    // The first start creates the files a start-up creates, as on a used machine.
+    { Velka erster(dienste, ordner.path(), Ausgabe{}); erster.Form_Load(); }
+    const double vorher = fSpitzenspeicherMiB();
+    for (auto _ : state) {
+        auto v = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{});
+        v->Form_Load();
+        std::unique_ptr<QtBindung> bindung;
+        if (mitWidgets) bindung = std::make_unique<QtBindung>(v->Form, v->AlleSteuerelemente());
+        benchmark::DoNotOptimize(v->kern.listen.FormelnListe);
+        // Closing the window is no part of its first paint.
+        state.PauseTiming();
+        bindung.reset();
+        v.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Spitzenspeicher_MiB"] = fSpitzenspeicherMiB();
+    state.counters["Zuwachs_MiB"] = fSpitzenspeicherMiB() - vorher;
+}
+BENCHMARK(BM_StartMitModellen)
+    ->ArgsProduct({{0, 6000}, {0, 1}})
+    ->ArgNames({"Modelle", "Widgets"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
