@@ -75,30 +75,33 @@ QString fDefinitionsDatei(Katalogkern& k, const QString& code) {
     return QString();
 }
 
-QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
-    const bool modell = fIstModellcode(code);
-    if (!modell && !fIstKennwertcode(code)) return QString();
-    QString name = fDefinitionsDatei(k, code);
-    if (name.isEmpty()) {
-        if (code != QStringLiteral("6A")) return QString();
-        name = fModelldatei6A();
-    }
-    const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
-    ErzeugeWennFehlt(pfad);
-    const auto zeilen = LiesDefinitionstext(pfad);
-    if (modell) k.dateien.Modellnummer.clear();
+namespace {
 
+const QByteArrayView Utf8Marke("\xEF\xBB\xBF");
+
+QString fPfad6A(const Katalogkern& k) { return fPfad(fModellordner(k), fModelldatei6A()); }
+
+// Appends the lines of a definition or model file (its bytes, in UTF-8 or Windows-1252)
+// to its list text: every line closed by "|", heads numbered from k.dateien.Modellnummer
+// on. Each line is converted on its own into one buffer, so the text of the whole file
+// never stands in memory beside its list text. The answer: the entries added (the "|").
+int HängeListenzeilenAn(Katalogkern& k, QByteArrayView bytes, bool utf8, bool modell, QString& liste) {
     const QString kopfmarke = fKopfmarke();
     const QString schlussmarke = QStringLiteral("]§: ");
     const QString modellkopf = QStringLiteral("[__");
-    QString liste = name.left(2) + kopfmarke + name.mid(2).chopped(3) + QLatin1Char('|');
-    if (!zeilen) return liste;
-
-    for (QString zeile : *zeilen) {
-        zeile += QLatin1Char('|');
-        zeile.remove(QLatin1Char('\r'));
-        zeile.remove(QLatin1Char('\n'));
-        zeile.replace(QStringLiteral("||"), QStringLiteral("|"));
+    const QString doppelstrich = QStringLiteral("||");
+    const QString strich = QStringLiteral("|");
+    QString zeile;   // one buffer for every line
+    int einträge = 0;
+    liste.reserve(liste.size() + bytes.size() + bytes.size() / 16 + 16);
+    // CR and LF never occur inside a UTF-8 sequence: the bytes are cut into lines in
+    // either encoding, and a line holds neither.
+    FürJedeZeile(bytes, [&](QByteArrayView z) {
+        zeile.resize(0);
+        if (utf8) zeile.append(QString::fromUtf8(z));
+        else HängeAnsiAn(zeile, z);
+        zeile.append(QLatin1Char('|'));
+        zeile.replace(doppelstrich, strich);
         zeile.remove(kopfmarke);
         // The number goes behind the mark, and the line follows from its fourth
         // character on, so the mark's blank stands once more after the number.
@@ -111,9 +114,96 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
                 zeile = fFolgeModell(k, k.dateien.Modellnummer) + zeile;
             }
         }
+        einträge += static_cast<int>(zeile.count(QLatin1Char('|')));
         liste += zeile;
+    });
+    return einträge;
+}
+
+// How a whole reading leaves the last byte of the file.
+void MerkeSchluss(Lesestand6A& s, QByteArrayView bytes) {
+    if (bytes.isEmpty()) return;
+    s.zeilenendeAmSchluss = bytes.back() == '\r' || bytes.back() == '\n';
+    s.crAmSchluss = bytes.back() == '\r';
+}
+
+}  // namespace
+
+QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
+    const bool modell = fIstModellcode(code);
+    if (!modell && !fIstKennwertcode(code)) return QString();
+    QString name = fDefinitionsDatei(k, code);
+    if (name.isEmpty()) {
+        if (code != QStringLiteral("6A")) return QString();
+        name = fModelldatei6A();
+    }
+    const bool ist6A = code == QStringLiteral("6A");
+    const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
+    ErzeugeWennFehlt(pfad);
+    std::optional<Dateistempel> stempel;
+    const auto bytes = LiesDateiBytesAb(pfad, 0, stempel);
+    if (modell) k.dateien.Modellnummer.clear();
+    if (ist6A) k.dateien.Stand6A = Lesestand6A{};
+
+    QString liste = name.left(2) + fKopfmarke() + name.mid(2).chopped(3) + QLatin1Char('|');
+    if (!bytes) return liste;
+    const Kodierung kodierung = fKodierungVon(*bytes);
+    const bool mitMarke = bytes->startsWith(Utf8Marke);
+    const int einträge = HängeListenzeilenAn(k, QByteArrayView(*bytes).sliced(mitMarke ? Utf8Marke.size() : 0),
+                                             kodierung == Kodierung::Utf8, modell, liste);
+    if (ist6A && stempel) {
+        Lesestand6A& s = k.dateien.Stand6A;
+        s.gültig = true;
+        s.stempel = *stempel;
+        s.utf8 = kodierung == Kodierung::Utf8;
+        s.mitMarke = mitMarke;
+        s.nurAscii = fNurAscii(*bytes);
+        MerkeSchluss(s, *bytes);
+        s.Modellnummer = k.dateien.Modellnummer;
+        s.Einträge = einträge - 1;   // the head is no entry
+        s.ListenAnfang = 0;
+        s.ListenLänge = liste.size();
     }
     return liste;
+}
+
+std::optional<Kodierung> f6AWieGelesen(const Katalogkern& k) {
+    const Lesestand6A& s = k.dateien.Stand6A;
+    if (!s.gültig) return std::nullopt;
+    const auto stempel = fDateistempel(fPfad6A(k));
+    if (!stempel || *stempel != s.stempel) return std::nullopt;
+    return s.utf8 ? Kodierung::Utf8 : Kodierung::Ansi;
+}
+
+std::optional<QString> fLiesAngehängtes6A(Katalogkern& k) {
+    Lesestand6A& s = k.dateien.Stand6A;
+    // The appended lines begin a line of their own only after a line end.
+    if (!s.gültig || !s.zeilenendeAmSchluss) return std::nullopt;
+    s.gültig = false;
+    std::optional<Dateistempel> stempel;
+    const auto bytes = LiesDateiBytesAb(fPfad6A(k), s.stempel.grösse, stempel);
+    if (!bytes || !stempel) return std::nullopt;
+    QByteArrayView neu(*bytes);
+    if (s.crAmSchluss && neu.startsWith('\n')) neu = neu.sliced(1);   // the rest of a CR LF
+
+    // The encoding a whole reading would find now. The old bytes end with a line end,
+    // so no sequence reaches from them into the new ones.
+    bool utf8 = s.utf8;
+    if (s.utf8 && !s.mitMarke && !neu.isValidUtf8()) return std::nullopt;   // no longer UTF-8: read it whole
+    // Old bytes of ASCII alone read the same in either encoding; invalid UTF-8 stays invalid.
+    if (s.nurAscii) utf8 = !fNurAscii(neu) && neu.isValidUtf8();
+
+    k.dateien.Modellnummer = s.Modellnummer;
+    QString zusatz;
+    const int einträge = HängeListenzeilenAn(k, neu, utf8, true, zusatz);
+    s.gültig = true;
+    s.stempel = *stempel;
+    s.utf8 = utf8;
+    s.nurAscii = s.nurAscii && fNurAscii(neu);
+    MerkeSchluss(s, *bytes);
+    s.Modellnummer = k.dateien.Modellnummer;
+    s.Einträge += einträge;
+    return zusatz;
 }
 
 QString fFolgeModell(Katalogkern& k, const QString& nummer) {

@@ -3,6 +3,8 @@
 // (Definitionen/Modelle, codes 6A to 6G) and their reading into list text.
 #include "catalogue/katalogkern.h"
 
+#include <optional>
+
 namespace velkor {
 
 // The fixed name of the model file 6A, to which saved models are appended.
@@ -17,6 +19,16 @@ QString fDefinitionsDatei(Katalogkern& k, const QString& code);
 // The list text of the file of that code, with its head; "" when there is none.
 // Model heads are numbered on the way.
 QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code);
+
+// The encoding of model file 6A while it is as its last whole reading saw it (nothing
+// else wrote it since); nullopt otherwise.
+std::optional<Kodierung> f6AWieGelesen(const Katalogkern& k);
+// After the program appended to 6A, when f6AWieGelesen held before: the list text of
+// the lines appended since the last reading, its model numbers following that
+// reading's, and k.dateien.Stand6A brought up to date (its place in FormelnListe is
+// the caller's). nullopt when 6A must be read whole (a file of the user's without a
+// final line end, or whose encoding the new lines change).
+std::optional<QString> fLiesAngehängtes6A(Katalogkern& k);
 
 // The next model number ("" gives "1", "7" gives "8"); message 187 and "" for a
 // number that is not made of digits.

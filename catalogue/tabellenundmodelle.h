@@ -11,5 +11,11 @@ void LadeFormelnListe(Katalogkern& k);
 // Fill the grid lists from the list texts, which stay unchanged.
 void LadeTabellen(Katalogkern& k);
 void LadeFormeln(Katalogkern& k);
+// Model file 6A read anew after the program appended to it: FormelnListe becomes the
+// list text of 6A alone, the 6A part of Suchtext that list text, its grid list holds
+// its models as if filled anew, and Modellnummer is the number of its last model.
+// With nurAngehängt (6A was, before the append, as its last reading saw it) only the
+// lines appended since are read.
+void LiesModelle6ANeu(Katalogkern& k, bool nurAngehängt);
 
 }  // namespace velkor

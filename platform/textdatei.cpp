@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +35,11 @@ char alsAnsi(QChar c) {
 
 const QByteArray Utf8Marke("\xEF\xBB\xBF");
 
+Dateistempel fStempelVon(const struct stat& st) {
+    return {static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<quint64>(st.st_ino), static_cast<quint64>(st.st_dev)};
+}
+
 // Opens a path as a regular file, or gives -1. The open itself does not wait: a
 // named pipe without a partner would otherwise stop the program for good.
 int öffneGewöhnlicheDatei(const QString& pfad, int modus) {
@@ -50,12 +55,6 @@ int öffneGewöhnlicheDatei(const QString& pfad, int modus) {
 }
 
 
-bool istUtf8(const QByteArray& bytes) {
-    QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = dekodierer.decode(bytes);
-    return !dekodierer.hasError();
-}
-
 bool schreibeAlles(int fd, const QByteArray& bytes) {
     qsizetype geschrieben = 0;
     while (geschrieben < bytes.size()) {
@@ -67,8 +66,11 @@ bool schreibeAlles(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The lines appended whole or not at all; in the file's own encoding when asked.
-bool hängeAn(const QString& pfad, const QStringList& zeilen, bool kodierungDerDatei) {
+// The lines appended whole or not at all; in the file's own encoding when asked, which
+// is read from the file unless the caller knows it.
+bool hängeAn(const QString& pfad, const QStringList& zeilen, bool kodierungDerDatei,
+             std::optional<Kodierung> bekannt = std::nullopt) {
+    if (bekannt) kodierungDerDatei = false;
     const int fd = öffneGewöhnlicheDatei(pfad, O_RDWR | O_CREAT | O_APPEND);
     if (fd < 0) return false;
     struct stat st {};
@@ -78,7 +80,7 @@ bool hängeAn(const QString& pfad, const QStringList& zeilen, bool kodierungDerD
     }
     const off_t länge = st.st_size;
 
-    Kodierung kodierung = Kodierung::Ansi;
+    Kodierung kodierung = bekannt.value_or(Kodierung::Ansi);
     char letztes = '\n';
     if (länge > 0) {
         QByteArray bisher(kodierungDerDatei ? static_cast<qsizetype>(länge) : 1, Qt::Uninitialized);
@@ -127,6 +129,28 @@ std::optional<QByteArray> LiesDateiBytes(const QString& pfad) {
     return bytes;
 }
 
+std::optional<Dateistempel> fDateistempel(const QString& pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return fStempelVon(st);
+}
+
+std::optional<QByteArray> LiesDateiBytesAb(const QString& pfad, qint64 ab, std::optional<Dateistempel>& stempel) {
+    stempel.reset();
+    QFile f;
+    if (!ÖffneZumLesen(pfad, f)) return std::nullopt;
+    struct stat vorher {};
+    if (::fstat(f.handle(), &vorher) != 0 || vorher.st_size < ab || !f.seek(ab)) return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    // The stamp belongs to these bytes only when nothing was written while they were read.
+    struct stat danach {};
+    if (::fstat(f.handle(), &danach) == 0 && fStempelVon(danach) == fStempelVon(vorher) &&
+        vorher.st_size == ab + bytes.size())
+        stempel = fStempelVon(vorher);
+    return bytes;
+}
+
 QByteArray fAlsAnsi(const QString& text) {
     QByteArray b;
     b.reserve(text.size());
@@ -134,46 +158,38 @@ QByteArray fAlsAnsi(const QString& text) {
     return b;
 }
 
-QString fAusAnsi(const QByteArray& bytes) {
-    QString s;
-    s.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F) s.append(QChar(Sonderzeichen[b - 0x80]));
-        else s.append(QChar(b));
+QString fAusAnsi(QByteArrayView bytes) {
+    // Latin-1 is Windows-1252 but for the 32 characters 0x80 to 0x9F, which are
+    // put right afterwards: the whole text in one pass, not one character at a time.
+    QString s = QString::fromLatin1(bytes);
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u - 0x80u < 0x20u) c = QChar(Sonderzeichen[u - 0x80]);
     }
     return s;
 }
 
-namespace {
-
-// Cuts the bytes into lines and reads each line in the given encoding.
-QStringList zeilenAus(const QByteArray& bytes, QString (*lies)(const QByteArray&)) {
-    QStringList zeilen;
-    QByteArray zeile;
-    const qsizetype n = bytes.size();
-    bool offen = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            zeilen << lies(zeile);
-            zeile.clear();
-            offen = false;
-            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        } else {
-            zeile.append(c);
-            offen = true;
-        }
+void HängeAnsiAn(QString& text, QByteArrayView bytes) {
+    const qsizetype alt = text.size();
+    text.resize(alt + bytes.size());
+    QChar* ziel = text.data() + alt;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        ziel[i] = QChar(b - 0x80u < 0x20u ? Sonderzeichen[b - 0x80] : char16_t(b));
     }
-    if (offen) zeilen << lies(zeile);
+}
+
+QStringList fZeilenVon(QStringView text) {
+    QStringList zeilen;
+    FürJedeZeile(text, [&](QStringView zeile) { zeilen.append(zeile.toString()); });
     return zeilen;
 }
 
-QString ausUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
-
-}  // namespace
-
-QStringList fZeilenAus(const QByteArray& bytes) { return zeilenAus(bytes, fAusAnsi); }
+QStringList fZeilenAus(const QByteArray& bytes) {
+    QStringList zeilen;
+    FürJedeZeile(QByteArrayView(bytes), [&](QByteArrayView zeile) { zeilen.append(fAusAnsi(zeile)); });
+    return zeilen;
+}
 
 std::optional<QStringList> LiesTextdatei(const QString& pfad) {
     const auto bytes = LiesDateiBytes(pfad);
@@ -249,22 +265,43 @@ bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen) {
     return SchreibeDateiBytes(pfad, b);
 }
 
+bool fNurAscii(QByteArrayView bytes) {
+    // Blocks of 64 bytes, eight at a time: the first byte beyond ASCII ends the search.
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    constexpr quint64 HoheBits = 0x8080808080808080ull;
+    for (; n >= 64; n -= 64, p += 64) {
+        quint64 acht[8];
+        std::memcpy(acht, p, 64);
+        if (((acht[0] | acht[1] | acht[2] | acht[3] | acht[4] | acht[5] | acht[6] | acht[7]) & HoheBits) != 0)
+            return false;
+    }
+    for (; n > 0; --n, ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
 Kodierung fKodierungVon(const QByteArray& bytes) {
     if (bytes.startsWith(Utf8Marke)) return Kodierung::Utf8;
-    const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !nurAscii && istUtf8(bytes) ? Kodierung::Utf8 : Kodierung::Ansi;
+    return !fNurAscii(bytes) && QByteArrayView(bytes).isValidUtf8() ? Kodierung::Utf8 : Kodierung::Ansi;
+}
+
+QString fDefinitionstextVon(QByteArrayView bytes, Kodierung kodierung) {
+    if (kodierung == Kodierung::Ansi) return fAusAnsi(bytes);
+    if (bytes.startsWith(Utf8Marke)) bytes = bytes.sliced(Utf8Marke.size());
+    return QString::fromUtf8(bytes);
 }
 
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad) {
-    auto bytes = LiesDateiBytes(pfad);
+    const auto bytes = LiesDateiBytes(pfad);
     if (!bytes) return std::nullopt;
-    if (fKodierungVon(*bytes) == Kodierung::Ansi) return fZeilenAus(*bytes);
-    if (bytes->startsWith(Utf8Marke)) bytes->remove(0, Utf8Marke.size());
-    // CR and LF never occur inside a UTF-8 sequence: the lines are cut as bytes.
-    return zeilenAus(*bytes, ausUtf8);
+    // CR and LF never occur inside a UTF-8 sequence: the text is cut into lines whole.
+    return fZeilenVon(fDefinitionstextVon(*bytes, fKodierungVon(*bytes)));
 }
 
-bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen) { return hängeAn(pfad, zeilen, true); }
+bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, std::optional<Kodierung> kodierung) {
+    return hängeAn(pfad, zeilen, true, kodierung);
+}
 
 QStringList fDateienIn(const QString& ordner, const QString& muster) {
     QDir d(ordner);

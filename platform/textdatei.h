@@ -5,15 +5,19 @@
 // Only regular files are read or written: a pipe, a device or a folder in place of
 // a file counts as unreadable and unwritable and is never opened for blocking I/O.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace velkor {
 
 QByteArray fAlsAnsi(const QString& text);        // characters outside the code page become "?"
-QString fAusAnsi(const QByteArray& bytes);
+QString fAusAnsi(QByteArrayView bytes);
+// Appends Windows-1252 bytes to a text (into the room it has, where it has room).
+void HängeAnsiAn(QString& text, QByteArrayView bytes);
 
 // Opens a regular file for reading; false for a missing file and for anything that is
 // not a regular file (a named pipe would otherwise stop the program for good).
@@ -21,10 +25,46 @@ bool ÖffneZumLesen(const QString& pfad, QFile& datei);
 // The whole content of a regular file; nullopt when it cannot be opened or read.
 std::optional<QByteArray> LiesDateiBytes(const QString& pfad);
 
+// What tells one state of a file from another: its length, its modification time to the
+// nanosecond, and its inode and device (a file saved anew by an editor is a new inode).
+struct Dateistempel {
+    qint64 grösse = -1;
+    qint64 geändert = 0;   // nanoseconds since 1970
+    quint64 knoten = 0;
+    quint64 gerät = 0;
+    bool operator==(const Dateistempel&) const = default;
+};
+// The stamp of a regular file; nullopt for a missing file or anything else.
+std::optional<Dateistempel> fDateistempel(const QString& pfad);
+// The bytes of a regular file from position ab to its end; nullopt when it cannot be
+// read or is shorter than ab. stempel: the stamp of the file these bytes are, or
+// nullopt when it changed while it was read.
+std::optional<QByteArray> LiesDateiBytesAb(const QString& pfad, qint64 ab, std::optional<Dateistempel>& stempel);
+
 // All lines of the file; nullopt when it cannot be opened.
 std::optional<QStringList> LiesTextdatei(const QString& pfad);
 // Splits file bytes into lines by the rule above (no final empty line after a last line end).
 QStringList fZeilenAus(const QByteArray& bytes);
+inline char16_t fZeichenwert(QChar c) { return c.unicode(); }
+inline char16_t fZeichenwert(char c) { return static_cast<unsigned char>(c); }
+// The same for a text or for bytes (QStringView or QByteArrayView): calls
+// zeile(view of the line) for every line, in order, without copying any of them.
+template <class Ansicht, class F>
+void FürJedeZeile(Ansicht text, F&& zeile) {
+    const qsizetype n = text.size();
+    const auto* z = text.data();
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        qsizetype ende = anfang;
+        while (ende < n && fZeichenwert(z[ende]) != u'\r' && fZeichenwert(z[ende]) != u'\n') ++ende;
+        zeile(text.sliced(anfang, ende - anfang));
+        if (ende == n) return;
+        anfang = ende + 1;
+        // CR LF is one line end.
+        if (fZeichenwert(z[ende]) == u'\r' && anfang < n && fZeichenwert(z[anfang]) == u'\n') ++anfang;
+    }
+}
+QStringList fZeilenVon(QStringView text);
 
 // The last line of the file by the rule above, read from the end of the file, so
 // that neither time nor memory grow with its length; nullopt for an empty or
@@ -51,11 +91,17 @@ bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes);
 // Everything else, and every file the programs create, is Windows-1252.
 enum class Kodierung { Ansi, Utf8 };
 Kodierung fKodierungVon(const QByteArray& bytes);
+// No byte above 0x7F (such bytes read the same in either encoding).
+bool fNurAscii(QByteArrayView bytes);
+// The text of such bytes in the encoding given, without the UTF-8 mark.
+QString fDefinitionstextVon(QByteArrayView bytes, Kodierung kodierung);
 // All lines of such a file in its encoding (without the mark); nullopt when unreadable.
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad);
 // Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII),
-// otherwise as HängeZeilenAn.
-bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen);
+// otherwise as HängeZeilenAn. A caller that knows the encoding (the file unchanged
+// since it read it) passes it, and the file is not read for it.
+bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen,
+                              std::optional<Kodierung> kodierung = std::nullopt);
 
 // Files of a folder matching a pattern such as "*.txt" (any case of the ending),
 // sorted by name without regard to case.
