@@ -8,7 +8,8 @@ namespace velkor {
 void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos) {
     QString text = titel;
     text.remove(QLatin1Char('|'));
-    text.replace(QStringLiteral("chr(58)"), QStringLiteral(":"));
+    // Looked for before it is replaced: most entries have none, and the search is cheap.
+    if (text.contains(QStringLiteral("chr(58)"))) text.replace(QStringLiteral("chr(58)"), QStringLiteral(":"));
     const int i = fnCombo(k, combopos);
     if (i < 0) return;   // announced; there is no list to add to
     Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)];

@@ -6,6 +6,8 @@
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
+
 namespace velkor {
 
 namespace {
@@ -100,21 +102,24 @@ int HängeListenzeilenAn(Katalogkern& k, QByteArrayView bytes, bool utf8, bool m
         zeile.resize(0);
         if (utf8) zeile.append(QString::fromUtf8(z));
         else HängeAnsiAn(zeile, z);
+        // Strokes and backslashes are rare in a line: they are replaced where they stand.
+        const bool mitStrich = zeile.contains(QLatin1Char('|'));
         zeile.append(QLatin1Char('|'));
-        zeile.replace(doppelstrich, strich);
-        zeile.remove(kopfmarke);
+        if (mitStrich) zeile.replace(doppelstrich, strich);
+        if (zeile.contains(QLatin1Char('\\'))) zeile.remove(kopfmarke);
         // The number goes behind the mark, and the line follows from its fourth
         // character on, so the mark's blank stands once more after the number.
         if (zeile.startsWith(schlussmarke)) zeile = schlussmarke + k.dateien.Modellnummer + zeile.mid(3);
         if (modell) {
-            const qsizetype p = zeile.indexOf(modellkopf);
+            // Only a head at one of the first four places counts: it is looked for there.
+            const qsizetype p = QStringView(zeile).first(std::min<qsizetype>(zeile.size(), 6)).indexOf(modellkopf);
             if (p >= 1 && p <= 3) {
                 zeile = zeile.mid(p);   // a head with something in front: no number
             } else if (p == 0) {
                 zeile = fFolgeModell(k, k.dateien.Modellnummer) + zeile;
             }
         }
-        einträge += static_cast<int>(zeile.count(QLatin1Char('|')));
+        einträge += mitStrich ? static_cast<int>(zeile.count(QLatin1Char('|'))) : 1;
         liste += zeile;
     });
     return einträge;
