@@ -4,6 +4,7 @@
 #include "catalogue/katalogkern.h"
 
 #include <optional>
+#include <vector>
 
 namespace velkor {
 
@@ -16,9 +17,15 @@ QString fKennwertordner(const Katalogkern& k);
 // folders, fills k.dateien.DefinitionsDateien and returns "".
 QString fDefinitionsDatei(Katalogkern& k, const QString& code);
 
+// Where the entries of a list text end (the place of each "|"), as its reading found
+// them, so that the grid is filled without searching the text again. Entries that may
+// hold a head or "chr(58)" carry EintragGenauer and are looked at closer.
+using Eintragsenden = std::vector<qsizetype>;
+inline constexpr qsizetype EintragGenauer = qsizetype(1) << 62;
+
 // The list text of the file of that code, with its head; "" when there is none.
-// Model heads are numbered on the way.
-QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code);
+// Model heads are numbered on the way. With enden, the ends of its entries.
+QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden = nullptr);
 
 // The encoding of model file 6A while it is as its last whole reading saw it (nothing
 // else wrote it since); nullopt otherwise.

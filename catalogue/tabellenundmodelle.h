@@ -1,5 +1,6 @@
 #pragma once
 // The table lists (1E to 5G) and model lists (6A to 6G) of the catalogue grid.
+#include "catalogue/definitionsdateien.h"
 #include "catalogue/katalogkern.h"
 
 namespace velkor {
@@ -7,7 +8,8 @@ namespace velkor {
 // k.listen.TabellenListe := the list texts of 1E to 5G, row by row; appended to the search text.
 void LadeTabellenListe(Katalogkern& k);
 // k.listen.FormelnListe := the models gathered so far followed by the list texts of 6A to 6G.
-void LadeFormelnListe(Katalogkern& k);
+// With enden, the ends of its entries when none were gathered before (else none).
+void LadeFormelnListe(Katalogkern& k, Eintragsenden* enden = nullptr);
 // Fill the grid lists from the list texts, which stay unchanged.
 void LadeTabellen(Katalogkern& k);
 void LadeFormeln(Katalogkern& k);

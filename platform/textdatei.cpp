@@ -25,6 +25,14 @@ constexpr std::array<char16_t, 32> Sonderzeichen = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every byte's character, so that a text is converted by one look-up per byte.
+constexpr std::array<char16_t, 256> fAnsiTabelle() {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = b >= 0x80 && b <= 0x9F ? Sonderzeichen[b - 0x80] : char16_t(b);
+    return t;
+}
+constexpr std::array<char16_t, 256> AnsiTabelle = fAnsiTabelle();
+
 char alsAnsi(QChar c) {
     char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
@@ -169,14 +177,13 @@ QString fAusAnsi(QByteArrayView bytes) {
     return s;
 }
 
-void HängeAnsiAn(QString& text, QByteArrayView bytes) {
+void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
     const qsizetype alt = text.size();
-    text.resize(alt + bytes.size());
-    QChar* ziel = text.data() + alt;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        ziel[i] = QChar(b - 0x80u < 0x20u ? Sonderzeichen[b - 0x80] : char16_t(b));
-    }
+    text.resize(alt + bytes.size() + danach.size());
+    auto* ziel = reinterpret_cast<char16_t*>(text.data()) + alt;
+    const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) ziel[i] = AnsiTabelle[quelle[i]];
+    std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + bytes.size());
 }
 
 QStringList fZeilenVon(QStringView text) {
@@ -293,10 +300,120 @@ QString fDefinitionstextVon(QByteArrayView bytes, Kodierung kodierung) {
 }
 
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad) {
-    const auto bytes = LiesDateiBytes(pfad);
-    if (!bytes) return std::nullopt;
-    // CR and LF never occur inside a UTF-8 sequence: the text is cut into lines whole.
-    return fZeilenVon(fDefinitionstextVon(*bytes, fKodierungVon(*bytes)));
+    QStringList zeilen;
+    std::optional<Definitionslesung> lesung;
+    bool utf8 = false;
+    lesung = LiesDefinitionszeilen(pfad, [&](QByteArrayView zeile) {
+        zeilen.append(utf8 ? QString::fromUtf8(zeile) : fAusAnsi(zeile));
+    }, &utf8);
+    if (!lesung) return std::nullopt;
+    return zeilen;
+}
+
+namespace {
+
+constexpr qint64 Leseblock = 64 * 1024;
+
+// The part of a block that ends with whole UTF-8 sequences: a sequence begun in its
+// last three bytes whose rest is still to come stays out (it is checked with the next).
+qsizetype fGanzeSequenzen(QByteArrayView b) {
+    for (qsizetype p = b.size() - 1; p >= 0 && p >= b.size() - 3; --p) {
+        const auto c = static_cast<unsigned char>(b[p]);
+        if ((c & 0xC0) == 0x80) continue;   // a continuation byte: its lead stands before it
+        const qsizetype länge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return p + länge > b.size() ? p : b.size();
+    }
+    return b.size();
+}
+
+// The encoding of a file read block by block: the mark, bytes beyond ASCII, and
+// whether all of it is valid UTF-8 (a sequence may reach from one block into the next).
+bool BestimmeKodierung(QFile& datei, Definitionslesung& l) {
+    QByteArray puffer(3 + Leseblock, Qt::Uninitialized);
+    qsizetype übertrag = 0;   // bytes of an unfinished sequence at the front of the buffer
+    bool gültig = true;
+    bool erster = true;
+    for (;;) {
+        const qint64 n = datei.read(puffer.data() + übertrag, Leseblock);
+        if (n < 0) return false;
+        if (n == 0) break;
+        const QByteArrayView neu(puffer.constData() + übertrag, n);
+        if (erster && neu.startsWith(Utf8Marke)) l.mitMarke = true;
+        erster = false;
+        if (l.nurAscii && !fNurAscii(neu)) l.nurAscii = false;
+        if (!l.nurAscii && !l.mitMarke && gültig) {
+            const QByteArrayView stück(puffer.constData(), übertrag + n);
+            const qsizetype ganz = fGanzeSequenzen(stück);
+            gültig = stück.first(ganz).isValidUtf8();
+            übertrag = stück.size() - ganz;
+            std::memmove(puffer.data(), puffer.constData() + ganz, static_cast<size_t>(übertrag));
+        }
+        // The answer is clear once it is the mark, or bytes beyond ASCII that are no UTF-8.
+        if (l.mitMarke || (!l.nurAscii && !gültig)) break;
+    }
+    if (übertrag > 0) gültig = false;   // the file ends inside a sequence
+    l.kodierung = l.mitMarke || (!l.nurAscii && gültig) ? Kodierung::Utf8 : Kodierung::Ansi;
+    if (l.mitMarke) l.nurAscii = false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
+                                                       const std::function<void(QByteArrayView)>& zeile,
+                                                       bool* utf8) {
+    QFile datei;
+    if (!ÖffneZumLesen(pfad, datei)) return std::nullopt;
+    struct stat vorher {};
+    if (::fstat(datei.handle(), &vorher) != 0) return std::nullopt;
+    Definitionslesung l;
+    if (!BestimmeKodierung(datei, l) || !datei.seek(0)) return std::nullopt;
+    if (utf8) *utf8 = l.kodierung == Kodierung::Utf8;
+
+    // The lines, block by block; a line that goes on in the next block is gathered in rest.
+    QByteArray block(Leseblock, Qt::Uninitialized);
+    QByteArray rest;
+    bool crAmBlockende = false;   // an LF at the start of the next block belongs to that CR
+    bool erster = true;
+    qint64 gelesen = 0;
+    for (;;) {
+        const qint64 n = datei.read(block.data(), Leseblock);
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        gelesen += n;
+        const QByteArrayView b(block.constData(), n);
+        l.letztesByte = b.back();
+        qsizetype anfang = 0;
+        if (erster && l.mitMarke) anfang = Utf8Marke.size();
+        erster = false;
+        if (crAmBlockende && b.front() == '\n') anfang = 1;
+        crAmBlockende = false;
+        while (anfang < n) {
+            const qsizetype ende = fZeilenende(b, anfang);
+            if (ende == n) {
+                rest.append(b.sliced(anfang));
+                break;
+            }
+            if (rest.isEmpty()) {
+                zeile(b.sliced(anfang, ende - anfang));
+            } else {
+                rest.append(b.sliced(anfang, ende - anfang));
+                zeile(rest);
+                rest.clear();
+            }
+            anfang = ende + 1;
+            if (b[ende] == '\r') {
+                if (anfang == n) crAmBlockende = true;
+                else if (b[anfang] == '\n') ++anfang;   // CR LF is one line end
+            }
+        }
+    }
+    if (!rest.isEmpty()) zeile(rest);   // the last line, without a line end
+
+    struct stat danach {};
+    if (::fstat(datei.handle(), &danach) == 0 && fStempelVon(danach) == fStempelVon(vorher) && gelesen == vorher.st_size)
+        l.stempel = fStempelVon(vorher);
+    return l;
 }
 
 bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, std::optional<Kodierung> kodierung) {

@@ -10,14 +10,17 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 namespace velkor {
 
 QByteArray fAlsAnsi(const QString& text);        // characters outside the code page become "?"
 QString fAusAnsi(QByteArrayView bytes);
-// Appends Windows-1252 bytes to a text (into the room it has, where it has room).
-void HängeAnsiAn(QString& text, QByteArrayView bytes);
+// Appends Windows-1252 bytes to a text, and danach after them (into the room the
+// text has, where it has room).
+void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach = {});
 
 // Opens a regular file for reading; false for a missing file and for anything that is
 // not a regular file (a named pipe would otherwise stop the program for good).
@@ -47,21 +50,57 @@ std::optional<QStringList> LiesTextdatei(const QString& pfad);
 QStringList fZeilenAus(const QByteArray& bytes);
 inline char16_t fZeichenwert(QChar c) { return c.unicode(); }
 inline char16_t fZeichenwert(char c) { return static_cast<unsigned char>(c); }
+// Where the line that begins at anfang ends (at its CR or LF, or at the end).
+inline qsizetype fZeilenende(QStringView text, qsizetype anfang) {
+    const QChar* z = text.data();
+    qsizetype ende = anfang;
+    while (ende < text.size() && z[ende] != u'\r' && z[ende] != u'\n') ++ende;
+    return ende;
+}
+// Whether one of the eight bytes of a word is c (the usual test for a zero byte).
+constexpr bool fWortEnthält(quint64 wort, unsigned char c) {
+    const quint64 x = wort ^ (0x0101010101010101ull * c);
+    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+}
+// Whether the bytes hold c, eight at a time.
+inline bool fEnthältByte(QByteArrayView bytes, char c) {
+    const char* b = bytes.data();
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, b + i, 8);
+        if (fWortEnthält(wort, static_cast<unsigned char>(c))) return true;
+    }
+    for (; i < bytes.size(); ++i)
+        if (b[i] == c) return true;
+    return false;
+}
+inline qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang) {
+    // Eight bytes at a time up to the word that holds the line end.
+    const char* b = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype ende = anfang;
+    for (; ende + 8 <= n; ende += 8) {
+        quint64 wort;
+        std::memcpy(&wort, b + ende, 8);
+        if (fWortEnthält(wort, '\r') || fWortEnthält(wort, '\n')) break;
+    }
+    while (ende < n && b[ende] != '\r' && b[ende] != '\n') ++ende;
+    return ende;
+}
 // The same for a text or for bytes (QStringView or QByteArrayView): calls
 // zeile(view of the line) for every line, in order, without copying any of them.
 template <class Ansicht, class F>
 void FürJedeZeile(Ansicht text, F&& zeile) {
     const qsizetype n = text.size();
-    const auto* z = text.data();
     qsizetype anfang = 0;
     while (anfang < n) {
-        qsizetype ende = anfang;
-        while (ende < n && fZeichenwert(z[ende]) != u'\r' && fZeichenwert(z[ende]) != u'\n') ++ende;
+        const qsizetype ende = fZeilenende(text, anfang);
         zeile(text.sliced(anfang, ende - anfang));
         if (ende == n) return;
         anfang = ende + 1;
         // CR LF is one line end.
-        if (fZeichenwert(z[ende]) == u'\r' && anfang < n && fZeichenwert(z[anfang]) == u'\n') ++anfang;
+        if (fZeichenwert(text[ende]) == u'\r' && anfang < n && fZeichenwert(text[anfang]) == u'\n') ++anfang;
     }
 }
 QStringList fZeilenVon(QStringView text);
@@ -97,6 +136,22 @@ bool fNurAscii(QByteArrayView bytes);
 QString fDefinitionstextVon(QByteArrayView bytes, Kodierung kodierung);
 // All lines of such a file in its encoding (without the mark); nullopt when unreadable.
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad);
+
+// What reading such a file found.
+struct Definitionslesung {
+    Kodierung kodierung = Kodierung::Ansi;
+    bool mitMarke = false;              // it begins with the UTF-8 mark
+    bool nurAscii = true;               // no byte beyond ASCII
+    char letztesByte = 0;               // 0 for an empty file
+    std::optional<Dateistempel> stempel;   // the file as read; nullopt when it changed meanwhile
+};
+// Reads such a file in blocks, never more of it than a block and the line being read:
+// first its encoding, then its lines, each handed to zeile(bytes of the line) in the
+// file's encoding, without the mark. nullopt when the file cannot be read.
+// utf8, when given, is set to the encoding before the first line is handed over.
+std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
+                                                       const std::function<void(QByteArrayView)>& zeile,
+                                                       bool* utf8 = nullptr);
 // Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII),
 // otherwise as HängeZeilenAn. A caller that knows the encoding (the file unchanged
 // since it read it) passes it, and the file is not read for it.
