@@ -25,33 +25,50 @@ QString fMeldungsdatei(const Katalogkern& k) {
     return fPfad(k.Programmordner, QStringLiteral("Definitionen/Aufmachung/VELKOR_Meldungen.txt"));
 }
 
-QString fMeldungsZeile(const Katalogkern& k, int nummer) {
-    const QString pfad = fMeldungsdatei(k);
-    ErzeugeWennFehlt(pfad);
-    auto zeilen = LiesDefinitionstext(pfad);
-    if (!zeilen) return QString();
-    for (const auto& z : *zeilen)
-        if (fIstZeileFür(z, nummer)) return z;
-    return QString();
-}
+namespace {
 
-void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
-    const QString pfad = fMeldungsdatei(k);
-    ErzeugeWennFehlt(pfad);
-    auto zeilen = LiesDefinitionstext(pfad);
-    if (!zeilen) return;   // unreadable file: nothing is appended, the built-in text serves
-    for (const auto& z : *zeilen)
-        if (fIstZeileFür(z, nummer)) return;
-    int trenner = text.indexOf(Trennzeichen);
-    QString fest = trenner >= 0 ? text.left(trenner + 1) : text;
-    HängeDefinitionszeilenAn(pfad, {fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + fest});
-}
+// The messages file as one report reads it: once, created empty when missing. What the
+// report appends is added to the lines read, so that the file is not read again for it.
+class Meldungsdatei {
+public:
+    explicit Meldungsdatei(const Katalogkern& k) : pfad_(fMeldungsdatei(k)) {
+        ErzeugeWennFehlt(pfad_);
+        zeilen_ = LiesDefinitionstext(pfad_);
+    }
+    // The first line for the number, or "".
+    QString Zeile(int nummer) const {
+        if (zeilen_)
+            for (const auto& z : *zeilen_)
+                if (fIstZeileFür(z, nummer)) return z;
+        return QString();
+    }
+    // Appends the line for the number unless the file has one; an unreadable file gets
+    // nothing (the built-in text serves).
+    void Notiere(int nummer, const QString& text) {
+        if (!zeilen_ || !Zeile(nummer).isEmpty()) return;
+        const int trenner = text.indexOf(Trennzeichen);
+        const QString zeile = fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + (trenner >= 0 ? text.left(trenner + 1) : text);
+        if (HängeDefinitionszeilenAn(pfad_, {zeile})) zeilen_->append(zeile);
+    }
+
+private:
+    QString pfad_;
+    std::optional<QStringList> zeilen_;
+};
+
+}  // namespace
+
+QString fMeldungsZeile(const Katalogkern& k, int nummer) { return Meldungsdatei(k).Zeile(nummer); }
+
+void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) { Meldungsdatei(k).Notiere(nummer, text); }
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
     ++k.melder.Meldungszähler;
+    // One reading of the messages file serves the whole report.
+    Meldungsdatei datei(k);
     // The two phrases of composed messages are always in the file.
-    if (fMeldungsZeile(k, 98).isEmpty()) NotiereMeldung(k, 98, QStringLiteral("Im Ausdruck"));
-    if (fMeldungsZeile(k, 99).isEmpty()) NotiereMeldung(k, 99, QStringLiteral("beim Symbol"));
+    if (datei.Zeile(98).isEmpty()) datei.Notiere(98, QStringLiteral("Im Ausdruck"));
+    if (datei.Zeile(99).isEmpty()) datei.Notiere(99, QStringLiteral("beim Symbol"));
 
     if (!name.startsWith(Informationszeichen)) ++k.melder.FehlerAnzahl;
 
@@ -60,15 +77,15 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
         zeilenmarke = QStringLiteral("in der Formel §") + QString::number(k.melder.FormelNummer) + QLatin1Char(':');
 
     if (k.melder.FehlerAnzahl <= 1) {
-        QString phrase1 = fWortlaut(fMeldungsZeile(k, 98));
+        QString phrase1 = fWortlaut(datei.Zeile(98));
         if (phrase1.isEmpty()) phrase1 = QStringLiteral("Im Ausdruck");
-        QString phrase2 = fWortlaut(fMeldungsZeile(k, 99));
+        QString phrase2 = fWortlaut(datei.Zeile(99));
         if (phrase2.isEmpty()) phrase2 = QStringLiteral("beim Symbol");
 
         QString meldungstext;
-        const QString wortlaut = fWortlaut(fMeldungsZeile(k, nummer));
+        const QString wortlaut = fWortlaut(datei.Zeile(nummer));
         if (wortlaut.isEmpty()) {
-            NotiereMeldung(k, nummer, text);
+            datei.Notiere(nummer, text);
             meldungstext = text;
         } else {
             int trenner = text.indexOf(Trennzeichen);

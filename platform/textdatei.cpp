@@ -328,7 +328,8 @@ qsizetype fGanzeSequenzen(QByteArrayView b) {
 
 // The encoding of a file read block by block: the mark, bytes beyond ASCII, and
 // whether all of it is valid UTF-8 (a sequence may reach from one block into the next).
-bool BestimmeKodierung(QFile& datei, Definitionslesung& l) {
+// A file that fits into its first block is kept in ganz, so that it is read only once.
+bool BestimmeKodierung(QFile& datei, Definitionslesung& l, QByteArray& ganz) {
     QByteArray puffer(3 + Leseblock, Qt::Uninitialized);
     qsizetype übertrag = 0;   // bytes of an unfinished sequence at the front of the buffer
     bool gültig = true;
@@ -338,7 +339,10 @@ bool BestimmeKodierung(QFile& datei, Definitionslesung& l) {
         if (n < 0) return false;
         if (n == 0) break;
         const QByteArrayView neu(puffer.constData() + übertrag, n);
-        if (erster && neu.startsWith(Utf8Marke)) l.mitMarke = true;
+        if (erster) {
+            if (neu.startsWith(Utf8Marke)) l.mitMarke = true;
+            if (n < Leseblock) ganz = neu.toByteArray();   // a short read: the whole file
+        }
         erster = false;
         if (l.nurAscii && !fNurAscii(neu)) l.nurAscii = false;
         if (!l.nurAscii && !l.mitMarke && gültig) {
@@ -367,21 +371,24 @@ std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
     struct stat vorher {};
     if (::fstat(datei.handle(), &vorher) != 0) return std::nullopt;
     Definitionslesung l;
-    if (!BestimmeKodierung(datei, l) || !datei.seek(0)) return std::nullopt;
+    QByteArray ganz;
+    if (!BestimmeKodierung(datei, l, ganz)) return std::nullopt;
     if (utf8) *utf8 = l.kodierung == Kodierung::Utf8;
+    // What is not held whole is read a second time, now for its lines.
+    if (ganz.isEmpty() && !datei.seek(0)) return std::nullopt;
 
     // The lines, block by block; a line that goes on in the next block is gathered in rest.
-    QByteArray block(Leseblock, Qt::Uninitialized);
+    QByteArray block(ganz.isEmpty() ? Leseblock : 0, Qt::Uninitialized);
     QByteArray rest;
     bool crAmBlockende = false;   // an LF at the start of the next block belongs to that CR
     bool erster = true;
     qint64 gelesen = 0;
     for (;;) {
-        const qint64 n = datei.read(block.data(), Leseblock);
+        const qint64 n = !ganz.isEmpty() ? (erster ? ganz.size() : 0) : datei.read(block.data(), Leseblock);
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         gelesen += n;
-        const QByteArrayView b(block.constData(), n);
+        const QByteArrayView b(ganz.isEmpty() ? block.constData() : ganz.constData(), n);
         l.letztesByte = b.back();
         qsizetype anfang = 0;
         if (erster && l.mitMarke) anfang = Utf8Marke.size();
