@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velkor {
 
@@ -78,6 +79,11 @@ struct Melderzustand {
     // Counts every message reported: an answer of the unit resolution during whose
     // search a message was reported is not remembered, so the message comes again.
     quint64 Meldungszähler = 0;
+    // The lines of the messages file as last read, kept while the file keeps its stamp:
+    // a report reads the file again only after it changed (an edited wording counts
+    // from the next message on).
+    QStringList Meldungszeilen;
+    std::optional<Dateistempel> MeldungsStempel;
 };
 
 // The four catalogue tables (row 0 unused). Owners: the catalogue loaders

@@ -27,13 +27,29 @@ QString fMeldungsdatei(const Katalogkern& k) {
 
 namespace {
 
-// The messages file as one report reads it: once, created empty when missing. What the
-// report appends is added to the lines read, so that the file is not read again for it.
+// The messages file as one report reads it: at most once, created empty when missing;
+// with a reporter's state, its lines are kept from one report to the next while the
+// file keeps its stamp. What the report appends is added to the lines read, so that
+// the file is not read again for it.
 class Meldungsdatei {
 public:
-    explicit Meldungsdatei(const Katalogkern& k) : pfad_(fMeldungsdatei(k)) {
-        ErzeugeWennFehlt(pfad_);
-        zeilen_ = LiesDefinitionstext(pfad_);
+    explicit Meldungsdatei(const Katalogkern& k, Melderzustand* zustand = nullptr)
+        : pfad_(fMeldungsdatei(k)), zustand_(zustand) {
+        const auto stempel = fDateistempel(pfad_);
+        if (zustand_ && stempel && zustand_->MeldungsStempel == stempel) {
+            zeilen_ = zustand_->Meldungszeilen;
+            return;
+        }
+        if (!stempel) ErzeugeWennFehlt(pfad_);
+        zeilen_.emplace();
+        bool utf8 = false;
+        const auto lesung = LiesDefinitionszeilen(
+            pfad_, [&](QByteArrayView z) { zeilen_->append(utf8 ? QString::fromUtf8(z) : fAusAnsi(z)); }, &utf8);
+        if (!lesung) zeilen_.reset();
+        if (zustand_) {
+            zustand_->MeldungsStempel = lesung ? lesung->stempel : std::nullopt;
+            zustand_->Meldungszeilen = zeilen_.value_or(QStringList());
+        }
     }
     // The first line for the number, or "".
     QString Zeile(int nummer) const {
@@ -49,10 +65,13 @@ public:
         const int trenner = text.indexOf(Trennzeichen);
         const QString zeile = fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + (trenner >= 0 ? text.left(trenner + 1) : text);
         if (HängeDefinitionszeilenAn(pfad_, {zeile})) zeilen_->append(zeile);
+        // The next report reads the file as it now is.
+        if (zustand_) zustand_->MeldungsStempel.reset();
     }
 
 private:
     QString pfad_;
+    Melderzustand* zustand_;
     std::optional<QStringList> zeilen_;
 };
 
@@ -64,8 +83,9 @@ void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) { Mel
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
     ++k.melder.Meldungszähler;
-    // One reading of the messages file serves the whole report.
-    Meldungsdatei datei(k);
+    // One reading of the messages file serves the whole report, and the next ones while
+    // the file stays as it is.
+    Meldungsdatei datei(k, &k.melder);
     // The two phrases of composed messages are always in the file.
     if (datei.Zeile(98).isEmpty()) datei.Notiere(98, QStringLiteral("Im Ausdruck"));
     if (datei.Zeile(99).isEmpty()) datei.Notiere(99, QStringLiteral("beim Symbol"));
