@@ -43,6 +43,8 @@ struct Fenster {
         velka = std::make_unique<Velka>(dienste, ordner.pfad, Ausgabe{});
         velka->Form_Load();
         Merke();
+        // The first input meets the window as every later one does.
+        Zurück();
     }
     void Merke() {
         const Rechenkern& k = velka->kern;
@@ -265,9 +267,15 @@ void Protokoll(Fuzzlauf& lauf, const QByteArray& eingabe) {
     struct Blatt : Fenster {
         SkriptDienste bilanzoDienste;
         Blatt() {
-            const char* zeilen[] = {"§0, r = 2 m", "§1, A = <pi>*§0^2", "§2, z = (3m+!4m)", "§3, k = 1E-300*1E-10",
-                                    "§4, n = -0.000012345 kg", "§5, g = 1.5E+200 s", "§6, x = 3 s @ §0 › 1 m"};
-            for (int n = 0; n < 7; ++n) velka->TextboxFormel[n]->SetText(u(zeilen[n]));
+            const char* zeilen[] = {"§0, r = 2 m",
+                                    "§1, A = <pi>*§0^2",
+                                    "§2, z = (3m+!4m)",
+                                    "§3, k = 0.000000000000001 m/s",
+                                    "§4, n = -0.000012345 kg",
+                                    "§5, g = 150000000000000000000 s",
+                                    "§6, x = 3 s @ §0 › 1 m",
+                                    "§7, v = <5m\\_30°>"};
+            for (int n = 0; n < 8; ++n) velka->TextboxFormel[n]->SetText(u(zeilen[n]));
             Merke();
         }
     };
