@@ -12,7 +12,12 @@ const QChar Trennzeichen(0x00B8);          // "¸"
 
 // Whether a line of the messages file is the line for a number: the decimal value of
 // its first three characters equals it ("1.5" is no line for 1, "9e9" none at all).
-bool fIstZeileFür(const QString& zeile, int nummer) { return fZahl(zeile.left(3)) == nummer; }
+bool fIstZeileFür(const QString& zeile, int nummer) {
+    // Three digits, as the program writes them, directly; anything else by the reading.
+    if (zeile.size() >= 3 && fIstDezimalziffer(zeile[0]) && fIstDezimalziffer(zeile[1]) && fIstDezimalziffer(zeile[2]))
+        return (zeile[0].unicode() - u'0') * 100 + (zeile[1].unicode() - u'0') * 10 + (zeile[2].unicode() - u'0') == nummer;
+    return fZahl(zeile.left(3)) == nummer;
+}
 
 // Wording of a line (from its fifth character); "" for a line of four characters or fewer.
 QString fWortlaut(const QString& zeile) { return zeile.size() > 4 ? zeile.mid(4) : QString(); }
