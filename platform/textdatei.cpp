@@ -186,6 +186,27 @@ void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
     std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + bytes.size());
 }
 
+qsizetype fZeilenende(QStringView text, qsizetype anfang) {
+    const QChar* z = text.data();
+    qsizetype ende = anfang;
+    while (ende < text.size() && z[ende] != u'\r' && z[ende] != u'\n') ++ende;
+    return ende;
+}
+
+qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang) {
+    // Eight bytes at a time up to the word that holds the line end.
+    const char* b = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype ende = anfang;
+    for (; ende + 8 <= n; ende += 8) {
+        quint64 wort;
+        std::memcpy(&wort, b + ende, 8);
+        if (fWortEnthält(wort, '\r') || fWortEnthält(wort, '\n')) break;
+    }
+    while (ende < n && b[ende] != '\r' && b[ende] != '\n') ++ende;
+    return ende;
+}
+
 QStringList fZeilenVon(QStringView text) {
     QStringList zeilen;
     FürJedeZeile(text, [&](QStringView zeile) { zeilen.append(zeile.toString()); });

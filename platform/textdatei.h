@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -50,43 +49,13 @@ std::optional<QStringList> LiesTextdatei(const QString& pfad);
 QStringList fZeilenAus(const QByteArray& bytes);
 inline char16_t fZeichenwert(QChar c) { return c.unicode(); }
 inline char16_t fZeichenwert(char c) { return static_cast<unsigned char>(c); }
-// Where the line that begins at anfang ends (at its CR or LF, or at the end).
-inline qsizetype fZeilenende(QStringView text, qsizetype anfang) {
-    const QChar* z = text.data();
-    qsizetype ende = anfang;
-    while (ende < text.size() && z[ende] != u'\r' && z[ende] != u'\n') ++ende;
-    return ende;
-}
+// Where the line that begins at anfang ends: at its CR or LF, or at the end.
+qsizetype fZeilenende(QStringView text, qsizetype anfang);
+qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang);
 // Whether one of the eight bytes of a word is c (the usual test for a zero byte).
 constexpr bool fWortEnthält(quint64 wort, unsigned char c) {
     const quint64 x = wort ^ (0x0101010101010101ull * c);
     return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
-}
-// Whether the bytes hold c, eight at a time.
-inline bool fEnthältByte(QByteArrayView bytes, char c) {
-    const char* b = bytes.data();
-    qsizetype i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        quint64 wort;
-        std::memcpy(&wort, b + i, 8);
-        if (fWortEnthält(wort, static_cast<unsigned char>(c))) return true;
-    }
-    for (; i < bytes.size(); ++i)
-        if (b[i] == c) return true;
-    return false;
-}
-inline qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang) {
-    // Eight bytes at a time up to the word that holds the line end.
-    const char* b = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype ende = anfang;
-    for (; ende + 8 <= n; ende += 8) {
-        quint64 wort;
-        std::memcpy(&wort, b + ende, 8);
-        if (fWortEnthält(wort, '\r') || fWortEnthält(wort, '\n')) break;
-    }
-    while (ende < n && b[ende] != '\r' && b[ende] != '\n') ++ende;
-    return ende;
 }
 // The same for a text or for bytes (QStringView or QByteArrayView): calls
 // zeile(view of the line) for every line, in order, without copying any of them.
@@ -103,6 +72,7 @@ void FürJedeZeile(Ansicht text, F&& zeile) {
         if (fZeichenwert(text[ende]) == u'\r' && anfang < n && fZeichenwert(text[anfang]) == u'\n') ++anfang;
     }
 }
+// The lines of a text already read, by the rule above.
 QStringList fZeilenVon(QStringView text);
 
 // The last line of the file by the rule above, read from the end of the file, so
