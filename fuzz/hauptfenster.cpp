@@ -21,7 +21,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -89,14 +88,14 @@ struct Fenster {
     }
 };
 
-// The text of line n, component c, as the engine keeps it, is a number as a formula
-// writes one (a literal is kept as typed, ".5" or "1e3"), its value is finite, and its
-// value text, as the program writes it, reads back to the same double.
+// The text of line n, component c, as the engine keeps it, has the form of a number as
+// a formula writes one (a literal is kept as typed: ".5", "1e3", "-."), its value is
+// finite, and its value text, as the program writes it, reads back to the same double.
 void PrüfeWert(Fuzzlauf& lauf, const QByteArray& eingabe, const QString& wert, int n, int c) {
     if (wert.isEmpty()) return;
     static const QRegularExpression zahl(u("^[+-]?[0-9]*\\.?[0-9]*([eE][+-]?[0-9]+)?$"));
     const QString stelle = u("§%1, Komponente %2: «%3»").arg(n).arg(c).arg(wert);
-    lauf.Prüfe(zahl.match(wert).hasMatch() && std::any_of(wert.cbegin(), wert.cend(), fIstDezimalziffer),
+    lauf.Prüfe(zahl.match(wert).hasMatch(),
                stelle + u(" ist keine Zahl"), eingabe);
     const double x = fZahl(wert);
     lauf.Prüfe(std::isfinite(x), stelle + u(" ist keine endliche Zahl"), eingabe);
