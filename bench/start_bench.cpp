@@ -11,8 +11,10 @@
 #include "platform/textdatei.h"
 #include "window/velka.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -63,7 +65,7 @@ void BM_StartMitResultateprotokoll(benchmark::State& state) {
 BENCHMARK(BM_StartMitResultateprotokoll)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The first paint with n models in 6A: the window's start-up and, with the second
-// argument 1, its widgets built as the program shows them. The goal: 6,000 models
+// argument 1, its widgets built, shown and painted as the program shows them. The goal: 6,000 models
 // cost at most 1.3 times the start-up in an empty folder.
 void BM_StartMitModellen(benchmark::State& state) {
     const Anwendung anwendung;
@@ -79,7 +81,11 @@ void BM_StartMitModellen(benchmark::State& state) {
         auto v = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{});
         v->Form_Load();
         std::unique_ptr<QtBindung> bindung;
-        if (mitWidgets) bindung = std::make_unique<QtBindung>(v->Form, v->AlleSteuerelemente());
+        if (mitWidgets) {
+            bindung = std::make_unique<QtBindung>(v->Form, v->AlleSteuerelemente());
+            bindung->Fenster()->show();
+            QCoreApplication::processEvents();   // laid out and painted
+        }
         benchmark::DoNotOptimize(v->kern.listen.FormelnListe);
         // Closing the window is no part of its first paint.
         state.PauseTiming();
@@ -94,5 +100,39 @@ BENCHMARK(BM_StartMitModellen)
     ->ArgsProduct({{0, 6000}, {0, 1}})
     ->ArgNames({"Modelle", "Widgets"})
     ->Unit(benchmark::kMillisecond);
+
+#ifdef VELKOR_ERSTESBILD
+// The first paint as a user waits for it: the full edition started as a process of its
+// own until its window is painted, over an empty folder and over n models in 6A. The
+// goal: 6,000 models cost at most 1.3 times the start over an empty folder.
+void BM_ErstesBild(benchmark::State& state) {
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+    if (state.range(0) > 0) SchreibeModelldatei6A(ordner.path(), static_cast<int>(state.range(0)));
+    // A rate file of today: Kurse is not started.
+    ErzeugeWennFehlt(fPfad(ordner.path(), QStringLiteral("Kurse.csv")));
+    auto starte = [&] {
+        QProcess programm;
+        programm.setWorkingDirectory(ordner.path());
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QStringLiteral(VELKOR_ERSTESBILD), {});
+        return programm.waitForFinished(120000) && programm.exitStatus() == QProcess::NormalExit &&
+               programm.exitCode() == 0;
+    };
+    // The first start creates the files every start-up creates, as on a used machine.
+    if (!starte()) {
+        state.SkipWithError("velkor-erstesbild endet nicht mit dem ersten Bild");
+        return;
+    }
+    for (auto _ : state)
+        if (!starte()) {
+            state.SkipWithError("velkor-erstesbild endet nicht mit dem ersten Bild");
+            break;
+        }
+}
+BENCHMARK(BM_ErstesBild)->ArgName("Modelle")->Arg(0)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 }  // namespace

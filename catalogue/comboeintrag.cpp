@@ -5,22 +5,42 @@
 
 namespace velkor {
 
+namespace {
+
+// The marker item "Zeile n;", written in one piece: there is one for every five entries.
+QString fZeilenmarke(int n) {
+    char ziffern[12];
+    int stellen = 0;
+    for (unsigned rest = static_cast<unsigned>(n); rest != 0 || stellen == 0; rest /= 10)
+        ziffern[stellen++] = static_cast<char>('0' + rest % 10);
+    QString marke(6 + stellen + 1, Qt::Uninitialized);
+    QChar* z = marke.data();
+    for (char c : {'Z', 'e', 'i', 'l', 'e', ' '}) *z++ = QLatin1Char(c);
+    while (stellen > 0) *z++ = QLatin1Char(ziffern[--stellen]);
+    *z = QLatin1Char(';');
+    return marke;
+}
+
+}  // namespace
+
 void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos) {
     QString text = titel;
     text.remove(QLatin1Char('|'));
-    text.replace(QStringLiteral("chr(58)"), QStringLiteral(":"));
+    if (text.contains(QLatin1Char('('))) text.replace(QStringLiteral("chr(58)"), QStringLiteral(":"));
     const int i = fnCombo(k, combopos);
     if (i < 0) return;   // announced; there is no list to add to
-    Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)];
+    ComboEintragIn(k, k.Combo[static_cast<std::size_t>(i)], text);
+}
+
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text) {
     if (liste) liste->AddItem(text);
     ++k.listen.EintragZähler;
-    if (k.listen.EintragZähler % 5 == 0 && liste)
-        liste->AddItem(QStringLiteral("Zeile ") + QString::number(k.listen.EintragZähler) + QLatin1Char(';'));
+    if (k.listen.EintragZähler % 5 == 0 && liste) liste->AddItem(fZeilenmarke(k.listen.EintragZähler));
     ZeigeErstenEintrag(liste);
 }
 
 void ZeigeErstenEintrag(Kombifeld* liste) {
-    if (liste && liste->ListCount() > 0) liste->SetText(liste->List(0));
+    if (liste && liste->ListCount() > 0) liste->SetText(liste->Items().front());
 }
 
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {

@@ -7,6 +7,9 @@ namespace velkor {
 // Adds one item to the grid list of the code, with a marker item "Zeile n;"
 // after every fifth entry since the list's head; the list then shows its first item.
 void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos);
+// The same for a text without "|" or "chr(58)" and the list of its code (nullptr
+// where no window is attached): added, counted and shown.
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text);
 
 // Opens a grid list with its head item: sets the current code, adds the item and
 // restarts the entry count. Nothing is added for an empty code.

@@ -6,6 +6,8 @@
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 
+#include <cstring>
+
 namespace velkor {
 
 namespace {
@@ -75,7 +77,111 @@ QString fDefinitionsDatei(Katalogkern& k, const QString& code) {
     return QString();
 }
 
-QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
+namespace {
+
+QString fPfad6A(const Katalogkern& k) { return fPfad(fModellordner(k), fModelldatei6A()); }
+
+// Where "[__" stands among the first four places of a line (text or bytes), or -1:
+// only a model head there counts.
+template <class Ansicht>
+qsizetype fModellkopfVorn(Ansicht z) {
+    for (qsizetype q = 0; q <= 3 && q + 3 <= z.size(); ++q)
+        if (fZeichenwert(z[q]) == u'[' && fZeichenwert(z[q + 1]) == u'_' && fZeichenwert(z[q + 2]) == u'_') return q;
+    return -1;
+}
+
+// Turns the lines of a definition or model file (bytes in UTF-8 or Windows-1252) into
+// its list text: every line closed by "|", heads numbered from k.dateien.Modellnummer
+// on. Lines are converted one at a time, so the text of the whole file never stands in
+// memory beside its list text. With enden, the end of every entry is noted.
+class Listenzeilen {
+public:
+    Listenzeilen(Katalogkern& k, bool modell, QString& liste, Eintragsenden* enden)
+        : k_(k), modell_(modell), liste_(liste), enden_(enden) {}
+
+    int Einträge() const { return einträge_; }
+
+    void Zeile(QByteArrayView z, bool utf8) {
+        const int merkmale = fMerkmale(z);
+        // Most lines stay as they are: straight into the list text.
+        if (!utf8 && !(merkmale & (Strich | Rückstrich)) && !z.startsWith(']') &&
+            (!modell_ || fModellkopfVorn(z) < 0)) {
+            HängeAnsiAn(liste_, z, strich_);
+            Notiere(liste_.size() - 1, merkmale & Klammer);
+            return;
+        }
+        zeile_.resize(0);
+        if (utf8) zeile_.append(QString::fromUtf8(z));
+        else HängeAnsiAn(zeile_, z);
+        zeile_.append(QLatin1Char('|'));
+        if (merkmale & Strich) zeile_.replace(doppelstrich_, strich_);
+        if (zeile_.contains(QLatin1Char('\\'))) zeile_.remove(kopfmarke_);
+        // The number goes behind the mark, and the line follows from its fourth
+        // character on, so the mark's blank stands once more after the number.
+        if (zeile_.startsWith(schlussmarke_)) zeile_ = schlussmarke_ + k_.dateien.Modellnummer + zeile_.mid(3);
+        if (modell_) {
+            const qsizetype p = fModellkopfVorn(QStringView(zeile_));
+            if (p >= 1 && p <= 3) {
+                zeile_ = zeile_.mid(p);   // a head with something in front: no number
+            } else if (p == 0) {
+                zeile_ = fFolgeModell(k_, k_.dateien.Modellnummer) + zeile_;
+            }
+        }
+        const qsizetype anfang = liste_.size();
+        liste_ += zeile_;
+        for (qsizetype i = 0; i < zeile_.size(); ++i)
+            if (zeile_[i] == QLatin1Char('|')) Notiere(anfang + i, true);
+    }
+
+private:
+    enum { Strich = 1, Rückstrich = 2, Klammer = 4 };
+    // Which of "|", "\" and "(" the bytes of a line hold, eight at a time.
+    static int fMerkmale(QByteArrayView z) {
+        int m = 0;
+        const char* b = z.data();
+        qsizetype i = 0;
+        for (; i + 8 <= z.size(); i += 8) {
+            quint64 wort;
+            std::memcpy(&wort, b + i, 8);
+            if (fWortEnthält(wort, '|')) m |= Strich;
+            if (fWortEnthält(wort, '\\')) m |= Rückstrich;
+            if (fWortEnthält(wort, '(')) m |= Klammer;
+        }
+        for (; i < z.size(); ++i) {
+            if (b[i] == '|') m |= Strich;
+            if (b[i] == '\\') m |= Rückstrich;
+            if (b[i] == '(') m |= Klammer;
+        }
+        return m;
+    }
+    void Notiere(qsizetype ende, bool genauer) {
+        ++einträge_;
+        if (enden_) enden_->push_back(genauer ? ende | EintragGenauer : ende);
+    }
+
+    Katalogkern& k_;
+    const bool modell_;
+    QString& liste_;
+    Eintragsenden* enden_;
+    int einträge_ = 0;
+    QString zeile_;   // one buffer for the lines that are changed
+    const QString kopfmarke_ = fKopfmarke();
+    const QString schlussmarke_ = QStringLiteral("]§: ");
+    const QString doppelstrich_ = QStringLiteral("||");
+    const QString strich_ = QStringLiteral("|");
+};
+
+// How a reading leaves the last byte of the file (0: no byte).
+void MerkeSchluss(Lesestand6A& s, char letztes) {
+    if (letztes == 0) return;
+    s.zeilenendeAmSchluss = letztes == '\r' || letztes == '\n';
+    s.crAmSchluss = letztes == '\r';
+}
+
+}  // namespace
+
+QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden) {
+    if (enden) enden->clear();
     const bool modell = fIstModellcode(code);
     if (!modell && !fIstKennwertcode(code)) return QString();
     QString name = fDefinitionsDatei(k, code);
@@ -83,37 +189,65 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code) {
         if (code != QStringLiteral("6A")) return QString();
         name = fModelldatei6A();
     }
+    const bool ist6A = code == QStringLiteral("6A");
     const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
     ErzeugeWennFehlt(pfad);
-    const auto zeilen = LiesDefinitionstext(pfad);
     if (modell) k.dateien.Modellnummer.clear();
+    if (ist6A) k.dateien.Stand6A = Lesestand6A{};
 
-    const QString kopfmarke = fKopfmarke();
-    const QString schlussmarke = QStringLiteral("]§: ");
-    const QString modellkopf = QStringLiteral("[__");
-    QString liste = name.left(2) + kopfmarke + name.mid(2).chopped(3) + QLatin1Char('|');
-    if (!zeilen) return liste;
-
-    for (QString zeile : *zeilen) {
-        zeile += QLatin1Char('|');
-        zeile.remove(QLatin1Char('\r'));
-        zeile.remove(QLatin1Char('\n'));
-        zeile.replace(QStringLiteral("||"), QStringLiteral("|"));
-        zeile.remove(kopfmarke);
-        // The number goes behind the mark, and the line follows from its fourth
-        // character on, so the mark's blank stands once more after the number.
-        if (zeile.startsWith(schlussmarke)) zeile = schlussmarke + k.dateien.Modellnummer + zeile.mid(3);
-        if (modell) {
-            const qsizetype p = zeile.indexOf(modellkopf);
-            if (p >= 1 && p <= 3) {
-                zeile = zeile.mid(p);   // a head with something in front: no number
-            } else if (p == 0) {
-                zeile = fFolgeModell(k, k.dateien.Modellnummer) + zeile;
-            }
-        }
-        liste += zeile;
+    QString liste = name.left(2) + fKopfmarke() + name.mid(2).chopped(3) + QLatin1Char('|');
+    if (enden) enden->push_back((liste.size() - 1) | EintragGenauer);   // the head
+    // The list text is about as long as the file: room for it at once.
+    if (const auto stempel = fDateistempel(pfad)) liste.reserve(liste.size() + stempel->grösse + stempel->grösse / 16);
+    Listenzeilen zeilen(k, modell, liste, enden);
+    bool utf8 = false;
+    const auto lesung = LiesDefinitionszeilen(pfad, [&](QByteArrayView z) { zeilen.Zeile(z, utf8); }, &utf8);
+    if (ist6A && lesung && lesung->stempel) {
+        Lesestand6A& s = k.dateien.Stand6A;
+        s.gültig = true;
+        s.stempel = *lesung->stempel;
+        s.utf8 = lesung->kodierung == Kodierung::Utf8;
+        s.mitMarke = lesung->mitMarke;
+        s.nurAscii = lesung->nurAscii;
+        MerkeSchluss(s, lesung->letztesByte);
+        s.Modellnummer = k.dateien.Modellnummer;
+        s.Einträge = zeilen.Einträge();
+        s.ListenAnfang = 0;
+        s.ListenLänge = liste.size();
     }
     return liste;
+}
+
+std::optional<QString> fLiesAngehängtes6A(Katalogkern& k) {
+    Lesestand6A& s = k.dateien.Stand6A;
+    // The appended lines begin a line of their own only after a line end.
+    if (!s.gültig || !s.zeilenendeAmSchluss) return std::nullopt;
+    s.gültig = false;
+    std::optional<Dateistempel> stempel;
+    const auto bytes = LiesDateiBytesAb(fPfad6A(k), s.stempel.grösse, stempel);
+    if (!bytes || !stempel) return std::nullopt;
+    QByteArrayView neu(*bytes);
+    if (s.crAmSchluss && neu.startsWith('\n')) neu = neu.sliced(1);   // the rest of a CR LF
+
+    // The encoding a whole reading would find now. The old bytes end with a line end,
+    // so no sequence reaches from them into the new ones.
+    bool utf8 = s.utf8;
+    if (s.utf8 && !s.mitMarke && !neu.isValidUtf8()) return std::nullopt;   // no longer UTF-8: read it whole
+    // Old bytes of ASCII alone read the same in either encoding; invalid UTF-8 stays invalid.
+    if (s.nurAscii) utf8 = !fNurAscii(neu) && neu.isValidUtf8();
+
+    k.dateien.Modellnummer = s.Modellnummer;
+    QString zusatz;
+    Listenzeilen zeilen(k, true, zusatz, nullptr);
+    FürJedeZeile(neu, [&](QByteArrayView z) { zeilen.Zeile(z, utf8); });
+    s.gültig = true;
+    s.stempel = *stempel;
+    s.utf8 = utf8;
+    s.nurAscii = s.nurAscii && fNurAscii(neu);
+    MerkeSchluss(s, bytes->isEmpty() ? char(0) : bytes->back());
+    s.Modellnummer = k.dateien.Modellnummer;
+    s.Einträge += zeilen.Einträge();
+    return zusatz;
 }
 
 QString fFolgeModell(Katalogkern& k, const QString& nummer) {

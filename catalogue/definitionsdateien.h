@@ -3,6 +3,9 @@
 // (Definitionen/Modelle, codes 6A to 6G) and their reading into list text.
 #include "catalogue/katalogkern.h"
 
+#include <optional>
+#include <vector>
+
 namespace velkor {
 
 // The fixed name of the model file 6A, to which saved models are appended.
@@ -14,9 +17,23 @@ QString fKennwertordner(const Katalogkern& k);
 // folders, fills k.dateien.DefinitionsDateien and returns "".
 QString fDefinitionsDatei(Katalogkern& k, const QString& code);
 
+// Where the entries of a list text end (the place of each "|"), as its reading found
+// them, so that the grid is filled without searching the text again. Entries that may
+// hold a head or "chr(58)" carry EintragGenauer and are looked at closer.
+using Eintragsenden = std::vector<qsizetype>;
+inline constexpr qsizetype EintragGenauer = qsizetype(1) << 62;
+
 // The list text of the file of that code, with its head; "" when there is none.
-// Model heads are numbered on the way.
-QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code);
+// Model heads are numbered on the way. With enden, the ends of its entries.
+QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden = nullptr);
+
+// After the program appended to 6A, when the file was before as its last reading
+// saw it (k.dateien.Stand6A) and the append cut nothing off: the list text of
+// the lines appended since the last reading, its model numbers following that
+// reading's, and k.dateien.Stand6A brought up to date (its place in FormelnListe is
+// the caller's). nullopt when 6A must be read whole (a file of the user's without a
+// final line end, or whose encoding the new lines change).
+std::optional<QString> fLiesAngehängtes6A(Katalogkern& k);
 
 // The next model number ("" gives "1", "7" gives "8"); message 187 and "" for a
 // number that is not made of digits.

@@ -5,12 +5,14 @@
 #include "platform/groessen.h"
 #include "platform/dienste.h"
 #include "platform/steuerelemente.h"
+#include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velkor {
 
@@ -78,6 +80,11 @@ struct Melderzustand {
     // Counts every message reported: an answer of the unit resolution during whose
     // search a message was reported is not remembered, so the message comes again.
     quint64 Meldungszähler = 0;
+    // The lines of the messages file as last read, kept while the file keeps its stamp:
+    // a report reads the file again only after it changed (an edited wording counts
+    // from the next message on).
+    QStringList Meldungszeilen;
+    std::optional<Dateistempel> MeldungsStempel;
 };
 
 // The four catalogue tables (row 0 unused). Owners: the catalogue loaders
@@ -140,6 +147,23 @@ struct Listentexte {
     int EintragZähler = 0;
 };
 
+// The last whole reading of model file 6A, so that the models the program appends
+// to it are read from where that reading ended, as long as nothing else changed the
+// file. Owner: the reading of definition files (definitionsdateien.cpp).
+struct Lesestand6A {
+    bool gültig = false;
+    Dateistempel stempel;              // the file as it was read
+    bool utf8 = false;                 // its encoding
+    bool mitMarke = false;             // it begins with the UTF-8 mark
+    bool nurAscii = false;             // no byte beyond ASCII (reads the same in either encoding)
+    bool zeilenendeAmSchluss = false;  // its last byte ends a line
+    bool crAmSchluss = false;          // that byte is a CR (an LF after it belongs to it)
+    QString Modellnummer;              // the number of its last model
+    int Einträge = 0;                  // entries of its list text after the head
+    qsizetype ListenAnfang = 0;        // where its list text stands in FormelnListe
+    qsizetype ListenLänge = 0;
+};
+
 // The currency state and the definition files. Owners: the exchange-rate reading
 // (devisenkurse.cpp), the definition-file listing (definitionsdateien.cpp), the models
 // (tabellenundmodelle.cpp and the window's models), the consistency checks (Prüfbefunde).
@@ -150,6 +174,7 @@ struct Definitionsstand {
     QString Modellnummer;             // number of the model head read last ("" before any)
     QString GesammelteModelle;        // all model text read, extended by saved models
     QStringList Prüfbefunde;          // findings of the developer's consistency checks
+    Lesestand6A Stand6A;
 };
 
 struct Katalogkern {

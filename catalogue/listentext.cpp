@@ -15,20 +15,24 @@ bool fIstListeDesKerns(const Katalogkern& k, const QString& liste) {
 }  // namespace
 
 void NimmKopfZeileAus(Katalogkern& k, QString& liste) {
-    QString eintrag;
-    QString rest;
     const qsizetype p = liste.indexOf(QLatin1Char('|'));
-    if (p >= 0) {
-        eintrag = fOhneLinkeBlanks(liste.left(p + 1));
-        rest = fOhneRandBlanks(liste.mid(p + 1));
-    } else {
-        eintrag = fOhneRandBlanks(liste);
-    }
+    const QString eintrag = p >= 0 ? fOhneLinkeBlanks(liste.left(p + 1)) : fOhneRandBlanks(liste);
     if (!fIstListeDesKerns(k, liste)) {
         MeldeFehler(k, QStringLiteral("NimmKopfZeileAus"), 1, QStringLiteral("Unbekannte Liste"));
         return;
     }
-    liste = rest;
+    // The rest without the blanks around it, taken in place: the list is not copied
+    // anew for every entry it gives.
+    if (p < 0) {
+        liste.clear();
+    } else {
+        qsizetype vorn = p + 1;
+        while (vorn < liste.size() && liste[vorn] == QLatin1Char(' ')) ++vorn;
+        liste.remove(0, vorn);
+        qsizetype hinten = liste.size();
+        while (hinten > 0 && liste[hinten - 1] == QLatin1Char(' ')) --hinten;
+        liste.truncate(hinten);
+    }
     k.listen.Listenzeile = eintrag;
 
     const qsizetype kopf = eintrag.indexOf(fKopfmarke());

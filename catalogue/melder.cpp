@@ -12,7 +12,12 @@ const QChar Trennzeichen(0x00B8);          // "¸"
 
 // Whether a line of the messages file is the line for a number: the decimal value of
 // its first three characters equals it ("1.5" is no line for 1, "9e9" none at all).
-bool fIstZeileFür(const QString& zeile, int nummer) { return fZahl(zeile.left(3)) == nummer; }
+bool fIstZeileFür(const QString& zeile, int nummer) {
+    // Three digits, as the program writes them, directly; anything else by the reading.
+    if (zeile.size() >= 3 && fIstDezimalziffer(zeile[0]) && fIstDezimalziffer(zeile[1]) && fIstDezimalziffer(zeile[2]))
+        return (zeile[0].unicode() - u'0') * 100 + (zeile[1].unicode() - u'0') * 10 + (zeile[2].unicode() - u'0') == nummer;
+    return fZahl(zeile.left(3)) == nummer;
+}
 
 // Wording of a line (from its fifth character); "" for a line of four characters or fewer.
 QString fWortlaut(const QString& zeile) { return zeile.size() > 4 ? zeile.mid(4) : QString(); }
@@ -45,33 +50,70 @@ QString fMeldungsdatei(const Katalogkern& k) {
     return fPfad(k.Programmordner, QStringLiteral("Definitionen/Aufmachung/VELKOR_Meldungen.txt"));
 }
 
-QString fMeldungsZeile(const Katalogkern& k, int nummer) {
-    const QString pfad = fMeldungsdatei(k);
-    ErzeugeWennFehlt(pfad);
-    auto zeilen = LiesDefinitionstext(pfad);
-    if (!zeilen) return QString();
-    for (const auto& z : *zeilen)
-        if (fIstZeileFür(z, nummer)) return z;
-    return QString();
-}
+namespace {
 
-void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) {
-    const QString pfad = fMeldungsdatei(k);
-    ErzeugeWennFehlt(pfad);
-    auto zeilen = LiesDefinitionstext(pfad);
-    if (!zeilen) return;   // unreadable file: nothing is appended, the built-in text serves
-    for (const auto& z : *zeilen)
-        if (fIstZeileFür(z, nummer)) return;
-    int trenner = text.indexOf(Trennzeichen);
-    QString fest = trenner >= 0 ? text.left(trenner + 1) : text;
-    HängeDefinitionszeilenAn(pfad, {fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + fest});
-}
+// The messages file as one report reads it: at most once, created empty when missing;
+// with a reporter's state, its lines are kept from one report to the next while the
+// file keeps its stamp. What the report appends is added to the lines read, so that
+// the file is not read again for it.
+class Meldungsdatei {
+public:
+    explicit Meldungsdatei(const Katalogkern& k, Melderzustand* zustand = nullptr)
+        : pfad_(fMeldungsdatei(k)), zustand_(zustand) {
+        const auto stempel = fDateistempel(pfad_);
+        if (zustand_ && stempel && zustand_->MeldungsStempel == stempel) {
+            zeilen_ = zustand_->Meldungszeilen;
+            return;
+        }
+        if (!stempel) ErzeugeWennFehlt(pfad_);
+        zeilen_.emplace();
+        bool utf8 = false;
+        const auto lesung = LiesDefinitionszeilen(
+            pfad_, [&](QByteArrayView z) { zeilen_->append(utf8 ? QString::fromUtf8(z) : fAusAnsi(z)); }, &utf8);
+        if (!lesung) zeilen_.reset();
+        if (zustand_) {
+            zustand_->MeldungsStempel = lesung ? lesung->stempel : std::nullopt;
+            zustand_->Meldungszeilen = zeilen_.value_or(QStringList());
+        }
+    }
+    // The first line for the number, or "".
+    QString Zeile(int nummer) const {
+        if (zeilen_)
+            for (const auto& z : *zeilen_)
+                if (fIstZeileFür(z, nummer)) return z;
+        return QString();
+    }
+    // Appends the line for the number unless the file has one; an unreadable file gets
+    // nothing (the built-in text serves).
+    void Notiere(int nummer, const QString& text) {
+        if (!zeilen_ || !Zeile(nummer).isEmpty()) return;
+        const int trenner = text.indexOf(Trennzeichen);
+        const QString zeile = fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + (trenner >= 0 ? text.left(trenner + 1) : text);
+        if (HängeDefinitionszeilenAn(pfad_, {zeile}).Angehängt()) zeilen_->append(zeile);
+        // The next report reads the file as it now is.
+        if (zustand_) zustand_->MeldungsStempel.reset();
+    }
+
+private:
+    QString pfad_;
+    Melderzustand* zustand_;
+    std::optional<QStringList> zeilen_;
+};
+
+}  // namespace
+
+QString fMeldungsZeile(const Katalogkern& k, int nummer) { return Meldungsdatei(k).Zeile(nummer); }
+
+void NotiereMeldung(const Katalogkern& k, int nummer, const QString& text) { Meldungsdatei(k).Notiere(nummer, text); }
 
 void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString& text) {
     ++k.melder.Meldungszähler;
+    // One reading of the messages file serves the whole report, and the next ones while
+    // the file stays as it is.
+    Meldungsdatei datei(k, &k.melder);
     // The two phrases of composed messages are always in the file.
-    if (fMeldungsZeile(k, 98).isEmpty()) NotiereMeldung(k, 98, QStringLiteral("Im Ausdruck"));
-    if (fMeldungsZeile(k, 99).isEmpty()) NotiereMeldung(k, 99, QStringLiteral("beim Symbol"));
+    if (datei.Zeile(98).isEmpty()) datei.Notiere(98, QStringLiteral("Im Ausdruck"));
+    if (datei.Zeile(99).isEmpty()) datei.Notiere(99, QStringLiteral("beim Symbol"));
 
     if (!name.startsWith(Informationszeichen)) ++k.melder.FehlerAnzahl;
 
@@ -80,16 +122,16 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
         zeilenmarke = QStringLiteral("in der Formel §") + QString::number(k.melder.FormelNummer) + QLatin1Char(':');
 
     if (k.melder.FehlerAnzahl <= 1) {
-        QString phrase1 = fWortlaut(fMeldungsZeile(k, 98));
+        QString phrase1 = fWortlaut(datei.Zeile(98));
         if (phrase1.isEmpty()) phrase1 = QStringLiteral("Im Ausdruck");
-        QString phrase2 = fWortlaut(fMeldungsZeile(k, 99));
+        QString phrase2 = fWortlaut(datei.Zeile(99));
         if (phrase2.isEmpty()) phrase2 = QStringLiteral("beim Symbol");
 
         QString meldungstext;
-        const QString wortlaut = fWortlaut(fMeldungsZeile(k, nummer));
+        const QString wortlaut = fWortlaut(datei.Zeile(nummer));
         const qsizetype trenner = text.indexOf(Trennzeichen);
         if (wortlaut.isEmpty()) {
-            NotiereMeldung(k, nummer, text);
+            datei.Notiere(nummer, text);
             meldungstext = fMitGekürztemTeil(text, trenner);
         } else {
             meldungstext = zeilenmarke + wortlaut + (trenner >= 0 ? fGekürzt(text.mid(trenner + 1)) : QString());

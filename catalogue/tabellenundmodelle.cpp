@@ -6,28 +6,90 @@
 #include "catalogue/positionscode.h"
 #include "platform/zahltext.h"
 
+#include <cstring>
+#include <utility>
+
 namespace velkor {
 
 namespace {
 
-// Routes every entry of a list text to the grid; heads open their list.
-void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle) {
+// Whether one of the four characters of a word is c (the usual test for a zero).
+constexpr bool fWortEnthältZeichen(quint64 wort, char16_t c) {
+    const quint64 x = wort ^ (0x0001000100010001ull * c);
+    return ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0;
+}
+
+// Where the entry that begins at anfang ends (its "|" or the end of the text), four
+// characters at a time. rückstrich and klammer are set when a backslash or a bracket
+// stands in it, now and then also for one just behind it: they only ask for a closer look.
+qsizetype fEintragsende(const QChar* z, qsizetype anfang, qsizetype n, bool& rückstrich, bool& klammer) {
+    qsizetype i = anfang;
+    for (; i + 4 <= n; i += 4) {
+        quint64 wort;
+        std::memcpy(&wort, z + i, 8);
+        rückstrich |= fWortEnthältZeichen(wort, u'\\');
+        klammer |= fWortEnthältZeichen(wort, u'(');
+        if (fWortEnthältZeichen(wort, u'|')) break;
+    }
+    for (; i < n && z[i] != QLatin1Char('|'); ++i) {
+        rückstrich |= z[i] == QLatin1Char('\\');
+        klammer |= z[i] == QLatin1Char('(');
+    }
+    return i;
+}
+
+// Routes every entry of a list text to the grid; heads open their list. With the
+// ends its reading noted, the entries are taken as they are, without searching the text.
+void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const Eintragsenden* enden = nullptr) {
     const QString kopfmarke = fKopfmarke();
-    qsizetype anfang = 0;
-    while (anfang < listentext.size()) {
-        qsizetype ende = listentext.indexOf(QLatin1Char('|'), anfang);
-        if (ende < 0) ende = listentext.size();
-        const QString eintrag = fOhneRandBlanks(listentext.mid(anfang, ende - anfang));
-        anfang = ende + 1;
-        const qsizetype kopf = eintrag.indexOf(kopfmarke);
+    const QString chr58 = QStringLiteral("chr(58)");
+    const QChar* z = listentext.constData();
+    const qsizetype n = listentext.size();
+    // The list of the current code, looked up again when a head changes the code.
+    QString code;
+    int index = -1;
+    bool nachgeschlagen = false;
+    // One entry from anfang to ende; a backslash (as in a head) or a bracket (as in
+    // "chr(58)") may stand in it only where rückstrich or klammer is set.
+    auto eintrag = [&](qsizetype anfang, qsizetype ende, bool rückstrich, bool klammer) {
+        // The entry without the blanks around it.
+        qsizetype von = anfang, bis = ende;
+        while (von < bis && z[von] == QLatin1Char(' ')) ++von;
+        while (bis > von && z[bis - 1] == QLatin1Char(' ')) --bis;
+        const QStringView e(z + von, bis - von);
+        const qsizetype kopf = rückstrich ? e.indexOf(kopfmarke) : -1;
         if (kopf >= 0) {
-            QString item = eintrag;
+            QString item = e.toString();
             item.replace(kopfmarke, QStringLiteral(" "));
             if (modelle) item.prepend(QLatin1Char(' '));
-            ComboKopf(k, fGross(eintrag.left(kopf)), item);
-        } else {
-            ComboEintrag(k, eintrag, k.listen.ComboposAktuell);
+            ComboKopf(k, fGross(e.first(kopf).toString()), item);
+            return;
         }
+        QString text = e.toString();
+        if (klammer) text.replace(chr58, QStringLiteral(":"));
+        // An unknown code is announced for every entry, as adding each would.
+        if (!nachgeschlagen || code != k.listen.ComboposAktuell || index < 0) {
+            code = k.listen.ComboposAktuell;
+            index = fnCombo(k, code);
+            nachgeschlagen = true;
+        }
+        if (index >= 0) ComboEintragIn(k, k.Combo[static_cast<std::size_t>(index)], text);
+    };
+    qsizetype anfang = 0;
+    if (enden) {
+        for (const qsizetype e : *enden) {
+            const qsizetype ende = e & ~EintragGenauer;
+            const bool genauer = (e & EintragGenauer) != 0;
+            eintrag(anfang, ende, genauer, genauer);
+            anfang = ende + 1;
+        }
+    }
+    while (anfang < n) {
+        // One pass over the entry: where it ends, and whether it may hold a backslash or a bracket.
+        bool rückstrich = false, klammer = false;
+        const qsizetype ende = fEintragsende(z, anfang, n, rückstrich, klammer);
+        eintrag(anfang, ende, rückstrich, klammer);
+        anfang = ende + 1;
     }
     ZeigeErstenEintrag(fGitterliste(k, k.listen.ComboposAktuell));
 }
@@ -42,9 +104,19 @@ void LadeTabellenListe(Katalogkern& k) {
     k.listen.Suchtext += k.listen.TabellenListe;
 }
 
-void LadeFormelnListe(Katalogkern& k) {
+void LadeFormelnListe(Katalogkern& k, Eintragsenden* enden) {
     k.listen.FormelnListe = k.dateien.GesammelteModelle;
-    for (QChar zeile : QStringLiteral("ABCDEFG")) k.listen.FormelnListe += fLiesDefinitionsDatei(k, QLatin1Char('6') + zeile);
+    // The ends are known only for what is read here, not for models gathered before.
+    if (enden) enden->clear();
+    if (!k.listen.FormelnListe.isEmpty()) enden = nullptr;
+    Eintragsenden datei;
+    for (QChar zeile : QStringLiteral("ABCDEFG")) {
+        const qsizetype anfang = k.listen.FormelnListe.size();
+        k.listen.FormelnListe += fLiesDefinitionsDatei(k, QLatin1Char('6') + zeile, enden ? &datei : nullptr);
+        if (zeile == QLatin1Char('A')) k.dateien.Stand6A.ListenAnfang = anfang;
+        if (enden)
+            for (const qsizetype e : datei) enden->push_back(e + anfang);
+    }
     k.dateien.GesammelteModelle = k.listen.FormelnListe;
     k.listen.Suchtext += k.listen.FormelnListe;
 }
@@ -55,8 +127,69 @@ void LadeTabellen(Katalogkern& k) {
 }
 
 void LadeFormeln(Katalogkern& k) {
-    if (k.listen.FormelnListe.isEmpty()) LadeFormelnListe(k);
-    FülleGitter(k, k.listen.FormelnListe, true);
+    Eintragsenden enden;
+    if (k.listen.FormelnListe.isEmpty()) LadeFormelnListe(k, &enden);
+    FülleGitter(k, k.listen.FormelnListe, true, &enden);
+}
+
+namespace {
+
+// The search text's part of 6A: where its head stands and where the next head (or
+// the end) begins; {-1, -1} when it has none after the built-in lists.
+std::pair<qsizetype, qsizetype> fSuchtextteil6A(const QString& suchtext) {
+    const QString kopfmarke = fKopfmarke();
+    const qsizetype anfang = suchtext.indexOf(QStringLiteral("6A") + kopfmarke);
+    if (anfang < 2) return {-1, -1};
+    const qsizetype folgekopf = suchtext.indexOf(kopfmarke, anfang + 5);
+    return {anfang, folgekopf < 0 ? suchtext.size() : folgekopf - 2};
+}
+
+// Only the lines appended to 6A since its last reading: their entries go to the end
+// of its list text, of its grid list and of its part of the search text. False when
+// 6A must be read whole.
+bool HängeAngehängtes6AAn(Katalogkern& k) {
+    const Lesestand6A s = k.dateien.Stand6A;
+    QString& formeln = k.listen.FormelnListe;
+    QString& suchtext = k.listen.Suchtext;
+    const QString kopf = QStringLiteral("6A") + fKopfmarke();
+    // The list text of that reading still stands where it was put, and so does the
+    // search text's copy of it, followed by the next head or the end.
+    if (!s.gültig || s.ListenAnfang + s.ListenLänge > formeln.size()) return false;
+    const QStringView bisher = QStringView(formeln).sliced(s.ListenAnfang, s.ListenLänge);
+    if (!bisher.startsWith(kopf)) return false;
+    const qsizetype anfang = suchtext.indexOf(kopf);
+    const qsizetype ende = anfang + s.ListenLänge;
+    if (anfang < 2 || ende > suchtext.size() || QStringView(suchtext).sliced(anfang, s.ListenLänge) != bisher)
+        return false;
+    const QStringView danach = QStringView(suchtext).sliced(ende);
+    if (!danach.isEmpty() && !(danach.size() >= 5 && danach.sliced(2).startsWith(fKopfmarke()))) return false;
+
+    const auto zusatz = fLiesAngehängtes6A(k);
+    if (!zusatz) return false;
+    suchtext.insert(ende, *zusatz);
+    // As after reading 6A whole: the model lists are 6A alone, its list as filled anew.
+    if (s.ListenAnfang != 0 || formeln.size() != s.ListenLänge) formeln = formeln.mid(s.ListenAnfang, s.ListenLänge);
+    formeln += *zusatz;
+    k.dateien.Stand6A.ListenAnfang = 0;
+    k.dateien.Stand6A.ListenLänge = formeln.size();
+    if (Kombifeld* liste = fGitterliste(k, QStringLiteral("6A"))) liste->HebeAuswahlAuf();
+    k.listen.ComboposAktuell = QStringLiteral("6A");
+    k.listen.EintragZähler = s.Einträge;
+    FülleGitter(k, *zusatz, true);
+    return true;
+}
+
+}  // namespace
+
+void LiesModelle6ANeu(Katalogkern& k, bool nurAngehängt) {
+    if (nurAngehängt && HängeAngehängtes6AAn(k)) return;
+    k.listen.FormelnListe = fLiesDefinitionsDatei(k, QStringLiteral("6A"));
+    // Emptied first, so that its models stand there once.
+    if (Kombifeld* liste = fGitterliste(k, QStringLiteral("6A"))) liste->Clear();
+    LadeFormeln(k);
+    // The 6A part of the search text, up to the head of the next list (or the end).
+    const auto [anfang, ende] = fSuchtextteil6A(k.listen.Suchtext);
+    if (anfang >= 0) k.listen.Suchtext.replace(anfang, ende - anfang, k.listen.FormelnListe);
 }
 
 }  // namespace velkor

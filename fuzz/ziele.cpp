@@ -2,6 +2,13 @@
 
 namespace velkor::fuzz {
 
+void Fuzzlauf::Prüfe(bool gilt, const QString& was, const QByteArray& eingabe) {
+    if (gilt) return;
+    // The input as C text, so that the finding can be read where it is reported.
+    befund_(was.toStdString() + "\n  Eingabe: \"" + eingabe.toPercentEncoding(" !#$&'()*+,/:;=?@[]<>{}^|~\"").toStdString() +
+            "\"");
+}
+
 const std::vector<Ziel>& Ziele() {
     static const std::vector<Ziel> alle = {
         {"zeile", Zeile},         {"meldungen", Meldungen}, {"tabelle", Tabelle},

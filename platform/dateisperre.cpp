@@ -17,6 +17,12 @@
 
 namespace velkor {
 
+Dateistempel fStempelVon(const struct stat& st) {
+    return {static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<quint64>(st.st_ino), static_cast<quint64>(st.st_dev)};
+}
+
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -107,6 +113,12 @@ GesperrteDatei::~GesperrteDatei() { Schliesse(); }
 void GesperrteDatei::Schliesse() {
     if (fd_ >= 0) ::close(fd_);   // releases the lock
     fd_ = -1;
+}
+
+std::optional<Dateistempel> GesperrteDatei::Stempel() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+    return fStempelVon(st);
 }
 
 qint64 GesperrteDatei::Länge() const {

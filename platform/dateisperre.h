@@ -13,7 +13,20 @@
 #include <QStringList>
 #include <optional>
 
+struct stat;
+
 namespace velkor {
+
+// What tells one state of a file from another: its length, its modification time to the
+// nanosecond, and its inode and device (a file saved anew by an editor is a new inode).
+struct Dateistempel {
+    qint64 grösse = -1;
+    qint64 geändert = 0;   // nanoseconds since 1970
+    quint64 knoten = 0;
+    quint64 gerät = 0;
+    bool operator==(const Dateistempel&) const = default;
+};
+Dateistempel fStempelVon(const struct stat& st);
 
 // Opens a path as a regular file, or gives -1. The open itself does not wait: a
 // named pipe without a partner would otherwise stop the program for good. With
@@ -37,6 +50,7 @@ public:
 
     // The length in bytes; -1 when it cannot be told.
     qint64 Länge() const;
+    std::optional<Dateistempel> Stempel() const;
     // `anzahl` bytes from `von` on; nullopt when they cannot all be read.
     std::optional<QByteArray> Lies(qint64 von, qint64 anzahl) const;
     std::optional<QByteArray> LiesAlles() const;

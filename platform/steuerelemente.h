@@ -267,6 +267,11 @@ public:
         Aufgefrischt();
     }
     int ListIndex() const { return listIndex_; }
+    // No item selected any more, as after Clear (no event).
+    void HebeAuswahlAuf() {
+        listIndex_ = -1;
+        Aufgefrischt();
+    }
     // Selects an item: the text becomes the item; raises Click. -1 deselects.
     void SetListIndex(int i) {
         if (i < -1 || i >= items_.size()) return;

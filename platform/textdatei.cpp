@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,6 +25,14 @@ constexpr std::array<char16_t, 32> Sonderzeichen = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every byte's character, so that a text is converted by one look-up per byte.
+constexpr std::array<char16_t, 256> fAnsiTabelle() {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = b >= 0x80 && b <= 0x9F ? Sonderzeichen[b - 0x80] : char16_t(b);
+    return t;
+}
+constexpr std::array<char16_t, 256> AnsiTabelle = fAnsiTabelle();
+
 char alsAnsi(QChar c) {
     char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
@@ -36,12 +44,6 @@ char alsAnsi(QChar c) {
 const QByteArray Utf8Marke("\xEF\xBB\xBF");
 
 bool istZeilenende(char c) { return c == '\r' || c == '\n'; }
-
-bool istUtf8(const QByteArray& bytes) {
-    QStringDecoder dekodierer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = dekodierer.decode(bytes);
-    return !dekodierer.hasError();
-}
 
 }  // namespace
 
@@ -63,6 +65,28 @@ std::optional<QByteArray> LiesDateiBytes(const QString& pfad) {
     return bytes;
 }
 
+std::optional<Dateistempel> fDateistempel(const QString& pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return fStempelVon(st);
+}
+
+std::optional<QByteArray> LiesDateiBytesAb(const QString& pfad, qint64 ab, std::optional<Dateistempel>& stempel) {
+    stempel.reset();
+    QFile f;
+    if (!ÖffneZumLesen(pfad, f)) return std::nullopt;
+    struct stat vorher {};
+    if (::fstat(f.handle(), &vorher) != 0 || vorher.st_size < ab || !f.seek(ab)) return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    // The stamp belongs to these bytes only when nothing was written while they were read.
+    struct stat danach {};
+    if (::fstat(f.handle(), &danach) == 0 && fStempelVon(danach) == fStempelVon(vorher) &&
+        vorher.st_size == ab + bytes.size())
+        stempel = fStempelVon(vorher);
+    return bytes;
+}
+
 QByteArray fAlsAnsi(const QString& text) {
     QByteArray b;
     b.reserve(text.size());
@@ -70,42 +94,54 @@ QByteArray fAlsAnsi(const QString& text) {
     return b;
 }
 
-QString fAusAnsi(const QByteArray& bytes) {
-    QString s;
-    s.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F) s.append(QChar(Sonderzeichen[b - 0x80]));
-        else s.append(QChar(b));
+QString fAusAnsi(QByteArrayView bytes) {
+    // Latin-1 is Windows-1252 but for the 32 characters 0x80 to 0x9F, which are
+    // put right afterwards: the whole text in one pass, not one character at a time.
+    QString s = QString::fromLatin1(bytes);
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u - 0x80u < 0x20u) c = QChar(Sonderzeichen[u - 0x80]);
     }
     return s;
 }
 
-namespace {
+void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
+    const qsizetype alt = text.size();
+    text.resize(alt + bytes.size() + danach.size());
+    auto* ziel = reinterpret_cast<char16_t*>(text.data()) + alt;
+    const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) ziel[i] = AnsiTabelle[quelle[i]];
+    std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + bytes.size());
+}
 
-// Cuts the bytes into lines and reads each line in the given encoding.
-QStringList zeilenAus(const QByteArray& bytes, QString (*lies)(const QByteArray&)) {
-    QStringList zeilen;
-    QByteArray zeile;
+qsizetype fZeilenende(QStringView text, qsizetype anfang) {
+    const QChar* z = text.data();
+    qsizetype ende = anfang;
+    while (ende < text.size() && z[ende] != u'\r' && z[ende] != u'\n') ++ende;
+    return ende;
+}
+
+qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang) {
+    // Eight bytes at a time up to the word that holds the line end.
+    const char* b = bytes.data();
     const qsizetype n = bytes.size();
-    bool offen = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            zeilen << lies(zeile);
-            zeile.clear();
-            offen = false;
-            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        } else {
-            zeile.append(c);
-            offen = true;
-        }
+    qsizetype ende = anfang;
+    for (; ende + 8 <= n; ende += 8) {
+        quint64 wort;
+        std::memcpy(&wort, b + ende, 8);
+        if (fWortEnthält(wort, '\r') || fWortEnthält(wort, '\n')) break;
     }
-    if (offen) zeilen << lies(zeile);
+    while (ende < n && b[ende] != '\r' && b[ende] != '\n') ++ende;
+    return ende;
+}
+
+QStringList fZeilenVon(QStringView text) {
+    QStringList zeilen;
+    FürJedeZeile(text, [&](QStringView zeile) { zeilen.append(zeile.toString()); });
     return zeilen;
 }
 
-QString ausUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+namespace {
 
 // The lines of file bytes in an encoding, and where each begins in the bytes.
 struct Zeilenbestand {
@@ -113,37 +149,26 @@ struct Zeilenbestand {
     std::vector<qsizetype> anfänge;
 };
 
-// Where the lines of the bytes begin, by the same rule that cuts them into lines.
-std::vector<qsizetype> fZeilenanfänge(const QByteArray& bytes, qsizetype versatz) {
-    std::vector<qsizetype> anfänge;
-    const qsizetype n = bytes.size();
-    bool neu = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (neu) anfänge.push_back(versatz + i);
-        neu = istZeilenende(bytes[i]);
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-    }
-    return anfänge;
-}
-
-Zeilenbestand fZeilenbestand(const QByteArray& bytes, Kodierung kodierung) {
+// The lines of the bytes from versatz on; a UTF-8 mark at the file's beginning is no text.
+Zeilenbestand fZeilenbestand(QByteArrayView bytes, Kodierung kodierung, qsizetype versatz = 0) {
     Zeilenbestand bestand;
-    if (kodierung == Kodierung::Ansi) {
-        bestand.zeilen = fZeilenAus(bytes);
-        bestand.anfänge = fZeilenanfänge(bytes, 0);
-        return bestand;
-    }
-    const qsizetype marke = bytes.startsWith(Utf8Marke) ? Utf8Marke.size() : 0;
-    const QByteArray rumpf = bytes.mid(marke);
+    const qsizetype marke = kodierung == Kodierung::Utf8 && versatz == 0 && bytes.startsWith(Utf8Marke) ? Utf8Marke.size() : 0;
+    const QByteArrayView rumpf = bytes.sliced(marke);
     // CR and LF never occur inside a UTF-8 sequence: the lines are cut as bytes.
-    bestand.zeilen = zeilenAus(rumpf, ausUtf8);
-    bestand.anfänge = fZeilenanfänge(rumpf, marke);
+    FürJedeZeile(rumpf, [&](QByteArrayView zeile) {
+        bestand.zeilen.append(kodierung == Kodierung::Utf8 ? QString::fromUtf8(zeile) : fAusAnsi(zeile));
+        bestand.anfänge.push_back(versatz + (zeile.data() - bytes.data()));
+    });
     return bestand;
 }
 
 }  // namespace
 
-QStringList fZeilenAus(const QByteArray& bytes) { return zeilenAus(bytes, fAusAnsi); }
+QStringList fZeilenAus(const QByteArray& bytes) {
+    QStringList zeilen;
+    FürJedeZeile(QByteArrayView(bytes), [&](QByteArrayView zeile) { zeilen.append(fAusAnsi(zeile)); });
+    return zeilen;
+}
 
 std::optional<QStringList> LiesTextdatei(const QString& pfad) {
     const auto bytes = LiesDateiBytes(pfad);
@@ -219,16 +244,42 @@ bool SchreibeTextdatei(const QString& pfad, const QStringList& zeilen, Verweis v
     return SchreibeDateiBytes(pfad, fAnsiZeilen(zeilen), verweis);
 }
 
+bool fNurAscii(QByteArrayView bytes) {
+    // Blocks of 64 bytes, eight at a time: the first byte beyond ASCII ends the search.
+    const char* p = bytes.data();
+    qsizetype n = bytes.size();
+    constexpr quint64 HoheBits = 0x8080808080808080ull;
+    for (; n >= 64; n -= 64, p += 64) {
+        quint64 acht[8];
+        std::memcpy(acht, p, 64);
+        if (((acht[0] | acht[1] | acht[2] | acht[3] | acht[4] | acht[5] | acht[6] | acht[7]) & HoheBits) != 0)
+            return false;
+    }
+    for (; n > 0; --n, ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
 Kodierung fKodierungVon(const QByteArray& bytes) {
     if (bytes.startsWith(Utf8Marke)) return Kodierung::Utf8;
-    const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return !nurAscii && istUtf8(bytes) ? Kodierung::Utf8 : Kodierung::Ansi;
+    return !fNurAscii(bytes) && QByteArrayView(bytes).isValidUtf8() ? Kodierung::Utf8 : Kodierung::Ansi;
+}
+
+QString fDefinitionstextVon(QByteArrayView bytes, Kodierung kodierung) {
+    if (kodierung == Kodierung::Ansi) return fAusAnsi(bytes);
+    if (bytes.startsWith(Utf8Marke)) bytes = bytes.sliced(Utf8Marke.size());
+    return QString::fromUtf8(bytes);
 }
 
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad) {
-    const auto bytes = LiesDateiBytes(pfad);
-    if (!bytes) return std::nullopt;
-    return fZeilenbestand(*bytes, fKodierungVon(*bytes)).zeilen;
+    QStringList zeilen;
+    std::optional<Definitionslesung> lesung;
+    bool utf8 = false;
+    lesung = LiesDefinitionszeilen(pfad, [&](QByteArrayView zeile) {
+        zeilen.append(utf8 ? QString::fromUtf8(zeile) : fAusAnsi(zeile));
+    }, &utf8);
+    if (!lesung) return std::nullopt;
+    return zeilen;
 }
 
 namespace {
@@ -251,9 +302,10 @@ qint64 fBisLetztesZeilenende(const GesperrteDatei& datei, qint64 länge) {
 
 // The length of the file without what an interrupted append left at its end, told
 // from its lines, where a record may span several of them; `zeilen` gets the lines kept.
-qint64 fOhneOffenenSatz(const QByteArray& bytes, qint64 länge, const Anhangsregel& regel, Kodierung kodierung,
-                        QStringList& zeilen) {
-    Zeilenbestand bestand = fZeilenbestand(bytes, kodierung);
+// bytes are the file from versatz to its end (länge), beginning with a line.
+qint64 fOhneOffenenSatz(QByteArrayView bytes, qint64 versatz, qint64 länge, const Anhangsregel& regel,
+                        Kodierung kodierung, QStringList& zeilen) {
+    Zeilenbestand bestand = fZeilenbestand(bytes, kodierung, versatz);
     qsizetype n = bestand.zeilen.size();
     bool ohneZeilenende = n > 0 && !istZeilenende(bytes.back());
     if (regel.offenerSatz) {
@@ -268,20 +320,124 @@ qint64 fOhneOffenenSatz(const QByteArray& bytes, qint64 länge, const Anhangsreg
     return n < bestand.zeilen.size() ? bestand.anfänge[static_cast<std::size_t>(n)] : länge;
 }
 
+// The end of the file from the line before its last line that begins with anfang on,
+// read from the end in blocks (the whole file when no such line has a line before
+// it); its position in the file is put into von. nullopt when unreadable.
+std::optional<QByteArray> fEndeAbSatz(const GesperrteDatei& datei, qint64 länge, const QByteArray& anfang,
+                                     qint64& von) {
+    constexpr qint64 Block = 64 * 1024;
+    QByteArray ende;
+    von = länge;
+    while (von > 0) {
+        // Each block as long as all read so far: the bytes are searched a few times at most.
+        const qint64 neu = std::max<qint64>(0, von - std::max<qint64>(Block, länge - von));
+        const auto block = datei.Lies(neu, von - neu);
+        if (!block) return std::nullopt;
+        ende.prepend(*block);
+        von = neu;
+        if (von == 0) break;
+        // The first line that begins in these bytes; the bytes before it may be the
+        // end of a line that began earlier.
+        const QByteArrayView b(ende);
+        qsizetype erste = 0;
+        while (erste < b.size() && !istZeilenende(b[erste])) ++erste;
+        if (erste < b.size() && b[erste] == '\r' && erste + 1 < b.size() && b[erste + 1] == '\n') ++erste;
+        ++erste;
+        bool gefunden = false;
+        bool ersteZeile = true;
+        FürJedeZeile(b.sliced(std::min(erste, b.size())), [&](QByteArrayView zeile) {
+            if (!ersteZeile && zeile.startsWith(anfang)) gefunden = true;
+            ersteZeile = false;
+        });
+        // A CR at the end of the bytes before may belong to an LF at the front: the
+        // line is counted from after it, which holds either way.
+        if (gefunden && erste < b.size()) {
+            von += erste;
+            return ende.sliced(erste);
+        }
+    }
+    return ende;
+}
+
 // The length up to which a locked file keeps its content before an append: without
 // what an interrupted append left at its end, by the rule. -1 when unreadable.
+// wieGelesen: the file is as the caller read it.
 qint64 fBehalteneLänge(const GesperrteDatei& datei, qint64 länge, const Anhangsregel& regel, Kodierung& kodierung,
-                       QStringList& zeilen) {
-    if (regel.kodierungDerDatei || regel.offenerSatz || regel.prüfung) {
+                       QStringList& zeilen, bool& wieGelesen) {
+    const auto stempel = datei.Stempel();
+    wieGelesen = regel.gelesen && stempel && *stempel == *regel.gelesen;
+    bool kodierungLesen = regel.kodierungDerDatei;
+    if (kodierungLesen && wieGelesen) {
+        kodierung = regel.gelesenKodierung;
+        kodierungLesen = false;
+    }
+    if (regel.offenerSatz && !regel.satzanfang.isEmpty() && !regel.prüfung && !kodierungLesen) {
+        const QByteArray anfang =
+            kodierung == Kodierung::Utf8 ? regel.satzanfang.toUtf8() : fAlsAnsi(regel.satzanfang);
+        qint64 von = 0;
+        const auto ende = fEndeAbSatz(datei, länge, anfang, von);
+        if (!ende) return -1;
+        return fOhneOffenenSatz(*ende, von, länge, regel, kodierung, zeilen);
+    }
+    if (kodierungLesen || regel.offenerSatz || regel.prüfung) {
         const auto bytes = datei.Lies(0, länge);
         if (!bytes) return -1;
-        if (regel.kodierungDerDatei) kodierung = fKodierungVon(*bytes);
-        if (regel.offenerSatz || regel.prüfung) return fOhneOffenenSatz(*bytes, länge, regel, kodierung, zeilen);
+        if (kodierungLesen) kodierung = fKodierungVon(*bytes);
+        if (regel.offenerSatz || regel.prüfung) return fOhneOffenenSatz(*bytes, 0, länge, regel, kodierung, zeilen);
     }
     if (länge == 0 || !regel.restIstAbriss) return länge;
     const auto letztes = datei.Lies(länge - 1, 1);
     if (!letztes) return -1;
     return istZeilenende(letztes->at(0)) ? länge : fBisLetztesZeilenende(datei, länge);
+}
+
+constexpr qint64 Leseblock = 64 * 1024;
+
+// The part of a block that ends with whole UTF-8 sequences: a sequence begun in its
+// last three bytes whose rest is still to come stays out (it is checked with the next).
+qsizetype fGanzeSequenzen(QByteArrayView b) {
+    for (qsizetype p = b.size() - 1; p >= 0 && p >= b.size() - 3; --p) {
+        const auto c = static_cast<unsigned char>(b[p]);
+        if ((c & 0xC0) == 0x80) continue;   // a continuation byte: its lead stands before it
+        const qsizetype länge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return p + länge > b.size() ? p : b.size();
+    }
+    return b.size();
+}
+
+// The encoding of a file read block by block: the mark, bytes beyond ASCII, and
+// whether all of it is valid UTF-8 (a sequence may reach from one block into the next).
+// A file that fits into its first block is kept in ganz, so that it is read only once.
+bool BestimmeKodierung(QFile& datei, Definitionslesung& l, QByteArray& ganz) {
+    QByteArray puffer(3 + Leseblock, Qt::Uninitialized);
+    qsizetype übertrag = 0;   // bytes of an unfinished sequence at the front of the buffer
+    bool gültig = true;
+    bool erster = true;
+    for (;;) {
+        const qint64 n = datei.read(puffer.data() + übertrag, Leseblock);
+        if (n < 0) return false;
+        if (n == 0) break;
+        const QByteArrayView neu(puffer.constData() + übertrag, n);
+        if (erster) {
+            if (neu.startsWith(Utf8Marke)) l.mitMarke = true;
+            if (n < Leseblock) ganz = neu.toByteArray();   // a short read: the whole file
+        }
+        erster = false;
+        if (l.nurAscii && !fNurAscii(neu)) l.nurAscii = false;
+        if (!l.nurAscii && !l.mitMarke && gültig) {
+            const QByteArrayView stück(puffer.constData(), übertrag + n);
+            const qsizetype ganz = fGanzeSequenzen(stück);
+            gültig = stück.first(ganz).isValidUtf8();
+            übertrag = stück.size() - ganz;
+            std::memmove(puffer.data(), puffer.constData() + ganz, static_cast<size_t>(übertrag));
+        }
+        // The answer is clear once it is the mark, or bytes beyond ASCII that are no UTF-8.
+        if (l.mitMarke || (!l.nurAscii && !gültig)) break;
+    }
+    if (übertrag > 0) gültig = false;   // the file ends inside a sequence
+    l.kodierung = l.mitMarke || (!l.nurAscii && gültig) ? Kodierung::Utf8 : Kodierung::Ansi;
+    if (l.mitMarke) l.nurAscii = false;
+    return true;
 }
 
 }  // namespace
@@ -292,7 +448,8 @@ Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, 
     if (länge < 0) return unschreibbar;
     Kodierung kodierung = Kodierung::Ansi;
     QStringList bisher;
-    const qint64 behalten = fBehalteneLänge(datei, länge, regel, kodierung, bisher);
+    bool wieGelesen = false;
+    const qint64 behalten = fBehalteneLänge(datei, länge, regel, kodierung, bisher, wieGelesen);
     if (behalten < 0 || (behalten < länge && !datei.KürzeAuf(behalten))) return unschreibbar;
     if (regel.prüfung) {
         if (const int grund = regel.prüfung(bisher); grund != 0) return {Anhangsantwort::Art::Abgelehnt, grund};
@@ -314,7 +471,7 @@ Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, 
     }
     for (const auto& z : zeilen) b += (kodierung == Kodierung::Utf8 ? z.toUtf8() : fAlsAnsi(z)) + "\r\n";
     if (!datei.HängeAn(b)) return unschreibbar;
-    return {Anhangsantwort::Art::Angehängt, 0};
+    return {Anhangsantwort::Art::Angehängt, 0, wieGelesen && behalten == länge};
 }
 
 Anhangsantwort HängeZeilenAn(const QString& pfad, const QStringList& zeilen, const Anhangsregel& regel) {
@@ -329,13 +486,70 @@ bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen) {
 
 bool HängeZeileAn(const QString& pfad, const QString& zeile) { return HängeZeilenAn(pfad, QStringList{zeile}); }
 
-bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen,
-                              std::function<qsizetype(const QStringList&, bool)> offenerSatz) {
-    Anhangsregel regel;
+Anhangsantwort HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, Anhangsregel regel) {
     regel.restIstAbriss = false;
-    regel.offenerSatz = std::move(offenerSatz);
     regel.kodierungDerDatei = true;
-    return HängeZeilenAn(pfad, zeilen, regel).Angehängt();
+    return HängeZeilenAn(pfad, zeilen, regel);
+}
+
+std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
+                                                       const std::function<void(QByteArrayView)>& zeile,
+                                                       bool* utf8) {
+    QFile datei;
+    if (!ÖffneZumLesen(pfad, datei)) return std::nullopt;
+    struct stat vorher {};
+    if (::fstat(datei.handle(), &vorher) != 0) return std::nullopt;
+    Definitionslesung l;
+    QByteArray ganz;
+    if (!BestimmeKodierung(datei, l, ganz)) return std::nullopt;
+    if (utf8) *utf8 = l.kodierung == Kodierung::Utf8;
+    // What is not held whole is read a second time, now for its lines.
+    if (ganz.isEmpty() && !datei.seek(0)) return std::nullopt;
+
+    // The lines, block by block; a line that goes on in the next block is gathered in rest.
+    QByteArray block(ganz.isEmpty() ? Leseblock : 0, Qt::Uninitialized);
+    QByteArray rest;
+    bool crAmBlockende = false;   // an LF at the start of the next block belongs to that CR
+    bool erster = true;
+    qint64 gelesen = 0;
+    for (;;) {
+        const qint64 n = !ganz.isEmpty() ? (erster ? ganz.size() : 0) : datei.read(block.data(), Leseblock);
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        gelesen += n;
+        const QByteArrayView b(ganz.isEmpty() ? block.constData() : ganz.constData(), n);
+        l.letztesByte = b.back();
+        qsizetype anfang = 0;
+        if (erster && l.mitMarke) anfang = Utf8Marke.size();
+        erster = false;
+        if (crAmBlockende && b.front() == '\n') anfang = 1;
+        crAmBlockende = false;
+        while (anfang < n) {
+            const qsizetype ende = fZeilenende(b, anfang);
+            if (ende == n) {
+                rest.append(b.sliced(anfang));
+                break;
+            }
+            if (rest.isEmpty()) {
+                zeile(b.sliced(anfang, ende - anfang));
+            } else {
+                rest.append(b.sliced(anfang, ende - anfang));
+                zeile(rest);
+                rest.clear();
+            }
+            anfang = ende + 1;
+            if (b[ende] == '\r') {
+                if (anfang == n) crAmBlockende = true;
+                else if (b[anfang] == '\n') ++anfang;   // CR LF is one line end
+            }
+        }
+    }
+    if (!rest.isEmpty()) zeile(rest);   // the last line, without a line end
+
+    struct stat danach {};
+    if (::fstat(datei.handle(), &danach) == 0 && fStempelVon(danach) == fStempelVon(vorher) && gelesen == vorher.st_size)
+        l.stempel = fStempelVon(vorher);
+    return l;
 }
 
 QStringList fDateienIn(const QString& ordner, const QString& muster) {

@@ -8,16 +8,21 @@
 #include "platform/dateisperre.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <optional>
 
 namespace velkor {
 
 QByteArray fAlsAnsi(const QString& text);        // characters outside the code page become "?"
-QString fAusAnsi(const QByteArray& bytes);
+QString fAusAnsi(QByteArrayView bytes);
+// Appends Windows-1252 bytes to a text, and danach after them (into the room the
+// text has, where it has room).
+void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach = {});
 
 // Opens a regular file for reading; false for a missing file and for anything that is
 // not a regular file (a named pipe would otherwise stop the program for good).
@@ -25,10 +30,44 @@ bool ÖffneZumLesen(const QString& pfad, QFile& datei);
 // The whole content of a regular file; nullopt when it cannot be opened or read.
 std::optional<QByteArray> LiesDateiBytes(const QString& pfad);
 
+// The stamp of a regular file; nullopt for a missing file or anything else.
+std::optional<Dateistempel> fDateistempel(const QString& pfad);
+// The bytes of a regular file from position ab to its end; nullopt when it cannot be
+// read or is shorter than ab. stempel: the stamp of the file these bytes are, or
+// nullopt when it changed while it was read.
+std::optional<QByteArray> LiesDateiBytesAb(const QString& pfad, qint64 ab, std::optional<Dateistempel>& stempel);
+
 // All lines of the file; nullopt when it cannot be opened.
 std::optional<QStringList> LiesTextdatei(const QString& pfad);
 // Splits file bytes into lines by the rule above (no final empty line after a last line end).
 QStringList fZeilenAus(const QByteArray& bytes);
+inline char16_t fZeichenwert(QChar c) { return c.unicode(); }
+inline char16_t fZeichenwert(char c) { return static_cast<unsigned char>(c); }
+// Where the line that begins at anfang ends: at its CR or LF, or at the end.
+qsizetype fZeilenende(QStringView text, qsizetype anfang);
+qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang);
+// Whether one of the eight bytes of a word is c (the usual test for a zero byte).
+constexpr bool fWortEnthält(quint64 wort, unsigned char c) {
+    const quint64 x = wort ^ (0x0101010101010101ull * c);
+    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+}
+// The same for a text or for bytes (QStringView or QByteArrayView): calls
+// zeile(view of the line) for every line, in order, without copying any of them.
+template <class Ansicht, class F>
+void FürJedeZeile(Ansicht text, F&& zeile) {
+    const qsizetype n = text.size();
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        const qsizetype ende = fZeilenende(text, anfang);
+        zeile(text.sliced(anfang, ende - anfang));
+        if (ende == n) return;
+        anfang = ende + 1;
+        // CR LF is one line end.
+        if (fZeichenwert(text[ende]) == u'\r' && anfang < n && fZeichenwert(text[anfang]) == u'\n') ++anfang;
+    }
+}
+// The lines of a text already read, by the rule above.
+QStringList fZeilenVon(QStringView text);
 
 // The last line of the file by the rule above, read from the end of the file, so
 // that neither time nor memory grow with its length; nullopt for an empty or
@@ -41,6 +80,8 @@ std::optional<QString> fLetzteZeile(const QString& pfad);
 // the file to its last write. A program killed in the middle of an append may
 // still leave the beginning of a record at the end of the file; the next append
 // removes it first, by the rule of the file, so that the file holds whole records.
+enum class Kodierung { Ansi, Utf8 };
+
 struct Anhangsregel {
     // A last line without line end: true, the rest of an interrupted record of the
     // program's own, which is removed; false, the user's own last line, which is kept
@@ -57,12 +98,22 @@ struct Anhangsregel {
     // Written in the encoding the file has (a UTF-8 file that the user saved) rather
     // than in Windows-1252.
     bool kodierungDerDatei = false;
+    // Without a check: the beginning of a record's first line. offenerSatz is then told
+    // from the file's end alone, from the line before the last line that begins so.
+    QString satzanfang;
+    // The file as the caller read it, and the encoding it found: while the file is so,
+    // it is not read again for its encoding.
+    std::optional<Dateistempel> gelesen;
+    Kodierung gelesenKodierung = Kodierung::Ansi;
 };
 
 struct Anhangsantwort {
     enum class Art { Angehängt, Abgelehnt, Unschreibbar };
     Art art = Art::Unschreibbar;
     int grund = 0;   // the refusal's reason given by the check
+    // Before the append the file was as the caller read it (Anhangsregel::gelesen),
+    // and nothing of it was cut off.
+    bool wieGelesen = false;
     bool Angehängt() const { return art == Art::Angehängt; }
 };
 
@@ -98,16 +149,34 @@ bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes, Verweis ve
 // Files the user edits with an editor of his own (definition files, models, the
 // messages file) may be saved in UTF-8: they are UTF-8 when they begin with its
 // byte-order mark, or when they are valid UTF-8 and hold a character beyond ASCII.
-// Everything else, and every file the programs create, is Windows-1252.
-enum class Kodierung { Ansi, Utf8 };
+// Everything else, and every file the programs create, is Windows-1252 (Kodierung above).
 Kodierung fKodierungVon(const QByteArray& bytes);
+// No byte above 0x7F (such bytes read the same in either encoding).
+bool fNurAscii(QByteArrayView bytes);
+// The text of such bytes in the encoding given, without the UTF-8 mark.
+QString fDefinitionstextVon(QByteArrayView bytes, Kodierung kodierung);
 // All lines of such a file in its encoding (without the mark); nullopt when unreadable.
 std::optional<QStringList> LiesDefinitionstext(const QString& pfad);
+
+// What reading such a file found.
+struct Definitionslesung {
+    Kodierung kodierung = Kodierung::Ansi;
+    bool mitMarke = false;              // it begins with the UTF-8 mark
+    bool nurAscii = true;               // no byte beyond ASCII
+    char letztesByte = 0;               // 0 for an empty file
+    std::optional<Dateistempel> stempel;   // the file as read; nullopt when it changed meanwhile
+};
+// Reads such a file in blocks, never more of it than a block and the line being read:
+// first its encoding, then its lines, each handed to zeile(bytes of the line) in the
+// file's encoding, without the mark. nullopt when the file cannot be read.
+// utf8, when given, is set to the encoding before the first line is handed over.
+std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
+                                                       const std::function<void(QByteArrayView)>& zeile,
+                                                       bool* utf8 = nullptr);
 // Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII).
-// A last line without line end is the user's and is kept; `offenerSatz` as in
-// Anhangsregel.
-bool HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen,
-                              std::function<qsizetype(const QStringList&, bool)> offenerSatz = {});
+// A last line without line end is the user's and is kept; offenerSatz, satzanfang and
+// gelesen of the rule as in Anhangsregel (the rest of it is set here).
+Anhangsantwort HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, Anhangsregel regel = {});
 
 // Files of a folder matching a pattern such as "*.txt" (any case of the ending),
 // sorted by name without regard to case.

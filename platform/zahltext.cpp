@@ -275,6 +275,30 @@ QString fKlein(const QString& text) {
     return r;
 }
 
+bool fEnthältOhneGrossKlein(QStringView text, QStringView teil) {
+    if (teil.isEmpty()) return true;
+    const QString klein = fKlein(teil.toString());
+    // Only a character and its capital have the same lower case: the places where the
+    // first character can match are found by a plain search for either.
+    const QChar erstes = klein.front();
+    const QChar gross = fGrossZeichen(erstes);
+    const qsizetype letzte = text.size() - klein.size();
+    auto passtAb = [&](qsizetype i) {
+        for (qsizetype j = 1; j < klein.size(); ++j)
+            if (fKleinZeichen(text[i + j]) != klein[j]) return false;
+        return true;
+    };
+    qsizetype a = text.indexOf(erstes), b = gross == erstes ? -1 : text.indexOf(gross);
+    while (a >= 0 || b >= 0) {
+        const qsizetype i = b < 0 || (a >= 0 && a < b) ? a : b;
+        if (i > letzte) return false;
+        if (passtAb(i)) return true;
+        if (i == a) a = text.indexOf(erstes, a + 1);
+        else b = text.indexOf(gross, b + 1);
+    }
+    return false;
+}
+
 QString fOhneLinkeBlanks(const QString& text) {
     int i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;

@@ -31,6 +31,9 @@ double fRundeGerade(double wert, int stellen = 0);
 // in that code page change; µ and ß stay. The length never changes.
 QString fGross(const QString& text);
 QString fKlein(const QString& text);
+// Whether teil occurs in text, both compared in lower case (fKlein), without making
+// a lower-case copy of a long text.
+bool fEnthältOhneGrossKlein(QStringView text, QStringView teil);
 QChar fGrossZeichen(QChar c);
 QChar fKleinZeichen(QChar c);
 

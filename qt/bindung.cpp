@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
 #include <QStylePainter>
@@ -324,6 +325,9 @@ void QtBindung::Erzeuge(Steuerelement* s) {
         c->setMaxVisibleItems(30);
         // The designed box completes nothing while the user types: what he types is its text.
         c->setCompleter(nullptr);
+        // The items are plain texts: a list model holds them as the control does, shared,
+        // where the standard model would build an item object for each of thousands.
+        c->setModel(new QStringListModel(c));
         // A wheel does not take the focus; only a box that has it reacts to the wheel.
         c->setFocusPolicy(Qt::StrongFocus);
         // Leaving the edit line picks nothing, even when its text equals an item.
@@ -465,8 +469,12 @@ void QtBindung::Aktualisiere(Eintrag& e) {
         // The list follows the control item by item (FolgeDerListe); it is built whole
         // only when the two do not hold the same number of items, as at the start.
         if (c->count() != kf->ListCount()) {
-            c->clear();
-            c->addItems(kf->Items());
+            if (auto* m = qobject_cast<QStringListModel*>(c->model())) {
+                m->setStringList(kf->Items());
+            } else {
+                c->clear();
+                c->addItems(kf->Items());
+            }
         }
         if (c->currentIndex() != kf->ListIndex()) c->setCurrentIndex(kf->ListIndex());
         if (c->currentText() != kf->Text()) {

@@ -34,8 +34,14 @@ qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende) {
     return zeilen.size() - anfang;
 }
 
-bool HängeModellAn(const QString& pfad, const QStringList& modell) {
-    return HängeDefinitionszeilenAn(pfad, modell, fOffenesModell);
+Anhangsantwort HängeModellAn(const QString& pfad, const QStringList& modell,
+                             const std::optional<Dateistempel>& gelesen, Kodierung kodierung) {
+    Anhangsregel regel;
+    regel.offenerSatz = fOffenesModell;
+    regel.satzanfang = Modellkopf;
+    regel.gelesen = gelesen;
+    regel.gelesenKodierung = kodierung;
+    return HängeDefinitionszeilenAn(pfad, modell, regel);
 }
 
 }  // namespace velkor

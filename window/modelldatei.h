@@ -2,6 +2,8 @@
 // The records that saving appends to the model file 6A: an empty line, the model
 // head "[__" + title + "/yyyy_mm_dd.", the notes and formula lines, and the closing
 // line "]§: " with the head's text.
+#include "platform/textdatei.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,11 @@ namespace velkor {
 qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende);
 
 // Appends a model to a model file, in the encoding the file has, under its lock;
-// what a killed save left at its end is removed first.
-bool HängeModellAn(const QString& pfad, const QStringList& modell);
+// what a killed save left at its end is removed first, found from the file's end.
+// gelesen: the file's stamp and encoding when the program last read it, so that it
+// is not read again for its encoding while it is so.
+Anhangsantwort HängeModellAn(const QString& pfad, const QStringList& modell,
+                             const std::optional<Dateistempel>& gelesen = std::nullopt,
+                             Kodierung kodierung = Kodierung::Ansi);
 
 }  // namespace velkor

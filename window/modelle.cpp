@@ -97,7 +97,7 @@ void Velka::TasteNotiereModell_Click() {
                     QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
         return;
     }
-    const bool version = fKlein(kern.dateien.GesammelteModelle).contains(fKlein(t));
+    const bool version = fEnthältOhneGrossKlein(kern.dateien.GesammelteModelle, t);
     if (!t.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
     t += QLatin1Char('/') + kern.dienste.Jetzt().date().toString(QStringLiteral("yyyy_MM_dd")) +
          QLatin1Char('.');
@@ -132,26 +132,20 @@ void Velka::TasteNotiereModell_Click() {
     modell << QStringLiteral("]§: ") + t;
 
     const QString pfad = fPfad(fModellordner(kern), fModelldatei6A());
-    // In the encoding the file has, should the user have saved it in UTF-8.
-    if (!HängeModellAn(pfad, modell)) {
+    // While 6A is as the program read it, its encoding is known and only the new model
+    // is read back; the file is written in the encoding it has, should the user have
+    // saved it in UTF-8.
+    const Lesestand6A& stand = kern.dateien.Stand6A;
+    const Anhangsantwort antwort =
+        HängeModellAn(pfad, modell, stand.gültig ? std::optional<Dateistempel>(stand.stempel) : std::nullopt,
+                      stand.utf8 ? Kodierung::Utf8 : Kodierung::Ansi);
+    if (!antwort.Angehängt()) {
         MeldeSchreibfehler(kern, fModelldatei6A());
         return;
     }
 
-    // 6A anew into its grid list (emptied first, so that its models stand there once).
-    kern.listen.FormelnListe = fLiesDefinitionsDatei(kern, QStringLiteral("6A"));
-    const int liste6A = fnCombo(kern, QStringLiteral("6A"));
-    if (liste6A >= 0 && Combo[static_cast<std::size_t>(liste6A)]) Combo[static_cast<std::size_t>(liste6A)]->Clear();
-    LadeFormeln(kern);
-
-    // The 6A part of the search text, up to the head of the next list (or the end).
-    const QString kopfmarke = fKopfmarke();
-    const qsizetype anfang = kern.listen.Suchtext.indexOf(QStringLiteral("6A") + kopfmarke);
-    if (anfang >= 2) {
-        const qsizetype folgekopf = kern.listen.Suchtext.indexOf(kopfmarke, anfang + 5);
-        const qsizetype ende = folgekopf < 0 ? kern.listen.Suchtext.size() : folgekopf - 2;
-        kern.listen.Suchtext.replace(anfang, ende - anfang, kern.listen.FormelnListe);
-    }
+    // 6A anew into its grid list and the search text.
+    LiesModelle6ANeu(kern, antwort.wieGelesen);
 
     kern.dateien.GesammelteModelle += t;
     MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 303,

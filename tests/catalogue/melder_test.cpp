@@ -148,3 +148,27 @@ TEST_F(Melder, LangeTexteWerdenGekürztZitiert) {
     }
     EXPECT_TRUE(datei().contains(QString::fromUtf8("008 Zu viele Devisenkurse, nicht geladen¸").toLatin1()));
 }
+
+// One report reads the messages file once, however many of its lines it looks up.
+TEST_F(Melder, EineMeldungLiestDieDateiEinmal) {
+    // The bytes this process has read so far, as the system counts them.
+    auto gelesen = [] {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& zeile : io.readAll().split('\n'))
+            if (zeile.startsWith("rchar:")) return zeile.mid(6).trimmed().toLongLong();
+        return qint64(-1);
+    };
+    QByteArray inhalt = "098 Im Ausdruck\r\n099 beim Symbol\r\n116 Division durch null\r\n";
+    for (int i = 200; i < 900; ++i) inhalt += QByteArray::number(i) + " Eine Meldung, die nur Platz braucht\r\n";
+    schreibe(inhalt);
+    auswertung(3, "5/0", "0");
+    const qint64 vorher = gelesen();
+    if (vorher < 0) GTEST_SKIP() << "no /proc/self/io";
+    MeldeFehler(k, "RechneWert", 116, "Division durch null");
+    const qint64 danach = gelesen();
+    ASSERT_EQ(dienste.Meldungen.size(), 1);
+    EXPECT_TRUE(dienste.Meldungen[0].endsWith(QString::fromUtf8("in der Formel §3:Division durch null.")));
+    EXPECT_GE(danach - vorher, inhalt.size());
+    EXPECT_LT(danach - vorher, 2 * inhalt.size());
+}

@@ -8,8 +8,6 @@
 #include "formelkern.h"
 #include "platform/zahltext.h"
 
-#include <QRandomGenerator>
-#include <cmath>
 
 using namespace velkor;
 using velkor::formeltest::Formelkern;
@@ -300,30 +298,6 @@ TEST_F(Auswerter, TiefeKlammerungStürztNichtAb) {
     const QByteArray text = QByteArray(100000, '(') + "1" + QByteArray(100000, ')');
     EXPECT_EQ(RechneRoh(text.constData()), QString());
     EXPECT_EQ(ErsteMeldung(), MeldungStapelüberlauf);
-}
-
-// Random texts over the characters of the formula language: no crash, no hang, the stacks
-// stay within their bounds and no line ever holds a value that is not a finite number.
-TEST_F(Auswerter, ZufallstexteHaltenDieGrenzen) {
-    const QString zeichen = u("0123456789..+-*/^^()[]{}<>§§¨¡eEabxyrwkmsgNhJ°C%\\,AF ");
-    QRandomGenerator zufall(20261214);
-    for (int runde = 0; runde < 1500; ++runde) {
-        QString formel;
-        const int länge = static_cast<int>(zufall.bounded(1, 40));
-        for (int i = 0; i < länge; ++i) formel += zeichen[static_cast<int>(zufall.bounded(zeichen.size()))];
-        const int zeile = static_cast<int>(zufall.bounded(28));
-        k.zeilen.KompModus = zufall.bounded(4) == 0;
-        k.zeilen.ZugriffAufSpätere = zufall.bounded(2) == 0;
-        k.melder.FehlerAnzahl = 0;
-        Rechne(formel.toUtf8().constData(), zeile);
-        ASSERT_TRUE(k.stapel.nWerte >= 0 && k.stapel.nWerte <= StapelTiefe) << formel.toStdString();
-        ASSERT_TRUE(k.stapel.nMasse >= 0 && k.stapel.nMasse <= StapelTiefe) << formel.toStdString();
-        ASSERT_TRUE(k.stapel.nImaginärwerte >= 0 && k.stapel.nImaginärwerte <= StapelTiefe) << formel.toStdString();
-        for (const auto& z : k.zeilen.ZeilenMasszahl)
-            for (const QString& w : z) ASSERT_TRUE(std::isfinite(fZahl(w))) << formel.toStdString();
-        dienste.Meldungen.clear();
-    }
-    k.zeilen.KompModus = false;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace velkor {
 namespace {
@@ -36,6 +37,9 @@ struct Fall {
     QString sammlung;
     Goldmodus modus;
 };
+
+// The case in a test's name: its collection and mode, not the bytes of the struct.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.sammlung.toStdString() << ' ' << f.modus.name; }
 
 class Goldaufnahme : public testing::TestWithParam<Fall> {};
 

@@ -83,7 +83,7 @@ TEST(Dateisperre, VerweiseWerdenNichtBeschrieben) {
         bool geschrieben;
     } fälle[] = {
         {"anhängen", [&] { return HängeZeileAn(pfad, "x"); }, false},
-        {"Definitionsdatei", [&] { return HängeDefinitionszeilenAn(pfad, {"x"}); }, false},
+        {"Definitionsdatei", [&] { return HängeDefinitionszeilenAn(pfad, {"x"}).Angehängt(); }, false},
         {"sperren", [&] { return GesperrteDatei(pfad).Offen(); }, false},
         {"neu schreiben", [&] { return SchreibeTextdatei(pfad, {"x"}); }, false},
         {"abgerufen", [&] { return SchreibeDateiBytes(pfad, "x\r\n", Verweis::Ersetzen); }, true},

@@ -89,7 +89,7 @@ TEST(Textdatei, AnhaengenKlebtNieAnEineZeileUndLässtKeinenAbgerissenenRest) {
     const QString pfad = fPfad(dir.path(), "Meldungen.txt");
     for (const auto& f : fälle) {
         Schreibe(pfad, f.vorher);
-        EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {"neu"})) << f.fall;
+        EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {"neu"}).Angehängt()) << f.fall;
         EXPECT_EQ(inhalt(pfad), f.nutzerdatei) << f.fall;
         Schreibe(pfad, f.vorher);
         EXPECT_TRUE(HängeZeileAn(pfad, "neu")) << f.fall;
@@ -181,7 +181,7 @@ TEST(Textdatei, SonderdateienGeltenAlsUnlesbarUndUnschreibbar) {
                 EXPECT_FALSE(fLetzteZeile(pfad).has_value());
                 EXPECT_FALSE(ErzeugeWennFehlt(pfad));
                 EXPECT_FALSE(HängeZeileAn(pfad, "x"));
-                EXPECT_FALSE(HängeDefinitionszeilenAn(pfad, {"x"}));
+                EXPECT_FALSE(HängeDefinitionszeilenAn(pfad, {"x"}).Angehängt());
                 EXPECT_FALSE(SchreibeTextdatei(pfad, {"x"}));
             },
             {rohr}))
@@ -214,12 +214,50 @@ TEST(Textdatei, DefinitionstextInUtf8OderWindows1252) {
         EXPECT_EQ(fKodierungVon(f.bytes), f.kodierung) << f.fall;
         EXPECT_EQ(*LiesDefinitionstext(pfad), QStringList{f.zeile}) << f.fall;
         // Appended in the encoding the file has, so it reads back whole.
-        EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {QString::fromUtf8("]§: Maß")})) << f.fall;
+        EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {QString::fromUtf8("]§: Maß")}).Angehängt()) << f.fall;
         EXPECT_EQ(*LiesDefinitionstext(pfad), (QStringList{f.zeile, QString::fromUtf8("]§: Maß")})) << f.fall;
         EXPECT_EQ(fKodierungVon(inhalt(pfad)), f.kodierung) << f.fall;
     }
     // A file the program creates is Windows-1252.
     QFile::remove(pfad);
-    EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {QString::fromUtf8("§ Maß")}));
+    EXPECT_TRUE(HängeDefinitionszeilenAn(pfad, {QString::fromUtf8("§ Maß")}).Angehängt());
     EXPECT_EQ(inhalt(pfad), QByteArray("\xA7 Ma\xDF\r\n"));
+}
+
+// Definition files are read in blocks: lines, CR LF and UTF-8 sequences that reach from
+// one block into the next read as if the file were read whole.
+TEST(Textdatei, DefinitionstextInBloeckenWieAmStueck) {
+    constexpr int Block = 64 * 1024;
+    const QByteArray ä = QString::fromUtf8("ä").toUtf8();
+    const QByteArray g = QString::fromUtf8("\U0001D11E").toUtf8();   // four bytes
+    const struct {
+        const char* fall;
+        QByteArray bytes;
+    } fälle[] = {
+        {"CR LF über die Grenze", QByteArray(Block - 1, 'x') + "\r\ny\r\n"},
+        {"CR am Blockende, dann Zeile", QByteArray(Block - 1, 'x') + "\rz\n"},
+        {"Zeile über zwei Grenzen", "a\r\n" + QByteArray(2 * Block + 5, 'l') + "\r\nb"},
+        {"UTF-8 über die Grenze", QByteArray(Block - 1, 'a') + ä + "\r\n"},
+        {"vier Bytes über die Grenze", QByteArray(Block - 2, 'a') + g + "\n" + ä},
+        {"UTF-8 erst im zweiten Block", QByteArray(Block + 10, 'a') + "\n" + ä + "\n"},
+        {"ungültig erst im zweiten Block", QByteArray(Block + 10, 'a') + ä + "\n\xA7\n"},
+        {"endet mitten in einer Folge", QByteArray(Block - 1, 'a') + ä + "\n" + ä.left(1)},
+        {"Marke und langer Text", "\xEF\xBB\xBF" + QByteArray(Block, 'm') + ä + "\r"},
+        {"leer", ""},
+    };
+    QTemporaryDir dir;
+    const QString pfad = fPfad(dir.path(), "6B Modelle.txt");
+    for (const auto& f : fälle) {
+        Schreibe(pfad, f.bytes);
+        const QStringList amStück = fZeilenVon(fDefinitionstextVon(f.bytes, fKodierungVon(f.bytes)));
+        const auto inBlöcken = LiesDefinitionstext(pfad);
+        ASSERT_TRUE(inBlöcken.has_value()) << f.fall;
+        EXPECT_TRUE(*inBlöcken == amStück) << f.fall;
+        const auto lesung = LiesDefinitionszeilen(pfad, [](QByteArrayView) {});
+        ASSERT_TRUE(lesung.has_value()) << f.fall;
+        EXPECT_EQ(lesung->kodierung, fKodierungVon(f.bytes)) << f.fall;
+        EXPECT_EQ(lesung->nurAscii, fNurAscii(f.bytes)) << f.fall;
+        EXPECT_EQ(lesung->letztesByte, f.bytes.isEmpty() ? '\0' : f.bytes.back()) << f.fall;
+        EXPECT_TRUE(lesung->stempel.has_value()) << f.fall;
+    }
 }

@@ -85,6 +85,18 @@ TEST(Zahltext, GrossKleinWieWindows1252) {
     EXPECT_EQ(fGross(QString::fromUtf8("÷")), QString::fromUtf8("÷"));
 }
 
+// The search without a lower-case copy finds what the search in the lower-case copies finds.
+TEST(Zahltext, EnthältOhneGrossKleinWieInKleinbuchstaben) {
+    const char* const texte[] = {"Garten Modell./2026", "GÄRTEN ŸPSILON", "ŠKODA œuvre", "Maß µ", "ab", "", "aAaAab"};
+    const char* const teile[] = {"garten", "GARTEN", "gärten", "ÿpsilon", "škoda Œuvre", "MASS", "maß", "µ",
+                                 "Modell./2026", "b", "aab", "", "xyz", "Garten Modell./2026 und mehr"};
+    for (const char* t : texte)
+        for (const char* teil : teile) {
+            const QString text = QString::fromUtf8(t), such = QString::fromUtf8(teil);
+            EXPECT_EQ(fEnthältOhneGrossKlein(text, such), fKlein(text).contains(fKlein(such))) << t << " / " << teil;
+        }
+}
+
 TEST(Zahltext, BlanksAmRand) {
     EXPECT_EQ(fOhneRandBlanks("  a b  "), "a b");
     EXPECT_EQ(fOhneRandBlanks("\ta\t"), "\ta\t");

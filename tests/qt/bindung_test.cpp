@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QAbstractItemView>
-#include <QStandardItemModel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -365,24 +365,26 @@ TEST_F(GezeigteBindung, FensterBehältDieGrösseDesBenutzers) {
 
 TEST_F(Bindung, ListeÄndertSichEintragFürEintrag) {
     auto* c = widget<QComboBox>(liste);
-    auto* modell = qobject_cast<QStandardItemModel*>(c->model());
-    ASSERT_NE(modell, nullptr);
+    // Every change reaches the model as that one change: rows already there are kept,
+    // the list is never built anew.
+    QSignalSpy neuAufgebaut(c->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy eingefügt(c->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy entfernt(c->model(), &QAbstractItemModel::rowsRemoved);
     liste.AddItem(QStringLiteral("b"));
-    QStandardItem* b = modell->item(0);
     liste.AddItem(QStringLiteral("d"));
     liste.AddItem(QStringLiteral("a"), 0);
     liste.AddItem(QStringLiteral("c"), 2);
-    // Items already there are kept, not built anew.
-    EXPECT_EQ(modell->item(1), b);
+    EXPECT_EQ(eingefügt.count(), 4);
     liste.SetList(3, QStringLiteral("D"));
     liste.SetListIndex(2);
     liste.RemoveItem(0);
+    EXPECT_EQ(entfernt.count(), 1);
+    EXPECT_EQ(neuAufgebaut.count(), 0);
     QStringList gezeigt;
     for (int i = 0; i < c->count(); ++i) gezeigt << c->itemText(i);
     EXPECT_EQ(gezeigt, (QStringList{"b", "c", "D"}));
     EXPECT_EQ(c->currentIndex(), 1);
     EXPECT_EQ(c->currentText(), QStringLiteral("c"));
-    EXPECT_EQ(modell->item(0), b);
 }
 
 // Every property of the controls reaches its widget; each row sets one and reads it back.

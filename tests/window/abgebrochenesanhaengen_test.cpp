@@ -104,10 +104,10 @@ protected:
         log = fPfad(ordner, u("VELKOR_Resultate.csv"));
         modelle = fPfad(ordner, u("6A Neuere Modelle, chronologisch.txt"));
         ASSERT_TRUE(HängeZeileAn(log, u("Rechenzeitpunkt;Modell-Titel;")));
-        ASSERT_TRUE(HängeModellAn(modelle, fModell(0)));
+        ASSERT_TRUE(HängeModellAn(modelle, fModell(0)).Angehängt());
     }
     bool SchreibeProtokollzeile(int n) const { return HängeZeileAn(log, fProtokollzeile(n, felder)); }
-    bool SchreibeModell(int n) const { return HängeModellAn(modelle, fModell(n)); }
+    bool SchreibeModell(int n) const { return HängeModellAn(modelle, fModell(n)).Angehängt(); }
     // Starts the writer, which appends until it is killed (or an append fails); `bereit`
     // gets a byte once it has begun.
     pid_t StarteSchreiber(const std::function<void()>& vorher, const std::function<bool(int)>& schreibe, int bereit) {

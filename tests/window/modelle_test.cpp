@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace velkor {
 namespace {
@@ -263,6 +264,89 @@ TEST_F(ModellTest, AbgebrochenesBewahrenWirdEntfernt) {
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         EXPECT_EQ(fAusAnsi(datei.readAll()), ganz + u(f.bleibt) + neu) << f.fall;
         datei.close();
+    }
+}
+
+// After saving, the model lists, the search text and the numbers are those a new start
+// over the same folder reads. When nothing but the program wrote 6A since it was read,
+// its grid list is only extended; otherwise it is filled anew from the whole file.
+TEST_F(ModellTest, BewahrenLiestWieEinNeuerStart) {
+    const QByteArray ansi = fAlsAnsi(u("[__Maße./2026_12_13.\r\n§00) Länge = 2 m\r\n]§: Maße./2026_12_13.\r\n"));
+    const QByteArray utf8 = u("[__Maße./2026_12_13.\r\n§00) Länge = 2 m\r\n]§: Maße./2026_12_13.\r\n").toUtf8();
+    const QByteArray abgerissen = "\r\n[__Garten./2026_12_13.\r\n§00) a = 2 m\r\n";
+    QByteArray viele;
+    for (int i = 0; i < 3000; ++i)
+        viele += "\r\n[__Modell " + QByteArray::number(i) + "./2026_12_13.\r\n§00) a = " + QByteArray::number(i) +
+                 " m\r\n]§: Modell " + QByteArray::number(i) + "./2026_12_13.\r\n";
+    const struct {
+        const char* fall;
+        QByteArray vorher;         // 6A before the start ("-": none)
+        QByteArray sammlung;       // 6B ("": none)
+        const char* titel;         // of both saves
+        QByteArray dazwischen;     // written to 6A by hand between the saves ("": nothing)
+        bool neuGefüllt;           // the second save fills the grid list anew
+    } fälle[] = {
+        {"keine Datei", "-", "", "Gärten µ-Modell", "", false},
+        {"Windows-1252", ansi, "", "Gärten µ-Modell", "", false},
+        {"UTF-8", utf8, "", "Gärten µ-Modell", "", false},
+        {"UTF-8 mit Marke", "\xEF\xBB\xBF" + utf8, "", "Gärten µ-Modell", "", false},
+        {"nur LF", "[__Alt.\n]§: Alt.\n", "", "Gärten µ-Modell", "", false},
+        {"nur CR", "[__Alt.\r]§: Alt.\r", "", "Gärten µ-Modell", "", false},
+        // The title in Windows-1252 makes the ASCII file valid UTF-8: read as such.
+        {"ASCII wird UTF-8", "[__Alt.\r\n]§: Alt.\r\n", "", "Ã¤rger Modell", "", false},
+        {"mit 6B", ansi, "[__Sammlung.\r\n]§: Sammlung.\r\n", "Gärten µ-Modell", "", false},
+        {"ohne Zeilenende", "[__Alt.\r\n]§: Alt.", "", "Gärten µ-Modell", "", false},
+        {"von Hand ergänzt", ansi, "", "Gärten µ-Modell", "^07) Notiz von Hand\r\n", true},
+        // A save killed earlier left a model without its end: the first save cuts it off,
+        // and the lists no longer show it. Behind thousands of models it is found from
+        // the file's end.
+        {"abgerissenes Modell", ansi + abgerissen, "", "Gärten µ-Modell", "", false},
+        {"abgerissen nach vielen", viele + abgerissen, "", "Gärten µ-Modell", "", false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.fall);
+        QTemporaryDir frisch;
+        ordner.swap(frisch);
+        const QString modelle = ordner.filePath(u("Definitionen/Modelle"));
+        ASSERT_TRUE(QDir().mkpath(modelle));
+        auto schreibe = [](const QString& pfad, const QByteArray& bytes, QIODevice::OpenMode art) {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | art));
+            datei.write(bytes);
+        };
+        if (f.vorher != "-") schreibe(Pfad6A(), f.vorher, QIODevice::Truncate);
+        if (!f.sammlung.isEmpty()) schreibe(modelle + u("/6B Sammlung.txt"), f.sammlung, QIODevice::Truncate);
+        Starte();
+        Kombifeld& liste6A = *velka->Combo[fnCombo(velka->kern, u("6A"))];
+        int geleert = 0;
+        liste6A.ListenBeobachter = [&](Listenschritt schritt, int) { geleert += schritt == Listenschritt::Geleert; };
+        Tippe(0, u("§0, Fläche = 4 m^2"));
+        Titel(u(f.titel));
+        Bewahre();
+        if (!f.dazwischen.isEmpty()) schreibe(Pfad6A(), f.dazwischen, QIODevice::Append);
+        liste6A.SetListIndex(2);   // a model picked from the list, which clears the sheet
+        Tippe(0, u("§0, Fläche = 5 m^2"));
+        Titel(u(f.titel));
+        geleert = 0;
+        Bewahre();
+        EXPECT_TRUE(dienste.Meldungen.value(0).contains(u("als Version"))) << dienste.Meldungen.value(0).toStdString();
+        EXPECT_EQ(geleert, f.neuGefüllt ? 1 : 0);
+
+        SkriptDienste andere;
+        Velka neu(andere, ordner.path(), Ausgabe{});
+        neu.Form_Load();
+        const Kombifeld& neu6A = *neu.Combo[fnCombo(neu.kern, u("6A"))];
+        EXPECT_EQ(liste6A.Items(), neu6A.Items());
+        EXPECT_EQ(liste6A.ListIndex(), -1);
+        EXPECT_EQ(liste6A.Text(), neu6A.Text());
+        EXPECT_TRUE(velka->kern.listen.Suchtext == neu.kern.listen.Suchtext);
+        // The model lists are 6A alone after saving, the numbers those of its last model.
+        EXPECT_TRUE(neu.kern.listen.FormelnListe.startsWith(velka->kern.listen.FormelnListe));
+        EXPECT_EQ(neu.kern.listen.FormelnListe.mid(velka->kern.listen.FormelnListe.size()).left(5),
+                  f.sammlung.isEmpty() ? QString() : u("6B\\\\\\"));
+        if (f.sammlung.isEmpty()) {
+            EXPECT_EQ(velka->kern.dateien.Modellnummer, neu.kern.dateien.Modellnummer);
+        }
     }
 }
 
