@@ -411,6 +411,8 @@ struct Betrachterfall {
     const char* meldung;   // "" for none; %1 the folder of the extracts
 };
 
+void PrintTo(const Betrachterfall& f, std::ostream* os) { *os << f.name; }
+
 class BilanzoBetrachter : public BilanzoTest, public ::testing::WithParamInterface<Betrachterfall> {};
 
 TEST_P(BilanzoBetrachter, FehlschlagNenntDenAuszug) {

@@ -14,6 +14,9 @@ struct Anzeigefall {
     bool bleibt;
 };
 
+// The case in a test's name: its name, not the bytes of the struct.
+void PrintTo(const Anzeigefall& f, std::ostream* os) { *os << f.name; }
+
 class Berichtanzeige : public ZahlenTest, public ::testing::WithParamInterface<Anzeigefall> {};
 
 TEST_P(Berichtanzeige, FehlschlagMeldetDieDateiUndBehältSie) {

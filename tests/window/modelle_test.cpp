@@ -397,6 +397,8 @@ struct Editorfall {
     bool gemeldet;
 };
 
+void PrintTo(const Editorfall& f, std::ostream* os) { *os << f.name; }
+
 class EditorTest : public ModellTest, public ::testing::WithParamInterface<Editorfall> {};
 
 TEST_P(EditorTest, FehlschlagNenntDieModelldatei) {
