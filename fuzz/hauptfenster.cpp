@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace velkor::fuzz {
 
@@ -136,8 +137,14 @@ QStringList fVergleichsform(const QByteArray& bytes) {
     return zeilen;
 }
 
-// The bytes the file holds from a position on.
-QByteArray fAb(const Ordner& ordner, const QString& name, qint64 ab) { return ordner.Lies(name).mid(ab); }
+// The last model of a model file: the bytes from its last line that begins with a
+// model head on. Saving appends its model last, and may first cut off what a killed
+// save left, so the new model is not always what follows the old bytes.
+QByteArray fLetztesModell(const QByteArray& bytes) {
+    for (qsizetype p = bytes.lastIndexOf("[__"); p >= 0; p = p > 0 ? bytes.lastIndexOf("[__", p - 1) : -1)
+        if (p == 0 || bytes[p - 1] == '\r' || bytes[p - 1] == '\n') return bytes.mid(p);
+    return QByteArray();
+}
 
 }  // namespace
 
@@ -228,18 +235,15 @@ void Modell(Fuzzlauf& lauf, const QByteArray& eingabe) {
     auto gehe = [&](int ab) {
         for (int i = ab; i < liste6A.ListCount() && i < ab + 400; ++i) liste6A.SetListIndex(i);
     };
-    // Saves the sheet and gives the lines it appended to 6A.
+    // Saves the sheet and gives the model it appended to 6A.
     auto bewahre = [&] {
         m.Titel(u("Fuzz Modell"));
-        const qint64 vorher = m.ordner.Lies(name6A).size();
         v.TasteNotiereModell_Click();
-        return fAb(m.ordner, name6A, vorher);
+        return fLetztesModell(m.ordner.Lies(name6A));
     };
     gehe(1);
     const int neu = liste6A.ListCount();
-    // A last line without its line end gets one before the first model: no line of it.
-    const bool ohneZeilenende = !eingabe.isEmpty() && !eingabe.endsWith('\r') && !eingabe.endsWith('\n');
-    const QByteArray erstes = bewahre().mid(ohneZeilenende ? 2 : 0);
+    const QByteArray erstes = bewahre();
     gehe(neu);
     const QByteArray zweites = bewahre();
     // A model saved and loaded again is saved with the same lines.
@@ -371,6 +375,7 @@ void Kursdatei(Fuzzlauf& lauf, const QByteArray& eingabe) {
         SkriptDienste dienste;
         Katalogkern k{dienste, ordner.pfad};
         QString suchtext;   // the search text before the units
+        std::optional<QString> währungen;   // the currency units the unit list was last loaded with
         Kataloge() {
             LadeKataloge(k);
             k.listen.Suchtext.clear();
@@ -385,15 +390,21 @@ void Kursdatei(Fuzzlauf& lauf, const QByteArray& eingabe) {
     kat.ordner.Schreibe(u("Kurse.csv"), eingabe);
     k.listen.Suchtext = kat.suchtext;
     fDevisenkursEinheiten(k);
-    // The unit list with the currencies; the base dimensions do not depend on the rates.
-    LadeEinheitenListe(k);
-    LadeListe(k, Katalogart::Einheiten);
-    // Every unit, the currencies among them, has a finite factor.
-    for (int i = 1; i <= fBelegteZeilen(k.tabellen.AnzahlEinheiten, k.tabellen.Einheiten); ++i) {
-        const Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
-        const auto faktor = fStrikteZahl(e.Wert);
-        lauf.Prüfe(faktor && std::isfinite(*faktor),
-                   u("Einheit %1 «%2» hat keinen endlichen Faktor: «%3»").arg(i).arg(e.Symbole[1], e.Wert), eingabe);
+    // The unit list with the currencies, loaded anew only when the rates give other
+    // currency units than the input before (it is the same list then, checked before);
+    // the base dimensions do not depend on the rates.
+    if (kat.währungen != k.dateien.Währungseinheiten) {
+        kat.währungen = k.dateien.Währungseinheiten;
+        LadeEinheitenListe(k);
+        LadeListe(k, Katalogart::Einheiten);
+        // Every unit, the currencies among them, has a finite factor.
+        for (int i = 1; i <= fBelegteZeilen(k.tabellen.AnzahlEinheiten, k.tabellen.Einheiten); ++i) {
+            const Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
+            const auto faktor = fStrikteZahl(e.Wert);
+            lauf.Prüfe(faktor && std::isfinite(*faktor),
+                       u("Einheit %1 «%2» hat keinen endlichen Faktor: «%3»").arg(i).arg(e.Symbole[1], e.Wert),
+                       eingabe);
+        }
     }
     k.melder = {};
     kat.dienste.Meldungen.clear();
