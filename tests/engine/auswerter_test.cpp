@@ -7,14 +7,13 @@
 #include "engine/stapel.h"
 #include "formelkern.h"
 #include "platform/zahltext.h"
+#include "testhilfe/text.h"
 
 
 using namespace velkor;
 using velkor::formeltest::Formelkern;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class Auswerter : public Formelkern {
 protected:
