@@ -1,4 +1,4 @@
-// Result box texts: rounding, prefixes, named units, functions and desired units.
+// Result box texts: rounding, prefixes, named units and desired units.
 #include "abnahme/blatt.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +8,13 @@ TEST(Anzeige, Resultattexte) {
     struct Fall { const char* formel; const char* anzeige; };
     const Fall fälle[] = {
         {"5 km/s", "5 km/s"}, {"12350 N", "12.35 kN"}, {"0.5 kg", "500 g"}, {"1500 kg", "1.5 Mg"},
-        {"20 °C", "293.1 K"}, {"17+4", "21"}, {"<maxi(3\\5)>", "5"}, {"<fak(4)>", "24"},
-        {"<hexzudez(1F)>", "31"}, {"<binokoe(5\\3)>", "10"},
+        {"20 °C", "293.1 K"}, {"17+4", "21"},
     };
     for (const auto& f : fälle) {
         Blattlauf lauf = fBlatt({u(f.formel)});
         EXPECT_EQ(lauf.zeilen.value(0).resultat, u(f.anzeige)) << f.formel;
         EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
     }
-    EXPECT_EQ(fBlatt({"<pi>"}).zeilen.value(0).masszahl, "3.14159265358979");
 }
 
 TEST(Anzeige, Wunscheinheit) {

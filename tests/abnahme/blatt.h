@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include "testhilfe/text.h"
 
 struct Zeilensatz {
     QString formel, resultat, masszahl, einheit, farbe, komponenten;
@@ -16,8 +17,7 @@ struct Blattlauf {
     int exitcode = -1;
 };
 
-// A text from the UTF-8 source.
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+using velkor::u;
 
 // Writes a fixture file byte for byte; false when it cannot be written.
 bool fSchreibeDatei(const QString& pfad, const QByteArray& inhalt);

@@ -1,16 +1,14 @@
 // Whole-sheet runs through the sheet runner: results, the stop at an error line and
 // the results log on disk.
 #include "abnahme/blatt.h"
+#include "testhilfe/dateien.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray fDatei(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using velkor::fDatei;
 
 TEST(Blattlauf, GanzesBlattUndProtokoll) {
     QTemporaryDir ordner;

@@ -1,24 +1,8 @@
-// Values with units through the whole line evaluation, stored in base units.
+// Units in the sheet: the colour of a misfit and of an unknown unit, and the SI constants.
 #include "abnahme/blatt.h"
 
 #include <gtest/gtest.h>
 
-
-TEST(Einheiten, GespeichertInBasiseinheiten) {
-    struct Fall { const char* formel; const char* wert; const char* einheit; };
-    const Fall fälle[] = {
-        {"3 km", "3000", "m"}, {"5 mm", "0.005", "m"}, {"2 cm^2", "0.0002", "m^2"},
-        {"20 °C", "293.15", "K"}, {"5 N", "5", "m*kg*s^-2"}, {"1 h", "3600", "s"},
-        {"3 km/h", "0.833333333333333", "m*s^-1"}, {"(2m)^3+1", "16", "m^4"}, {"(2m)^0", "1", ""},
-        {"(2m)^0¨*3 s", "3", "s"},
-    };
-    for (const auto& f : fälle) {
-        Blattlauf lauf = fBlatt({u(f.formel)});
-        EXPECT_EQ(lauf.zeilen.value(0).masszahl, u(f.wert)) << f.formel;
-        EXPECT_EQ(lauf.zeilen.value(0).einheit, u(f.einheit)) << f.formel;
-        EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
-    }
-}
 
 TEST(Einheiten, InkompatibleSummeUndUnbekannteEinheit) {
     Blattlauf summe = fBlatt({u("1 m + 1 s")});

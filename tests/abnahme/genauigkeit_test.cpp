@@ -2,6 +2,7 @@
 // complex references keep both parts, failures turn the line red, displays say what
 // the value is.
 #include "abnahme/blatt.h"
+#include "testhilfe/dateien.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,10 +10,7 @@
 
 namespace {
 
-QByteArray fDatei(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using velkor::fDatei;
 
 // Values are in base units: a referenced line in brackets keeps every digit, also for
 // a picofarad or the elementary charge.

@@ -1,57 +1,9 @@
-// Formulas of numbers only, their errors, line references and the messages file.
+// The messages file a sheet writes and reads, and the formula box as the user wrote it.
 #include "abnahme/blatt.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-
-QString gespeichert(const char* formel) { return fBlatt({u(formel)}).zeilen.value(0).masszahl; }
-
-QString ersteMeldung(const QStringList& zeilen) { return fBlatt(zeilen).meldungen.value(0); }
-
-}  // namespace
-
-TEST(Zahlenformeln, WerteUndVorrang) {
-    struct Fall { const char* formel; const char* wert; };
-    const Fall fälle[] = {
-        {"2^3*4", "4096"}, {"2^3¨*4", "32"}, {"2^3^2", "512"}, {"2^3+1", "16"},
-        {"3+4*2^2", "19"}, {"1/3*3", "0.999999999999999"}, {"17+4", "21"},
-    };
-    for (const auto& f : fälle) EXPECT_EQ(gespeichert(f.formel), u(f.wert)) << f.formel;
-}
-
-TEST(Zahlenformeln, FehlerMeldungen) {
-    struct Fall { const char* formel; const char* nummer; };
-    const Fall fälle[] = {
-        {"1.2.3", "110:"}, {"5e", "111:"}, {"2^201", "117:"}, {"0^-1", "118:"},
-        {"(-8)^0.5", "119:"}, {"3*-(2)", "114:"},
-    };
-    for (const auto& f : fälle) {
-        Blattlauf lauf = fBlatt({u(f.formel)});
-        EXPECT_TRUE(lauf.meldungen.value(0).startsWith(u(f.nummer))) << f.formel << " -> " << lauf.meldungen.value(0).toStdString();
-        EXPECT_EQ(lauf.zeilen.value(0).farbe, "rot") << f.formel;
-        EXPECT_EQ(lauf.zeilen.value(0).masszahl, "") << f.formel;
-    }
-}
-
-TEST(Zahlenformeln, NieUnendlichOderNaN) {
-    for (const char* formel : {"1e300*1e300", "1e400", "-1e300*1e300", "1e308*10-1e308*10"}) {
-        Blattlauf lauf = fBlatt({u(formel)});
-        EXPECT_EQ(lauf.exitcode, 0) << formel;
-        EXPECT_FALSE(lauf.meldungen.isEmpty()) << formel;
-        EXPECT_EQ(lauf.zeilen.value(0).masszahl, "") << formel;
-    }
-}
-
-TEST(Zahlenformeln, Zeilenbezuege) {
-    EXPECT_TRUE(ersteMeldung({u("§1")}).startsWith("108:"));
-    Blattlauf lauf = fBlatt({"6*7", u("§0+1")});
-    EXPECT_EQ(lauf.zeilen.value(1).masszahl, "43");
-    EXPECT_TRUE(lauf.meldungen.isEmpty());
-}
 
 TEST(Zahlenformeln, MeldungsdateiWirdAngelegtUndGelesen) {
     QTemporaryDir dir;

@@ -3,12 +3,11 @@
 #include "catalogue/kataloglader.h"
 #include "catalogue/massvorschlag.h"
 #include "katalogtestkern.h"
+#include "testhilfe/text.h"
 
 using namespace velkor;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class Einheitenalgebra : public KatalogTest {
 protected:

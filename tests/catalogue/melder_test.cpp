@@ -39,8 +39,6 @@ protected:
 
 const QString info = QString::fromUtf8("™fFolge");
 
-}  // namespace
-
 TEST_F(Melder, ErsteMeldungZeigtEingebautenTextUndNotiertIhn) {
     auswertung(3, "5/0", "0");
     MeldeFehler(k, "RechneWert", 116, "Division durch null");
@@ -172,3 +170,5 @@ TEST_F(Melder, EineMeldungLiestDieDateiEinmal) {
     EXPECT_GE(danach - vorher, inhalt.size());
     EXPECT_LT(danach - vorher, 2 * inhalt.size());
 }
+
+}  // namespace

@@ -1,13 +1,12 @@
 // The display and input notation of formulas and results.
 #include "catalogue/notation.h"
+#include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
 
 using namespace velkor;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 struct Fall { const char* text; const char* ergebnis; };
 

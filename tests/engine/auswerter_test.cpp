@@ -7,14 +7,13 @@
 #include "engine/stapel.h"
 #include "formelkern.h"
 #include "platform/zahltext.h"
+#include "testhilfe/text.h"
 
 
 using namespace velkor;
 using velkor::formeltest::Formelkern;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class Auswerter : public Formelkern {
 protected:
@@ -85,6 +84,9 @@ TEST_F(Auswerter, EinheitenInBasiseinheiten) {
         {"3m^2", "3", "m^2"},
         {"(2m)^2¨*3kg", "12", "m^2*kg"},
         {"(2m)^3+1", "16", "m^4"},
+        // The power 0 leaves no unit, and the factor after it keeps its own.
+        {"(2m)^0", "1", ""},
+        {"(2m)^0¨*3 s", "3", "s"},
         // A power inside an exponent is a number; only the whole exponent raises the unit.
         {"(2m)^3^2", "512", "m^9"},
         {"(2m)^((2^2)+1)", "32", "m^5"},
@@ -128,6 +130,8 @@ TEST_F(Auswerter, FehlerSpeichernNichts) {
         // Overflow of a value is an error, never an infinite value in a line.
         {"1e400", 326},    {"1e300*1e300", 326}, {"-1e300*1e300", 326}, {"1e300/1e-100", 326},
         {"1e300+1e308*9", 326}, {"(10^200)*10^200", 326}, {"1 km^200", 119},
+        // Two overflows that would cancel to NaN.
+        {"1e308*10-1e308*10", 326},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(Rechne(f.formel), QString()) << f.formel;

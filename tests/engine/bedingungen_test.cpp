@@ -1,13 +1,12 @@
 // Conditions behind a formula, evaluated in the line itself.
 #include "engine/bedingungen.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Bedingungen, WahrheitsWert) {
     struct Fall { const char* s; bool wahr; };

@@ -1,13 +1,12 @@
 // Substitute formulas: exponent and parameter groups evaluated before the line.
 #include "engine/ersatzformel.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Ersatzformel, KreuzZuPunkt) {
     struct Fall { const char* text; const char* ergebnis; };

@@ -8,6 +8,7 @@
 #include "engine/normierung.h"
 #include "formelkern.h"
 #include "platform/zahltext.h"
+#include "testhilfe/text.h"
 
 #include <cmath>
 
@@ -15,8 +16,6 @@ namespace velkor::formeltest {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // A window that evaluates the formula box of a line as the line's formula, keeps the
 // component lists and the font of the formula boxes, and has boxes of a set width.

@@ -5,13 +5,12 @@
 #include "engine/vorsatzwahl.h"
 #include "engine/wunscheinheit.h"
 #include "formelkern.h"
+#include "testhilfe/text.h"
 
 #include <map>
 
 namespace velkor::formeltest {
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // The window stand-in records colours and can lock a result box.
 class Farbfenster : public Testfenster {
@@ -57,7 +56,7 @@ TEST_F(Resultattext, VorsatzUndBenannteEinheit) {
         {"5E+27", "m", "5 e27 m "},
         {"1000000", "m^2", "1 km^2 "},
     };
-    for (const auto& f : fälle) EXPECT_EQ(Zeige(f.wert, f.einheit), u8(f.text)) << f.wert << " " << f.einheit;
+    for (const auto& f : fälle) EXPECT_EQ(Zeige(f.wert, f.einheit), u(f.text)) << f.wert << " " << f.einheit;
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
 }
 
@@ -70,7 +69,7 @@ TEST_F(Resultattext, NurNegativePotenzenEinmalAlsBruch) {
         {"m^-2*kg^-1", "1 J^-1/s^2 "},
         {"m^-2*K^-2", "1 m^-2/K^2 "},
     };
-    for (const auto& f : fälle) EXPECT_EQ(Zeige("1", f.einheit), u8(f.text)) << f.einheit;
+    for (const auto& f : fälle) EXPECT_EQ(Zeige("1", f.einheit), u(f.text)) << f.einheit;
 }
 
 // A prefix on a factor with a fractional power scales the value by no power of ten:
@@ -85,7 +84,7 @@ TEST_F(Resultattext, GebrochenePotenzMitVorsatzGerundet) {
     };
     for (const auto& f : fälle) {
         k.anzeige.AnzahlStammziffern = f.stellen;
-        EXPECT_EQ(Zeige(f.wert, f.einheit), u8(f.text)) << f.wert << " " << f.einheit << " " << f.stellen;
+        EXPECT_EQ(Zeige(f.wert, f.einheit), u(f.text)) << f.wert << " " << f.einheit << " " << f.stellen;
     }
 }
 
@@ -94,7 +93,7 @@ TEST_F(Resultattext, EinheitHochNullOhneEndlosschleife) {
     QString wert = "1*10^0";
     EXPECT_EQ(fWertMitVorsatz(k, wert, "m^0"), "1 m^0");
     wert = "2.5*10^3";
-    EXPECT_EQ(fWertMitVorsatz(k, wert, u8("m^0×s")), u8("2.5 m^0×ks"));
+    EXPECT_EQ(fWertMitVorsatz(k, wert, u("m^0×s")), u("2.5 m^0×ks"));
     EXPECT_EQ(wert, "2.5e3");
 }
 
@@ -111,13 +110,13 @@ TEST_F(Resultattext, WertMitVorsatzKandidaten) {
     };
     for (const auto& f : fälle) {
         QString wert = f.wert;
-        EXPECT_EQ(fWertMitVorsatz(k, wert, u8(f.einheit)), u8(f.text)) << f.wert << " " << f.einheit;
+        EXPECT_EQ(fWertMitVorsatz(k, wert, u(f.einheit)), u(f.text)) << f.wert << " " << f.einheit;
     }
 }
 
 TEST_F(Resultattext, VorsatzSymbol) {
     EXPECT_EQ(fVorsatzSymbol(k, "10^3"), "k");
-    EXPECT_EQ(fVorsatzSymbol(k, "e-6"), u8("µ"));
+    EXPECT_EQ(fVorsatzSymbol(k, "e-6"), u("µ"));
     EXPECT_EQ(fVorsatzSymbol(k, "10^0"), "");
     EXPECT_EQ(fVorsatzSymbol(k, "10^27"), "e27");
     EXPECT_EQ(ErsteMeldung(), 0);
@@ -134,13 +133,13 @@ TEST_F(Resultattext, RestMass) {
         {"1 eV", "eV"},          {"1.5e3 eV", "eV"}, {"2e-3eV", "eV"},         {"5 erg", "erg"},
         {"1,5 m", "\\5m"},
     };
-    for (const auto& f : fälle) EXPECT_EQ(fRestMass(u8(f.text)), u8(f.mass)) << f.text;
+    for (const auto& f : fälle) EXPECT_EQ(fRestMass(u(f.text)), u(f.mass)) << f.text;
 }
 
 TEST_F(Resultattext, SonderanzeigenHmsGmsPrim) {
     EXPECT_EQ(Zeige("100000", "s", 0, "hms"), "1d+03h+46i+40s");
     EXPECT_EQ(Zeige("100000", "m", 0, "hms"), "100 km ");   // not a time: normal display
-    EXPECT_EQ(Zeige("1", "", 0, "gms"), u8("57°+17'+44.806''"));
+    EXPECT_EQ(Zeige("1", "", 0, "gms"), u("57°+17'+44.806''"));
     EXPECT_EQ(Zeige("1", "m", 0, "gms"), "1 m ");
     EXPECT_EQ(Zeige("12", "", 0, "prim"), "2*2*3");
     EXPECT_EQ(Zeige("1024", "", 0, "prim"), "(2^10)");
@@ -185,7 +184,7 @@ TEST_F(Resultattext, WunschGrösse) {
         {5, "m", "°C", "0*10^0°C", false},
     };
     for (const auto& f : fälle) {
-        EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u8(f.wunsch)), u8(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;
+        EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u(f.wunsch)), u(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;
         EXPECT_EQ(k.anzeige.WunschMassUnpassend, !f.passt) << f.wunsch;
         EXPECT_EQ(k.melder.FehlerAnzahl, f.passt ? 0 : 1) << f.wunsch;
         k.melder.FehlerAnzahl = 0;
@@ -204,7 +203,7 @@ TEST_F(Resultattext, WunschTemperatur) {
         {100, "°C", "kK", "373*10^-3kK"},
     };
     for (const auto& f : fälle) {
-        EXPECT_EQ(fWunschTemperatur(k, f.wert, u8(f.ist), u8(f.wunsch)), u8(f.text)) << f.ist << " " << f.wunsch;
+        EXPECT_EQ(fWunschTemperatur(k, f.wert, u(f.ist), u(f.wunsch)), u(f.text)) << f.ist << " " << f.wunsch;
         EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
     }
     EXPECT_EQ(fWunschTemperatur(k, 293.15, "K", "m"), "");
@@ -263,9 +262,9 @@ TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
         k.zeilen.ZeilenMasszahl[1][0] = f.wert;
         k.zeilen.ZeilenEinheit[1][0] = f.einheit;
         k.zeilen.ZeilenWunschEinheit[1][0].clear();
-        farbfenster.Resultate[1] = u8(f.getippt);
+        farbfenster.Resultate[1] = u(f.getippt);
         ResultatboxEnter(k, 1);
-        EXPECT_EQ(farbfenster.Resultate[1], u8(f.text)) << f.getippt;
+        EXPECT_EQ(farbfenster.Resultate[1], u(f.text)) << f.getippt;
         EXPECT_EQ(farbfenster.Farben[1], f.rot ? FarbeRot : FarbeWeiss) << f.getippt;
         EXPECT_EQ(k.melder.FormelNummer, 1);
     }

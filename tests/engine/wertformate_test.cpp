@@ -2,11 +2,10 @@
 #include "engine/wertformate.h"
 #include "catalogue/katalogtestkern.h"
 #include "formelkern.h"
+#include "testhilfe/text.h"
 
 namespace velkor::formeltest {
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 class Wertformate : public Formelkern {
 protected:
@@ -88,9 +87,9 @@ TEST_F(Wertformate, RundOhneGanzeOderHalbeStellenMeldet324) {
 }
 
 TEST(DezimalVerschoben, VerschiebtImDezimaltext) {
-    EXPECT_EQ(fDezimalVerschoben(u8("123.5e3"), -3), 123.5);
-    EXPECT_EQ(fDezimalVerschoben(u8("1E-12"), 12), 1.0);
-    EXPECT_EQ(fDezimalVerschoben(u8("-0.0025"), 3), -2.5);
+    EXPECT_EQ(fDezimalVerschoben(u("123.5e3"), -3), 123.5);
+    EXPECT_EQ(fDezimalVerschoben(u("1E-12"), 12), 1.0);
+    EXPECT_EQ(fDezimalVerschoben(u("-0.0025"), 3), -2.5);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Line references replaced by line values, and ranges of lines.
 #include "engine/zeilenbezug.h"
 #include "formelkern.h"
+#include "testhilfe/text.h"
 
 namespace velkor::formeltest {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Zeilenbezug, VariablenKlammer) {
     struct Fall { const char* text; bool klammer; };

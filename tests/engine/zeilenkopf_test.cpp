@@ -1,13 +1,12 @@
 // Line labels: sheet and file form, two-digit references, label numbers, renumbering.
 #include "engine/zeilenkopf.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Zeilenkopf, KopfFormUndVariablenNummern) {
     struct Fall { const char* text; int flag; const char* ergebnis; };

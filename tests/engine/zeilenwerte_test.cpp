@@ -2,11 +2,10 @@
 #include "engine/zeilenwerte.h"
 #include "formelkern.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 using formeltest::Formelkern;
 

@@ -4,13 +4,12 @@
 #include "catalogue/katalogtestkern.h"
 #include "formelkern.h"
 #include "platform/zahltext.h"
+#include "testhilfe/text.h"
 
 #include <cmath>
 
 namespace velkor::formeltest {
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 using Zeitwinkel = Formelkern;
 
@@ -24,7 +23,7 @@ TEST_F(Zeitwinkel, HmsZerlegtSekunden) {
         {"8.5", "08.5s"},          {"3599.9999", "1h+0i+00s"},
         {"604800", "1w+0d+00h+00i+00s"}, {"0", "00s"},
     };
-    for (const auto& f : fälle) EXPECT_EQ(hms(k, f.wert, "s"), u8(f.text)) << f.wert;
+    for (const auto& f : fälle) EXPECT_EQ(hms(k, f.wert, "s"), u(f.text)) << f.wert;
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 
@@ -39,8 +38,8 @@ TEST_F(Zeitwinkel, GmsZerlegtRadiant) {
         {"1", "57°+17'+44.806''"}, {"0.01", "34'+22.648''"}, {"7", "1*360°+41°+04'+13.644''"},
         {"-1", "-57°-17'-44.806''"}, {"6.3", "360°+57'+48.279''"}, {"0", "00''"},
     };
-    for (const auto& f : fälle) EXPECT_EQ(gms(k, f.wert, ""), u8(f.text)) << f.wert;
-    EXPECT_EQ(gms(k, "1", "1"), u8("57°+17'+44.806''"));
+    for (const auto& f : fälle) EXPECT_EQ(gms(k, f.wert, ""), u(f.text)) << f.wert;
+    EXPECT_EQ(gms(k, "1", "1"), u("57°+17'+44.806''"));
     EXPECT_EQ(ErsteMeldung(), 0);
     gms(k, "1", "m");
     EXPECT_EQ(ErsteMeldung(), 315);
@@ -49,7 +48,7 @@ TEST_F(Zeitwinkel, GmsZerlegtRadiant) {
 TEST(WinkelNormiert, BringtInMinusPiBisPi) {
     EXPECT_EQ(fWinkelNormiert("", 4), "-2.283185307");
     EXPECT_EQ(fWinkelNormiert("", -7), "-0.716814693");
-    EXPECT_EQ(fWinkelNormiert(u8("°"), 3.14159265358979), u8("180 °"));
+    EXPECT_EQ(fWinkelNormiert(u("°"), 3.14159265358979), u("180 °"));
     EXPECT_EQ(fWinkelNormiert("", 1), "1");
 }
 
@@ -64,7 +63,7 @@ TEST(WinkelNormiert, NegativeReelleAchseIstPlusPi) {
         {"", 3.141592654, "3.141592654"},
         {"°", 3 * 3.141592653589793, "180 °"},
     };
-    for (const auto& f : fälle) EXPECT_EQ(fWinkelNormiert(u8(f.modus), f.winkel), u8(f.text)) << f.winkel;
+    for (const auto& f : fälle) EXPECT_EQ(fWinkelNormiert(u(f.modus), f.winkel), u(f.text)) << f.winkel;
 }
 
 TEST(WinkelNormiert, GrosseWinkelOhneSchleife) {

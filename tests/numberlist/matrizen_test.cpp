@@ -5,7 +5,6 @@
 namespace velkor {
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString Strich = QString(1, QChar(0x00AF));
 
 TEST_F(ZahlenTest, DeterminanteAdjunkteUndInverse) {

@@ -4,7 +4,6 @@
 namespace velkor {
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 struct Polynom {
     std::vector<double> koeffizienten;

@@ -6,7 +6,6 @@
 namespace velkor {
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 QString Zeile(const QString& links, const QString& rechts) { return CRLF + links.leftJustified(42) + rechts; }
 
 TEST_F(ZahlenTest, ZweiPunkteDirektProportional) {

@@ -3,6 +3,7 @@
 // temporary files of killed rewrites.
 #include "platform/dateisperre.h"
 #include "platform/textdatei.h"
+#include "testhilfe/dateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +30,6 @@ namespace {
 QByteArray Inhalt(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void Schreibe(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 TEST(Dateisperre, ZweiterSchreiberWartetAufDenErsten) {

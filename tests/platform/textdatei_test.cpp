@@ -1,5 +1,6 @@
 #include "platform/textdatei.h"
 #include "testhilfe/rohrhilfe.h"
+#include "testhilfe/dateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,14 +59,6 @@ TEST(Textdatei, DateilisteSortiertOhneGrossKlein) {
     EXPECT_EQ(fDateienIn(dir.path(), "*.txt"), (QStringList{"A.txt", "b.TXT", "c.txt"}));
     EXPECT_TRUE(fDateienIn(fPfad(dir.path(), "nichts"), "*.txt").isEmpty());
 }
-
-namespace {
-void Schreibe(const QString& pfad, const QByteArray& bytes) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-}  // namespace
 
 // A file the user edits keeps a last line without line end as his own line; in the
 // program's own record files it is the rest of an append that was killed.

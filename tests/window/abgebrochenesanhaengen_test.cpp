@@ -8,6 +8,7 @@
 // up to that size and is killed by the kernel (SIGXFSZ) when its write goes beyond.
 #include "platform/textdatei.h"
 #include "window/modelldatei.h"
+#include "testhilfe/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,6 @@
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int Zeilen = 28;
 

@@ -4,6 +4,7 @@
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
 #include "testhilfe/rohrhilfe.h"
+#include "testhilfe/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const QString Log = u("VELKOR_Resultate.csv");
 const QString Zeitstempel = u("VELKOR_Zeitstempel.txt");

@@ -2,13 +2,12 @@
 #include "catalogue/positionscode.h"
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <QDir>
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class RasterTest : public FensterTest {
 protected:

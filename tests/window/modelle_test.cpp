@@ -2,6 +2,7 @@
 #include "catalogue/positionscode.h"
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,6 @@
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class ModellTest : public FensterTest {
 protected:

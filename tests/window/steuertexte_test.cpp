@@ -1,13 +1,12 @@
 // The control-texts file, the help-texts switch and the examples file.
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <QDir>
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class AufmachungTest : public FensterTest {
 protected:

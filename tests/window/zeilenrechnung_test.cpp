@@ -1,12 +1,11 @@
 // One line through the evaluation pipeline of the window.
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class Zeilenrechnung : public FensterTest {
 protected:

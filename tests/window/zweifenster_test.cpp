@@ -5,6 +5,7 @@
 #include "window/datumsrechnung.h"
 #include "window/velka.h"
 #include "window/zeitstempeldatei.h"
+#include "testhilfe/text.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 
 namespace velkor {
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Runs the work in two child processes at once (as window 0 and 1) and waits for both.
 void InZweiProzessen(const std::function<void(int)>& arbeit) {
