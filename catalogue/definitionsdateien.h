@@ -26,6 +26,8 @@ inline constexpr qsizetype EintragGenauer = qsizetype(1) << 62;
 // The list text of the file of that code, with its head; "" when there is none.
 // Model heads are numbered on the way. With enden, the ends of its entries.
 QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden = nullptr);
+// The same appended to liste (the ends counted from where it is appended).
+void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden = nullptr);
 
 // After the program appended to 6A, when the file was before as its last reading
 // saw it (k.dateien.Stand6A) and the append cut nothing off: the list text of
