@@ -182,8 +182,8 @@ void MerkeSchluss(Lesestand6A& s, char letztes) {
 
 }  // namespace
 
-void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden) {
-    if (enden) enden->clear();
+void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden,
+                            qsizetype basis) {
     const bool modell = fIstModellcode(code);
     if (!modell && !fIstKennwertcode(code)) return;
     QString name = fDefinitionsDatei(k, code);
@@ -204,8 +204,8 @@ void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste,
         if (liste.capacity() - liste.size() < bedarf) liste.reserve(liste.size() + bedarf);
     }
     liste += name.left(2) + fKopfmarke() + name.mid(2).chopped(3) + QLatin1Char('|');
-    if (enden) enden->push_back((liste.size() - 1 - anfang) | EintragGenauer);   // the head
-    Listenzeilen zeilen(k, modell, liste, enden, anfang);
+    if (enden) enden->push_back((liste.size() - 1 - basis) | EintragGenauer);   // the head
+    Listenzeilen zeilen(k, modell, liste, enden, basis);
     bool utf8 = false;
     const auto lesung = LiesDefinitionszeilen(pfad, [&](QByteArrayView z) { zeilen.Zeile(z, utf8); }, &utf8);
     if (ist6A && lesung && lesung->stempel) {
@@ -224,6 +224,7 @@ void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste,
 }
 
 QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden) {
+    if (enden) enden->clear();
     QString liste;
     LiesDefinitionsDateiIn(k, code, liste, enden);
     return liste;

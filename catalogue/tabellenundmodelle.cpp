@@ -121,13 +121,10 @@ void LadeFormelnListe(Katalogkern& k, Eintragsenden* enden) {
     // The ends are known only for what is read here, not for models gathered before.
     if (enden) enden->clear();
     if (!k.dateien.GesammelteModelle.isEmpty()) enden = nullptr;
-    Eintragsenden datei;
     for (QChar zeile : QStringLiteral("ABCDEFG")) {
         const qsizetype teil = suchtext.size() - anfang;
-        LiesDefinitionsDateiIn(k, QLatin1Char('6') + zeile, suchtext, enden ? &datei : nullptr);
+        LiesDefinitionsDateiIn(k, QLatin1Char('6') + zeile, suchtext, enden, anfang);
         if (zeile == QLatin1Char('A')) k.dateien.Stand6A.ListenAnfang = teil;
-        if (enden)
-            for (const qsizetype e : datei) enden->push_back(e + teil);
     }
     k.listen.FormelnListe = fGeteiltesEnde(suchtext, anfang);
     k.dateien.GesammelteModelle = k.listen.FormelnListe;

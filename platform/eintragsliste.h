@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <vector>
+#include <deque>
 
 namespace velkor {
 
@@ -43,7 +43,8 @@ private:
     QString quelle_;     // shared with the text the items were taken from
     QString eigen_;      // the texts of the other items, one after the other
     qsizetype eigenBelegt_ = 0;   // characters of eigen_ that items still use
-    std::vector<Stück> stücke_;
+    // In blocks that never move: a growing list copies none of its places.
+    std::deque<Stück> stücke_;
 };
 
 }  // namespace velkor
