@@ -32,15 +32,30 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
     ComboEintragIn(k, k.Combo[static_cast<std::size_t>(i)], text);
 }
 
-void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text) {
-    if (liste) liste->AddItem(text);
+namespace {
+
+// Counts the entry just added to the list and, after every fifth, adds its marker item.
+void ZähleEintrag(Katalogkern& k, Kombifeld* liste) {
     ++k.listen.EintragZähler;
     if (k.listen.EintragZähler % 5 == 0 && liste) liste->AddItem(fZeilenmarke(k.listen.EintragZähler));
     ZeigeErstenEintrag(liste);
 }
 
+}  // namespace
+
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text) {
+    if (liste) liste->AddItem(text);
+    ZähleEintrag(k, liste);
+}
+
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& quelle, qsizetype anfang, qsizetype länge) {
+    if (liste) liste->AddItemAus(quelle, anfang, länge);
+    ZähleEintrag(k, liste);
+}
+
 void ZeigeErstenEintrag(Kombifeld* liste) {
-    if (liste && liste->ListCount() > 0) liste->SetText(liste->Items().front());
+    // Compared as a view first: a list being filled asks this after every item.
+    if (liste && liste->ListCount() > 0 && liste->Text() != liste->ListAnsicht(0)) liste->SetText(liste->List(0));
 }
 
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {

@@ -10,6 +10,9 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
 // The same for a text without "|" or "chr(58)" and the list of its code (nullptr
 // where no window is attached): added, counted and shown.
 void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text);
+// The same for the part of quelle from anfang on, länge characters long, which the
+// list shares with quelle instead of copying it.
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& quelle, qsizetype anfang, qsizetype länge);
 
 // Opens a grid list with its head item: sets the current code, adds the item and
 // restarts the entry count. Nothing is added for an empty code.

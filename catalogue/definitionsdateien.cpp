@@ -96,8 +96,9 @@ qsizetype fModellkopfVorn(Ansicht z) {
 // memory beside its list text. With enden, the end of every entry is noted.
 class Listenzeilen {
 public:
-    Listenzeilen(Katalogkern& k, bool modell, QString& liste, Eintragsenden* enden)
-        : k_(k), modell_(modell), liste_(liste), enden_(enden) {}
+    // The entries' ends are noted from place basis of the list on.
+    Listenzeilen(Katalogkern& k, bool modell, QString& liste, Eintragsenden* enden, qsizetype basis = 0)
+        : k_(k), modell_(modell), liste_(liste), enden_(enden), basis_(basis) {}
 
     int Einträge() const { return einträge_; }
 
@@ -156,13 +157,14 @@ private:
     }
     void Notiere(qsizetype ende, bool genauer) {
         ++einträge_;
-        if (enden_) enden_->push_back(genauer ? ende | EintragGenauer : ende);
+        if (enden_) enden_->push_back(genauer ? (ende - basis_) | EintragGenauer : ende - basis_);
     }
 
     Katalogkern& k_;
     const bool modell_;
     QString& liste_;
     Eintragsenden* enden_;
+    const qsizetype basis_;
     int einträge_ = 0;
     QString zeile_;   // one buffer for the lines that are changed
     const QString kopfmarke_ = fKopfmarke();
@@ -180,13 +182,13 @@ void MerkeSchluss(Lesestand6A& s, char letztes) {
 
 }  // namespace
 
-QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden) {
-    if (enden) enden->clear();
+void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden,
+                            qsizetype basis) {
     const bool modell = fIstModellcode(code);
-    if (!modell && !fIstKennwertcode(code)) return QString();
+    if (!modell && !fIstKennwertcode(code)) return;
     QString name = fDefinitionsDatei(k, code);
     if (name.isEmpty()) {
-        if (code != QStringLiteral("6A")) return QString();
+        if (code != QStringLiteral("6A")) return;
         name = fModelldatei6A();
     }
     const bool ist6A = code == QStringLiteral("6A");
@@ -195,11 +197,15 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden
     if (modell) k.dateien.Modellnummer.clear();
     if (ist6A) k.dateien.Stand6A = Lesestand6A{};
 
-    QString liste = name.left(2) + fKopfmarke() + name.mid(2).chopped(3) + QLatin1Char('|');
-    if (enden) enden->push_back((liste.size() - 1) | EintragGenauer);   // the head
-    // The list text is about as long as the file: room for it at once.
-    if (const auto stempel = fDateistempel(pfad)) liste.reserve(liste.size() + stempel->grösse + stempel->grösse / 16);
-    Listenzeilen zeilen(k, modell, liste, enden);
+    const qsizetype anfang = liste.size();
+    // The list text is about as long as the file: room for it at once, unless there is.
+    if (const auto stempel = fDateistempel(pfad)) {
+        const qsizetype bedarf = name.size() + 4 + stempel->grösse + stempel->grösse / 16;
+        if (liste.capacity() - liste.size() < bedarf) liste.reserve(liste.size() + bedarf);
+    }
+    liste += name.left(2) + fKopfmarke() + name.mid(2).chopped(3) + QLatin1Char('|');
+    if (enden) enden->push_back((liste.size() - 1 - basis) | EintragGenauer);   // the head
+    Listenzeilen zeilen(k, modell, liste, enden, basis);
     bool utf8 = false;
     const auto lesung = LiesDefinitionszeilen(pfad, [&](QByteArrayView z) { zeilen.Zeile(z, utf8); }, &utf8);
     if (ist6A && lesung && lesung->stempel) {
@@ -213,8 +219,14 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden
         s.Modellnummer = k.dateien.Modellnummer;
         s.Einträge = zeilen.Einträge();
         s.ListenAnfang = 0;
-        s.ListenLänge = liste.size();
+        s.ListenLänge = liste.size() - anfang;
     }
+}
+
+QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden) {
+    if (enden) enden->clear();
+    QString liste;
+    LiesDefinitionsDateiIn(k, code, liste, enden);
     return liste;
 }
 

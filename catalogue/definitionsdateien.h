@@ -4,7 +4,7 @@
 #include "catalogue/katalogkern.h"
 
 #include <optional>
-#include <vector>
+#include <deque>
 
 namespace velkor {
 
@@ -20,12 +20,17 @@ QString fDefinitionsDatei(Katalogkern& k, const QString& code);
 // Where the entries of a list text end (the place of each "|"), as its reading found
 // them, so that the grid is filled without searching the text again. Entries that may
 // hold a head or "chr(58)" carry EintragGenauer and are looked at closer.
-using Eintragsenden = std::vector<qsizetype>;
+// In blocks that never move, as a growing list of many thousands of entries would.
+using Eintragsenden = std::deque<qsizetype>;
 inline constexpr qsizetype EintragGenauer = qsizetype(1) << 62;
 
 // The list text of the file of that code, with its head; "" when there is none.
 // Model heads are numbered on the way. With enden, the ends of its entries.
 QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden = nullptr);
+// The same appended to liste; with enden, the ends of its entries appended to enden,
+// counted from place basis of liste on.
+void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden = nullptr,
+                            qsizetype basis = 0);
 
 // After the program appended to 6A, when the file was before as its last reading
 // saw it (k.dateien.Stand6A) and the append cut nothing off: the list text of

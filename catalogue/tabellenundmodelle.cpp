@@ -4,6 +4,7 @@
 #include "catalogue/definitionsdateien.h"
 #include "catalogue/listentext.h"
 #include "catalogue/positionscode.h"
+#include "platform/geteiltertext.h"
 #include "platform/zahltext.h"
 
 #include <cstring>
@@ -65,15 +66,22 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const
             ComboKopf(k, fGross(e.first(kopf).toString()), item);
             return;
         }
-        QString text = e.toString();
-        if (klammer) text.replace(chr58, QStringLiteral(":"));
         // An unknown code is announced for every entry, as adding each would.
         if (!nachgeschlagen || code != k.listen.ComboposAktuell || index < 0) {
             code = k.listen.ComboposAktuell;
             index = fnCombo(k, code);
             nachgeschlagen = true;
         }
-        if (index >= 0) ComboEintragIn(k, k.Combo[static_cast<std::size_t>(index)], text);
+        if (index < 0) return;
+        Kombifeld* liste = k.Combo[static_cast<std::size_t>(index)];
+        if (klammer && e.contains(chr58)) {
+            QString text = e.toString();
+            text.replace(chr58, QStringLiteral(":"));
+            ComboEintragIn(k, liste, text);
+        } else {
+            // The entry as it stands in the list text, which the grid list shares.
+            ComboEintragIn(k, liste, listentext, von, bis - von);
+        }
     };
     qsizetype anfang = 0;
     if (enden) {
@@ -105,20 +113,21 @@ void LadeTabellenListe(Katalogkern& k) {
 }
 
 void LadeFormelnListe(Katalogkern& k, Eintragsenden* enden) {
-    k.listen.FormelnListe = k.dateien.GesammelteModelle;
+    // The list text is read straight onto the end of the search text, and FormelnListe is
+    // that end, sharing its characters: the models stand in memory once, not twice.
+    QString& suchtext = k.listen.Suchtext;
+    const qsizetype anfang = suchtext.size();
+    suchtext += k.dateien.GesammelteModelle;
     // The ends are known only for what is read here, not for models gathered before.
     if (enden) enden->clear();
-    if (!k.listen.FormelnListe.isEmpty()) enden = nullptr;
-    Eintragsenden datei;
+    if (!k.dateien.GesammelteModelle.isEmpty()) enden = nullptr;
     for (QChar zeile : QStringLiteral("ABCDEFG")) {
-        const qsizetype anfang = k.listen.FormelnListe.size();
-        k.listen.FormelnListe += fLiesDefinitionsDatei(k, QLatin1Char('6') + zeile, enden ? &datei : nullptr);
-        if (zeile == QLatin1Char('A')) k.dateien.Stand6A.ListenAnfang = anfang;
-        if (enden)
-            for (const qsizetype e : datei) enden->push_back(e + anfang);
+        const qsizetype teil = suchtext.size() - anfang;
+        LiesDefinitionsDateiIn(k, QLatin1Char('6') + zeile, suchtext, enden, anfang);
+        if (zeile == QLatin1Char('A')) k.dateien.Stand6A.ListenAnfang = teil;
     }
+    k.listen.FormelnListe = fGeteiltesEnde(suchtext, anfang);
     k.dateien.GesammelteModelle = k.listen.FormelnListe;
-    k.listen.Suchtext += k.listen.FormelnListe;
 }
 
 void LadeTabellen(Katalogkern& k) {
@@ -166,10 +175,18 @@ bool HängeAngehängtes6AAn(Katalogkern& k) {
 
     const auto zusatz = fLiesAngehängtes6A(k);
     if (!zusatz) return false;
-    suchtext.insert(ende, *zusatz);
     // As after reading 6A whole: the model lists are 6A alone, its list as filled anew.
-    if (s.ListenAnfang != 0 || formeln.size() != s.ListenLänge) formeln = formeln.mid(s.ListenAnfang, s.ListenLänge);
-    formeln += *zusatz;
+    if (danach.isEmpty()) {
+        // 6A ends the search text: the model list is that end again, sharing its
+        // characters, and lets go of them first, so that the search text grows in place.
+        formeln = QString();
+        suchtext.append(*zusatz);
+        formeln = fGeteiltesEnde(suchtext, anfang);
+    } else {
+        suchtext.insert(ende, *zusatz);
+        if (s.ListenAnfang != 0 || formeln.size() != s.ListenLänge) formeln = formeln.mid(s.ListenAnfang, s.ListenLänge);
+        formeln += *zusatz;
+    }
     k.dateien.Stand6A.ListenAnfang = 0;
     k.dateien.Stand6A.ListenLänge = formeln.size();
     if (Kombifeld* liste = fGitterliste(k, QStringLiteral("6A"))) liste->HebeAuswahlAuf();

@@ -6,6 +6,8 @@
 // the text differs; setting a list index raises Click (and changes the text); setting
 // a check box raises Click only when the value changes. The binding forwards user
 // input through the same setters, so a user edit and a program edit look alike.
+#include "platform/eintragsliste.h"
+
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -234,25 +236,35 @@ public:
         if (Change) Change();
     }
     int ListCount() const { return static_cast<int>(items_.size()); }
-    QString List(int i) const { return (i >= 0 && i < items_.size()) ? items_[i] : QString(); }
-    const QStringList& Items() const { return items_; }
+    QString List(int i) const { return (i >= 0 && i < items_.size()) ? items_.Eintrag(i) : QString(); }
+    // The same item as a view, which lasts until the list changes.
+    QStringView ListAnsicht(int i) const { return (i >= 0 && i < items_.size()) ? items_.Ansicht(i) : QStringView(); }
+    // All items, each as a text of its own.
+    QStringList Items() const { return items_.Alle(); }
     void SetList(int i, const QString& t) {
         if (i < 0 || i >= items_.size()) return;
-        items_[i] = t;
+        items_.Ersetze(i, t);
         Listenänderung(Listenschritt::Geändert, i);
         Aufgefrischt();
     }
     // Adds an item at the end, or before position index.
     void AddItem(const QString& t, int index = -1) {
         const int stelle = (index < 0 || index > items_.size()) ? static_cast<int>(items_.size()) : index;
-        items_.insert(stelle, t);
+        items_.Füge(stelle, t);
         if (index >= 0 && listIndex_ >= index) ++listIndex_;
         Listenänderung(Listenschritt::Eingefügt, stelle);
         Aufgefrischt();
     }
+    // Adds at the end the item that is the part of quelle from anfang on, länge characters
+    // long; the list shares quelle's text rather than copying the item (eintragsliste.h).
+    void AddItemAus(const QString& quelle, qsizetype anfang, qsizetype länge) {
+        items_.HängeTeilAn(quelle, anfang, länge);
+        Listenänderung(Listenschritt::Eingefügt, ListCount() - 1);
+        Aufgefrischt();
+    }
     void RemoveItem(int i) {
         if (i < 0 || i >= items_.size()) return;
-        items_.removeAt(i);
+        items_.Entferne(i);
         if (listIndex_ == i) listIndex_ = -1;
         else if (listIndex_ > i) --listIndex_;
         Listenänderung(Listenschritt::Entfernt, i);
@@ -260,7 +272,7 @@ public:
     }
     // Empties the list and the text (no event).
     void Clear() {
-        items_.clear();
+        items_.Leere();
         listIndex_ = -1;
         text_.clear();
         Listenänderung(Listenschritt::Geleert, -1);
@@ -276,7 +288,7 @@ public:
     void SetListIndex(int i) {
         if (i < -1 || i >= items_.size()) return;
         listIndex_ = i;
-        if (i >= 0) text_ = items_[i];
+        if (i >= 0) text_ = items_.Eintrag(i);
         Aufgefrischt();
         LöseClickAus();
     }
@@ -290,7 +302,7 @@ public:
 private:
     void Listenänderung(Listenschritt schritt, int i) { if (ListenBeobachter) ListenBeobachter(schritt, i); }
     QString text_;
-    QStringList items_;
+    Eintragsliste items_;
     int listIndex_ = -1;
     bool locked_ = false;
 };

@@ -1,4 +1,5 @@
 #include "qt/bindung.h"
+#include "qt/listenmodell.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
 #include <QStylePainter>
@@ -318,16 +318,16 @@ void QtBindung::Erzeuge(Steuerelement* s) {
             w = new QPlainTextEdit(eltern);
         else
             w = new QLineEdit(eltern);
-    } else if (dynamic_cast<Kombifeld*>(s)) {
+    } else if (auto* kf = dynamic_cast<Kombifeld*>(s)) {
         auto* c = new GanzeListe(eltern);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(30);
         // The designed box completes nothing while the user types: what he types is its text.
         c->setCompleter(nullptr);
-        // The items are plain texts: a list model holds them as the control does, shared,
-        // where the standard model would build an item object for each of thousands.
-        c->setModel(new QStringListModel(c));
+        // The items are plain texts: the model shows the control's own, where the standard
+        // model would build an item object for each of thousands.
+        c->setModel(new Listenmodell(*kf, c));
         // A wheel does not take the focus; only a box that has it reacts to the wheel.
         c->setFocusPolicy(Qt::StrongFocus);
         // Leaving the edit line picks nothing, even when its text equals an item.
@@ -468,14 +468,7 @@ void QtBindung::Aktualisiere(Eintrag& e) {
         auto* kf = static_cast<Kombifeld*>(s);
         // The list follows the control item by item (FolgeDerListe); it is built whole
         // only when the two do not hold the same number of items, as at the start.
-        if (c->count() != kf->ListCount()) {
-            if (auto* m = qobject_cast<QStringListModel*>(c->model())) {
-                m->setStringList(kf->Items());
-            } else {
-                c->clear();
-                c->addItems(kf->Items());
-            }
-        }
+        if (c->count() != kf->ListCount()) static_cast<Listenmodell*>(c->model())->Übernimm();
         if (c->currentIndex() != kf->ListIndex()) c->setCurrentIndex(kf->ListIndex());
         if (c->currentText() != kf->Text()) {
             c->setEditText(kf->Text());
@@ -501,24 +494,12 @@ void QtBindung::Aktualisiere(Eintrag& e) {
 // list of n items costs n steps and not n times the whole list.
 void QtBindung::FolgeDerListe(Eintrag& e, Listenschritt schritt, int i) {
     auto* c = qobject_cast<QComboBox*>(e.widget.data());
-    auto* kf = static_cast<Kombifeld*>(e.steuerelement);
     if (!c) return;
     const bool vorher = aktualisiert_;
     aktualisiert_ = true;
     {
         const QSignalBlocker sperre(c);
-        switch (schritt) {
-        case Listenschritt::Eingefügt:
-            if (c->count() == kf->ListCount() - 1) c->insertItem(i, kf->List(i));
-            break;
-        case Listenschritt::Entfernt:
-            if (c->count() == kf->ListCount() + 1) c->removeItem(i);
-            break;
-        case Listenschritt::Geändert:
-            if (i < c->count()) c->setItemText(i, kf->List(i));
-            break;
-        case Listenschritt::Geleert: c->clear(); break;
-        }
+        static_cast<Listenmodell*>(c->model())->Folge(schritt, i);
     }
     aktualisiert_ = vorher;
 }
