@@ -55,7 +55,7 @@ void FunktionOderKonstante(Rechenkern& k) {
         if (muster.contains(u'\\')) {
             if (k.melder.Symbol == u"\\") {
                 LiesSymbol(k);
-                k.leser.ErsterParameter = fZahl(k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)]);
+                k.leser.ErsterParameter = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)].zahl();
                 LiesBetrag(k);
             } else {
                 Melde(k, 104, QStringLiteral("Komma oder Rückwärtsschrägstrich erwartet"));
@@ -108,7 +108,7 @@ void Zeilenbezug(Rechenkern& k) {
     const int punkt = k.leser.IndexText.indexOf(u'.');
     const int nummer = (punkt < 0 ? k.leser.IndexText : k.leser.IndexText.left(punkt)).toInt();
     if (nummer == 28 || nummer == 29) {
-        RechneWert(k, fZahlText(fDatumsSekunden(k, nummer - 28)));
+        RechneZahl(k, fDatumsSekunden(k, nummer - 28));
         fLegeMass(k, QStringLiteral("*s"), QStringLiteral("Faktor"));
         return;
     }
@@ -271,14 +271,14 @@ void AusdruckAuswerten(Rechenkern& k) {
     if (einheit.startsWith(u'*')) einheit.remove(0, 1);
     if (einheit.startsWith(QStringLiteral("1^"))) einheit = QStringLiteral("1");
 
-    const QString wert = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)];
-    if (!std::isfinite(fZahl(wert))) {
-        fWertText(k, fZahl(wert), QStringLiteral("AusdruckAuswerten"));
+    const Stapelwert& wert = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)];
+    if (!std::isfinite(wert.zahl())) {
+        fWertText(k, wert.zahl(), QStringLiteral("AusdruckAuswerten"));
         return;
     }
     if (zeile < 0 || zeile >= static_cast<int>(k.zeilen.ZeilenMasszahl.size())) return;
     k.zeilen.ZeilenEinheit[zeile][0] = einheit;
-    k.zeilen.ZeilenMasszahl[zeile][0] = wert;
+    k.zeilen.ZeilenMasszahl[zeile][0] = wert.text();
     if (k.fenster) zeige(fResultatText(k, zeile, 0));
     k.melder.GelesenerText.clear();
 }

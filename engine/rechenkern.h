@@ -2,6 +2,7 @@
 // The state of the formula engine on top of the catalogues, and what the engine
 // needs of the window it evaluates for.
 #include "catalogue/katalogkern.h"
+#include "engine/stapelwert.h"
 #include <array>
 
 namespace velkor {
@@ -83,12 +84,13 @@ struct Leserzustand {
     int KlammerTiefe = 0;     // nesting of expressions, bounded so that no text exhausts the call stack
 };
 
-// The three evaluation stacks: entries 0 to 20, entry 0 the bottom entry. Owners: the
+// The three evaluation stacks: entries 0 to 20, entry 0 the bottom entry; the value
+// stacks hold number texts with the numbers they stand for. Owners: the
 // pushes (stapel.cpp) and the operators that pop them (rechnewert.cpp, rechnemass.cpp,
 // funktionen.cpp, auswerter.cpp, komplexlexer.cpp, normierung.cpp, funktionstests.cpp).
 struct Stapel {
-    std::array<QString, StapelPlätze> Wertstapel;
-    std::array<QString, StapelPlätze> Imaginärstapel;
+    std::array<Stapelwert, StapelPlätze> Wertstapel;
+    std::array<Stapelwert, StapelPlätze> Imaginärstapel;
     std::array<QString, StapelPlätze> Massstapel;
     qint16 nWerte = 0;
     qint16 nImaginärwerte = 0;

@@ -22,13 +22,13 @@ void Einheit(Rechenkern& k, QString& op) {
 
     // Temperature scales are converted at once, offset included.
     if (!norm.NormVersatz.isEmpty() && k.stapel.nWerte >= 0) {
-        double v = fZahl(k.stapel.Wertstapel[k.stapel.nWerte]);
+        double v = k.stapel.Wertstapel[k.stapel.nWerte].zahl();
         // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
-        if (k.stapel.nMasse >= 0 && k.stapel.Massstapel[k.stapel.nMasse] == u"1" && k.stapel.nWerte >= 2 && fZahl(k.stapel.Wertstapel[k.stapel.nWerte - 1]) == -1) {
+        if (k.stapel.nMasse >= 0 && k.stapel.Massstapel[k.stapel.nMasse] == u"1" && k.stapel.nWerte >= 2 && k.stapel.Wertstapel[k.stapel.nWerte - 1].zahl() == -1) {
             k.stapel.Wertstapel[k.stapel.nWerte - 1] = QStringLiteral("1");
             v = -v;
         }
-        k.stapel.Wertstapel[k.stapel.nWerte] = fWertText(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
+        k.stapel.Wertstapel[k.stapel.nWerte] = fGerechneterWert(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
         op = QStringLiteral("K");
     }
 
@@ -42,15 +42,13 @@ void Einheit(Rechenkern& k, QString& op) {
     FindeNormEinheit(k, name, potenz);
 
     const double faktor = std::pow(fZahl(norm.NormFaktor), static_cast<double>(exponent));
-    QString faktorText;
+    const qint16 masse = k.stapel.nMasse;
     if (std::isfinite(faktor)) {
-        faktorText = fZahlText(faktor);
+        RechneZahl(k, faktor);
     } else {
         MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
-        faktorText = QStringLiteral("1");
+        RechneWert(k, QStringLiteral("1"));
     }
-    const qint16 masse = k.stapel.nMasse;
-    RechneWert(k, faktorText);
     RechneWert(k, QStringLiteral("*"));
     k.stapel.Massstapel[masse] = norm.NormMass;
     op = norm.NormMass;

@@ -53,38 +53,53 @@ int zerlege(const char* anfang, const char* ende, char* ziffern, int& exponent) 
     return anzahl;
 }
 
+// The significant digits of a finite value above 0, rounded to stellen: at most
+// stellen digits without trailing zeros, and the decimal exponent of the first.
+struct Ziffernfolge {
+    char ziffern[64];
+    int anzahl = 0;
+    int exponent = 0;
+    bool genau = false;   // the digits are the value itself, unrounded: they read back as it
+};
+
+void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
+    // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
+    char puffer[64];
+    const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
+    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
+        // A whole number of at most stellen digits is its own rounding.
+        const auto ende = std::to_chars(z.ziffern, z.ziffern + sizeof z.ziffern, static_cast<unsigned long long>(betrag)).ptr;
+        z.anzahl = static_cast<int>(ende - z.ziffern);
+        z.exponent = z.anzahl - 1;
+        while (z.anzahl > 1 && z.ziffern[z.anzahl - 1] == '0') --z.anzahl;
+        z.genau = true;
+        return;
+    }
+    // The shortest text that reads back as the value: when it has no more than stellen
+    // digits, it is also the value rounded to stellen digits (a normal double lies closer
+    // to it than half a step of the last digit), and the slower rounding is saved.
+    auto ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
+    z.anzahl = zerlege(puffer, ende, z.ziffern, z.exponent);
+    z.genau = true;
+    // Subnormal values hold fewer digits than their shortest text shows: always rounded.
+    if (z.anzahl > stellen || betrag < std::numeric_limits<double>::min()) {
+        ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1).ptr;
+        z.anzahl = zerlege(puffer, ende, z.ziffern, z.exponent);
+        z.genau = false;
+    }
+}
+
 // Text of a value with the given number of significant digits, exponent form
 // below 1E-04 and from 10^grenze on.
 QString zahlText(double wert, int stellen, int grenze) {
     if (!std::isfinite(wert)) return QString();
     if (wert == 0) return QStringLiteral("0");
     const bool negativ = wert < 0;
-    const double betrag = negativ ? -wert : wert;
-    // The significant digits rounded to stellen, and the decimal exponent of the first.
-    // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
-    char ziffern[64];
-    int anzahl = 0;
-    int exponent = 0;
-    char puffer[64];
-    const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
-    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
-        // A whole number of at most stellen digits is its own rounding.
-        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<unsigned long long>(betrag)).ptr;
-        anzahl = static_cast<int>(ende - ziffern);
-        exponent = anzahl - 1;
-        while (anzahl > 1 && ziffern[anzahl - 1] == '0') --anzahl;
-    } else {
-        // The shortest text that reads back as the value: when it has no more than stellen
-        // digits, it is also the value rounded to stellen digits (a normal double lies closer
-        // to it than half a step of the last digit), and the slower rounding is saved.
-        auto ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
-        anzahl = zerlege(puffer, ende, ziffern, exponent);
-        // Subnormal values hold fewer digits than their shortest text shows: always rounded.
-        if (anzahl > stellen || betrag < std::numeric_limits<double>::min()) {
-            ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1).ptr;
-            anzahl = zerlege(puffer, ende, ziffern, exponent);
-        }
-    }
+    Ziffernfolge z;
+    zerlegeWert(negativ ? -wert : wert, stellen, z);
+    const char* ziffern = z.ziffern;
+    const int anzahl = z.anzahl;
+    const int exponent = z.exponent;
     char ergebnis[64];
     int n = 0;
     if (negativ) ergebnis[n++] = '-';
@@ -221,6 +236,27 @@ std::optional<double> fStrikteZahl(const QString& text) {
 }
 
 QString fZahlText(double wert) { return zahlText(wert, 15, 15); }
+
+double fZahlTextWert(double wert) {
+    if (!std::isfinite(wert)) return 0;   // no text, and an empty text reads as 0
+    if (wert == 0) return 0;              // "0", never "-0"
+    const bool negativ = wert < 0;
+    Ziffernfolge z;
+    zerlegeWert(negativ ? -wert : wert, 15, z);
+    if (z.genau) return wert;
+    // The rounded digits read as the text would be: "d.ddd" and the exponent.
+    char text[96];
+    int n = 0;
+    if (negativ) text[n++] = '-';
+    text[n++] = z.ziffern[0];
+    if (z.anzahl > 1) {
+        text[n++] = '.';
+        for (int i = 1; i < z.anzahl; ++i) text[n++] = z.ziffern[i];
+    }
+    text[n++] = 'e';
+    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, z.exponent).ptr - text);
+    return wandle(std::string_view(text, static_cast<size_t>(n)));
+}
 
 QString fEinzelText(double wert) {
     float f = static_cast<float>(wert);

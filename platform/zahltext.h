@@ -21,6 +21,10 @@ std::optional<double> fStrikteZahl(const QString& text);
 // Never "-0". Non-finite values give "" (callers report them before).
 QString fZahlText(double wert);
 
+// The number that the general number text of a value reads as: fZahl(fZahlText(wert)),
+// without writing the text. 0 for values that are not finite.
+double fZahlTextWert(double wert);
+
 // The same with 7 significant digits (single precision), exponent form from 1E+07 on.
 QString fEinzelText(double wert);
 

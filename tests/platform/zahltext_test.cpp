@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <clocale>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <string>
 
 using namespace velkor;
@@ -43,6 +46,34 @@ TEST(Zahltext, AllgemeinerZahltext) {
     };
     for (const auto& f : fälle) EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
     EXPECT_EQ(fZahlText(INFINITY), "");
+}
+
+// The value of a computed number is the one its text reads as, found without the text;
+// the text of that value is the text again, so a value may be kept instead of its text.
+TEST(Zahltext, WertDesZahltexts) {
+    std::vector<double> werte = {0, -0.0, 1, -2.5, 0.1 + 0.2, 1.0 / 3, 2.0 / 3 * 1e-7, 999999999999999.9,
+                                 99999999999999.99, 1e15, 1.7976931348623157e308, -1.7976931348623157e308,
+                                 4.9e-324, 7.3781856196233903e-310, 2.2250738585072014e-308, 123456789.123456789,
+                                 0.000123456789012345678, 1e-5, 299792458 * 1.0000000000000002};
+    std::mt19937_64 zufall(1234);
+    for (int i = 0; i < 200000; ++i) {
+        double w;
+        const std::uint64_t bits = zufall();
+        std::memcpy(&w, &bits, sizeof w);
+        if (std::isfinite(w)) werte.push_back(w);
+        // Products and quotients of short decimals, as the evaluator makes them.
+        werte.push_back(static_cast<double>(zufall() % 100000) / 1000 * (static_cast<double>(zufall() % 1000) / 7));
+    }
+    for (double w : werte) {
+        const QString text = fZahlText(w);
+        const double gelesen = fZahl(text);
+        const double wert = fZahlTextWert(w);
+        ASSERT_EQ(std::memcmp(&wert, &gelesen, sizeof wert), 0) << text.toStdString() << " " << w;
+        if (std::isfinite(wert)) {
+            ASSERT_EQ(fZahlText(wert), text) << w;
+        }
+    }
+    EXPECT_EQ(fZahlTextWert(INFINITY), 0);
 }
 
 TEST(Zahltext, PunktUnabhaengigVomGebietsschema) {
