@@ -76,10 +76,12 @@ void NormiereFormeltext(Rechenkern& k) {
     text = fSetzeMalZeichen(text);
     text = fEinerEinheiten(text);
 
-    k.leser.Formelrest = text;
+    k.leser.SetzeFormelrest(text);
     PrüfeKlammerung(k, text);
 
-    k.melder.GelesenerText.clear();
+    // The reader appends every symbol it reads: room for all of them at once.
+    k.melder.GelesenerText.truncate(0);
+    k.melder.GelesenerText.reserve(text.size());
     LiesSymbol(k);
     k.stapel.Wertstapel.fill(QString());
     k.stapel.Massstapel.fill(QString());

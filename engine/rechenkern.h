@@ -3,6 +3,7 @@
 // needs of the window it evaluates for.
 #include "catalogue/katalogkern.h"
 #include "engine/stapelwert.h"
+#include <algorithm>
 #include <array>
 
 namespace velkor {
@@ -68,8 +69,18 @@ inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
 // Owners: the reader (leser.cpp) and the evaluator (auswerter.cpp); the unit
 // normalisation and the function tests save and restore it around nested readings.
 struct Leserzustand {
-    QString Formelrest;
-    QString Folgezeichen;
+    // The prepared formula text and how far it has been read: the text is not cut as it
+    // is read, the reader moves its place in it.
+    QString Formeltext;
+    qsizetype Leseposition = 0;
+    // The text not yet read, and its first character (the look-ahead; null at the end).
+    QStringView Formelrest() const { return QStringView(Formeltext).sliced(std::min(Leseposition, Formeltext.size())); }
+    QChar Folgezeichen() const { return Leseposition < Formeltext.size() ? Formeltext[Leseposition] : QChar(); }
+    void SetzeFormelrest(const QString& text) {
+        Formeltext = text;
+        Leseposition = 0;
+    }
+    void LeereFormelrest() { Leseposition = Formeltext.size(); }
     bool SymbolIstZiffer = false;
     bool SymbolIstBuchstabe = false;
     QString Ziffernvorrat = QStringLiteral("0123456789");
