@@ -329,8 +329,6 @@ void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& n
     while (text.contains(alt)) text.replace(alt, neu);
 }
 
-bool fIstDezimalziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 bool fNurZiffern(const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar c : text)

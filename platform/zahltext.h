@@ -47,7 +47,7 @@ QString fOhneRechteBlanks(const QString& text);
 void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& neu);
 
 // One of the digits 0 to 9 (no other script's digits).
-bool fIstDezimalziffer(QChar c);
+inline bool fIstDezimalziffer(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 // A text of at least one character, all of them digits 0 to 9.
 bool fNurZiffern(const QString& text);
 // A digit text without its leading zeros; one "0" stays of a text of zeros ("007" gives "7", "00" gives "0").
