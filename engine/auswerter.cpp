@@ -2,6 +2,7 @@
 
 #include "catalogue/einheitenalgebra.h"
 #include "catalogue/melder.h"
+#include "catalogue/namensindex.h"
 #include "engine/datumsfunktion.h"
 #include "engine/datumstext.h"
 #include "engine/funktionen.h"
@@ -36,10 +37,12 @@ void FunktionOderKonstante(Rechenkern& k) {
     LiesNamen(k);
     const QString name = fKlein(k.leser.NamenText);
 
+    // The first function whose call pattern begins with the name and "(" after its "<".
+    const QString aufruf = name + u'(';
     const int funktionen = fBelegteZeilen(k.tabellen.AnzahlFunktionen, k.tabellen.Funktionen);
     int zeile = 0;
     for (int i = 1; i <= funktionen && zeile == 0; ++i)
-        if (k.tabellen.Funktionen[i].Bezeichnung.indexOf(name + u'(', 1) == 1) zeile = i;
+        if (k.tabellen.Funktionen[i].Bezeichnung.indexOf(aufruf, 1) == 1) zeile = i;
 
     if (zeile > 0) {
         const QString& muster = k.tabellen.Funktionen[zeile].Bezeichnung;
@@ -66,14 +69,7 @@ void FunktionOderKonstante(Rechenkern& k) {
             Melde(k, 105, QStringLiteral("Param.-Listen Klammer ) erwartet"));
         RechneFunktionsWert(k, zeile);
     } else {
-        const QString gesucht = u'<' + name + u'>';
-        const int konstanten = fBelegteZeilen(k.tabellen.AnzahlKonstanten, k.tabellen.Konstanten);
-        for (int i = 1; i <= konstanten && zeile == 0; ++i) {
-            const Katalogeintrag& c = k.tabellen.Konstanten[i];
-            if (fKlein(c.Bezeichnung) == gesucht) zeile = i;
-            for (int s = 1; s <= fSymbolAnzahl(c) && zeile == 0; ++s)
-                if (fKlein(c.Symbole[s]) == gesucht) zeile = i;
-        }
+        zeile = fKonstantenZeile(k, u'<' + name + u'>');
         if (zeile > 0)
             RechneKonstantenWert(k, zeile);
         else

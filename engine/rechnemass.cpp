@@ -18,7 +18,11 @@ const QString Routine = QStringLiteral("RechneMass");
 void Einheit(Rechenkern& k, QString& op) {
     EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormVersatz.clear();
-    if (!op.contains(u'^')) fSucheNormEinheit(k, op, QStringLiteral("1"));
+    // A name without power is looked up here already, for its offset; that answer is the
+    // one the resolution below would find again.
+    const bool ohnePotenz = !op.contains(u'^');
+    bool gefunden = ohnePotenz && fSucheNormEinheit(k, op, QStringLiteral("1"));
+    bool gesucht = ohnePotenz;
 
     // Temperature scales are converted at once, offset included.
     if (!norm.NormVersatz.isEmpty() && k.stapel.nWerte >= 0) {
@@ -30,6 +34,7 @@ void Einheit(Rechenkern& k, QString& op) {
         }
         k.stapel.Wertstapel[k.stapel.nWerte] = fGerechneterWert(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
         op = QStringLiteral("K");
+        gesucht = false;
     }
 
     if (!fLegeMass(k, op, Routine)) return;
@@ -38,8 +43,12 @@ void Einheit(Rechenkern& k, QString& op) {
     QString name, exponentText;
     TeileAmHoch(op, name, exponentText);
     const float exponent = static_cast<float>(fZahl(exponentText));
-    QString potenz = fZahlText(exponent);
-    FindeNormEinheit(k, name, potenz);
+    if (gesucht) {
+        if (!gefunden) MeldeUnbekannteEinheit(k, name);
+    } else {
+        QString potenz = fZahlText(exponent);
+        FindeNormEinheit(k, name, potenz);
+    }
 
     const double faktor = std::pow(fZahl(norm.NormFaktor), static_cast<double>(exponent));
     const qint16 masse = k.stapel.nMasse;
