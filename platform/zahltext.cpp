@@ -1,6 +1,8 @@
 #include "platform/zahltext.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +64,50 @@ struct Ziffernfolge {
     bool genau = false;   // the digits are the value itself, unrounded: they read back as it
 };
 
+// The powers of ten from 10^0 to 10^27, each exact in extended precision.
+constexpr int GrössteZehnerpotenz = 27;
+constexpr std::array<long double, GrössteZehnerpotenz + 1> Zehnerpotenzen = [] {
+    std::array<long double, GrössteZehnerpotenz + 1> p{};
+    p[0] = 1;
+    for (int i = 1; i <= GrössteZehnerpotenz; ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The value rounded to 15 significant digits as a whole number of 15 digits and the
+// decimal exponent of its first digit, computed in extended precision (64 bits hold the
+// product of the value and a power of ten to within 2^-14 of the last digit). False
+// where that cannot decide the rounding: a value that close to a half of the last digit,
+// beyond the exact powers of ten, or no extended precision on this machine.
+bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) return false;
+    int e2 = 0;
+    std::frexp(betrag, &e2);
+    // floor(log10(betrag)) or one less: betrag lies in [2^(e2-1), 2^e2).
+    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const int p = 14 - e10;
+        if (p < -GrössteZehnerpotenz || p > GrössteZehnerpotenz) return false;
+        const long double r = p >= 0 ? static_cast<long double>(betrag) * Zehnerpotenzen[p]
+                                     : static_cast<long double>(betrag) / Zehnerpotenzen[-p];
+        if (r >= 1e15L) {
+            ++e10;
+            continue;
+        }
+        if (r < 1e14L) return false;
+        const long double ganz = std::floor(r);
+        const long double rest = r - ganz;
+        if (std::fabs(rest - 0.5L) < 1e-3L) return false;
+        ganzzahl = static_cast<std::uint64_t>(ganz) + (rest > 0.5L ? 1 : 0);
+        if (ganzzahl == 1000000000000000ULL) {
+            ganzzahl = 100000000000000ULL;
+            ++e10;
+        }
+        exponent = e10;
+        return true;
+    }
+    return false;
+}
+
 void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
     // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
     char puffer[64];
@@ -73,6 +119,17 @@ void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
         z.exponent = z.anzahl - 1;
         while (z.anzahl > 1 && z.ziffern[z.anzahl - 1] == '0') --z.anzahl;
         z.genau = true;
+        return;
+    }
+    // 15 digits of a value of usual size: the rounded digits directly. A value whose
+    // shortest text has at most 15 digits lies closer to that text than half a step of
+    // the 15th digit, so its rounding is that text.
+    std::uint64_t ganzzahl = 0;
+    if (stellen == 15 && fünfzehnStellen(betrag, ganzzahl, z.exponent)) {
+        const auto ende = std::to_chars(z.ziffern, z.ziffern + sizeof z.ziffern, ganzzahl).ptr;
+        z.anzahl = static_cast<int>(ende - z.ziffern);
+        while (z.anzahl > 1 && z.ziffern[z.anzahl - 1] == '0') --z.anzahl;
+        z.genau = false;
         return;
     }
     // The shortest text that reads back as the value: when it has no more than stellen
@@ -241,8 +298,21 @@ double fZahlTextWert(double wert) {
     if (!std::isfinite(wert)) return 0;   // no text, and an empty text reads as 0
     if (wert == 0) return 0;              // "0", never "-0"
     const bool negativ = wert < 0;
+    const double betrag = negativ ? -wert : wert;
+    // The rounded digits times a power of ten that is exact in a double: one rounding,
+    // the nearest double, as reading the text gives.
+    std::uint64_t ganzzahl = 0;
+    int exponent = 0;
+    if (!(betrag < 1e15 && betrag == std::trunc(betrag)) && fünfzehnStellen(betrag, ganzzahl, exponent)) {
+        const int q = exponent - 14;
+        if (q >= -22 && q <= 22) {
+            const double zehner = static_cast<double>(Zehnerpotenzen[std::abs(q)]);
+            const double v = q >= 0 ? static_cast<double>(ganzzahl) * zehner : static_cast<double>(ganzzahl) / zehner;
+            return negativ ? -v : v;
+        }
+    }
     Ziffernfolge z;
-    zerlegeWert(negativ ? -wert : wert, 15, z);
+    zerlegeWert(betrag, 15, z);
     if (z.genau) return wert;
     // The rounded digits read as the text would be: "d.ddd" and the exponent.
     char text[96];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <clocale>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -63,7 +64,20 @@ TEST(Zahltext, WertDesZahltexts) {
         if (std::isfinite(w)) werte.push_back(w);
         // Products and quotients of short decimals, as the evaluator makes them.
         werte.push_back(static_cast<double>(zufall() % 100000) / 1000 * (static_cast<double>(zufall() % 1000) / 7));
+        // Any value of the usual magnitudes, and values close to a half of the 15th digit.
+        werte.push_back(std::exp(std::uniform_real_distribution<double>(-40, 90)(zufall)));
+        const double fünfzehn = static_cast<double>(100000000000000ULL + zufall() % 900000000000000ULL);
+        werte.push_back((fünfzehn + 0.5) * std::pow(10.0, static_cast<int>(zufall() % 40) - 25));
     }
+    // The text's digits and exponent are those of the value rounded to 15 digits.
+    const auto gerundet = [](double w, std::string& ziffern, int& exponent) {
+        char puffer[64];
+        const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(w), std::chars_format::scientific, 14).ptr;
+        const std::string t(puffer, ende);
+        ziffern = t.substr(0, 1) + t.substr(2, t.find('e') - 2);
+        while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+        exponent = std::stoi(t.substr(t.find('e') + 1));
+    };
     for (double w : werte) {
         const QString text = fZahlText(w);
         const double gelesen = fZahl(text);
@@ -72,6 +86,25 @@ TEST(Zahltext, WertDesZahltexts) {
         if (std::isfinite(wert)) {
             ASSERT_EQ(fZahlText(wert), text) << w;
         }
+        if (w == 0) continue;
+        std::string ziffern;
+        int exponent = 0;
+        gerundet(w, ziffern, exponent);
+        std::string t = text.toStdString();
+        if (t[0] == '-') t.erase(0, 1);
+        const auto e = t.find('E');
+        int textExponent = e == std::string::npos ? 0 : std::stoi(t.substr(e + 1));
+        std::string textZiffern = t.substr(0, e);
+        const auto punkt = textZiffern.find('.');
+        // The exponent of the first significant digit, in fixed and exponent form.
+        if (e == std::string::npos) textExponent = static_cast<int>(punkt == std::string::npos ? textZiffern.size() : punkt) - 1;
+        if (punkt != std::string::npos) textZiffern.erase(punkt, 1);
+        const auto erste = textZiffern.find_first_not_of('0');
+        textExponent -= static_cast<int>(erste);
+        textZiffern.erase(0, erste);
+        while (textZiffern.size() > 1 && textZiffern.back() == '0') textZiffern.pop_back();
+        ASSERT_EQ(textZiffern, ziffern) << t << " " << w;
+        ASSERT_EQ(textExponent, exponent) << t << " " << w;
     }
     EXPECT_EQ(fZahlTextWert(INFINITY), 0);
 }
