@@ -24,6 +24,8 @@ int fZeichenOhnePunkt(const QString& text) {
 }  // namespace
 
 double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz) {
+    // A plain number text, as the number texts of the program are: shifted without a new text.
+    if (const auto wert = fEinfacheZahl(zahltext, zehnerpotenz)) return *wert;
     QString t = fOhneRandBlanks(zahltext);
     int exponent = 0;
     const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);

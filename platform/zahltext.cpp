@@ -207,7 +207,58 @@ struct Zahlzeichen {
 
 }  // namespace
 
+std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negativ = text[i++] == u'-';
+    std::uint64_t ganzzahl = 0;
+    int stellen = 0;          // significant digits taken
+    int nachkomma = 0;        // digits after the point
+    bool ziffern = false, punkt = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ziffern = true;
+            if (punkt) ++nachkomma;
+            if (ganzzahl == 0 && c == u'0') continue;
+            if (++stellen > 15) return std::nullopt;
+            ganzzahl = ganzzahl * 10 + (c - u'0');
+        } else if (c == u'.' && !punkt) {
+            punkt = true;
+        } else {
+            break;
+        }
+    }
+    if (!ziffern) return std::nullopt;
+    int exponent = 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool negativerExponent = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) negativerExponent = text[i++] == u'-';
+        const qsizetype anfang = i;
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            if (i - anfang >= 4) return std::nullopt;
+            exponent = exponent * 10 + (text[i].unicode() - u'0');
+        }
+        if (i == anfang) return std::nullopt;
+        if (negativerExponent) exponent = -exponent;
+    }
+    if (i != n) return std::nullopt;
+    if (ganzzahl == 0) return negativ ? -0.0 : 0.0;
+    // At most 15 digits are exact in a double, and so is a power of ten up to 10^22:
+    // one multiplication or division rounds once, to the nearest double.
+    const int q = exponent + zehnerpotenz - nachkomma;
+    if (q < -22 || q > 22) return std::nullopt;
+    const double zehner = static_cast<double>(Zehnerpotenzen[static_cast<std::size_t>(std::abs(q))]);
+    const double wert = q >= 0 ? static_cast<double>(ganzzahl) * zehner : static_cast<double>(ganzzahl) / zehner;
+    return negativ ? -wert : wert;
+}
+
 double fZahl(const QString& text) {
+    // The usual number text without blanks: read directly.
+    if (const auto wert = fEinfacheZahl(text)) return *wert;
+
     Zahlzeichen s(text.size());
     int i = 0;
     const int n = text.size();
@@ -263,6 +314,7 @@ double fZahl(const QString& text) {
 }
 
 std::optional<double> fStrikteZahl(const QString& text) {
+    if (const auto wert = fEinfacheZahl(text)) return wert;
     QString t = fOhneRandBlanks(text);
     if (t.isEmpty()) return std::nullopt;
     std::string s;

@@ -16,6 +16,12 @@ double fZahl(const QString& text);
 // nullopt when the text is not one number.
 std::optional<double> fStrikteZahl(const QString& text);
 
+// A text that is one plain number, nothing before or after it ([sign] digits [point digits]
+// [e or E, sign, digits]), with at most 15 significant digits, times 10^zehnerpotenz, when
+// the power of ten that makes stays within the exact ones: its value, the same as the two
+// readings above give (the nearest double). nullopt for every other text.
+std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz = 0);
+
 // General number text: at most 15 significant digits, no group separators,
 // "-" for negatives, exponent form ("1E-05", "1.5E+15") below 0.0001 and from 1E+15 on.
 // Never "-0". Non-finite values give "" (callers report them before).

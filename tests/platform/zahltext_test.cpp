@@ -109,6 +109,37 @@ TEST(Zahltext, WertDesZahltexts) {
     EXPECT_EQ(fZahlTextWert(INFINITY), 0);
 }
 
+// Plain number texts are read directly, to the same double as the general reading;
+// every other text is left to that reading.
+TEST(Zahltext, EinfacheZahlWieDieAllgemeineLesung) {
+    for (const char* anders : {"", "-", ".", "5e", "1.2.3", " 1", "1 ", "1e5x", "1234567890123456", "1e23", "1e-30",
+                               "1e12345", "abc", "1,5"})
+        EXPECT_FALSE(fEinfacheZahl(QString::fromUtf8(anders)).has_value()) << anders;
+    struct Fall { const char* text; int verschiebung; double wert; };
+    for (const Fall& f : {Fall{"0.0254", 0, 0.0254}, Fall{"-3.5e2", 0, -350}, Fall{"+.5", 0, 0.5}, Fall{"007", 0, 7},
+                          Fall{"1.5E-05", 0, 1.5e-5}, Fall{"123456789012345", 0, 123456789012345.0},
+                          Fall{"0.1", 1, 1}, Fall{"2.5e3", -3, 2.5}})
+        EXPECT_EQ(fEinfacheZahl(QString::fromUtf8(f.text), f.verschiebung), f.wert) << f.text;
+    EXPECT_TRUE(std::signbit(*fEinfacheZahl(QStringLiteral("-0.0"))));
+
+    std::mt19937_64 zufall(99);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = std::to_string(zufall() % 1000000000000000ULL);
+        text.insert(zufall() % (text.size() + 1), ".");
+        if (zufall() % 2) text += "e" + std::to_string(static_cast<int>(zufall() % 30) - 15);
+        if (zufall() % 2) text.insert(0, "-");
+        double erwartet = 0;
+        const bool negativ = text[0] == '-';
+        std::from_chars(text.data() + negativ, text.data() + text.size(), erwartet);
+        if (negativ) erwartet = -erwartet;
+        const auto wert = fEinfacheZahl(QString::fromStdString(text));
+        if (wert) {
+            ASSERT_EQ(*wert, erwartet) << text;
+        }
+        ASSERT_EQ(fZahl(QString::fromStdString(text)), erwartet) << text;
+    }
+}
+
 TEST(Zahltext, PunktUnabhaengigVomGebietsschema) {
     // The desktop's locale (set by the application object) must not change number texts,
     // also where its decimal separator is more than one byte long.
