@@ -10,8 +10,8 @@ namespace {
 
 // Makes t the one character c, in the storage t already holds where it is its own.
 void SetzeZeichen(QString& t, QChar c) {
-    t.resize(1);
-    t[0] = c;
+    if (t.size() != 1) t.resize(1);
+    t.data()[0] = c;
 }
 
 bool fIstVorratsziffer(const Rechenkern& k, QChar c) {

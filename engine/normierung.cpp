@@ -85,9 +85,10 @@ void NormiereFormeltext(Rechenkern& k) {
     k.melder.GelesenerText.truncate(0);
     k.melder.GelesenerText.reserve(text.size());
     LiesSymbol(k);
-    k.stapel.Wertstapel.fill(QString());
-    k.stapel.Massstapel.fill(QString());
-    k.stapel.Imaginärstapel.fill(QString());
+    // Every entry emptied; most are empty already.
+    for (auto& e : k.stapel.Wertstapel) if (!e.isEmpty()) e.clear();
+    for (auto& e : k.stapel.Massstapel) if (!e.isEmpty()) e.clear();
+    for (auto& e : k.stapel.Imaginärstapel) if (!e.isEmpty()) e.clear();
     k.leser.ImImaginärteil = false;
     k.leser.ImExponent = false;
     k.stapel.nWerte = 0;

@@ -15,6 +15,9 @@ namespace {
 
 const QString Routine = QStringLiteral("RechneMass");
 
+// The text is the one character c.
+bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
+
 void Einheit(Rechenkern& k, QString& op) {
     EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormVersatz.clear();
@@ -28,7 +31,7 @@ void Einheit(Rechenkern& k, QString& op) {
     if (!norm.NormVersatz.isEmpty() && k.stapel.nWerte >= 0) {
         double v = k.stapel.Wertstapel[k.stapel.nWerte].zahl();
         // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
-        if (k.stapel.nMasse >= 0 && k.stapel.Massstapel[k.stapel.nMasse] == u"1" && k.stapel.nWerte >= 2 && k.stapel.Wertstapel[k.stapel.nWerte - 1].zahl() == -1) {
+        if (k.stapel.nMasse >= 0 && fIst(k.stapel.Massstapel[k.stapel.nMasse], u'1') && k.stapel.nWerte >= 2 && k.stapel.Wertstapel[k.stapel.nWerte - 1].zahl() == -1) {
             k.stapel.Wertstapel[k.stapel.nWerte - 1] = QStringLiteral("1");
             v = -v;
         }
@@ -38,7 +41,7 @@ void Einheit(Rechenkern& k, QString& op) {
     }
 
     if (!fLegeMass(k, op, Routine)) return;
-    if (op == u"1") return;
+    if (fIst(op, u'1')) return;
 
     QString name, exponentText;
     TeileAmHoch(op, name, exponentText);
@@ -94,18 +97,18 @@ void Potenziere(Rechenkern& k, float e) {
 void RechneMass(Rechenkern& k, QString& op) {
     if (op.isEmpty()) return;
     if (k.stapel.nMasse < 0) k.stapel.nMasse = 0;
-    if (op == u"1" || fIstNamensbuchstabe(op[0])) {
+    if (fIst(op, u'1') || fIstNamensbuchstabe(op[0])) {
         Einheit(k, op);
-    } else if (op == u"+" || op == u"-") {
+    } else if (fIst(op, u'+') || fIst(op, u'-')) {
         Verkette(k, op);
         if (k.stapel.Massstapel[k.stapel.nMasse].isEmpty())
             MeldeFehler(k, Routine, 122, QStringLiteral("inkompatible Summanden"));
-    } else if (op == u"/") {
+    } else if (fIst(op, u'/')) {
         if (k.stapel.nMasse > 1)
             Verkette(k, op);
         else if (k.stapel.nMasse == 1)
             k.stapel.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.stapel.Massstapel[1], op);
-    } else if (op == u"*") {
+    } else if (fIst(op, u'*')) {
         if (k.stapel.nMasse >= 1) Verkette(k, op);
     } else if (op[0] == u'^') {
         const float e = static_cast<float>(fZahl(op.mid(1)));

@@ -14,8 +14,11 @@ namespace {
 const QString Routine = QStringLiteral("RechneWert");
 
 bool fIstWert(const QString& text) {
-    return text.size() > 1 || fNurZiffern(text);
+    return text.size() > 1 || (text.size() == 1 && fIstDezimalziffer(text[0]));
 }
+
+// The text is the one character c.
+bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
 
 // Replaces the two top entries by the result of below (op) top.
 void Verknüpfe(Rechenkern& k, std::array<Stapelwert, StapelPlätze>& stapel, qint16& oben, QChar op) {
@@ -49,10 +52,10 @@ void Imaginärschritt(Rechenkern& k, const QString& text) {
         MeldeFehler(k, Routine, 115, QStringLiteral("überzähliger Operator beim Imaginärwert"));
         return;
     }
-    if (text == u"+" || text == u"-" || text == u"*") Verknüpfe(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, text[0]);
+    if (fIst(text, u'+') || fIst(text, u'-') || fIst(text, u'*')) Verknüpfe(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, text[0]);
     // A quotient in the imaginary part ("!4m/s", prepared as "4m/1s") is divided like
     // a real one; left alone, the divisor would stay on the stack and give a wrong part.
-    if (text == u"/") Teile(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte);
+    if (fIst(text, u'/')) Teile(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte);
 }
 
 void Potenz(Rechenkern& k) {
@@ -123,15 +126,15 @@ void RechneWert(Rechenkern& k, const QString& text) {
         Imaginärschritt(k, text);
         return;
     }
-    if (text == u"+" || text == u"-" || text == u"*") {
+    if (fIst(text, u'+') || fIst(text, u'-') || fIst(text, u'*')) {
         if (k.stapel.nWerte >= 1) Verknüpfe(k, k.stapel.Wertstapel, k.stapel.nWerte, text[0]);
         return;
     }
-    if (text == u"/") {
+    if (fIst(text, u'/')) {
         if (k.stapel.nWerte >= 1) Teile(k, k.stapel.Wertstapel, k.stapel.nWerte);
         return;
     }
-    if (text == u"^") {
+    if (fIst(text, u'^')) {
         if (k.stapel.nWerte >= 1) Potenz(k);
         return;
     }
