@@ -25,10 +25,17 @@ qsizetype fSymbolStelle(const Rechenkern& k) {
     return k.melder.Symbol.isEmpty() ? k.leser.Formeltext.size() : k.leser.Leseposition - 1;
 }
 
-// The symbols read since the place anfang, one after the other as they stand in the text.
+// The symbols read since the place anfang, one after the other as they stand in the text;
+// written into the storage the text already has where no other text shares it.
 void Übernimm(const Rechenkern& k, QString& ziel, qsizetype anfang) {
     const qsizetype ende = fSymbolStelle(k);
-    ziel = ende > anfang ? QStringView(k.leser.Formeltext).sliced(anfang, ende - anfang).toString() : QString();
+    const QStringView stück = ende > anfang ? QStringView(k.leser.Formeltext).sliced(anfang, ende - anfang) : QStringView();
+    if (ziel.isDetached()) {
+        ziel.resize(0);
+        ziel.append(stück.data(), stück.size());
+    } else {
+        ziel = stück.toString();
+    }
 }
 
 }  // namespace

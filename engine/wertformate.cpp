@@ -64,13 +64,14 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
     const double L = std::nearbyint(std::log10(a));
     double q = std::pow(10.0, d - L);
     double v = fRundesProdukt(a, q) / q;
+    QString vText = fZahlText(v);
     // A text longer than the digits (leading zeros, an exponent part) is rounded once more,
     // one place coarser.
-    if (fZeichenOhnePunkt(fZahlText(v)) > d) {
+    if (fZeichenOhnePunkt(vText) > d) {
         q = q / 10;
         v = fRundesProdukt(a, q) / q;
+        vText = fZahlText(v);
     }
-    const QString vText = fZahlText(v);
 
     // Engineering exponent, found on the decimal value so that no factor of 1000 adds noise.
     int kExp = 0;
