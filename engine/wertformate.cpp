@@ -89,37 +89,45 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
 }
 
 QString fGruppierteZahl(const QString& text) {
-    QString zahl = text;
-    QString exponent;
+    QStringView zahl = text;
+    QStringView exponent;
     const qsizetype e = zahl.indexOf(QLatin1Char('E'));
     if (e >= 0) {
-        exponent = zahl.mid(e);
+        exponent = zahl.sliced(e);
         zahl.truncate(e);
     }
-    QString vorzeichen;
-    if (zahl.startsWith(QLatin1Char('-'))) {
-        vorzeichen = QStringLiteral("-");
-        zahl.remove(0, 1);
-    }
+    const bool negativ = zahl.startsWith(QLatin1Char('-'));
+    if (negativ) zahl = zahl.sliced(1);
     const qsizetype punkt = zahl.indexOf(QLatin1Char('.'));
-    const QString ganz = punkt >= 0 ? zahl.left(punkt) : zahl;
-    const QString bruch = punkt >= 0 ? zahl.mid(punkt + 1) : QString();
+    const QStringView ganz = punkt >= 0 ? zahl.first(punkt) : zahl;
+    const QStringView bruch = punkt >= 0 ? zahl.sliced(punkt + 1) : QStringView();
 
-    QString ergebnis;
+    // Groups of three digits from the point outwards, written into room for all of them.
+    QString ergebnis(2 * (ganz.size() + bruch.size()) + 1, Qt::Uninitialized);
+    QChar* aus = ergebnis.data();
     const qsizetype n = ganz.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) ergebnis += QLatin1Char(' ');
-        ergebnis += ganz[i];
+        if (i > 0 && (n - i) % 3 == 0) *aus++ = QLatin1Char(' ');
+        *aus++ = ganz[i];
     }
-    ergebnis += QLatin1Char('.');
+    *aus++ = QLatin1Char('.');
     for (qsizetype i = 0; i < bruch.size(); ++i) {
-        if (i > 0 && i % 3 == 0) ergebnis += QLatin1Char(' ');
-        ergebnis += bruch[i];
+        if (i > 0 && i % 3 == 0) *aus++ = QLatin1Char(' ');
+        *aus++ = bruch[i];
     }
-    ergebnis = fOhneRandBlanks(ergebnis);
-    if (ergebnis.endsWith(QLatin1Char('.'))) ergebnis.chop(1);
-    exponent.replace(QLatin1Char('E'), QLatin1Char('e'));
-    return vorzeichen + ergebnis + exponent;
+    // Blanks at both ends go, then a point at the end.
+    const QChar* anfang = ergebnis.constData();
+    while (aus > anfang && *(aus - 1) == QLatin1Char(' ')) --aus;
+    qsizetype von = 0;
+    while (anfang + von < aus && anfang[von] == QLatin1Char(' ')) ++von;
+    if (aus > anfang + von && *(aus - 1) == QLatin1Char('.')) --aus;
+
+    QString r;
+    r.reserve((negativ ? 1 : 0) + (aus - anfang - von) + exponent.size());
+    if (negativ) r += QLatin1Char('-');
+    r.append(anfang + von, aus - anfang - von);
+    for (QChar c : exponent) r += c == QLatin1Char('E') ? QLatin1Char('e') : c;
+    return r;
 }
 
 double fRund(Katalogkern& k, double x, double stellen) {
