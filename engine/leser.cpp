@@ -4,6 +4,8 @@
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
 
+#include <cstring>
+
 namespace velkor {
 
 namespace {
@@ -15,8 +17,16 @@ void SetzeZeichen(QString& t, QChar c) {
 }
 
 bool fIstVorratsziffer(const Rechenkern& k, QChar c) {
-    for (QChar z : k.leser.Ziffernvorrat)
-        if (z == c) return true;
+    const QString& vorrat = k.leser.Ziffernvorrat;
+    // The stock begins with the ten digits, as it always does: a digit is in it, and only
+    // what follows them is searched.
+    qsizetype von = 0;
+    if (vorrat.size() >= 10 && std::memcmp(vorrat.constData(), u"0123456789", 10 * sizeof(char16_t)) == 0) {
+        if (fIstDezimalziffer(c)) return true;
+        von = 10;
+    }
+    for (qsizetype i = von; i < vorrat.size(); ++i)
+        if (vorrat[i] == c) return true;
     return false;
 }
 
