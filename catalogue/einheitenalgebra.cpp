@@ -120,13 +120,7 @@ QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& re
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
     // The same operands give the same combination until a catalogue is loaded again.
     fCacheAktuell(k.auflösung);
-    QString schlüssel;
-    schlüssel.reserve(links.size() + op.size() + rechts.size() + 2);
-    schlüssel += links;
-    schlüssel += QLatin1Char('|');
-    schlüssel += op;
-    schlüssel += QLatin1Char('|');
-    schlüssel += rechts;
+    const Verkettungsschlüssel schlüssel{links, op, rechts};
     if (const auto t = k.auflösung.VerkettungCache.constFind(schlüssel); t != k.auflösung.VerkettungCache.cend()) return *t;
     const quint64 meldungen = k.melder.Meldungszähler;
     QString ergebnis = fBildeVerkettung(k, links, rechts, op);

@@ -8,6 +8,8 @@ namespace velkor {
 // A name ending in "sekunden" is handed back shortened to "...sekunde".
 // An unknown name is reported as information 140 and counts as dimensionless.
 void FindeNormEinheit(Katalogkern& k, QString& name, QString& potenz);
+// That information for a name that was not found.
+void MeldeUnbekannteEinheit(Katalogkern& k, const QString& name);
 
 // The same search without the information for an unknown name; true when the name was found
 // (also for "1" and the base dimensions).

@@ -2,6 +2,7 @@
 #include "catalogue/einheitenalgebra.h"
 
 #include "catalogue/melder.h"
+#include "catalogue/namensindex.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -9,14 +10,6 @@ namespace velkor {
 namespace {
 
 const QChar Kleinmarke(u'¦');   // marks the letter written in lower case after a prefix name
-
-// The name equals the unit's name with every "¦" removed.
-bool fIstName(const QString& bezeichnung, const QString& name) {
-    if (!bezeichnung.contains(Kleinmarke)) return bezeichnung == name;
-    QString t = bezeichnung;
-    t.remove(Kleinmarke);
-    return t == name;
-}
 
 // Prefix name followed by a unit name: the letter after the first "¦" in lower case.
 QString fVorsatzMitName(const QString& vorsatz, const QString& einheit) {
@@ -68,12 +61,8 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
     const Katalogeintrag* vorsatz = nullptr;
     bool deka = false;
 
-    for (int a = 1; a <= einheiten && treffer == 0; ++a) {
-        const Katalogeintrag& e = k.tabellen.Einheiten[a];
-        if (fIstName(e.Bezeichnung, name)) treffer = a;
-        for (int s = 1; s <= fSymbolAnzahl(e) && treffer == 0; ++s)
-            if (e.Symbole[s] == name) treffer = a;
-    }
+    // The first unit whose name or symbol is the name.
+    treffer = fEinheitenZeile(k, name);
 
     if (treffer == 0 && name.size() > 1) {
         // Prefix written as a name: only the first prefix name that starts the name is tried.
@@ -154,11 +143,7 @@ bool fDurchsucheKataloge(Katalogkern& k, QString& name, const QString& potenz) {
 bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
     // The same name and power give the same answer until a catalogue is loaded again.
     fCacheAktuell(k.auflösung);
-    QString schlüssel;
-    schlüssel.reserve(name.size() + potenz.size() + 1);
-    schlüssel += name;
-    schlüssel += QLatin1Char('|');
-    schlüssel += potenz;
+    const Einheitenschlüssel schlüssel{name, potenz};
     if (const auto t = k.auflösung.EinheitenCache.constFind(schlüssel); t != k.auflösung.EinheitenCache.cend()) {
         EinheitNorm& norm = k.auflösung.NormEinheit;
         norm.NormMass = t->norm.NormMass;
@@ -186,8 +171,11 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz) {
 }
 
 void FindeNormEinheit(Katalogkern& k, QString& name, QString& potenz) {
-    if (!fSucheNormEinheit(k, name, potenz))
-        MeldeFehler(k, QStringLiteral("™"), 140, QStringLiteral("unbekannte Basiseinheit¸ «") + name + QStringLiteral("»"));
+    if (!fSucheNormEinheit(k, name, potenz)) MeldeUnbekannteEinheit(k, name);
+}
+
+void MeldeUnbekannteEinheit(Katalogkern& k, const QString& name) {
+    MeldeFehler(k, QStringLiteral("™"), 140, QStringLiteral("unbekannte Basiseinheit¸ «") + name + QStringLiteral("»"));
 }
 
 }  // namespace velkor

@@ -115,18 +115,48 @@ struct Basiseinheiten {
 };
 
 // The answer of the unit resolution and its look-up caches: answers remembered per
-// text, the same as searching anew. Owners: the unit search (einheitensuche.cpp), the
-// unit algebra and the unit suggestion (fCacheAktuell empties the caches); the loaders
-// only count KatalogStand up.
+// text, the same as searching anew, and the name index of the catalogues. Owners: the
+// unit search (einheitensuche.cpp, namensindex.cpp), the unit algebra and the unit
+// suggestion (fCacheAktuell empties the caches); the loaders only count KatalogStand up.
 // KatalogStand counts every load of a catalogue list and of the base units; the
 // caches are emptied before use when they were filled at another count.
+// Keys of the caches: the texts themselves, not joined into a new text.
+struct Einheitenschlüssel {
+    QString name;
+    QString potenz;
+    bool operator==(const Einheitenschlüssel&) const = default;
+};
+inline size_t qHash(const Einheitenschlüssel& s, size_t seed = 0) { return qHashMulti(seed, s.name, s.potenz); }
+struct Verkettungsschlüssel {
+    QString links;
+    QString op;
+    QString rechts;
+    bool operator==(const Verkettungsschlüssel&) const = default;
+};
+inline size_t qHash(const Verkettungsschlüssel& s, size_t seed = 0) { return qHashMulti(seed, s.links, s.op, s.rechts); }
+
+// Where a name stands in the catalogues: the first row of the units whose name (without
+// its "¦" marks) or one of whose symbols is the name, and the first row of the constants
+// whose lower-case long name or symbol is the lower-case name. Built from the tables at
+// the first search after they were loaded, so that a search looks up instead of going
+// through every row; the same answer as going through the rows in order.
+struct Namensindex {
+    bool gebaut = false;
+    quint64 Stand = 0;           // KatalogStand when it was built
+    int AnzahlEinheiten = 0;     // the row counts it was built from
+    int AnzahlKonstanten = 0;
+    QHash<QString, int> Einheiten;
+    QHash<QString, int> Konstanten;
+};
+
 struct Einheitenauflösung {
     EinheitNorm NormEinheit;
     quint64 KatalogStand = 0;
     quint64 CacheStand = 0;
-    QHash<QString, EinheitNormTreffer> EinheitenCache;   // key: name, "|", power text
+    QHash<Einheitenschlüssel, EinheitNormTreffer> EinheitenCache;
     QHash<QString, QString> MassVorschlagCache;           // key: base expression
-    QHash<QString, QString> VerkettungCache;              // key: left, operator, right (split by "|")
+    QHash<Verkettungsschlüssel, QString> VerkettungCache;
+    Namensindex Index;
 };
 
 // The list texts of the catalogues and the splitter's state. Owners: the list

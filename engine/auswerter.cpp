@@ -2,6 +2,7 @@
 
 #include "catalogue/einheitenalgebra.h"
 #include "catalogue/melder.h"
+#include "catalogue/namensindex.h"
 #include "engine/datumsfunktion.h"
 #include "engine/datumstext.h"
 #include "engine/funktionen.h"
@@ -27,9 +28,8 @@ constexpr int GrössteKlammerTiefe = 200;
 
 void Melde(Rechenkern& k, int nummer, const QString& text) { MeldeFehler(k, QStringLiteral("Faktor"), nummer, text); }
 
-bool fIstEines(const QString& symbol, const char16_t* zeichen) {
-    return symbol.size() == 1 && QStringView(zeichen).contains(symbol[0]);
-}
+bool fIstÖffnend(const Rechenkern& k) { return fSymbolIst(k, u'(') || fSymbolIst(k, u'[') || fSymbolIst(k, u'{'); }
+bool fIstSchliessend(const Rechenkern& k) { return fSymbolIst(k, u')') || fSymbolIst(k, u']') || fSymbolIst(k, u'}'); }
 
 // Function or constant between "<" and ">".
 void FunktionOderKonstante(Rechenkern& k) {
@@ -37,15 +37,17 @@ void FunktionOderKonstante(Rechenkern& k) {
     LiesNamen(k);
     const QString name = fKlein(k.leser.NamenText);
 
+    // The first function whose call pattern begins with the name and "(" after its "<".
+    const QString aufruf = name + u'(';
     const int funktionen = fBelegteZeilen(k.tabellen.AnzahlFunktionen, k.tabellen.Funktionen);
     int zeile = 0;
     for (int i = 1; i <= funktionen && zeile == 0; ++i)
-        if (k.tabellen.Funktionen[i].Bezeichnung.indexOf(name + u'(', 1) == 1) zeile = i;
+        if (k.tabellen.Funktionen[i].Bezeichnung.indexOf(aufruf, 1) == 1) zeile = i;
 
     if (zeile > 0) {
         const QString& muster = k.tabellen.Funktionen[zeile].Bezeichnung;
         if (muster.contains(QStringLiteral("hex"))) k.leser.Ziffernvorrat += QStringLiteral("ABCDEFabcdef");
-        if (k.melder.Symbol == u"(")
+        if (fSymbolIst(k, u'('))
             LiesSymbol(k);
         else
             Melde(k, 103, QStringLiteral("linke runde Klammer erwartet"));
@@ -53,35 +55,28 @@ void FunktionOderKonstante(Rechenkern& k) {
         Ausdruck(k);
         k.leser.Ziffernvorrat = QStringLiteral("0123456789");
         if (muster.contains(u'\\')) {
-            if (k.melder.Symbol == u"\\") {
+            if (fSymbolIst(k, u'\\')) {
                 LiesSymbol(k);
-                k.leser.ErsterParameter = fZahl(k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)]);
+                k.leser.ErsterParameter = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)].zahl();
                 LiesBetrag(k);
             } else {
                 Melde(k, 104, QStringLiteral("Komma oder Rückwärtsschrägstrich erwartet"));
             }
         }
-        if (k.melder.Symbol == u")")
+        if (fSymbolIst(k, u')'))
             LiesSymbol(k);
         else
             Melde(k, 105, QStringLiteral("Param.-Listen Klammer ) erwartet"));
         RechneFunktionsWert(k, zeile);
     } else {
-        const QString gesucht = u'<' + name + u'>';
-        const int konstanten = fBelegteZeilen(k.tabellen.AnzahlKonstanten, k.tabellen.Konstanten);
-        for (int i = 1; i <= konstanten && zeile == 0; ++i) {
-            const Katalogeintrag& c = k.tabellen.Konstanten[i];
-            if (fKlein(c.Bezeichnung) == gesucht) zeile = i;
-            for (int s = 1; s <= fSymbolAnzahl(c) && zeile == 0; ++s)
-                if (fKlein(c.Symbole[s]) == gesucht) zeile = i;
-        }
+        zeile = fKonstantenZeile(k, u'<' + name + u'>');
         if (zeile > 0)
             RechneKonstantenWert(k, zeile);
         else
             Melde(k, 106, QStringLiteral("unbekannter Funktions- oder Konstantenname"));
     }
 
-    if (k.melder.Symbol == u">")
+    if (fSymbolIst(k, u'>'))
         LiesSymbol(k);
     else
         Melde(k, 107, QStringLiteral("rechte spitze Klammer erwartet"));
@@ -108,7 +103,7 @@ void Zeilenbezug(Rechenkern& k) {
     const int punkt = k.leser.IndexText.indexOf(u'.');
     const int nummer = (punkt < 0 ? k.leser.IndexText : k.leser.IndexText.left(punkt)).toInt();
     if (nummer == 28 || nummer == 29) {
-        RechneWert(k, fZahlText(fDatumsSekunden(k, nummer - 28)));
+        RechneZahl(k, fDatumsSekunden(k, nummer - 28));
         fLegeMass(k, QStringLiteral("*s"), QStringLiteral("Faktor"));
         return;
     }
@@ -153,17 +148,18 @@ void Ausdruck(Rechenkern& k) {
     if (++k.leser.KlammerTiefe > GrössteKlammerTiefe) {
         MeldeFehler(k, QStringLiteral("Ausdruck"), MeldungStapelüberlauf, QStringLiteral("Stapelüberlauf"));
         // The rest of the text is dropped: nothing more can be read from it.
-        k.leser.Formelrest.clear();
+        k.leser.LeereFormelrest();
         k.melder.Symbol.clear();
-        k.leser.Folgezeichen.clear();
         k.leser.SymbolIstZiffer = k.leser.SymbolIstBuchstabe = false;
         --k.leser.KlammerTiefe;
         return;
     }
-    if (k.melder.Symbol == u"+") LiesSymbol(k);
+    if (fSymbolIst(k, u'+')) LiesSymbol(k);
     Term(k);
-    while (k.melder.Symbol == u"+" || k.melder.Symbol == u"-") {
-        QString op = k.melder.Symbol;
+    while (fSymbolIst(k, u'+') || fSymbolIst(k, u'-')) {
+        // The operator as a text of its own: a copy of Symbol would share its storage,
+        // and the next symbol read would have to copy it.
+        QString op = fSymbolIst(k, u'+') ? QStringLiteral("+") : QStringLiteral("-");
         LiesSymbol(k);
         Term(k);
         RechneWert(k, op);
@@ -174,8 +170,8 @@ void Ausdruck(Rechenkern& k) {
 
 void Term(Rechenkern& k) {
     Faktor(k);
-    while (k.melder.Symbol == u"*" || k.melder.Symbol == u"/") {
-        QString op = k.melder.Symbol;
+    while (fSymbolIst(k, u'*') || fSymbolIst(k, u'/')) {
+        QString op = fSymbolIst(k, u'*') ? QStringLiteral("*") : QStringLiteral("/");
         LiesSymbol(k);
         Faktor(k);
         RechneWert(k, op);
@@ -184,7 +180,7 @@ void Term(Rechenkern& k) {
 }
 
 void Faktor(Rechenkern& k) {
-    if (k.melder.Symbol == u"¡") {
+    if (fSymbolIst(k, u'¡')) {
         if (k.zeilen.KompModus) {
             k.leser.ImImaginärteil = true;
             LiesSymbol(k);
@@ -193,19 +189,19 @@ void Faktor(Rechenkern& k) {
         }
     }
 
-    if (fIstEines(k.melder.Symbol, u"([{")) {
+    if (fIstÖffnend(k)) {
         LiesSymbol(k);
         Ausdruck(k);
-        if (fIstEines(k.melder.Symbol, u")]}"))
+        if (fIstSchliessend(k))
             LiesSymbol(k);
         else
             Melde(k, 102, QStringLiteral("rechte runde Klammer erwartet"));
-    } else if (k.melder.Symbol == u"." || k.melder.Symbol == u"-" || k.leser.SymbolIstZiffer) {
+    } else if (fSymbolIst(k, u'.') || fSymbolIst(k, u'-') || k.leser.SymbolIstZiffer) {
         LiesBetrag(k);
         RechneWert(k, k.leser.BetragText);
         if (k.leser.SymbolIstBuchstabe) {
             LiesNamen(k);
-            if (k.melder.Symbol == u"¨") LiesSymbol(k);
+            if (fSymbolIst(k, u'¨')) LiesSymbol(k);
             if (k.leser.ImExponent) Melde(k, 318, QStringLiteral("Einheit am Exponent"));
             QString name = k.leser.NamenText;
             RechneMass(k, name);
@@ -213,11 +209,11 @@ void Faktor(Rechenkern& k) {
             QString eins = QStringLiteral("1");
             RechneMass(k, eins);
         }
-    } else if (k.melder.Symbol == u"<") {
+    } else if (fSymbolIst(k, u'<')) {
         const qint16 tiefe = k.stapel.nMasse;
         FunktionOderKonstante(k);
         OhneEinheitImExponenten(k, tiefe);
-    } else if (k.melder.Symbol != u"§") {
+    } else if (!fSymbolIst(k, u'§')) {
         Melde(k, 109, QStringLiteral("Ziffer, Zeichen '<' oder '§' erwartet"));
     } else {
         const qint16 tiefe = k.stapel.nMasse;
@@ -225,12 +221,12 @@ void Faktor(Rechenkern& k) {
         OhneEinheitImExponenten(k, tiefe);
     }
 
-    if (k.melder.Symbol == u"^") {
+    if (fSymbolIst(k, u'^')) {
         ++k.leser.ExponentTiefe;
         k.leser.ImExponent = true;
         LiesSymbol(k);
         Ausdruck(k);
-        if (k.melder.Symbol == u"¨") LiesSymbol(k);
+        if (fSymbolIst(k, u'¨')) LiesSymbol(k);
         RechneWert(k, QStringLiteral("^"));
         --k.leser.ExponentTiefe;
         k.leser.ImExponent = k.leser.ExponentTiefe > 0;
@@ -256,9 +252,9 @@ void AusdruckAuswerten(Rechenkern& k) {
     else
         LiesSymbol(k);
     zeige(QString());
-    if (!k.leser.Formelrest.isEmpty())
+    if (!k.leser.Formelrest().isEmpty())
         MeldeFehler(k, QStringLiteral("AusdruckAuswerten"), 208,
-                    QStringLiteral("Formelrest¸ <") + k.melder.Symbol + k.leser.Formelrest + QStringLiteral(">"));
+                    QStringLiteral("Formelrest¸ <") + k.melder.Symbol + k.leser.Formelrest().toString() + QStringLiteral(">"));
 
     while (k.stapel.nMasse >= 2) {
         k.stapel.Massstapel[k.stapel.nMasse - 1] = fVerkettung(k, k.stapel.Massstapel[k.stapel.nMasse], k.stapel.Massstapel[k.stapel.nMasse - 1], QStringLiteral("*"));
@@ -271,16 +267,17 @@ void AusdruckAuswerten(Rechenkern& k) {
     if (einheit.startsWith(u'*')) einheit.remove(0, 1);
     if (einheit.startsWith(QStringLiteral("1^"))) einheit = QStringLiteral("1");
 
-    const QString wert = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)];
-    if (!std::isfinite(fZahl(wert))) {
-        fWertText(k, fZahl(wert), QStringLiteral("AusdruckAuswerten"));
+    const Stapelwert& wert = k.stapel.Wertstapel[std::max<qint16>(k.stapel.nWerte, 0)];
+    if (!std::isfinite(wert.zahl())) {
+        fWertText(k, wert.zahl(), QStringLiteral("AusdruckAuswerten"));
         return;
     }
     if (zeile < 0 || zeile >= static_cast<int>(k.zeilen.ZeilenMasszahl.size())) return;
     k.zeilen.ZeilenEinheit[zeile][0] = einheit;
-    k.zeilen.ZeilenMasszahl[zeile][0] = wert;
+    k.zeilen.ZeilenMasszahl[zeile][0] = wert.text();
     if (k.fenster) zeige(fResultatText(k, zeile, 0));
-    k.melder.GelesenerText.clear();
+    // Emptied, its storage kept for the next line.
+    k.melder.GelesenerText.truncate(0);
 }
 
 }  // namespace velkor

@@ -70,8 +70,8 @@ std::optional<Operand> fWerteOperandAus(Rechenkern& k, const QString& text, int 
     k.zeilen.ZeilenEinheit[n] = einheiten;
     if (k.melder.FehlerAnzahl > 0) return std::nullopt;
     Operand o;
-    o.re = fZahl(k.stapel.Wertstapel[std::clamp<int>(k.stapel.nWerte, 0, 20)]);
-    o.im = fZahl(k.stapel.Imaginärstapel[std::clamp<int>(k.stapel.nImaginärwerte, 0, 20)]);
+    o.re = k.stapel.Wertstapel[std::clamp<int>(k.stapel.nWerte, 0, 20)].zahl();
+    o.im = k.stapel.Imaginärstapel[std::clamp<int>(k.stapel.nImaginärwerte, 0, 20)].zahl();
     o.einheit = fLinienEinheit(k.stapel.Massstapel[std::clamp<int>(k.stapel.nMasse, 0, 20)]);
     return o;
 }

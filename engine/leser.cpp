@@ -4,14 +4,48 @@
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
 
+#include <cstring>
+
 namespace velkor {
 
 namespace {
 
 // Makes t the one character c, in the storage t already holds where it is its own.
 void SetzeZeichen(QString& t, QChar c) {
-    t.resize(1);
-    t[0] = c;
+    if (t.size() != 1) t.resize(1);
+    t.data()[0] = c;
+}
+
+bool fIstVorratsziffer(const Rechenkern& k, QChar c) {
+    const QString& vorrat = k.leser.Ziffernvorrat;
+    // The stock begins with the ten digits, as it always does: a digit is in it, and only
+    // what follows them is searched.
+    qsizetype von = 0;
+    if (vorrat.size() >= 10 && std::memcmp(vorrat.constData(), u"0123456789", 10 * sizeof(char16_t)) == 0) {
+        if (fIstDezimalziffer(c)) return true;
+        von = 10;
+    }
+    for (qsizetype i = von; i < vorrat.size(); ++i)
+        if (vorrat[i] == c) return true;
+    return false;
+}
+
+// Where the current symbol stands in the prepared text; its end once everything is read.
+qsizetype fSymbolStelle(const Rechenkern& k) {
+    return k.melder.Symbol.isEmpty() ? k.leser.Formeltext.size() : k.leser.Leseposition - 1;
+}
+
+// The symbols read since the place anfang, one after the other as they stand in the text;
+// written into the storage the text already has where no other text shares it.
+void Übernimm(const Rechenkern& k, QString& ziel, qsizetype anfang) {
+    const qsizetype ende = fSymbolStelle(k);
+    const QStringView stück = ende > anfang ? QStringView(k.leser.Formeltext).sliced(anfang, ende - anfang) : QStringView();
+    if (ziel.isDetached()) {
+        ziel.resize(0);
+        ziel.append(stück.data(), stück.size());
+    } else {
+        ziel = stück.toString();
+    }
 }
 
 }  // namespace
@@ -19,68 +53,63 @@ void SetzeZeichen(QString& t, QChar c) {
 void LiesSymbol(Rechenkern& k) {
     k.leser.SymbolIstZiffer = false;
     k.leser.SymbolIstBuchstabe = false;
-    if (k.leser.Formelrest.isEmpty()) {
+    if (k.leser.Leseposition >= k.leser.Formeltext.size()) {
         k.melder.Symbol.clear();
         return;
     }
-    const QChar c = k.leser.Formelrest.at(0);
-    k.leser.Formelrest.remove(0, 1);
-    // Symbol and Folgezeichen are one character each, read character by character:
-    // they are overwritten, not built anew.
+    const QChar c = k.leser.Formeltext.at(k.leser.Leseposition++);
+    // Symbol is one character, read character by character: it is overwritten, not built anew.
     SetzeZeichen(k.melder.Symbol, c);
-    if (k.leser.Formelrest.isEmpty()) k.leser.Folgezeichen.clear();
-    else SetzeZeichen(k.leser.Folgezeichen, k.leser.Formelrest.at(0));
     k.melder.GelesenerText += c;
-    k.leser.SymbolIstZiffer = k.leser.Ziffernvorrat.contains(c);
+    k.leser.SymbolIstZiffer = fIstVorratsziffer(k, c);
     k.leser.SymbolIstBuchstabe = fIstNamensbuchstabe(c);
 }
 
 void LiesBetrag(Rechenkern& k) {
-    k.leser.BetragText.clear();
+    // The literal is the piece of the text its symbols were read from.
+    const qsizetype anfang = fSymbolStelle(k);
     bool punkt = false;
     do {
-        if (k.melder.Symbol == u".") {
+        if (fSymbolIst(k, u'.')) {
             if (punkt) MeldeFehler(k, QStringLiteral("LiesBetrag"), 110, QStringLiteral("überzähliger Punkt"));
             punkt = true;
         }
-        k.leser.BetragText += k.melder.Symbol;
         LiesSymbol(k);
-    } while (k.melder.Symbol == u"." || k.leser.SymbolIstZiffer);
+    } while (fSymbolIst(k, u'.') || k.leser.SymbolIstZiffer);
 
     // An "e" before "V" or "r" begins a unit name: "5eV" is five electron volts.
-    if (k.melder.Symbol != u"e" || k.leser.Folgezeichen == u"V" || k.leser.Folgezeichen == u"r") return;
-    k.leser.BetragText += k.melder.Symbol;
-    LiesSymbol(k);
-    if (k.melder.Symbol == u"+" || k.melder.Symbol == u"-") {
-        k.leser.BetragText += k.melder.Symbol;
-        LiesSymbol(k);
+    const QChar folgt = k.leser.Folgezeichen();
+    if (!fSymbolIst(k, u'e') || folgt == u'V' || folgt == u'r') {
+        Übernimm(k, k.leser.BetragText, anfang);
+        return;
     }
+    LiesSymbol(k);
+    if (fSymbolIst(k, u'+') || fSymbolIst(k, u'-')) LiesSymbol(k);
     if (!k.leser.SymbolIstZiffer) {
+        Übernimm(k, k.leser.BetragText, anfang);
         MeldeFehler(k, QStringLiteral("LiesBetrag"), 111, QStringLiteral("Ziffer des Exponenten erwartet"));
         return;
     }
-    while (k.leser.SymbolIstZiffer) {
-        k.leser.BetragText += k.melder.Symbol;
-        LiesSymbol(k);
-    }
+    while (k.leser.SymbolIstZiffer) LiesSymbol(k);
+    Übernimm(k, k.leser.BetragText, anfang);
 }
 
 bool LiesParagraphIndex(Rechenkern& k) {
     const QString routine = QStringLiteral("Lies§Index");
     k.leser.IndexText.clear();
     LiesSymbol(k);
-    if (k.melder.Symbol == u"a" || k.melder.Symbol == u"b") {
-        k.leser.IndexText = k.melder.Symbol == u"a" ? QStringLiteral("28") : QStringLiteral("29");
+    if (fSymbolIst(k, u'a') || fSymbolIst(k, u'b')) {
+        k.leser.IndexText = fSymbolIst(k, u'a') ? QStringLiteral("28") : QStringLiteral("29");
         LiesSymbol(k);
         return true;
     }
-    if (k.melder.Symbol == u"§") {
+    if (fSymbolIst(k, u'§')) {
         MeldeFehler(k, routine, 112, QStringLiteral("unbekannter Bezeichner"));
         return false;
     }
     if (fNurZiffern(k.melder.Symbol)) {
         k.leser.IndexText = k.melder.Symbol;
-        while (fNurZiffern(k.leser.Folgezeichen)) {
+        while (fIstDezimalziffer(k.leser.Folgezeichen())) {
             LiesSymbol(k);
             k.leser.IndexText += k.melder.Symbol;
         }
@@ -92,7 +121,7 @@ bool LiesParagraphIndex(Rechenkern& k) {
         LiesSymbol(k);
         return false;
     }
-    if (k.leser.Folgezeichen == u".") {
+    if (k.leser.Folgezeichen() == u'.') {
         LiesSymbol(k);
         k.leser.IndexText += k.melder.Symbol;
         LiesSymbol(k);
@@ -109,23 +138,20 @@ bool LiesParagraphIndex(Rechenkern& k) {
 }
 
 void LiesNamen(Rechenkern& k) {
-    k.leser.NamenText.clear();
+    // The name is the piece of the text its symbols were read from.
+    const qsizetype anfang = fSymbolStelle(k);
     do {
-        k.leser.NamenText += k.melder.Symbol;
         LiesSymbol(k);
     } while (k.leser.SymbolIstBuchstabe);
-    if (k.melder.Symbol != u"^") return;
-    k.leser.NamenText += k.melder.Symbol;
+    if (!fSymbolIst(k, u'^')) {
+        Übernimm(k, k.leser.NamenText, anfang);
+        return;
+    }
     LiesSymbol(k);
-    if (k.melder.Symbol == u"+" || k.melder.Symbol == u"-") {
-        k.leser.NamenText += k.melder.Symbol;
-        LiesSymbol(k);
-    }
-    while (k.leser.SymbolIstZiffer) {
-        k.leser.NamenText += k.melder.Symbol;
-        LiesSymbol(k);
-    }
-    if (!k.leser.Ziffernvorrat.contains(k.leser.NamenText.back()))
+    if (fSymbolIst(k, u'+') || fSymbolIst(k, u'-')) LiesSymbol(k);
+    while (k.leser.SymbolIstZiffer) LiesSymbol(k);
+    Übernimm(k, k.leser.NamenText, anfang);
+    if (!fIstVorratsziffer(k, k.leser.NamenText.back()))
         MeldeFehler(k, QStringLiteral("LiesNamen"), 113, QStringLiteral("Ziffer des Exponenten erwartet"));
 }
 

@@ -4,6 +4,12 @@
 
 namespace velkor {
 
+// The current symbol is the character c.
+inline bool fSymbolIst(const Rechenkern& k, char16_t c) {
+    const QString& s = k.melder.Symbol;
+    return s.size() == 1 && s.front() == QChar(c);
+}
+
 // Advances by one character: Symbol, Folgezeichen, GelesenerText and the two class flags.
 void LiesSymbol(Rechenkern& k);
 

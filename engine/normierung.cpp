@@ -6,9 +6,9 @@
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace velkor {
 
@@ -19,7 +19,7 @@ namespace {
 constexpr QChar SekundenMarke = QChar(29);
 
 // Characters the user may type in several ways, mapped onto the one the evaluator reads.
-constexpr std::pair<const char16_t*, const char16_t*> Ersetzungen[] = {
+constexpr std::pair<QStringView, QStringView> Ersetzungen[] = {
     {u"hexfixokt(", u"hexfixokt(0"},
     {u"hexfixdez(", u"hexfixdez(0"},
     {u"`", u" "},
@@ -48,17 +48,19 @@ void NormiereFormeltext(Rechenkern& k) {
     k.melder.Symbol.clear();
 
     const QString roh = k.fenster ? k.fenster->Formeltext(k.melder.FormelNummer) : QString();
-    QString text;
-    text.reserve(roh.size());
+    // Blanks and control characters go; the rest is written into room for all of it.
+    QString text(roh.size(), Qt::Uninitialized);
+    QChar* aus = text.data();
     for (QChar c : roh) {
         if (c.unicode() > 32) {
-            text += c;
+            *aus++ = c;
         } else if (c.unicode() < 32) {
             MeldeFehler(k, QStringLiteral("NormiereFormeltext"), 207,
                         QStringLiteral("Steuerzeichen entfernen¸ ASC(") +
                             QString::number(c.unicode()) + QStringLiteral(")"));
         }
     }
+    text.truncate(aus - text.constData());
 
     // One pass finds the characters the formula holds; only the marks made of them are searched.
     Zeichenbestand bestand(text);
@@ -76,14 +78,17 @@ void NormiereFormeltext(Rechenkern& k) {
     text = fSetzeMalZeichen(text);
     text = fEinerEinheiten(text);
 
-    k.leser.Formelrest = text;
+    k.leser.SetzeFormelrest(text);
     PrüfeKlammerung(k, text);
 
-    k.melder.GelesenerText.clear();
+    // The reader appends every symbol it reads: room for all of them at once.
+    k.melder.GelesenerText.truncate(0);
+    k.melder.GelesenerText.reserve(text.size());
     LiesSymbol(k);
-    k.stapel.Wertstapel.fill(QString());
-    k.stapel.Massstapel.fill(QString());
-    k.stapel.Imaginärstapel.fill(QString());
+    // Every entry emptied; most are empty already.
+    for (auto& e : k.stapel.Wertstapel) if (!e.isEmpty()) e.clear();
+    for (auto& e : k.stapel.Massstapel) if (!e.isEmpty()) e.clear();
+    for (auto& e : k.stapel.Imaginärstapel) if (!e.isEmpty()) e.clear();
     k.leser.ImImaginärteil = false;
     k.leser.ImExponent = false;
     k.stapel.nWerte = 0;
@@ -152,8 +157,9 @@ QString fSetzeMalZeichen(const QString& eingabe) {
     const auto nachNamen = [](char16_t u) { return u == u'<' || u == u'[' || u == u'{' || u == u'§'; };
 
     const qsizetype n = eingabe.size();
-    QString ergebnis;
-    ergebnis.reserve(n + 8);
+    // Room for a "*" before every character; the text is written into it.
+    QString ergebnis(2 * n, Qt::Uninitialized);
+    QChar* aus = ergebnis.data();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = eingabe.at(i);
         if (i > 0) {
@@ -168,38 +174,56 @@ QString fSetzeMalZeichen(const QString& eingabe) {
             else
                 mal = false;
             if (!mal && nachNamen(cu) && fIstNamensbuchstabe(l)) mal = true;
-            if (mal) ergebnis += u'*';
+            if (mal) *aus++ = u'*';
         }
-        ergebnis += c;
+        *aus++ = c;
     }
+    ergebnis.truncate(aus - ergebnis.constData());
     return ergebnis;
 }
 
 QString fEinerEinheiten(const QString& eingabe) {
     QString text = eingabe;
     text.remove(u' ');
-    QString ergebnis;
-    ergebnis.reserve(text.size() + 8);
-    if (!text.isEmpty() && fIstNamensbuchstabe(text.at(0))) ergebnis += u'1';
+    // Room for "*1" after every character; the text is written into it.
+    QString ergebnis(3 * text.size() + 1, Qt::Uninitialized);
+    QChar* aus = ergebnis.data();
+    if (!text.isEmpty() && fIstNamensbuchstabe(text.at(0))) *aus++ = u'1';
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const bool nameFolgt = i + 1 < text.size() && fIstNamensbuchstabe(text.at(i + 1));
+        *aus++ = c;
         if ((c == u')' || c == u']' || c == u'}' || c == u'>') && nameFolgt) {
-            ergebnis += c;
-            ergebnis += QStringLiteral("*1");
+            *aus++ = u'*';
+            *aus++ = u'1';
         } else if ((c == u'/' || c == u'*') && nameFolgt) {
-            ergebnis += c;
-            ergebnis += u'1';
-        } else {
-            ergebnis += c;
+            *aus++ = u'1';
         }
     }
+    ergebnis.truncate(aus - ergebnis.constData());
     return ergebnis;
 }
 
 void PrüfeKlammerung(Katalogkern& k, const QString& text) {
-    const QString öffnende = QStringLiteral("([{<");
-    const QString schliessende = QStringLiteral(")]}>");
+    // The kind of an opening or closing bracket: 0 round, 1 square, 2 curly, 3 angle; -1 none.
+    const auto öffnende = [](QChar c) -> qsizetype {
+        switch (c.unicode()) {
+            case u'(': return 0;
+            case u'[': return 1;
+            case u'{': return 2;
+            case u'<': return 3;
+            default: return -1;
+        }
+    };
+    const auto schliessende = [](QChar c) -> qsizetype {
+        switch (c.unicode()) {
+            case u')': return 0;
+            case u']': return 1;
+            case u'}': return 2;
+            case u'>': return 3;
+            default: return -1;
+        }
+    };
     static constexpr int verfrüht[] = {141, 142, 143, 144};
     static constexpr int fehlt[] = {145, 146, 147, 148};
     static const char16_t* const verfrühtText[] = {
@@ -209,11 +233,11 @@ void PrüfeKlammerung(Katalogkern& k, const QString& text) {
         u"rechte runde Klammer fehlt", u"rechte eckige Klammer fehlt",
         u"rechte geschweifte Klammer fehlt", u"rechte spitze Klammer fehlt"};
 
-    std::vector<qsizetype> offen;
+    QVarLengthArray<qsizetype, 32> offen;
     for (QChar c : text) {
-        if (const qsizetype o = öffnende.indexOf(c); o >= 0) {
+        if (const qsizetype o = öffnende(c); o >= 0) {
             offen.push_back(o);
-        } else if (const qsizetype s = schliessende.indexOf(c); s >= 0) {
+        } else if (const qsizetype s = schliessende(c); s >= 0) {
             if (offen.empty() || offen.back() != s) {
                 MeldeFehler(k, QStringLiteral("PrüfeKlammerung"), verfrüht[s],
                             QString::fromUtf16(verfrühtText[s]));

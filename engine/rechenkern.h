@@ -2,6 +2,8 @@
 // The state of the formula engine on top of the catalogues, and what the engine
 // needs of the window it evaluates for.
 #include "catalogue/katalogkern.h"
+#include "engine/stapelwert.h"
+#include <algorithm>
 #include <array>
 
 namespace velkor {
@@ -67,8 +69,18 @@ inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
 // Owners: the reader (leser.cpp) and the evaluator (auswerter.cpp); the unit
 // normalisation and the function tests save and restore it around nested readings.
 struct Leserzustand {
-    QString Formelrest;
-    QString Folgezeichen;
+    // The prepared formula text and how far it has been read: the text is not cut as it
+    // is read, the reader moves its place in it.
+    QString Formeltext;
+    qsizetype Leseposition = 0;
+    // The text not yet read, and its first character (the look-ahead; null at the end).
+    QStringView Formelrest() const { return QStringView(Formeltext).sliced(std::min(Leseposition, Formeltext.size())); }
+    QChar Folgezeichen() const { return Leseposition < Formeltext.size() ? Formeltext[Leseposition] : QChar(); }
+    void SetzeFormelrest(const QString& text) {
+        Formeltext = text;
+        Leseposition = 0;
+    }
+    void LeereFormelrest() { Leseposition = Formeltext.size(); }
     bool SymbolIstZiffer = false;
     bool SymbolIstBuchstabe = false;
     QString Ziffernvorrat = QStringLiteral("0123456789");
@@ -83,12 +95,13 @@ struct Leserzustand {
     int KlammerTiefe = 0;     // nesting of expressions, bounded so that no text exhausts the call stack
 };
 
-// The three evaluation stacks: entries 0 to 20, entry 0 the bottom entry. Owners: the
+// The three evaluation stacks: entries 0 to 20, entry 0 the bottom entry; the value
+// stacks hold number texts with the numbers they stand for. Owners: the
 // pushes (stapel.cpp) and the operators that pop them (rechnewert.cpp, rechnemass.cpp,
 // funktionen.cpp, auswerter.cpp, komplexlexer.cpp, normierung.cpp, funktionstests.cpp).
 struct Stapel {
-    std::array<QString, StapelPlätze> Wertstapel;
-    std::array<QString, StapelPlätze> Imaginärstapel;
+    std::array<Stapelwert, StapelPlätze> Wertstapel;
+    std::array<Stapelwert, StapelPlätze> Imaginärstapel;
     std::array<QString, StapelPlätze> Massstapel;
     qint16 nWerte = 0;
     qint16 nImaginärwerte = 0;

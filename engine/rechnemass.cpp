@@ -15,42 +15,52 @@ namespace {
 
 const QString Routine = QStringLiteral("RechneMass");
 
+// The text is the one character c.
+bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
+
 void Einheit(Rechenkern& k, QString& op) {
     EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormVersatz.clear();
-    if (!op.contains(u'^')) fSucheNormEinheit(k, op, QStringLiteral("1"));
+    // A name without power is looked up here already, for its offset; that answer is the
+    // one the resolution below would find again.
+    const bool ohnePotenz = !op.contains(u'^');
+    bool gefunden = ohnePotenz && fSucheNormEinheit(k, op, QStringLiteral("1"));
+    bool gesucht = ohnePotenz;
 
     // Temperature scales are converted at once, offset included.
     if (!norm.NormVersatz.isEmpty() && k.stapel.nWerte >= 0) {
-        double v = fZahl(k.stapel.Wertstapel[k.stapel.nWerte]);
+        double v = k.stapel.Wertstapel[k.stapel.nWerte].zahl();
         // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
-        if (k.stapel.nMasse >= 0 && k.stapel.Massstapel[k.stapel.nMasse] == u"1" && k.stapel.nWerte >= 2 && fZahl(k.stapel.Wertstapel[k.stapel.nWerte - 1]) == -1) {
+        if (k.stapel.nMasse >= 0 && fIst(k.stapel.Massstapel[k.stapel.nMasse], u'1') && k.stapel.nWerte >= 2 && k.stapel.Wertstapel[k.stapel.nWerte - 1].zahl() == -1) {
             k.stapel.Wertstapel[k.stapel.nWerte - 1] = QStringLiteral("1");
             v = -v;
         }
-        k.stapel.Wertstapel[k.stapel.nWerte] = fWertText(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
+        k.stapel.Wertstapel[k.stapel.nWerte] = fGerechneterWert(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
         op = QStringLiteral("K");
+        gesucht = false;
     }
 
     if (!fLegeMass(k, op, Routine)) return;
-    if (op == u"1") return;
+    if (fIst(op, u'1')) return;
 
     QString name, exponentText;
     TeileAmHoch(op, name, exponentText);
     const float exponent = static_cast<float>(fZahl(exponentText));
-    QString potenz = fZahlText(exponent);
-    FindeNormEinheit(k, name, potenz);
+    if (gesucht) {
+        if (!gefunden) MeldeUnbekannteEinheit(k, name);
+    } else {
+        QString potenz = fZahlText(exponent);
+        FindeNormEinheit(k, name, potenz);
+    }
 
     const double faktor = std::pow(fZahl(norm.NormFaktor), static_cast<double>(exponent));
-    QString faktorText;
+    const qint16 masse = k.stapel.nMasse;
     if (std::isfinite(faktor)) {
-        faktorText = fZahlText(faktor);
+        RechneZahl(k, faktor);
     } else {
         MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
-        faktorText = QStringLiteral("1");
+        RechneWert(k, QStringLiteral("1"));
     }
-    const qint16 masse = k.stapel.nMasse;
-    RechneWert(k, faktorText);
     RechneWert(k, QStringLiteral("*"));
     k.stapel.Massstapel[masse] = norm.NormMass;
     op = norm.NormMass;
@@ -87,18 +97,18 @@ void Potenziere(Rechenkern& k, float e) {
 void RechneMass(Rechenkern& k, QString& op) {
     if (op.isEmpty()) return;
     if (k.stapel.nMasse < 0) k.stapel.nMasse = 0;
-    if (op == u"1" || fIstNamensbuchstabe(op[0])) {
+    if (fIst(op, u'1') || fIstNamensbuchstabe(op[0])) {
         Einheit(k, op);
-    } else if (op == u"+" || op == u"-") {
+    } else if (fIst(op, u'+') || fIst(op, u'-')) {
         Verkette(k, op);
         if (k.stapel.Massstapel[k.stapel.nMasse].isEmpty())
             MeldeFehler(k, Routine, 122, QStringLiteral("inkompatible Summanden"));
-    } else if (op == u"/") {
+    } else if (fIst(op, u'/')) {
         if (k.stapel.nMasse > 1)
             Verkette(k, op);
         else if (k.stapel.nMasse == 1)
             k.stapel.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.stapel.Massstapel[1], op);
-    } else if (op == u"*") {
+    } else if (fIst(op, u'*')) {
         if (k.stapel.nMasse >= 1) Verkette(k, op);
     } else if (op[0] == u'^') {
         const float e = static_cast<float>(fZahl(op.mid(1)));

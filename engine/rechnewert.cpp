@@ -14,13 +14,16 @@ namespace {
 const QString Routine = QStringLiteral("RechneWert");
 
 bool fIstWert(const QString& text) {
-    return text.size() > 1 || fNurZiffern(text);
+    return text.size() > 1 || (text.size() == 1 && fIstDezimalziffer(text[0]));
 }
 
+// The text is the one character c.
+bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
+
 // Replaces the two top entries by the result of below (op) top.
-void Verknüpfe(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& oben, QChar op) {
-    const double unten = fZahl(stapel[oben - 1]);
-    const double wert = fZahl(stapel[oben]);
+void Verknüpfe(Rechenkern& k, std::array<Stapelwert, StapelPlätze>& stapel, qint16& oben, QChar op) {
+    const double unten = stapel[oben - 1].zahl();
+    const double wert = stapel[oben].zahl();
     double ergebnis = 0;
     switch (op.unicode()) {
         case u'+': ergebnis = unten + wert; break;
@@ -28,20 +31,20 @@ void Verknüpfe(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint1
         default: ergebnis = unten * wert; break;
     }
     --oben;
-    stapel[oben] = fWertText(k, ergebnis, Routine);
+    stapel[oben] = fGerechneterWert(k, ergebnis, Routine);
 }
 
 // Replaces the two top entries by below / top; a divisor below 1e-200 in magnitude
 // is message 116 and counts as 1.
-void Teile(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& oben) {
-    double teiler = fZahl(stapel[oben]);
+void Teile(Rechenkern& k, std::array<Stapelwert, StapelPlätze>& stapel, qint16& oben) {
+    double teiler = stapel[oben].zahl();
     if (std::fabs(teiler) < 1e-200) {
         teiler = 1;
         MeldeFehler(k, Routine, 116, QStringLiteral("Division durch null"));
     }
-    const double unten = fZahl(stapel[oben - 1]);
+    const double unten = stapel[oben - 1].zahl();
     --oben;
-    stapel[oben] = fWertText(k, unten / teiler, Routine);
+    stapel[oben] = fGerechneterWert(k, unten / teiler, Routine);
 }
 
 void Imaginärschritt(Rechenkern& k, const QString& text) {
@@ -49,34 +52,30 @@ void Imaginärschritt(Rechenkern& k, const QString& text) {
         MeldeFehler(k, Routine, 115, QStringLiteral("überzähliger Operator beim Imaginärwert"));
         return;
     }
-    if (fIstWert(text)) {
-        fLegeImaginärwert(k, text, Routine);
-        return;
-    }
-    if (text == u"+" || text == u"-" || text == u"*") Verknüpfe(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, text[0]);
+    if (fIst(text, u'+') || fIst(text, u'-') || fIst(text, u'*')) Verknüpfe(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, text[0]);
     // A quotient in the imaginary part ("!4m/s", prepared as "4m/1s") is divided like
     // a real one; left alone, the divisor would stay on the stack and give a wrong part.
-    if (text == u"/") Teile(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte);
+    if (fIst(text, u'/')) Teile(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte);
 }
 
 void Potenz(Rechenkern& k) {
-    QString exponentText = k.stapel.Wertstapel[k.stapel.nWerte];
-    double exponent = fZahl(exponentText);
+    Stapelwert exponentWert = k.stapel.Wertstapel[k.stapel.nWerte];
+    double exponent = exponentWert.zahl();
     if (std::fabs(exponent) > 200) {
-        exponentText = QStringLiteral("0");
+        exponentWert = QStringLiteral("0");
         exponent = 0;
         MeldeFehler(k, Routine, 117, QStringLiteral("Überlauf, positiver Exponent"));
     }
-    const QString basisText = k.stapel.Wertstapel[k.stapel.nWerte - 1];
-    const double basis = fZahl(basisText);
-    QString ergebnis;
+    const Stapelwert& basisWert = k.stapel.Wertstapel[k.stapel.nWerte - 1];
+    const double basis = basisWert.zahl();
+    Stapelwert ergebnis;
     if (basis == 0 && exponent < 0) {
         MeldeFehler(k, Routine, 118, QStringLiteral("Überlauf, negativer Exponent"));
-        ergebnis = basisText;
+        ergebnis = basisWert;
     } else {
         const double wert = std::pow(basis, exponent);
         if (std::isfinite(wert)) {
-            ergebnis = fZahlText(wert);
+            ergebnis = Stapelwert::AusZahl(wert);
         } else {
             MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
             ergebnis = QStringLiteral("1");
@@ -88,22 +87,34 @@ void Potenz(Rechenkern& k) {
     // The unit of a power read by Faktor is raised by the whole exponent; powers nested
     // inside that exponent are plain numbers.
     if (k.stapel.nMasse >= 0 && !k.stapel.Massstapel[k.stapel.nMasse].isEmpty() && k.leser.ImExponent && k.leser.ExponentTiefe <= 1) {
-        QString op = QStringLiteral("^") + exponentText;
+        QString op = QStringLiteral("^") + exponentWert.text();
         RechneMass(k, op);
     }
 }
 
+// Pushes a value onto the value stack or, for an imaginary part, the imaginary stack.
+void LegeWert(Rechenkern& k, Stapelwert wert) {
+    // A literal beyond the range of the numbers ("1e400") is an overflow, not infinity.
+    if (!std::isfinite(wert.zahl())) wert = fGerechneterWert(k, wert.zahl(), Routine);
+    if (k.leser.ImImaginärteil)
+        fLegeImaginärwert(k, wert, Routine);
+    else
+        fLegeWert(k, wert, Routine);
+}
+
 }  // namespace
+
+void RechneZahl(Rechenkern& k, double zahl) {
+    if (!std::isfinite(zahl)) {
+        RechneWert(k, fZahlText(zahl));
+        return;
+    }
+    LegeWert(k, Stapelwert::AusZahl(zahl));
+}
 
 void RechneWert(Rechenkern& k, const QString& text) {
     if (fIstWert(text)) {
-        QString wert = text;
-        // A literal beyond the range of the numbers ("1e400") is an overflow, not infinity.
-        if (!std::isfinite(fZahl(wert))) wert = fWertText(k, fZahl(wert), Routine);
-        if (k.leser.ImImaginärteil)
-            fLegeImaginärwert(k, wert, Routine);
-        else
-            fLegeWert(k, wert, Routine);
+        LegeWert(k, Stapelwert(text));
         return;
     }
 
@@ -115,15 +126,15 @@ void RechneWert(Rechenkern& k, const QString& text) {
         Imaginärschritt(k, text);
         return;
     }
-    if (text == u"+" || text == u"-" || text == u"*") {
+    if (fIst(text, u'+') || fIst(text, u'-') || fIst(text, u'*')) {
         if (k.stapel.nWerte >= 1) Verknüpfe(k, k.stapel.Wertstapel, k.stapel.nWerte, text[0]);
         return;
     }
-    if (text == u"/") {
+    if (fIst(text, u'/')) {
         if (k.stapel.nWerte >= 1) Teile(k, k.stapel.Wertstapel, k.stapel.nWerte);
         return;
     }
-    if (text == u"^") {
+    if (fIst(text, u'^')) {
         if (k.stapel.nWerte >= 1) Potenz(k);
         return;
     }

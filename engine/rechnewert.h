@@ -8,4 +8,8 @@ namespace velkor {
 // single character is an operator applied to the two top entries (+ - * / ^).
 void RechneWert(Rechenkern& k, const QString& text);
 
+// Pushes a computed value, the same as RechneWert with its general number text, without
+// writing the text.
+void RechneZahl(Rechenkern& k, double zahl);
+
 }  // namespace velkor

@@ -71,7 +71,10 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
         k.melder.FehlerAnzahl = 0;
         const QString vorschlag = fMassVorschlag(k, u);
         int stellen = 0;
-        const double zahl = fStrikteZahl(fZahlText(fZahl(v))).value_or(0);
+        // The value of the stored text's general number text; 0 where that text is no
+        // number (none, or beyond the number range).
+        const double gelesen = fZahlTextWert(fZahl(v));
+        const double zahl = std::isfinite(gelesen) ? gelesen : 0;
         QString m = fRundWertUndPotenz(k, zahl, stellen);
         // The suggestion is already written as a fraction: a second pass would turn
         // "Gy^-1/s^3" into "Gy^-1/s^-3".

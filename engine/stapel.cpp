@@ -9,7 +9,8 @@ namespace velkor {
 
 namespace {
 
-bool fLege(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& oben, const QString& eintrag,
+template <class Eintrag>
+bool fLege(Rechenkern& k, std::array<Eintrag, StapelPlätze>& stapel, qint16& oben, const Eintrag& eintrag,
            const QString& routine) {
     if (oben < 0) oben = 0;
     if (oben >= StapelTiefe) {
@@ -22,11 +23,11 @@ bool fLege(Rechenkern& k, std::array<QString, StapelPlätze>& stapel, qint16& ob
 
 }  // namespace
 
-bool fLegeWert(Rechenkern& k, const QString& wert, const QString& routine) {
+bool fLegeWert(Rechenkern& k, const Stapelwert& wert, const QString& routine) {
     return fLege(k, k.stapel.Wertstapel, k.stapel.nWerte, wert, routine);
 }
 
-bool fLegeImaginärwert(Rechenkern& k, const QString& wert, const QString& routine) {
+bool fLegeImaginärwert(Rechenkern& k, const Stapelwert& wert, const QString& routine) {
     return fLege(k, k.stapel.Imaginärstapel, k.stapel.nImaginärwerte, wert, routine);
 }
 
@@ -38,6 +39,12 @@ QString fWertText(Rechenkern& k, double wert, const QString& routine) {
     if (std::isfinite(wert)) return fZahlText(wert);
     MeldeFehler(k, routine, MeldungZahlenüberlauf, QStringLiteral("Zahlenüberlauf"));
     return QStringLiteral("1");
+}
+
+Stapelwert fGerechneterWert(Rechenkern& k, double wert, const QString& routine) {
+    if (std::isfinite(wert)) return Stapelwert::AusZahl(wert);
+    MeldeFehler(k, routine, MeldungZahlenüberlauf, QStringLiteral("Zahlenüberlauf"));
+    return Stapelwert(QStringLiteral("1"));
 }
 
 }  // namespace velkor

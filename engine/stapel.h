@@ -12,12 +12,14 @@ inline constexpr int MeldungZahlenüberlauf = 326;
 
 // Push onto Wertstapel, Imaginärstapel or Massstapel; false (and message 325 under the
 // name of the calling routine) when the stack is full.
-bool fLegeWert(Rechenkern& k, const QString& wert, const QString& routine);
-bool fLegeImaginärwert(Rechenkern& k, const QString& wert, const QString& routine);
+bool fLegeWert(Rechenkern& k, const Stapelwert& wert, const QString& routine);
+bool fLegeImaginärwert(Rechenkern& k, const Stapelwert& wert, const QString& routine);
 bool fLegeMass(Rechenkern& k, const QString& mass, const QString& routine);
 
 // The general number text of a computed value; a value that is not finite is reported
 // (message 326 under the routine's name) and gives "1", so that the stacks stay consistent.
 QString fWertText(Rechenkern& k, double wert, const QString& routine);
+// The same as a stack entry: the value its text reads as, the text written when it is read.
+Stapelwert fGerechneterWert(Rechenkern& k, double wert, const QString& routine);
 
 }  // namespace velkor

@@ -16,6 +16,8 @@ bool fIstTrenner(QChar c) {
 
 // The number v × 10^hoch as text; a whole power is shifted in the decimal text.
 QString fZahlMalZehnHoch(double v, double hoch) {
+    // Unshifted, the text of the value is the text of what its text reads as.
+    if (hoch == 0) return std::isfinite(v) ? fZahlText(v) : QStringLiteral("0");
     if (hoch == std::nearbyint(hoch) && std::fabs(hoch) < 1000) {
         return fZahlText(fDezimalVerschoben(fZahlText(v), static_cast<int>(hoch)));
     }

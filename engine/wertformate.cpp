@@ -24,6 +24,8 @@ int fZeichenOhnePunkt(const QString& text) {
 }  // namespace
 
 double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz) {
+    // A plain number text, as the number texts of the program are: shifted without a new text.
+    if (const auto wert = fEinfacheZahl(zahltext, zehnerpotenz)) return *wert;
     QString t = fOhneRandBlanks(zahltext);
     int exponent = 0;
     const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
@@ -62,13 +64,14 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
     const double L = std::nearbyint(std::log10(a));
     double q = std::pow(10.0, d - L);
     double v = fRundesProdukt(a, q) / q;
+    QString vText = fZahlText(v);
     // A text longer than the digits (leading zeros, an exponent part) is rounded once more,
     // one place coarser.
-    if (fZeichenOhnePunkt(fZahlText(v)) > d) {
+    if (fZeichenOhnePunkt(vText) > d) {
         q = q / 10;
         v = fRundesProdukt(a, q) / q;
+        vText = fZahlText(v);
     }
-    const QString vText = fZahlText(v);
 
     // Engineering exponent, found on the decimal value so that no factor of 1000 adds noise.
     int kExp = 0;
@@ -86,37 +89,45 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
 }
 
 QString fGruppierteZahl(const QString& text) {
-    QString zahl = text;
-    QString exponent;
+    QStringView zahl = text;
+    QStringView exponent;
     const qsizetype e = zahl.indexOf(QLatin1Char('E'));
     if (e >= 0) {
-        exponent = zahl.mid(e);
+        exponent = zahl.sliced(e);
         zahl.truncate(e);
     }
-    QString vorzeichen;
-    if (zahl.startsWith(QLatin1Char('-'))) {
-        vorzeichen = QStringLiteral("-");
-        zahl.remove(0, 1);
-    }
+    const bool negativ = zahl.startsWith(QLatin1Char('-'));
+    if (negativ) zahl = zahl.sliced(1);
     const qsizetype punkt = zahl.indexOf(QLatin1Char('.'));
-    const QString ganz = punkt >= 0 ? zahl.left(punkt) : zahl;
-    const QString bruch = punkt >= 0 ? zahl.mid(punkt + 1) : QString();
+    const QStringView ganz = punkt >= 0 ? zahl.first(punkt) : zahl;
+    const QStringView bruch = punkt >= 0 ? zahl.sliced(punkt + 1) : QStringView();
 
-    QString ergebnis;
+    // Groups of three digits from the point outwards, written into room for all of them.
+    QString ergebnis(2 * (ganz.size() + bruch.size()) + 1, Qt::Uninitialized);
+    QChar* aus = ergebnis.data();
     const qsizetype n = ganz.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) ergebnis += QLatin1Char(' ');
-        ergebnis += ganz[i];
+        if (i > 0 && (n - i) % 3 == 0) *aus++ = QLatin1Char(' ');
+        *aus++ = ganz[i];
     }
-    ergebnis += QLatin1Char('.');
+    *aus++ = QLatin1Char('.');
     for (qsizetype i = 0; i < bruch.size(); ++i) {
-        if (i > 0 && i % 3 == 0) ergebnis += QLatin1Char(' ');
-        ergebnis += bruch[i];
+        if (i > 0 && i % 3 == 0) *aus++ = QLatin1Char(' ');
+        *aus++ = bruch[i];
     }
-    ergebnis = fOhneRandBlanks(ergebnis);
-    if (ergebnis.endsWith(QLatin1Char('.'))) ergebnis.chop(1);
-    exponent.replace(QLatin1Char('E'), QLatin1Char('e'));
-    return vorzeichen + ergebnis + exponent;
+    // Blanks at both ends go, then a point at the end.
+    const QChar* anfang = ergebnis.constData();
+    while (aus > anfang && *(aus - 1) == QLatin1Char(' ')) --aus;
+    qsizetype von = 0;
+    while (anfang + von < aus && anfang[von] == QLatin1Char(' ')) ++von;
+    if (aus > anfang + von && *(aus - 1) == QLatin1Char('.')) --aus;
+
+    QString r;
+    r.reserve((negativ ? 1 : 0) + (aus - anfang - von) + exponent.size());
+    if (negativ) r += QLatin1Char('-');
+    r.append(anfang + von, aus - anfang - von);
+    for (QChar c : exponent) r += c == QLatin1Char('E') ? QLatin1Char('e') : c;
+    return r;
 }
 
 double fRund(Katalogkern& k, double x, double stellen) {

@@ -1,6 +1,8 @@
 #include "platform/zahltext.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -53,38 +55,108 @@ int zerlege(const char* anfang, const char* ende, char* ziffern, int& exponent) 
     return anzahl;
 }
 
+// The significant digits of a finite value above 0, rounded to stellen: at most
+// stellen digits without trailing zeros, and the decimal exponent of the first.
+struct Ziffernfolge {
+    char ziffern[64];
+    int anzahl = 0;
+    int exponent = 0;
+    bool genau = false;   // the digits are the value itself, unrounded: they read back as it
+};
+
+// The powers of ten from 10^0 to 10^27, each exact in extended precision.
+constexpr int GrössteZehnerpotenz = 27;
+constexpr std::array<long double, GrössteZehnerpotenz + 1> Zehnerpotenzen = [] {
+    std::array<long double, GrössteZehnerpotenz + 1> p{};
+    p[0] = 1;
+    for (int i = 1; i <= GrössteZehnerpotenz; ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The value rounded to 15 significant digits as a whole number of 15 digits and the
+// decimal exponent of its first digit, computed in extended precision (64 bits hold the
+// product of the value and a power of ten to within 2^-14 of the last digit). False
+// where that cannot decide the rounding: a value that close to a half of the last digit,
+// beyond the exact powers of ten, or no extended precision on this machine.
+bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) return false;
+    int e2 = 0;
+    std::frexp(betrag, &e2);
+    // floor(log10(betrag)) or one less: betrag lies in [2^(e2-1), 2^e2).
+    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const int p = 14 - e10;
+        if (p < -GrössteZehnerpotenz || p > GrössteZehnerpotenz) return false;
+        const long double r = p >= 0 ? static_cast<long double>(betrag) * Zehnerpotenzen[p]
+                                     : static_cast<long double>(betrag) / Zehnerpotenzen[-p];
+        if (r >= 1e15L) {
+            ++e10;
+            continue;
+        }
+        if (r < 1e14L) return false;
+        const long double ganz = std::floor(r);
+        const long double rest = r - ganz;
+        if (std::fabs(rest - 0.5L) < 1e-3L) return false;
+        ganzzahl = static_cast<std::uint64_t>(ganz) + (rest > 0.5L ? 1 : 0);
+        if (ganzzahl == 1000000000000000ULL) {
+            ganzzahl = 100000000000000ULL;
+            ++e10;
+        }
+        exponent = e10;
+        return true;
+    }
+    return false;
+}
+
+void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
+    // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
+    char puffer[64];
+    const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
+    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
+        // A whole number of at most stellen digits is its own rounding.
+        const auto ende = std::to_chars(z.ziffern, z.ziffern + sizeof z.ziffern, static_cast<unsigned long long>(betrag)).ptr;
+        z.anzahl = static_cast<int>(ende - z.ziffern);
+        z.exponent = z.anzahl - 1;
+        while (z.anzahl > 1 && z.ziffern[z.anzahl - 1] == '0') --z.anzahl;
+        z.genau = true;
+        return;
+    }
+    // 15 digits of a value of usual size: the rounded digits directly. A value whose
+    // shortest text has at most 15 digits lies closer to that text than half a step of
+    // the 15th digit, so its rounding is that text.
+    std::uint64_t ganzzahl = 0;
+    if (stellen == 15 && fünfzehnStellen(betrag, ganzzahl, z.exponent)) {
+        const auto ende = std::to_chars(z.ziffern, z.ziffern + sizeof z.ziffern, ganzzahl).ptr;
+        z.anzahl = static_cast<int>(ende - z.ziffern);
+        while (z.anzahl > 1 && z.ziffern[z.anzahl - 1] == '0') --z.anzahl;
+        z.genau = false;
+        return;
+    }
+    // The shortest text that reads back as the value: when it has no more than stellen
+    // digits, it is also the value rounded to stellen digits (a normal double lies closer
+    // to it than half a step of the last digit), and the slower rounding is saved.
+    auto ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
+    z.anzahl = zerlege(puffer, ende, z.ziffern, z.exponent);
+    z.genau = true;
+    // Subnormal values hold fewer digits than their shortest text shows: always rounded.
+    if (z.anzahl > stellen || betrag < std::numeric_limits<double>::min()) {
+        ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1).ptr;
+        z.anzahl = zerlege(puffer, ende, z.ziffern, z.exponent);
+        z.genau = false;
+    }
+}
+
 // Text of a value with the given number of significant digits, exponent form
 // below 1E-04 and from 10^grenze on.
 QString zahlText(double wert, int stellen, int grenze) {
     if (!std::isfinite(wert)) return QString();
     if (wert == 0) return QStringLiteral("0");
     const bool negativ = wert < 0;
-    const double betrag = negativ ? -wert : wert;
-    // The significant digits rounded to stellen, and the decimal exponent of the first.
-    // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
-    char ziffern[64];
-    int anzahl = 0;
-    int exponent = 0;
-    char puffer[64];
-    const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
-    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
-        // A whole number of at most stellen digits is its own rounding.
-        const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, static_cast<unsigned long long>(betrag)).ptr;
-        anzahl = static_cast<int>(ende - ziffern);
-        exponent = anzahl - 1;
-        while (anzahl > 1 && ziffern[anzahl - 1] == '0') --anzahl;
-    } else {
-        // The shortest text that reads back as the value: when it has no more than stellen
-        // digits, it is also the value rounded to stellen digits (a normal double lies closer
-        // to it than half a step of the last digit), and the slower rounding is saved.
-        auto ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
-        anzahl = zerlege(puffer, ende, ziffern, exponent);
-        // Subnormal values hold fewer digits than their shortest text shows: always rounded.
-        if (anzahl > stellen || betrag < std::numeric_limits<double>::min()) {
-            ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1).ptr;
-            anzahl = zerlege(puffer, ende, ziffern, exponent);
-        }
-    }
+    Ziffernfolge z;
+    zerlegeWert(negativ ? -wert : wert, stellen, z);
+    const char* ziffern = z.ziffern;
+    const int anzahl = z.anzahl;
+    const int exponent = z.exponent;
     char ergebnis[64];
     int n = 0;
     if (negativ) ergebnis[n++] = '-';
@@ -135,7 +207,58 @@ struct Zahlzeichen {
 
 }  // namespace
 
+std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negativ = text[i++] == u'-';
+    std::uint64_t ganzzahl = 0;
+    int stellen = 0;          // significant digits taken
+    int nachkomma = 0;        // digits after the point
+    bool ziffern = false, punkt = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ziffern = true;
+            if (punkt) ++nachkomma;
+            if (ganzzahl == 0 && c == u'0') continue;
+            if (++stellen > 15) return std::nullopt;
+            ganzzahl = ganzzahl * 10 + (c - u'0');
+        } else if (c == u'.' && !punkt) {
+            punkt = true;
+        } else {
+            break;
+        }
+    }
+    if (!ziffern) return std::nullopt;
+    int exponent = 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool negativerExponent = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) negativerExponent = text[i++] == u'-';
+        const qsizetype anfang = i;
+        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+            if (i - anfang >= 4) return std::nullopt;
+            exponent = exponent * 10 + (text[i].unicode() - u'0');
+        }
+        if (i == anfang) return std::nullopt;
+        if (negativerExponent) exponent = -exponent;
+    }
+    if (i != n) return std::nullopt;
+    if (ganzzahl == 0) return negativ ? -0.0 : 0.0;
+    // At most 15 digits are exact in a double, and so is a power of ten up to 10^22:
+    // one multiplication or division rounds once, to the nearest double.
+    const int q = exponent + zehnerpotenz - nachkomma;
+    if (q < -22 || q > 22) return std::nullopt;
+    const double zehner = static_cast<double>(Zehnerpotenzen[static_cast<std::size_t>(std::abs(q))]);
+    const double wert = q >= 0 ? static_cast<double>(ganzzahl) * zehner : static_cast<double>(ganzzahl) / zehner;
+    return negativ ? -wert : wert;
+}
+
 double fZahl(const QString& text) {
+    // The usual number text without blanks: read directly.
+    if (const auto wert = fEinfacheZahl(text)) return *wert;
+
     Zahlzeichen s(text.size());
     int i = 0;
     const int n = text.size();
@@ -191,6 +314,7 @@ double fZahl(const QString& text) {
 }
 
 std::optional<double> fStrikteZahl(const QString& text) {
+    if (const auto wert = fEinfacheZahl(text)) return wert;
     QString t = fOhneRandBlanks(text);
     if (t.isEmpty()) return std::nullopt;
     std::string s;
@@ -221,6 +345,40 @@ std::optional<double> fStrikteZahl(const QString& text) {
 }
 
 QString fZahlText(double wert) { return zahlText(wert, 15, 15); }
+
+double fZahlTextWert(double wert) {
+    if (!std::isfinite(wert)) return 0;   // no text, and an empty text reads as 0
+    if (wert == 0) return 0;              // "0", never "-0"
+    const bool negativ = wert < 0;
+    const double betrag = negativ ? -wert : wert;
+    // The rounded digits times a power of ten that is exact in a double: one rounding,
+    // the nearest double, as reading the text gives.
+    std::uint64_t ganzzahl = 0;
+    int exponent = 0;
+    if (!(betrag < 1e15 && betrag == std::trunc(betrag)) && fünfzehnStellen(betrag, ganzzahl, exponent)) {
+        const int q = exponent - 14;
+        if (q >= -22 && q <= 22) {
+            const double zehner = static_cast<double>(Zehnerpotenzen[std::abs(q)]);
+            const double v = q >= 0 ? static_cast<double>(ganzzahl) * zehner : static_cast<double>(ganzzahl) / zehner;
+            return negativ ? -v : v;
+        }
+    }
+    Ziffernfolge z;
+    zerlegeWert(betrag, 15, z);
+    if (z.genau) return wert;
+    // The rounded digits read as the text would be: "d.ddd" and the exponent.
+    char text[96];
+    int n = 0;
+    if (negativ) text[n++] = '-';
+    text[n++] = z.ziffern[0];
+    if (z.anzahl > 1) {
+        text[n++] = '.';
+        for (int i = 1; i < z.anzahl; ++i) text[n++] = z.ziffern[i];
+    }
+    text[n++] = 'e';
+    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, z.exponent).ptr - text);
+    return wandle(std::string_view(text, static_cast<size_t>(n)));
+}
 
 QString fEinzelText(double wert) {
     float f = static_cast<float>(wert);
@@ -316,8 +474,6 @@ QString fOhneRandBlanks(const QString& text) { return fOhneRechteBlanks(fOhneLin
 void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& neu) {
     while (text.contains(alt)) text.replace(alt, neu);
 }
-
-bool fIstDezimalziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool fNurZiffern(const QString& text) {
     if (text.isEmpty()) return false;

@@ -16,10 +16,20 @@ double fZahl(const QString& text);
 // nullopt when the text is not one number.
 std::optional<double> fStrikteZahl(const QString& text);
 
+// A text that is one plain number, nothing before or after it ([sign] digits [point digits]
+// [e or E, sign, digits]), with at most 15 significant digits, times 10^zehnerpotenz, when
+// the power of ten that makes stays within the exact ones: its value, the same as the two
+// readings above give (the nearest double). nullopt for every other text.
+std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz = 0);
+
 // General number text: at most 15 significant digits, no group separators,
 // "-" for negatives, exponent form ("1E-05", "1.5E+15") below 0.0001 and from 1E+15 on.
 // Never "-0". Non-finite values give "" (callers report them before).
 QString fZahlText(double wert);
+
+// The number that the general number text of a value reads as: fZahl(fZahlText(wert)),
+// without writing the text. 0 for values that are not finite.
+double fZahlTextWert(double wert);
 
 // The same with 7 significant digits (single precision), exponent form from 1E+07 on.
 QString fEinzelText(double wert);
@@ -46,7 +56,7 @@ QString fOhneRechteBlanks(const QString& text);
 void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& neu);
 
 // One of the digits 0 to 9 (no other script's digits).
-bool fIstDezimalziffer(QChar c);
+inline bool fIstDezimalziffer(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 // A text of at least one character, all of them digits 0 to 9.
 bool fNurZiffern(const QString& text);
 // A digit text without its leading zeros; one "0" stays of a text of zeros ("007" gives "7", "00" gives "0").

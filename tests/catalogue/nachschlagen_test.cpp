@@ -5,6 +5,7 @@
 #include "catalogue/eingebautelisten.h"
 #include "catalogue/einheitenalgebra.h"
 #include "catalogue/massvorschlag.h"
+#include "catalogue/namensindex.h"
 
 #include "katalogtestkern.h"
 
@@ -45,6 +46,45 @@ TEST_F(Nachschlagen, ReloadedUnitListGivesTheNewAnswers) {
     EXPECT_EQ(nachher.faktor, QStringLiteral("0.03"));
     EXPECT_EQ(nachher.vorschlag, QStringLiteral("Jo"));
     EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join(QStringLiteral("\n")).toStdString();
+}
+
+// The name index answers as going through the rows in order did: the first row whose
+// name (without "¦") or symbol is the name; constants by lower-case long name or symbol.
+TEST_F(Nachschlagen, NameIndexGivesTheFirstRowAsTheSearchDid) {
+    const auto zeile = [](const char* bezeichnung, std::initializer_list<const char*> symbole) {
+        Katalogeintrag e;
+        e.Bezeichnung = QString::fromUtf8(bezeichnung);
+        int n = 0;
+        for (const char* s : symbole) e.Symbole[static_cast<std::size_t>(++n)] = QString::fromUtf8(s);
+        e.SymbolAnzahl = QString::number(n);
+        return e;
+    };
+    k.tabellen.Einheiten[1] = zeile("¦Meter", {"m"});
+    k.tabellen.Einheiten[2] = zeile("Minute", {"min", "m"});   // "m" stays with row 1
+    k.tabellen.Einheiten[3] = zeile("Meter", {"Minute"});      // both taken by earlier rows
+    k.tabellen.Einheiten[4] = zeile("Zoll", {"in", "", "x"});  // "x" beyond its symbol count
+    k.tabellen.Einheiten[4].SymbolAnzahl = QStringLiteral("2");
+    k.tabellen.AnzahlEinheiten = 4;
+    k.tabellen.Konstanten[1] = zeile("<Avogadko>", {"<N_A>"});
+    k.tabellen.Konstanten[2] = zeile("<pi>", {"<n_a>"});
+    k.tabellen.AnzahlKonstanten = 2;
+    ++k.auflösung.KatalogStand;
+
+    struct Fall { const char* name; int zeile; };
+    for (const Fall& f : {Fall{"Meter", 1}, Fall{"m", 1}, Fall{"min", 2}, Fall{"Minute", 2}, Fall{"in", 4},
+                          Fall{"", 4}, Fall{"x", 0}, Fall{"¦Meter", 0}, Fall{"meter", 0}})
+        EXPECT_EQ(fEinheitenZeile(k, QString::fromUtf8(f.name)), f.zeile) << f.name;
+    for (const Fall& f : {Fall{"<avogadko>", 1}, Fall{"<n_a>", 1}, Fall{"<pi>", 2}, Fall{"<Pi>", 0}})
+        EXPECT_EQ(fKonstantenZeile(k, QString::fromUtf8(f.name)), f.zeile) << f.name;
+
+    // A row added to the table is found, and a row renamed in a load is found by its new name.
+    k.tabellen.Einheiten[5] = zeile("Sekunde", {"s"});
+    k.tabellen.AnzahlEinheiten = 5;
+    EXPECT_EQ(fEinheitenZeile(k, QStringLiteral("s")), 5);
+    k.tabellen.Einheiten[1] = zeile("Fuss", {"ft"});
+    ++k.auflösung.KatalogStand;
+    EXPECT_EQ(fEinheitenZeile(k, QStringLiteral("ft")), 1);
+    EXPECT_EQ(fEinheitenZeile(k, QStringLiteral("m")), 2);
 }
 
 }  // namespace

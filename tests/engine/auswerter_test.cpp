@@ -32,7 +32,7 @@ protected:
     QString RechneRoh(const char* text) {
         k.melder.FormelNummer = 0;
         k.zeilen.ZeilenMasszahl[0][0].clear();
-        k.leser.Formelrest = u(text);
+        k.leser.SetzeFormelrest(u(text));
         k.melder.GelesenerText.clear();
         k.stapel.Wertstapel.fill(QString());
         k.stapel.Massstapel.fill(QString());

@@ -18,7 +18,7 @@ protected:
         k.melder.FormelNummer = static_cast<qint16>(zeile);
         fenster.Formeln[zeile] = formel;
         NormiereFormeltext(k);
-        return k.melder.Symbol + k.leser.Formelrest;
+        return k.melder.Symbol + k.leser.Formelrest().toString();
     }
 };
 
@@ -132,8 +132,8 @@ TEST_F(Normierung, SetztLeserUndStapelZurück) {
 
     Vorbereitet(QStringLiteral("m/s"));
     EXPECT_EQ(k.melder.Symbol, QStringLiteral("1"));
-    EXPECT_EQ(k.leser.Folgezeichen, QStringLiteral("m"));
-    EXPECT_EQ(k.leser.Formelrest, QStringLiteral("m/1s"));
+    EXPECT_EQ(k.leser.Folgezeichen(), QChar(u'm'));
+    EXPECT_EQ(k.leser.Formelrest(), QStringLiteral("m/1s"));
     EXPECT_EQ(k.melder.GelesenerText, QStringLiteral("1"));
     EXPECT_TRUE(k.leser.SymbolIstZiffer);
     EXPECT_FALSE(k.leser.SymbolIstBuchstabe);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <clocale>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <string>
 
 using namespace velkor;
@@ -43,6 +47,97 @@ TEST(Zahltext, AllgemeinerZahltext) {
     };
     for (const auto& f : fälle) EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
     EXPECT_EQ(fZahlText(INFINITY), "");
+}
+
+// The value of a computed number is the one its text reads as, found without the text;
+// the text of that value is the text again, so a value may be kept instead of its text.
+TEST(Zahltext, WertDesZahltexts) {
+    std::vector<double> werte = {0, -0.0, 1, -2.5, 0.1 + 0.2, 1.0 / 3, 2.0 / 3 * 1e-7, 999999999999999.9,
+                                 99999999999999.99, 1e15, 1.7976931348623157e308, -1.7976931348623157e308,
+                                 4.9e-324, 7.3781856196233903e-310, 2.2250738585072014e-308, 123456789.123456789,
+                                 0.000123456789012345678, 1e-5, 299792458 * 1.0000000000000002};
+    std::mt19937_64 zufall(1234);
+    for (int i = 0; i < 200000; ++i) {
+        double w;
+        const std::uint64_t bits = zufall();
+        std::memcpy(&w, &bits, sizeof w);
+        if (std::isfinite(w)) werte.push_back(w);
+        // Products and quotients of short decimals, as the evaluator makes them.
+        werte.push_back(static_cast<double>(zufall() % 100000) / 1000 * (static_cast<double>(zufall() % 1000) / 7));
+        // Any value of the usual magnitudes, and values close to a half of the 15th digit.
+        werte.push_back(std::exp(std::uniform_real_distribution<double>(-40, 90)(zufall)));
+        const double fünfzehn = static_cast<double>(100000000000000ULL + zufall() % 900000000000000ULL);
+        werte.push_back((fünfzehn + 0.5) * std::pow(10.0, static_cast<int>(zufall() % 40) - 25));
+    }
+    // The text's digits and exponent are those of the value rounded to 15 digits.
+    const auto gerundet = [](double w, std::string& ziffern, int& exponent) {
+        char puffer[64];
+        const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(w), std::chars_format::scientific, 14).ptr;
+        const std::string t(puffer, ende);
+        ziffern = t.substr(0, 1) + t.substr(2, t.find('e') - 2);
+        while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();
+        exponent = std::stoi(t.substr(t.find('e') + 1));
+    };
+    for (double w : werte) {
+        const QString text = fZahlText(w);
+        const double gelesen = fZahl(text);
+        const double wert = fZahlTextWert(w);
+        ASSERT_EQ(std::memcmp(&wert, &gelesen, sizeof wert), 0) << text.toStdString() << " " << w;
+        if (std::isfinite(wert)) {
+            ASSERT_EQ(fZahlText(wert), text) << w;
+        }
+        if (w == 0) continue;
+        std::string ziffern;
+        int exponent = 0;
+        gerundet(w, ziffern, exponent);
+        std::string t = text.toStdString();
+        if (t[0] == '-') t.erase(0, 1);
+        const auto e = t.find('E');
+        int textExponent = e == std::string::npos ? 0 : std::stoi(t.substr(e + 1));
+        std::string textZiffern = t.substr(0, e);
+        const auto punkt = textZiffern.find('.');
+        // The exponent of the first significant digit, in fixed and exponent form.
+        if (e == std::string::npos) textExponent = static_cast<int>(punkt == std::string::npos ? textZiffern.size() : punkt) - 1;
+        if (punkt != std::string::npos) textZiffern.erase(punkt, 1);
+        const auto erste = textZiffern.find_first_not_of('0');
+        textExponent -= static_cast<int>(erste);
+        textZiffern.erase(0, erste);
+        while (textZiffern.size() > 1 && textZiffern.back() == '0') textZiffern.pop_back();
+        ASSERT_EQ(textZiffern, ziffern) << t << " " << w;
+        ASSERT_EQ(textExponent, exponent) << t << " " << w;
+    }
+    EXPECT_EQ(fZahlTextWert(INFINITY), 0);
+}
+
+// Plain number texts are read directly, to the same double as the general reading;
+// every other text is left to that reading.
+TEST(Zahltext, EinfacheZahlWieDieAllgemeineLesung) {
+    for (const char* anders : {"", "-", ".", "5e", "1.2.3", " 1", "1 ", "1e5x", "1234567890123456", "1e23", "1e-30",
+                               "1e12345", "abc", "1,5"})
+        EXPECT_FALSE(fEinfacheZahl(QString::fromUtf8(anders)).has_value()) << anders;
+    struct Fall { const char* text; int verschiebung; double wert; };
+    for (const Fall& f : {Fall{"0.0254", 0, 0.0254}, Fall{"-3.5e2", 0, -350}, Fall{"+.5", 0, 0.5}, Fall{"007", 0, 7},
+                          Fall{"1.5E-05", 0, 1.5e-5}, Fall{"123456789012345", 0, 123456789012345.0},
+                          Fall{"0.1", 1, 1}, Fall{"2.5e3", -3, 2.5}})
+        EXPECT_EQ(fEinfacheZahl(QString::fromUtf8(f.text), f.verschiebung), f.wert) << f.text;
+    EXPECT_TRUE(std::signbit(*fEinfacheZahl(QStringLiteral("-0.0"))));
+
+    std::mt19937_64 zufall(99);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = std::to_string(zufall() % 1000000000000000ULL);
+        text.insert(zufall() % (text.size() + 1), ".");
+        if (zufall() % 2) text += "e" + std::to_string(static_cast<int>(zufall() % 30) - 15);
+        if (zufall() % 2) text.insert(0, "-");
+        double erwartet = 0;
+        const bool negativ = text[0] == '-';
+        std::from_chars(text.data() + negativ, text.data() + text.size(), erwartet);
+        if (negativ) erwartet = -erwartet;
+        const auto wert = fEinfacheZahl(QString::fromStdString(text));
+        if (wert) {
+            ASSERT_EQ(*wert, erwartet) << text;
+        }
+        ASSERT_EQ(fZahl(QString::fromStdString(text)), erwartet) << text;
+    }
 }
 
 TEST(Zahltext, PunktUnabhaengigVomGebietsschema) {
