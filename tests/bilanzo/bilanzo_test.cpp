@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testhilfe/textdruck.h"
 
 namespace velkor {
 namespace {

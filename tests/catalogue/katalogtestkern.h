@@ -13,8 +13,7 @@
 #include <ostream>
 #include <vector>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testhilfe/textdruck.h"
 
 namespace velkor {
 

@@ -18,7 +18,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testhilfe/textdruck.h"
 
 namespace velkor {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testhilfe/textdruck.h"
 
 namespace velkor {
 namespace {
