@@ -49,30 +49,24 @@ struct Fenster {
         // The first input meets the window as every later one does.
         Zurück();
     }
-    void Merke() {
-        const Rechenkern& k = velka->kern;
-        start.leser = k.leser;
-        start.stapel = k.stapel;
-        start.zeilen = k.zeilen;
-        start.anzeige = k.anzeige;
-        start.auswertung = k.auswertung;
-        start.protokoll = k.protokoll;
-        start.melder = k.melder;
+    // The parts of the engine's state that a line changes.
+    static void KopiereZustand(const Rechenkern& von, Rechenkern& nach) {
+        nach.leser = von.leser;
+        nach.stapel = von.stapel;
+        nach.zeilen = von.zeilen;
+        nach.anzeige = von.anzeige;
+        nach.auswertung = von.auswertung;
+        nach.protokoll = von.protokoll;
+        nach.melder = von.melder;
     }
+    void Merke() { KopiereZustand(velka->kern, start); }
     // Back to the state after start-up: the window's own initial state, the engine's
     // values and the record of the services. The messages file keeps the lines the
     // reports note: what a line computes does not depend on the wording of a message.
     void Zurück() {
         Velka& v = *velka;
         v.Taste_Click(5);
-        Rechenkern& k = v.kern;
-        k.leser = start.leser;
-        k.stapel = start.stapel;
-        k.zeilen = start.zeilen;
-        k.anzeige = start.anzeige;
-        k.auswertung = start.auswertung;
-        k.protokoll = start.protokoll;
-        k.melder = start.melder;
+        KopiereZustand(start, v.kern);
         for (QString& notiz : v.ZeilenNotizen) notiz.clear();
         v.TextboxNotiz.SetText(QString());
         v.Combo[Suchzeilenfeld]->Clear();
@@ -137,6 +131,13 @@ QStringList fVergleichsform(const QByteArray& bytes) {
     return zeilen;
 }
 
+// The catalogues alone, in a folder of their own.
+struct Katalogumgebung {
+    Ordner ordner;
+    SkriptDienste dienste;
+    Katalogkern k{dienste, ordner.pfad};
+};
+
 // The last model of a model file: the bytes from its last line that begins with a
 // model head on. Saving appends its model last, and may first cut off what a killed
 // save left, so the new model is not always what follows the old bytes.
@@ -165,12 +166,7 @@ void Zeile(Fuzzlauf& lauf, const QByteArray& eingabe) {
 }
 
 void Meldungen(Fuzzlauf& lauf, const QByteArray& eingabe) {
-    struct Melder {
-        Ordner ordner;
-        SkriptDienste dienste;
-        Katalogkern k{dienste, ordner.pfad};
-    };
-    Melder& m = lauf.Zustand<Melder>();
+    Katalogumgebung& m = lauf.Zustand<Katalogumgebung>();
     const QString datei = u("Definitionen/Aufmachung/VELKOR_Meldungen.txt");
     m.ordner.Schreibe(datei, eingabe);
     for (int nummer : {1, 116, 140, 187, 307, 999}) {
@@ -370,10 +366,7 @@ void Zeitstempel(Fuzzlauf& lauf, const QByteArray& eingabe) {
 }
 
 void Kursdatei(Fuzzlauf& lauf, const QByteArray& eingabe) {
-    struct Kataloge {
-        Ordner ordner;
-        SkriptDienste dienste;
-        Katalogkern k{dienste, ordner.pfad};
+    struct Kataloge : Katalogumgebung {
         QString suchtext;   // the search text before the units
         std::optional<QString> währungen;   // the currency units the unit list was last loaded with
         Kataloge() {
