@@ -337,7 +337,8 @@ std::optional<QByteArray> fEndeAbSatz(const GesperrteDatei& datei, qint64 länge
         von = neu;
         if (von == 0) break;
         // The first line that begins in these bytes; the bytes before it may be the
-        // end of a line that began earlier.
+        // end of a line that began earlier. An LF at the front after a CR at the end of
+        // the bytes before ends that line, so the line is counted from after it.
         const QByteArrayView b(ende);
         qsizetype erste = 0;
         while (erste < b.size() && !istZeilenende(b[erste])) ++erste;
@@ -349,8 +350,6 @@ std::optional<QByteArray> fEndeAbSatz(const GesperrteDatei& datei, qint64 länge
             if (!ersteZeile && zeile.startsWith(anfang)) gefunden = true;
             ersteZeile = false;
         });
-        // A CR at the end of the bytes before may belong to an LF at the front: the
-        // line is counted from after it, which holds either way.
         if (gefunden && erste < b.size()) {
             von += erste;
             return ende.sliced(erste);
