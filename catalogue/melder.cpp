@@ -3,6 +3,8 @@
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
+
 namespace velkor {
 
 namespace {
@@ -89,7 +91,14 @@ public:
         if (!zeilen_ || !Zeile(nummer).isEmpty()) return;
         const int trenner = text.indexOf(Trennzeichen);
         const QString zeile = fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + (trenner >= 0 ? text.left(trenner + 1) : text);
-        if (HängeDefinitionszeilenAn(pfad_, {zeile}).Angehängt()) zeilen_->append(zeile);
+        // Another window may have added the line since this one read the file: looked for
+        // again under the file's lock, so that it never stands there twice.
+        Anhangsregel regel;
+        regel.prüfung = [nummer](const QStringList& datei) {
+            return std::any_of(datei.begin(), datei.end(), [nummer](const QString& z) { return fIstZeileFür(z, nummer); })
+                       ? 1 : 0;
+        };
+        if (HängeDefinitionszeilenAn(pfad_, {zeile}, regel).Angehängt()) zeilen_->append(zeile);
         // The next report reads the file as it now is.
         if (zustand_) zustand_->MeldungsStempel.reset();
     }

@@ -147,6 +147,24 @@ TEST_F(Melder, LangeTexteWerdenGekürztZitiert) {
     EXPECT_TRUE(datei().contains(QString::fromUtf8("008 Zu viele Devisenkurse, nicht geladen¸").toLatin1()));
 }
 
+// Two windows report the same new message: the one whose reading of the file came before
+// the other's append must not add the line a second time.
+TEST_F(Melder, ZweiFensterNotierenEineZeileEinmal) {
+    auswertung(0, "", "");
+    MeldeFehler(k, info, 500, "Erste Meldung");   // reads and keeps the file's lines
+    SkriptDienste andereDienste;
+    Katalogkern anderes{andereDienste, dir.path()};
+    MeldeFehler(anderes, info, 116, "Division durch null");
+    ASSERT_TRUE(datei().endsWith("116 Division durch null\r\n"));
+    // This window's reading happened just before the other window appended.
+    k.melder.MeldungsStempel = fDateistempel(fMeldungsdatei(k));
+    MeldeFehler(k, info, 116, "Division durch null");
+    EXPECT_EQ(datei().count("116 "), 1) << datei().toStdString();
+    // The next report reads the file again and takes the wording from it.
+    MeldeFehler(k, info, 116, "anders");
+    EXPECT_EQ(dienste.Meldungen.value(2), "116: Division durch null.");
+}
+
 // One report reads the messages file once, however many of its lines it looks up.
 TEST_F(Melder, EineMeldungLiestDieDateiEinmal) {
     // The bytes this process has read so far, as the system counts them.
