@@ -130,8 +130,17 @@ public:
         }
         const qsizetype anfang = liste_.size();
         liste_ += zeile_;
-        for (qsizetype i = 0; i < zeile_.size(); ++i)
-            if (zeile_[i] == QLatin1Char('|')) Notiere(anfang + i, true);
+        // Each entry of the line, and whether a backslash or a bracket stands in it.
+        bool genauer = false;
+        for (qsizetype i = 0; i < zeile_.size(); ++i) {
+            const QChar c = zeile_[i];
+            if (c == QLatin1Char('|')) {
+                Notiere(anfang + i, genauer);
+                genauer = false;
+            } else if (c == QLatin1Char('\\') || c == QLatin1Char('(')) {
+                genauer = true;
+            }
+        }
     }
 
 private:

@@ -31,6 +31,16 @@ TEST_F(Definitionsdateien, ModelHeadsAreNumberedInOrder) {
     EXPECT_EQ(k.dateien.GesammelteModelle, k.listen.FormelnListe);
 }
 
+TEST_F(Definitionsdateien, ModelHeadsAndEndsWithBracketsOrBackslashes) {
+    Datei(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"),
+          {QStringLiteral("[__Zeit chr(58) Uhr"), QStringLiteral("]§: [__Zeit chr(58) Uhr"),
+           QStringLiteral("[__Pfad a\\\\\\b\\c"), QStringLiteral("]§: Pfad a\\\\\\b\\c")});
+    LadeKataloge(k);
+    EXPECT_EQ(Liste(k6A), QStringList({QStringLiteral(" 6A  Neuere Modelle, chronologisch."),
+                                       QStringLiteral("1[__Zeit : Uhr"), QStringLiteral("]§: 1 [__Zeit : Uhr"),
+                                       QStringLiteral("2[__Pfad ab\\c"), QStringLiteral("]§: 2 Pfad ab\\c")}));
+}
+
 TEST_F(Definitionsdateien, MissingModelFile6AIsCreatedEmpty) {
     LadeKataloge(k);
     EXPECT_TRUE(QFileInfo::exists(fPfad(ordner.path(), QStringLiteral("Definitionen/Modelle/") + fModelldatei6A())));
