@@ -105,7 +105,33 @@ QString fAusAnsi(QByteArrayView bytes) {
     return s;
 }
 
+namespace {
+
+// Whether one of the bytes lies in 0x80 to 0x9F, where Windows-1252 is not Latin-1;
+// eight at a time.
+bool fMitAnsiSonderzeichen(QByteArrayView bytes) {
+    const char* b = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, b + i, 8);
+        if (fWortEnthält((wort & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull, 0)) return true;
+    }
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(b[i]) & 0xE0) == 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
 void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
+    // Bytes that read the same in Latin-1 are converted many at a time.
+    if (!fMitAnsiSonderzeichen(bytes)) {
+        text.append(QLatin1StringView(bytes.data(), bytes.size()));
+        text.append(danach);
+        return;
+    }
     const qsizetype alt = text.size();
     text.resize(alt + bytes.size() + danach.size());
     auto* ziel = reinterpret_cast<char16_t*>(text.data()) + alt;

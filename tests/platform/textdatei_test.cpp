@@ -38,6 +38,20 @@ TEST(Textdatei, Windows1252HinUndZurueck) {
     EXPECT_EQ(fAlsAnsi(QString::fromUtf8("ж")), "?");
 }
 
+// Appended to a text, every byte reads as fAusAnsi reads it, wherever it stands in the
+// bytes: among the first eight, in a later word, or in the tail behind the last word.
+TEST(Textdatei, AnsiAngehaengtWieGelesen) {
+    for (int b = 0; b < 256; ++b) {
+        for (const int stelle : {0, 7, 12, 17}) {
+            QByteArray bytes("abcdefghijklmnopq");
+            bytes[stelle] = static_cast<char>(b);
+            QString text = QStringLiteral("x");
+            HängeAnsiAn(text, bytes, u"|");
+            ASSERT_EQ(text, QStringLiteral("x") + fAusAnsi(bytes) + QStringLiteral("|")) << b << " an " << stelle;
+        }
+    }
+}
+
 TEST(Textdatei, AnhaengenUndErsetzen) {
     QTemporaryDir dir;
     QString pfad = fPfad(dir.path(), QString::fromUtf8("Grüße.txt"));
