@@ -104,12 +104,30 @@ public:
 
     void Zeile(QByteArrayView z, bool utf8) {
         const int merkmale = fMerkmale(z);
-        // Most lines stay as they are: straight into the list text.
-        if (!utf8 && !(merkmale & (Strich | Rückstrich)) && !z.startsWith(']') &&
-            (!modell_ || fModellkopfVorn(z) < 0)) {
-            HängeAnsiAn(liste_, z, strich_);
-            Notiere(liste_.size() - 1, merkmale & Klammer);
-            return;
+        if (!utf8 && !(merkmale & (Strich | Rückstrich))) {
+            // Most lines stay as they are: straight into the list text.
+            const bool ende = z.startsWith(']');
+            const qsizetype kopf = modell_ && !ende ? fModellkopfVorn(z) : -1;
+            if (!ende && kopf < 0) {
+                HängeAnsiAn(liste_, z, strich_);
+                Notiere(liste_.size() - 1, merkmale & Klammer);
+                return;
+            }
+            // A model head gets the next number in front, a model's end the number of the
+            // last head behind its mark (and so its blank once more): as below, without
+            // a copy of the line.
+            if (kopf == 0 || z.startsWith(schlussmarkeAnsi_)) {
+                if (kopf == 0) {
+                    liste_ += fFolgeModell(k_, k_.dateien.Modellnummer);
+                } else {
+                    liste_ += schlussmarke_;
+                    liste_ += k_.dateien.Modellnummer;
+                    z = z.sliced(3);
+                }
+                HängeAnsiAn(liste_, z, strich_);
+                Notiere(liste_.size() - 1, merkmale & Klammer);
+                return;
+            }
         }
         zeile_.resize(0);
         if (utf8) zeile_.append(QString::fromUtf8(z));
@@ -178,6 +196,7 @@ private:
     QString zeile_;   // one buffer for the lines that are changed
     const QString kopfmarke_ = fKopfmarke();
     const QString schlussmarke_ = QStringLiteral("]§: ");
+    const QByteArray schlussmarkeAnsi_ = fAlsAnsi(schlussmarke_);
     const QString doppelstrich_ = QStringLiteral("||");
     const QString strich_ = QStringLiteral("|");
 };

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,37 +111,43 @@ QString fAusAnsi(QByteArrayView bytes) {
 
 namespace {
 
-// Whether one of the bytes lies in 0x80 to 0x9F, where Windows-1252 is not Latin-1;
-// eight at a time.
-bool fMitAnsiSonderzeichen(QByteArrayView bytes) {
-    const char* b = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 wort;
-        std::memcpy(&wort, b + i, 8);
-        if (fWortEnthält((wort & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull, 0)) return true;
-    }
-    for (; i < n; ++i)
-        if ((static_cast<unsigned char>(b[i]) & 0xE0) == 0x80) return true;
-    return false;
+// Whether one of the eight bytes of a word lies in 0x80 to 0x9F, where Windows-1252 is
+// not Latin-1.
+bool fWortMitAnsiSonderzeichen(quint64 wort) {
+    return fWortEnthält((wort & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull, 0);
+}
+
+// Eight bytes that read as Latin-1, as eight characters.
+void WeiteAcht(const unsigned char* quelle, char16_t* ziel) {
+#if defined(__SSE2__)
+    const __m128i acht = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(quelle));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_unpacklo_epi8(acht, _mm_setzero_si128()));
+#else
+    for (int j = 0; j < 8; ++j) ziel[j] = quelle[j];
+#endif
 }
 
 }  // namespace
 
 void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
-    // Bytes that read the same in Latin-1 are converted many at a time.
-    if (!fMitAnsiSonderzeichen(bytes)) {
-        text.append(QLatin1StringView(bytes.data(), bytes.size()));
-        text.append(danach);
-        return;
-    }
     const qsizetype alt = text.size();
-    text.resize(alt + bytes.size() + danach.size());
+    const qsizetype n = bytes.size();
+    text.resize(alt + n + danach.size());
     auto* ziel = reinterpret_cast<char16_t*>(text.data()) + alt;
     const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) ziel[i] = AnsiTabelle[quelle[i]];
-    std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + bytes.size());
+    qsizetype i = 0;
+    // Eight bytes at a time: without one from 0x80 to 0x9F they read as Latin-1.
+    for (; i + 8 <= n; i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, quelle + i, 8);
+        if (!fWortMitAnsiSonderzeichen(wort)) {
+            WeiteAcht(quelle + i, ziel + i);
+        } else {
+            for (qsizetype j = i; j < i + 8; ++j) ziel[j] = AnsiTabelle[quelle[j]];
+        }
+    }
+    for (; i < n; ++i) ziel[i] = AnsiTabelle[quelle[i]];
+    std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + n);
 }
 
 qsizetype fZeilenende(QStringView text, qsizetype anfang) {
