@@ -8,6 +8,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velkor {
 
 namespace {
@@ -168,6 +172,18 @@ private:
         int m = 0;
         const char* b = z.data();
         qsizetype i = 0;
+#if defined(__SSE2__)
+        // Sixteen at a time, then eight.
+        const __m128i strich = _mm_set1_epi8('|');
+        const __m128i rückstrich = _mm_set1_epi8('\\');
+        const __m128i klammer = _mm_set1_epi8('(');
+        for (; i + 16 <= z.size(); i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, strich)) != 0) m |= Strich;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, rückstrich)) != 0) m |= Rückstrich;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, klammer)) != 0) m |= Klammer;
+        }
+#endif
         for (; i + 8 <= z.size(); i += 8) {
             quint64 wort;
             std::memcpy(&wort, b + i, 8);

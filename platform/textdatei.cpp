@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -158,10 +159,20 @@ qsizetype fZeilenende(QStringView text, qsizetype anfang) {
 }
 
 qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang) {
-    // Eight bytes at a time up to the word that holds the line end.
     const char* b = bytes.data();
     const qsizetype n = bytes.size();
     qsizetype ende = anfang;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, to the first CR or LF among them.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; ende + 16 <= n; ende += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + ende));
+        const int maske = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)));
+        if (maske != 0) return ende + std::countr_zero(static_cast<unsigned>(maske));
+    }
+#endif
+    // Eight bytes at a time up to the word that holds the line end.
     for (; ende + 8 <= n; ende += 8) {
         quint64 wort;
         std::memcpy(&wort, b + ende, 8);

@@ -62,6 +62,18 @@ TEST_F(Definitionsdateien, TableFileItemsAndMarkers) {
     EXPECT_EQ(gitter[k1E]->Text(), QStringLiteral("1E  Dichte."));
 }
 
+// The same markers far into a long line.
+TEST_F(Definitionsdateien, MarkersFarIntoLongLines) {
+    Datei(QStringLiteral("Definitionen/Kennwerte/1E Dichte.txt"),
+          {QStringLiteral("Ein Eintrag mit langem Anfang|und sein Rest"),
+           QStringLiteral("Ein Eintrag mit langem Anfang x\\\\\\y"),
+           QStringLiteral("Ein Eintrag mit langem Anfang chr(58) Ende")});
+    LadeKataloge(k);
+    EXPECT_EQ(Liste(k1E), QStringList({QStringLiteral("1E  Dichte."), QStringLiteral("Ein Eintrag mit langem Anfang"),
+                                       QStringLiteral("und sein Rest"), QStringLiteral("Ein Eintrag mit langem Anfang xy"),
+                                       QStringLiteral("Ein Eintrag mit langem Anfang : Ende")}));
+}
+
 TEST_F(Definitionsdateien, WhichFileACodeUses) {
     // Tables: the one listed last; models: the longest name, the first of equal length.
     Datei(QStringLiteral("Definitionen/Kennwerte/1E Dichte.txt"), {QStringLiteral("alt")});

@@ -52,6 +52,21 @@ TEST(Textdatei, AnsiAngehaengtWieGelesen) {
     }
 }
 
+// The first CR or LF, wherever it stands: in the first sixteen bytes or a later block of
+// them, in a word of eight, or in the tail.
+TEST(Textdatei, ZeilenendeAnJederStelle) {
+    for (const char ende : {'\r', '\n'}) {
+        for (qsizetype stelle = 0; stelle < 40; ++stelle) {
+            QByteArray bytes(40, 'a');
+            bytes[stelle] = ende;
+            bytes[39] = '\n';
+            EXPECT_EQ(fZeilenende(bytes, 0), stelle) << stelle;
+            EXPECT_EQ(fZeilenende(bytes, stelle + 1), stelle == 39 ? 40 : 39) << stelle;
+        }
+    }
+    EXPECT_EQ(fZeilenende(QByteArray(37, 'a'), 3), 37);
+}
+
 TEST(Textdatei, AnhaengenUndErsetzen) {
     QTemporaryDir dir;
     QString pfad = fPfad(dir.path(), QString::fromUtf8("Grüße.txt"));
