@@ -7,18 +7,18 @@ namespace velkor {
 
 namespace {
 
-// The marker item "Zeile n;", written in one piece: there is one for every five entries.
-QString fZeilenmarke(int n) {
+// The marker item "Zeile n;", written in one piece into zeichen (room for 20): there is
+// one for every five entries.
+QStringView fZeilenmarke(int n, char16_t* zeichen) {
     char ziffern[12];
     int stellen = 0;
     for (unsigned rest = static_cast<unsigned>(n); rest != 0 || stellen == 0; rest /= 10)
         ziffern[stellen++] = static_cast<char>('0' + rest % 10);
-    QString marke(6 + stellen + 1, Qt::Uninitialized);
-    QChar* z = marke.data();
-    for (char c : {'Z', 'e', 'i', 'l', 'e', ' '}) *z++ = QLatin1Char(c);
-    while (stellen > 0) *z++ = QLatin1Char(ziffern[--stellen]);
-    *z = QLatin1Char(';');
-    return marke;
+    char16_t* z = zeichen;
+    for (char c : {'Z', 'e', 'i', 'l', 'e', ' '}) *z++ = static_cast<char16_t>(c);
+    while (stellen > 0) *z++ = static_cast<char16_t>(ziffern[--stellen]);
+    *z++ = u';';
+    return QStringView(zeichen, z - zeichen);
 }
 
 }  // namespace
@@ -37,7 +37,10 @@ namespace {
 // Counts the entry just added to the list and, after every fifth, adds its marker item.
 void ZähleEintrag(Katalogkern& k, Kombifeld* liste) {
     ++k.listen.EintragZähler;
-    if (k.listen.EintragZähler % 5 == 0 && liste) liste->AddItem(fZeilenmarke(k.listen.EintragZähler));
+    if (k.listen.EintragZähler % 5 == 0 && liste) {
+        char16_t zeichen[20];
+        liste->AddItemAus(fZeilenmarke(k.listen.EintragZähler, zeichen));
+    }
     ZeigeErstenEintrag(liste);
 }
 
@@ -54,8 +57,8 @@ void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& quelle, qsi
 }
 
 void ZeigeErstenEintrag(Kombifeld* liste) {
-    // Compared as a view first: a list being filled asks this after every item.
-    if (liste && liste->ListCount() > 0 && liste->Text() != liste->ListAnsicht(0)) liste->SetText(liste->List(0));
+    // Compared in place first: a list being filled asks this after every item.
+    if (liste && liste->ListCount() > 0 && !liste->TextIstEintrag(0)) liste->SetText(liste->List(0));
 }
 
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {

@@ -8,6 +8,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velkor {
 
 namespace {
@@ -104,12 +108,30 @@ public:
 
     void Zeile(QByteArrayView z, bool utf8) {
         const int merkmale = fMerkmale(z);
-        // Most lines stay as they are: straight into the list text.
-        if (!utf8 && !(merkmale & (Strich | Rückstrich)) && !z.startsWith(']') &&
-            (!modell_ || fModellkopfVorn(z) < 0)) {
-            HängeAnsiAn(liste_, z, strich_);
-            Notiere(liste_.size() - 1, merkmale & Klammer);
-            return;
+        if (!utf8 && !(merkmale & (Strich | Rückstrich))) {
+            // Most lines stay as they are: straight into the list text.
+            const bool ende = z.startsWith(']');
+            const qsizetype kopf = modell_ && !ende ? fModellkopfVorn(z) : -1;
+            if (!ende && kopf < 0) {
+                HängeAnsiAn(liste_, z, strich_);
+                Notiere(liste_.size() - 1, merkmale & Klammer);
+                return;
+            }
+            // A model head gets the next number in front, a model's end the number of the
+            // last head behind its mark (and so its blank once more): as below, without
+            // a copy of the line.
+            if (kopf == 0 || z.startsWith(schlussmarkeAnsi_)) {
+                if (kopf == 0) {
+                    liste_ += fFolgeModell(k_, k_.dateien.Modellnummer);
+                } else {
+                    liste_ += schlussmarke_;
+                    liste_ += k_.dateien.Modellnummer;
+                    z = z.sliced(3);
+                }
+                HängeAnsiAn(liste_, z, strich_);
+                Notiere(liste_.size() - 1, merkmale & Klammer);
+                return;
+            }
         }
         zeile_.resize(0);
         if (utf8) zeile_.append(QString::fromUtf8(z));
@@ -130,8 +152,17 @@ public:
         }
         const qsizetype anfang = liste_.size();
         liste_ += zeile_;
-        for (qsizetype i = 0; i < zeile_.size(); ++i)
-            if (zeile_[i] == QLatin1Char('|')) Notiere(anfang + i, true);
+        // Each entry of the line, and whether a backslash or a bracket stands in it.
+        bool genauer = false;
+        for (qsizetype i = 0; i < zeile_.size(); ++i) {
+            const QChar c = zeile_[i];
+            if (c == QLatin1Char('|')) {
+                Notiere(anfang + i, genauer);
+                genauer = false;
+            } else if (c == QLatin1Char('\\') || c == QLatin1Char('(')) {
+                genauer = true;
+            }
+        }
     }
 
 private:
@@ -141,6 +172,18 @@ private:
         int m = 0;
         const char* b = z.data();
         qsizetype i = 0;
+#if defined(__SSE2__)
+        // Sixteen at a time, then eight.
+        const __m128i strich = _mm_set1_epi8('|');
+        const __m128i rückstrich = _mm_set1_epi8('\\');
+        const __m128i klammer = _mm_set1_epi8('(');
+        for (; i + 16 <= z.size(); i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, strich)) != 0) m |= Strich;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, rückstrich)) != 0) m |= Rückstrich;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(x, klammer)) != 0) m |= Klammer;
+        }
+#endif
         for (; i + 8 <= z.size(); i += 8) {
             quint64 wort;
             std::memcpy(&wort, b + i, 8);
@@ -169,6 +212,7 @@ private:
     QString zeile_;   // one buffer for the lines that are changed
     const QString kopfmarke_ = fKopfmarke();
     const QString schlussmarke_ = QStringLiteral("]§: ");
+    const QByteArray schlussmarkeAnsi_ = fAlsAnsi(schlussmarke_);
     const QString doppelstrich_ = QStringLiteral("||");
     const QString strich_ = QStringLiteral("|");
 };

@@ -202,7 +202,8 @@ struct Definitionsstand {
     QString Kursdatum;
     std::array<QString, DefinitionsDateienZeilen> DefinitionsDateien;
     QString Modellnummer;             // number of the model head read last ("" before any)
-    QString GesammelteModelle;        // all model text read, extended by saved models
+    QString GesammelteModelle;        // all model text read
+    QString GesammelteTitel;          // the titles of the models saved since, one after the other
     QStringList Prüfbefunde;          // findings of the developer's consistency checks
     Lesestand6A Stand6A;
 };

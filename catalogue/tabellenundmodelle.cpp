@@ -118,9 +118,10 @@ void LadeFormelnListe(Katalogkern& k, Eintragsenden* enden) {
     QString& suchtext = k.listen.Suchtext;
     const qsizetype anfang = suchtext.size();
     suchtext += k.dateien.GesammelteModelle;
+    suchtext += k.dateien.GesammelteTitel;
     // The ends are known only for what is read here, not for models gathered before.
     if (enden) enden->clear();
-    if (!k.dateien.GesammelteModelle.isEmpty()) enden = nullptr;
+    if (!k.dateien.GesammelteModelle.isEmpty() || !k.dateien.GesammelteTitel.isEmpty()) enden = nullptr;
     for (QChar zeile : QStringLiteral("ABCDEFG")) {
         const qsizetype teil = suchtext.size() - anfang;
         LiesDefinitionsDateiIn(k, QLatin1Char('6') + zeile, suchtext, enden, anfang);
@@ -128,6 +129,7 @@ void LadeFormelnListe(Katalogkern& k, Eintragsenden* enden) {
     }
     k.listen.FormelnListe = fGeteiltesEnde(suchtext, anfang);
     k.dateien.GesammelteModelle = k.listen.FormelnListe;
+    k.dateien.GesammelteTitel.clear();
 }
 
 void LadeTabellen(Katalogkern& k) {
@@ -177,10 +179,10 @@ bool HängeAngehängtes6AAn(Katalogkern& k) {
     if (!zusatz) return false;
     // As after reading 6A whole: the model lists are 6A alone, its list as filled anew.
     if (danach.isEmpty()) {
-        // 6A ends the search text: the model list is that end again, sharing its
-        // characters, and lets go of them first, so that the search text grows in place.
-        formeln = QString();
-        suchtext.append(*zusatz);
+        // 6A ends the search text: it grows in place, and the model list is that end
+        // again, sharing its characters. The grid lists and the models gathered share
+        // them too and keep what they hold.
+        HängeAnOhneKopie(suchtext, *zusatz);
         formeln = fGeteiltesEnde(suchtext, anfang);
     } else {
         suchtext.insert(ende, *zusatz);

@@ -222,6 +222,7 @@ void Modell(Fuzzlauf& lauf, const QByteArray& eingabe) {
     for (QChar z : u("ABCDEFG")) v.Combo[static_cast<std::size_t>(fnCombo(k, QLatin1Char('6') + z))]->Clear();
     k.listen.FormelnListe.clear();
     k.dateien.GesammelteModelle.clear();
+    k.dateien.GesammelteTitel.clear();
     k.listen.Suchtext = m.suchtext;
     fDefinitionsDatei(k, QString());
     LadeFormeln(k);

@@ -239,6 +239,8 @@ public:
     QString List(int i) const { return (i >= 0 && i < items_.size()) ? items_.Eintrag(i) : QString(); }
     // The same item as a view, which lasts until the list changes.
     QStringView ListAnsicht(int i) const { return (i >= 0 && i < items_.size()) ? items_.Ansicht(i) : QStringView(); }
+    // Whether the text is item i, compared without copying either.
+    bool TextIstEintrag(int i) const { return i >= 0 && i < items_.size() && QStringView(text_) == items_.Ansicht(i); }
     // All items, each as a text of its own.
     QStringList Items() const { return items_.Alle(); }
     void SetList(int i, const QString& t) {
@@ -253,6 +255,12 @@ public:
         items_.Füge(stelle, t);
         if (index >= 0 && listIndex_ >= index) ++listIndex_;
         Listenänderung(Listenschritt::Eingefügt, stelle);
+        Aufgefrischt();
+    }
+    // Adds an item at the end, from a view.
+    void AddItemAus(QStringView t) {
+        items_.Füge(items_.size(), t);
+        Listenänderung(Listenschritt::Eingefügt, ListCount() - 1);
         Aufgefrischt();
     }
     // Adds at the end the item that is the part of quelle from anfang on, länge characters

@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,13 +110,45 @@ QString fAusAnsi(QByteArrayView bytes) {
     return s;
 }
 
+namespace {
+
+// Whether one of the eight bytes of a word lies in 0x80 to 0x9F, where Windows-1252 is
+// not Latin-1.
+bool fWortMitAnsiSonderzeichen(quint64 wort) {
+    return fWortEnthält((wort & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull, 0);
+}
+
+// Eight bytes that read as Latin-1, as eight characters.
+void WeiteAcht(const unsigned char* quelle, char16_t* ziel) {
+#if defined(__SSE2__)
+    const __m128i acht = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(quelle));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_unpacklo_epi8(acht, _mm_setzero_si128()));
+#else
+    for (int j = 0; j < 8; ++j) ziel[j] = quelle[j];
+#endif
+}
+
+}  // namespace
+
 void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
     const qsizetype alt = text.size();
-    text.resize(alt + bytes.size() + danach.size());
+    const qsizetype n = bytes.size();
+    text.resize(alt + n + danach.size());
     auto* ziel = reinterpret_cast<char16_t*>(text.data()) + alt;
     const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) ziel[i] = AnsiTabelle[quelle[i]];
-    std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + bytes.size());
+    qsizetype i = 0;
+    // Eight bytes at a time: without one from 0x80 to 0x9F they read as Latin-1.
+    for (; i + 8 <= n; i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, quelle + i, 8);
+        if (!fWortMitAnsiSonderzeichen(wort)) {
+            WeiteAcht(quelle + i, ziel + i);
+        } else {
+            for (qsizetype j = i; j < i + 8; ++j) ziel[j] = AnsiTabelle[quelle[j]];
+        }
+    }
+    for (; i < n; ++i) ziel[i] = AnsiTabelle[quelle[i]];
+    std::copy(danach.utf16(), danach.utf16() + danach.size(), ziel + n);
 }
 
 qsizetype fZeilenende(QStringView text, qsizetype anfang) {
@@ -122,10 +159,20 @@ qsizetype fZeilenende(QStringView text, qsizetype anfang) {
 }
 
 qsizetype fZeilenende(QByteArrayView bytes, qsizetype anfang) {
-    // Eight bytes at a time up to the word that holds the line end.
     const char* b = bytes.data();
     const qsizetype n = bytes.size();
     qsizetype ende = anfang;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, to the first CR or LF among them.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; ende + 16 <= n; ende += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + ende));
+        const int maske = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)));
+        if (maske != 0) return ende + std::countr_zero(static_cast<unsigned>(maske));
+    }
+#endif
+    // Eight bytes at a time up to the word that holds the line end.
     for (; ende + 8 <= n; ende += 8) {
         quint64 wort;
         std::memcpy(&wort, b + ende, 8);

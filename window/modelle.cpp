@@ -70,6 +70,17 @@ QString fDatumszeile(const QString& geladen, int ab, const QString& datum) {
     return fZeilenKopfForm(kopf + QStringLiteral(" = ") + fOhneRandBlanks(datum), -1);
 }
 
+// Whether the title stands, in any case, in the model text gathered: the text read,
+// followed by the titles saved since.
+bool fTitelGesammelt(const Definitionsstand& d, const QString& titel) {
+    if (fEnthältOhneGrossKlein(d.GesammelteModelle, titel) || fEnthältOhneGrossKlein(d.GesammelteTitel, titel))
+        return true;
+    // Where the two meet: a title that begins in the one and ends in the other.
+    const qsizetype n = titel.size() - 1;
+    if (n < 1 || d.GesammelteModelle.isEmpty() || d.GesammelteTitel.isEmpty()) return false;
+    return fEnthältOhneGrossKlein(d.GesammelteModelle.right(n) + d.GesammelteTitel.left(n), titel);
+}
+
 // A note is written with the notes unless it holds "!" among its first five characters.
 bool fIstSchlichteNotiz(const QString& notiz) {
     return !notiz.isEmpty() && !notiz.left(5).contains(QLatin1Char('!'));
@@ -97,7 +108,7 @@ void Velka::TasteNotiereModell_Click() {
                     QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
         return;
     }
-    const bool version = fEnthältOhneGrossKlein(kern.dateien.GesammelteModelle, t);
+    const bool version = fTitelGesammelt(kern.dateien, t);
     if (!t.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
     t += QLatin1Char('/') + kern.dienste.Jetzt().date().toString(QStringLiteral("yyyy_MM_dd")) +
          QLatin1Char('.');
@@ -147,7 +158,7 @@ void Velka::TasteNotiereModell_Click() {
     // 6A anew into its grid list and the search text.
     LiesModelle6ANeu(kern, antwort.wieGelesen);
 
-    kern.dateien.GesammelteModelle += t;
+    kern.dateien.GesammelteTitel += t;
     MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 303,
                 QStringLiteral("Modell 6A¸ No. ") + kern.dateien.Modellnummer +
                     (version ? QStringLiteral(", als Version,") : QString()) + QStringLiteral(" in Datei '") +

@@ -31,6 +31,16 @@ TEST_F(Definitionsdateien, ModelHeadsAreNumberedInOrder) {
     EXPECT_EQ(k.dateien.GesammelteModelle, k.listen.FormelnListe);
 }
 
+TEST_F(Definitionsdateien, ModelHeadsAndEndsWithBracketsOrBackslashes) {
+    Datei(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt"),
+          {QStringLiteral("[__Zeit chr(58) Uhr"), QStringLiteral("]§: [__Zeit chr(58) Uhr"),
+           QStringLiteral("[__Pfad a\\\\\\b\\c"), QStringLiteral("]§: Pfad a\\\\\\b\\c")});
+    LadeKataloge(k);
+    EXPECT_EQ(Liste(k6A), QStringList({QStringLiteral(" 6A  Neuere Modelle, chronologisch."),
+                                       QStringLiteral("1[__Zeit : Uhr"), QStringLiteral("]§: 1 [__Zeit : Uhr"),
+                                       QStringLiteral("2[__Pfad ab\\c"), QStringLiteral("]§: 2 Pfad ab\\c")}));
+}
+
 TEST_F(Definitionsdateien, MissingModelFile6AIsCreatedEmpty) {
     LadeKataloge(k);
     EXPECT_TRUE(QFileInfo::exists(fPfad(ordner.path(), QStringLiteral("Definitionen/Modelle/") + fModelldatei6A())));
@@ -50,6 +60,18 @@ TEST_F(Definitionsdateien, TableFileItemsAndMarkers) {
                                        QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("xy"),
                                        QStringLiteral("Zeile 5;"), QStringLiteral("]§:  z"), QStringLiteral("Ende")}));
     EXPECT_EQ(gitter[k1E]->Text(), QStringLiteral("1E  Dichte."));
+}
+
+// The same markers far into a long line.
+TEST_F(Definitionsdateien, MarkersFarIntoLongLines) {
+    Datei(QStringLiteral("Definitionen/Kennwerte/1E Dichte.txt"),
+          {QStringLiteral("Ein Eintrag mit langem Anfang|und sein Rest"),
+           QStringLiteral("Ein Eintrag mit langem Anfang x\\\\\\y"),
+           QStringLiteral("Ein Eintrag mit langem Anfang chr(58) Ende")});
+    LadeKataloge(k);
+    EXPECT_EQ(Liste(k1E), QStringList({QStringLiteral("1E  Dichte."), QStringLiteral("Ein Eintrag mit langem Anfang"),
+                                       QStringLiteral("und sein Rest"), QStringLiteral("Ein Eintrag mit langem Anfang xy"),
+                                       QStringLiteral("Ein Eintrag mit langem Anfang : Ende")}));
 }
 
 TEST_F(Definitionsdateien, WhichFileACodeUses) {

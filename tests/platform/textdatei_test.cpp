@@ -38,6 +38,35 @@ TEST(Textdatei, Windows1252HinUndZurueck) {
     EXPECT_EQ(fAlsAnsi(QString::fromUtf8("ж")), "?");
 }
 
+// Appended to a text, every byte reads as fAusAnsi reads it, wherever it stands in the
+// bytes: among the first eight, in a later word, or in the tail behind the last word.
+TEST(Textdatei, AnsiAngehaengtWieGelesen) {
+    for (int b = 0; b < 256; ++b) {
+        for (const int stelle : {0, 7, 12, 17}) {
+            QByteArray bytes("abcdefghijklmnopq");
+            bytes[stelle] = static_cast<char>(b);
+            QString text = QStringLiteral("x");
+            HängeAnsiAn(text, bytes, u"|");
+            ASSERT_EQ(text, QStringLiteral("x") + fAusAnsi(bytes) + QStringLiteral("|")) << b << " an " << stelle;
+        }
+    }
+}
+
+// The first CR or LF, wherever it stands: in the first sixteen bytes or a later block of
+// them, in a word of eight, or in the tail.
+TEST(Textdatei, ZeilenendeAnJederStelle) {
+    for (const char ende : {'\r', '\n'}) {
+        for (qsizetype stelle = 0; stelle < 40; ++stelle) {
+            QByteArray bytes(40, 'a');
+            bytes[stelle] = ende;
+            bytes[39] = '\n';
+            EXPECT_EQ(fZeilenende(bytes, 0), stelle) << stelle;
+            EXPECT_EQ(fZeilenende(bytes, stelle + 1), stelle == 39 ? 40 : 39) << stelle;
+        }
+    }
+    EXPECT_EQ(fZeilenende(QByteArray(37, 'a'), 3), 37);
+}
+
 TEST(Textdatei, AnhaengenUndErsetzen) {
     QTemporaryDir dir;
     QString pfad = fPfad(dir.path(), QString::fromUtf8("Grüße.txt"));

@@ -349,6 +349,58 @@ TEST_F(ModellTest, BewahrenLiestWieEinNeuerStart) {
     }
 }
 
+// Saving into a 6A of many models grows the search text where it stands, while the grid
+// lists and the models gathered share its characters: each keeps what it held, the search
+// finds old and new models, and a list opened shows what a new start shows.
+TEST_F(ModellTest, BewahrenNachDemStartKopiertDenSuchtextNicht) {
+    QStringList viele;
+    for (int i = 0; i < 2000; ++i)
+        viele << QString() << u("[__Kreis %1./2026_12_13.").arg(i) << u("§00) r = %1 m").arg(i)
+              << u("]§: Kreis %1./2026_12_13.").arg(i);
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    ASSERT_TRUE(SchreibeTextdatei(Pfad6A(), viele));
+    Starte();
+    const Kombifeld& liste6A = *velka->Combo[fnCombo(velka->kern, u("6A"))];
+    const QStringList vorher = liste6A.Items();
+    const QString gesammelt = velka->kern.dateien.GesammelteModelle;
+    const QChar* zeichen = velka->kern.listen.Suchtext.constData();
+
+    Tippe(0, u("§0, Fläche = 4 m^2"));
+    Titel(u("Scheibe neu"));
+    Bewahre();
+    EXPECT_EQ(velka->kern.listen.Suchtext.constData(), zeichen);   // grown in place, not copied
+    EXPECT_EQ(liste6A.Items().mid(0, vorher.size()), vorher);
+    EXPECT_EQ(velka->kern.dateien.GesammelteModelle, gesammelt);
+
+    // The titles gathered: read, saved since, or reaching from the one into the other.
+    const struct {
+        const char* titel;
+        bool version;
+    } titel[] = {{"Kreis 1999", true},
+                 {"scheibe NEU", true},
+                 {"Kreis 1999./2026_12_13.|Scheibe", true},
+                 {"Scheibe alt", false}};
+    for (const auto& t : titel) {
+        SCOPED_TRACE(t.titel);
+        Titel(u(t.titel));
+        Bewahre();
+        EXPECT_EQ(dienste.Meldungen.value(0).contains(u("als Version")), t.version)
+            << dienste.Meldungen.value(0).toStdString();
+    }
+
+    // Head and end of a model read, of the model saved and of its version.
+    for (const auto& [such, treffer] : {std::pair{"kreis 17./", 2}, std::pair{"scheibe neu", 4}}) {
+        velka->Combo[42]->SetText(u(such));
+        velka->Combo[42]->LöseKeyDownAus(TasteEnter, 0);
+        EXPECT_EQ(velka->Combo[42]->Items().filter(u(such), Qt::CaseInsensitive).size(), treffer) << such;
+    }
+    SkriptDienste andere;
+    Velka neu(andere, ordner.path(), Ausgabe{});
+    neu.Form_Load();
+    EXPECT_EQ(liste6A.Items(), neu.Combo[fnCombo(neu.kern, u("6A"))]->Items());
+    EXPECT_TRUE(velka->kern.listen.Suchtext == neu.kern.listen.Suchtext);
+}
+
 TEST_F(ModellTest, ModellnummernImListentext) {
     Starte();
     EXPECT_EQ(velka->fSetzeModellnummer(u("x|[__A.|§00) a = 1|[__B.|")), u("x|1[__A.|§00) a = 1|2[__B.|"));
