@@ -14,6 +14,7 @@ namespace velkor {
 namespace {
 
 const QString Routine = QStringLiteral("RechneMass");
+const QString Eins = QStringLiteral("1");
 
 // The text is the one character c.
 bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
@@ -21,10 +22,17 @@ bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] 
 void Einheit(Rechenkern& k, QString& op) {
     EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormVersatz.clear();
+    // The dimensionless unit of a bare number: what the search answers for "1", without searching.
+    if (fIst(op, u'1')) {
+        norm.NormMass = Eins;
+        norm.NormFaktor = Eins;
+        fLegeMass(k, op, Routine);
+        return;
+    }
     // A name without power is looked up here already, for its offset; that answer is the
     // one the resolution below would find again.
     const bool ohnePotenz = !op.contains(u'^');
-    bool gefunden = ohnePotenz && fSucheNormEinheit(k, op, QStringLiteral("1"));
+    bool gefunden = ohnePotenz && fSucheNormEinheit(k, op, Eins);
     bool gesucht = ohnePotenz;
 
     // Temperature scales are converted at once, offset included.
@@ -32,7 +40,7 @@ void Einheit(Rechenkern& k, QString& op) {
         double v = k.stapel.Wertstapel[k.stapel.nWerte].zahl();
         // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
         if (k.stapel.nMasse >= 0 && fIst(k.stapel.Massstapel[k.stapel.nMasse], u'1') && k.stapel.nWerte >= 2 && k.stapel.Wertstapel[k.stapel.nWerte - 1].zahl() == -1) {
-            k.stapel.Wertstapel[k.stapel.nWerte - 1] = QStringLiteral("1");
+            k.stapel.Wertstapel[k.stapel.nWerte - 1] = Eins;
             v = -v;
         }
         k.stapel.Wertstapel[k.stapel.nWerte] = fGerechneterWert(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
@@ -43,25 +51,28 @@ void Einheit(Rechenkern& k, QString& op) {
     if (!fLegeMass(k, op, Routine)) return;
     if (fIst(op, u'1')) return;
 
-    QString name, exponentText;
-    TeileAmHoch(op, name, exponentText);
-    const float exponent = static_cast<float>(fZahl(exponentText));
+    float exponent = 1;
     if (gesucht) {
-        if (!gefunden) MeldeUnbekannteEinheit(k, name);
+        // Looked up above, without power: the name is the whole text.
+        if (!gefunden) MeldeUnbekannteEinheit(k, op);
     } else {
+        QString name, exponentText;
+        TeileAmHoch(op, name, exponentText);
+        exponent = static_cast<float>(fZahl(exponentText));
         QString potenz = fZahlText(exponent);
         FindeNormEinheit(k, name, potenz);
     }
 
-    const double faktor = std::pow(fZahl(norm.NormFaktor), static_cast<double>(exponent));
+    const double normFaktor = fZahl(norm.NormFaktor);
+    const double faktor = exponent == 1 ? normFaktor : std::pow(normFaktor, static_cast<double>(exponent));
     const qint16 masse = k.stapel.nMasse;
     if (std::isfinite(faktor)) {
-        RechneZahl(k, faktor);
+        RechneMalZahl(k, faktor);
     } else {
         MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
-        RechneWert(k, QStringLiteral("1"));
+        RechneWert(k, Eins);
+        RechneWert(k, QStringLiteral("*"));
     }
-    RechneWert(k, QStringLiteral("*"));
     k.stapel.Massstapel[masse] = norm.NormMass;
     op = norm.NormMass;
 }

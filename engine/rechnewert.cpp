@@ -112,6 +112,22 @@ void RechneZahl(Rechenkern& k, double zahl) {
     LegeWert(k, Stapelwert::AusZahl(zahl));
 }
 
+void RechneMalZahl(Rechenkern& k, double zahl) {
+    const qint16 oben = k.stapel.nWerte;
+    if (std::isfinite(zahl) && !k.leser.ImImaginärteil && oben >= 1 && oben < StapelTiefe) {
+        const Stapelwert faktor = Stapelwert::AusZahl(zahl);
+        if (std::isfinite(faktor.zahl())) {
+            // The factor stays in the place above the top, where pushing it left it.
+            k.stapel.Wertstapel[oben + 1] = faktor;
+            Stapelwert& unten = k.stapel.Wertstapel[oben];
+            unten = fGerechneterWert(k, unten.zahl() * faktor.zahl(), Routine);
+            return;
+        }
+    }
+    RechneZahl(k, zahl);
+    RechneWert(k, QStringLiteral("*"));
+}
+
 void RechneWert(Rechenkern& k, const QString& text) {
     if (fIstWert(text)) {
         LegeWert(k, Stapelwert(text));
