@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -80,10 +81,15 @@ constexpr std::array<long double, GrössteZehnerpotenz + 1> Zehnerpotenzen = [] 
 // beyond the exact powers of ten, or no extended precision on this machine.
 bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
     if constexpr (std::numeric_limits<long double>::digits < 64) return false;
-    int e2 = 0;
-    std::frexp(betrag, &e2);
-    // floor(log10(betrag)) or one less: betrag lies in [2^(e2-1), 2^e2).
-    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    // The binary exponent from the bits: betrag lies in [2^(e2-1), 2^e2).
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &betrag, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    int e2 = biased - 1022;
+    if (biased == 0) std::frexp(betrag, &e2);   // subnormal
+    // floor(log10(betrag)) or one less: floor((e2 - 1) * log10(2)), which this integer
+    // form gives exactly for every exponent of a double.
+    int e10 = ((e2 - 1) * 78913) >> 18;
     for (int versuch = 0; versuch < 2; ++versuch) {
         const int p = 14 - e10;
         if (p < -GrössteZehnerpotenz || p > GrössteZehnerpotenz) return false;
@@ -94,10 +100,11 @@ bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
             continue;
         }
         if (r < 1e14L) return false;
-        const long double ganz = std::floor(r);
-        const long double rest = r - ganz;
+        // r is positive and below 2^64: the conversion cuts off the fraction, as floor does.
+        const std::uint64_t ganz = static_cast<std::uint64_t>(r);
+        const long double rest = r - static_cast<long double>(ganz);
         if (std::fabs(rest - 0.5L) < 1e-3L) return false;
-        ganzzahl = static_cast<std::uint64_t>(ganz) + (rest > 0.5L ? 1 : 0);
+        ganzzahl = ganz + (rest > 0.5L ? 1 : 0);
         if (ganzzahl == 1000000000000000ULL) {
             ganzzahl = 100000000000000ULL;
             ++e10;
@@ -108,11 +115,14 @@ bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
     return false;
 }
 
+// A value from 0 to below 2^53 is a whole number: the conversion to an integer keeps it.
+bool fIstGanz(double betrag) { return static_cast<double>(static_cast<std::uint64_t>(betrag)) == betrag; }
+
 void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
     // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
     char puffer[64];
     const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
-    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
+    if (betrag < grenzwert && fIstGanz(betrag)) {
         // A whole number of at most stellen digits is its own rounding.
         const auto ende = std::to_chars(z.ziffern, z.ziffern + sizeof z.ziffern, static_cast<unsigned long long>(betrag)).ptr;
         z.anzahl = static_cast<int>(ende - z.ziffern);
@@ -355,7 +365,7 @@ double fZahlTextWert(double wert) {
     // the nearest double, as reading the text gives.
     std::uint64_t ganzzahl = 0;
     int exponent = 0;
-    if (!(betrag < 1e15 && betrag == std::trunc(betrag)) && fünfzehnStellen(betrag, ganzzahl, exponent)) {
+    if (!(betrag < 1e15 && fIstGanz(betrag)) && fünfzehnStellen(betrag, ganzzahl, exponent)) {
         const int q = exponent - 14;
         if (q >= -22 && q <= 22) {
             const double zehner = static_cast<double>(Zehnerpotenzen[std::abs(q)]);
