@@ -19,7 +19,7 @@ QString fZahlMalZehnHoch(double v, double hoch) {
     // Unshifted, the text of the value is the text of what its text reads as.
     if (hoch == 0) return std::isfinite(v) ? fZahlText(v) : QStringLiteral("0");
     if (hoch == std::nearbyint(hoch) && std::fabs(hoch) < 1000) {
-        return fZahlText(fDezimalVerschoben(fZahlText(v), static_cast<int>(hoch)));
+        return fZahlText(fDezimalVerschoben(fZahlZeichen(v), static_cast<int>(hoch)));
     }
     return fZahlText(v * std::pow(10.0, hoch));
 }
@@ -53,7 +53,8 @@ QString fErsterFaktor(const QString& text) {
 QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, std::optional<double> ungerundet) {
     const QString eins = QStringLiteral("¬");
     const QString mass = (einheit.isEmpty() || einheit == QLatin1String("1")) ? eins : einheit;
-    wert.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+    // "*10^" as "e"; the replacement cannot make a new "*10^", so one pass finds every one.
+    for (qsizetype i = 0; (i = wert.indexOf(QLatin1String("*10^"), i)) >= 0;) wert.replace(i, 4, QLatin1Char('e'));
     const double zahl = fZahl(wert);
     const double a = std::fabs(zahl);
     const double j = (a == 0 || !std::isfinite(a)) ? 0 : std::floor(std::log10(a));

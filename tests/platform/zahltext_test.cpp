@@ -80,6 +80,7 @@ TEST(Zahltext, WertDesZahltexts) {
     };
     for (double w : werte) {
         const QString text = fZahlText(w);
+        ASSERT_EQ(fZahlZeichen(w).qtext(), text) << w;
         const double gelesen = fZahl(text);
         const double wert = fZahlTextWert(w);
         ASSERT_EQ(std::memcmp(&wert, &gelesen, sizeof wert), 0) << text.toStdString() << " " << w;
