@@ -108,7 +108,7 @@ void Potenziere(Rechenkern& k, float e) {
 void RechneMass(Rechenkern& k, QString& op) {
     if (op.isEmpty()) return;
     if (k.stapel.nMasse < 0) k.stapel.nMasse = 0;
-    if (fIst(op, u'1') || fIstNamensbuchstabe(op[0])) {
+    if (fIst(op, u'1') || fIstNamensbuchstabe(op.at(0))) {
         Einheit(k, op);
     } else if (fIst(op, u'+') || fIst(op, u'-')) {
         Verkette(k, op);
@@ -121,7 +121,7 @@ void RechneMass(Rechenkern& k, QString& op) {
             k.stapel.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.stapel.Massstapel[1], op);
     } else if (fIst(op, u'*')) {
         if (k.stapel.nMasse >= 1) Verkette(k, op);
-    } else if (op[0] == u'^') {
+    } else if (op.at(0) == u'^') {
         const float e = static_cast<float>(fZahl(op.mid(1)));
         if (k.stapel.nMasse > 0 && !k.stapel.Massstapel[k.stapel.nMasse].isEmpty()) Potenziere(k, e);
     }
