@@ -63,10 +63,13 @@ void Einheit(Rechenkern& k, QString& op) {
         FindeNormEinheit(k, name, potenz);
     }
 
-    const double normFaktor = fZahl(norm.NormFaktor);
+    const std::optional<double> einfach = fEinfacheZahl(norm.NormFaktor);
+    const double normFaktor = einfach ? *einfach : fZahl(norm.NormFaktor);
     const double faktor = exponent == 1 ? normFaktor : std::pow(normFaktor, static_cast<double>(exponent));
     const qint16 masse = k.stapel.nMasse;
-    if (std::isfinite(faktor)) {
+    if (einfach && exponent == 1) {
+        RechneMalGelesenerZahl(k, faktor);
+    } else if (std::isfinite(faktor)) {
         RechneMalZahl(k, faktor);
     } else {
         MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 #include <string>
+#include <string_view>
 
 using namespace velkor;
 
@@ -136,6 +137,11 @@ TEST(Zahltext, EinfacheZahlWieDieAllgemeineLesung) {
         const auto wert = fEinfacheZahl(QString::fromStdString(text));
         if (wert) {
             ASSERT_EQ(*wert, erwartet) << text;
+            // At most 15 digits come back from the general number text: its value is the value.
+            if (*wert != 0) {
+                ASSERT_EQ(fZahlTextWert(*wert), *wert) << text;
+            }
+            ASSERT_EQ(fEinfacheZahl(std::string_view(text)), wert) << text;
         }
         ASSERT_EQ(fZahl(QString::fromStdString(text)), erwartet) << text;
     }
