@@ -16,6 +16,12 @@ namespace {
 const QString Routine = QStringLiteral("RechneMass");
 const QString Eins = QStringLiteral("1");
 
+// The leading-number reading of a piece of a text (fZahl).
+double fZahlVon(QStringView text) {
+    if (const auto wert = fEinfacheZahl(text)) return *wert;
+    return fZahl(text.toString());
+}
+
 // The text is the one character c.
 bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
 
@@ -92,16 +98,24 @@ void Verkette(Rechenkern& k, const QString& op) {
 // is dimensionless and not "m^0".
 void Potenziere(Rechenkern& k, float e) {
     QString& oben = k.stapel.Massstapel[k.stapel.nMasse];
-    QString t = oben.startsWith(u'*') ? oben.mid(1) : oben;
+    QStringView t = oben;
+    if (t.startsWith(u'*')) t = t.sliced(1);
+    // The factors are read in place; the result is written into room for all of them.
     QString r;
-    for (const QString& faktor : t.split(u'*')) {
+    r.reserve(2 * t.size() + 16);
+    for (const QStringView faktor : t.tokenize(u'*')) {
         if (faktor.isEmpty()) continue;
-        QString basis, exponentText;
-        TeileAmHoch(faktor, basis, exponentText);
-        const float neu = static_cast<float>(fZahl(exponentText)) * e;
+        const qsizetype hoch = faktor.indexOf(u'^');
+        const QStringView basis = hoch >= 0 ? faktor.first(hoch) : faktor;
+        const float exponent = hoch >= 0 ? static_cast<float>(fZahlVon(faktor.sliced(hoch + 1))) : 1.0f;
+        const float neu = exponent * e;
         if (neu == 0) continue;
-        r += u'*' + basis;
-        if (neu != 1) r += u'^' + fEinzelText(neu);
+        r += u'*';
+        r += basis;
+        if (neu != 1) {
+            r += u'^';
+            r += fEinzelText(neu);
+        }
     }
     oben = r.isEmpty() ? QStringLiteral("*1") : r;
 }
@@ -125,7 +139,7 @@ void RechneMass(Rechenkern& k, QString& op) {
     } else if (fIst(op, u'*')) {
         if (k.stapel.nMasse >= 1) Verkette(k, op);
     } else if (op.at(0) == u'^') {
-        const float e = static_cast<float>(fZahl(op.mid(1)));
+        const float e = static_cast<float>(fZahlVon(QStringView(op).sliced(1)));
         if (k.stapel.nMasse > 0 && !k.stapel.Massstapel[k.stapel.nMasse].isEmpty()) Potenziere(k, e);
     }
 }
