@@ -64,7 +64,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
     for (int i = 0; i < 10 && !rest.isEmpty(); ++i) {
         const QString faktor = fErsterFaktor(rest);
         const bool geteilt = rest.startsWith(QLatin1Char('/'));
-        if (fIstTrenner(rest[0])) rest.remove(0, 1);
+        if (fIstTrenner(rest.at(0))) rest.remove(0, 1);
         // Where this factor stands in the unit: only it gets the prefix, not the same
         // letters inside another unit name ("m" in "mol").
         const qsizetype stelle = mass.size() - rest.size();
