@@ -5,6 +5,7 @@
 #include "platform/zahltext.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velkor {
 
@@ -99,12 +100,18 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
         }
         QString mitVorsatz = mass;
         const QString kg = QStringLiteral("kg");
-        if (faktor == kg || faktor.startsWith(kg + QLatin1Char('^'))) {
+        if (faktor == kg || faktor.startsWith(QStringView(u"kg^", 3))) {
             // Kilo-kilogram is megagram, milli-kilogram is gram.
             mitVorsatz.replace(stelle, kg.size(),
                                fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e + 3)) + QLatin1Char('g'));
         } else if (!faktor.isEmpty()) {
-            mitVorsatz.insert(stelle, vorsatz);
+            // The prefix before the factor, the unit written once into room for all of it.
+            QString t;
+            t.reserve(mass.size() + vorsatz.size());
+            t.append(QStringView(mass).first(stelle));
+            t.append(vorsatz);
+            t.append(QStringView(mass).sliced(stelle));
+            mitVorsatz = std::move(t);
         }
         if (mitVorsatz == eins) mitVorsatz.clear();
 
