@@ -25,6 +25,16 @@ QString fZahlMalZehnHoch(double v, double hoch) {
     return fZahlText(v * std::pow(10.0, hoch));
 }
 
+// "10^" and the general number text of the power, written at once.
+QString fZehnHoch(double potenz) {
+    const Zahlzeichen z = fZahlZeichen(potenz);
+    QString t(3 + z.länge, Qt::Uninitialized);
+    QChar* aus = t.data();
+    for (const char c : std::string_view("10^")) *aus++ = QLatin1Char(c);
+    for (const char c : z.text()) *aus++ = QLatin1Char(c);
+    return t;
+}
+
 }  // namespace
 
 QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
@@ -83,7 +93,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             const double schritt = p > 0 ? 1 : -1;
             while (std::fmod(e, 3) != 0) e -= schritt;
         }
-        QString vorsatz = fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e));
+        QString vorsatz = fVorsatzSymbol(k, fZehnHoch(e));
         if (vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
 
         QString nummer;
@@ -103,7 +113,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
         if (faktor == kg || faktor.startsWith(QStringView(u"kg^", 3))) {
             // Kilo-kilogram is megagram, milli-kilogram is gram.
             mitVorsatz.replace(stelle, kg.size(),
-                               fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e + 3)) + QLatin1Char('g'));
+                               fVorsatzSymbol(k, fZehnHoch(e + 3)) + QLatin1Char('g'));
         } else if (!faktor.isEmpty()) {
             // The prefix before the factor, the unit written once into room for all of it.
             QString t;
