@@ -122,9 +122,11 @@ QString fGruppierteZahl(const QString& text) {
     const QStringView ganz = punkt >= 0 ? zahl.first(punkt) : zahl;
     const QStringView bruch = punkt >= 0 ? zahl.sliced(punkt + 1) : QStringView();
 
-    // Groups of three digits from the point outwards, written into room for all of them.
-    QString ergebnis(2 * (ganz.size() + bruch.size()) + 1, Qt::Uninitialized);
-    QChar* aus = ergebnis.data();
+    // Groups of three digits from the point outwards, written into room for all of them,
+    // with a place for the sign in front and for the exponent part behind.
+    QString ergebnis(1 + 2 * (ganz.size() + bruch.size()) + 1 + exponent.size(), Qt::Uninitialized);
+    QChar* const start = ergebnis.data();
+    QChar* aus = start + 1;
     const qsizetype n = ganz.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) *aus++ = QLatin1Char(' ');
@@ -136,18 +138,18 @@ QString fGruppierteZahl(const QString& text) {
         *aus++ = bruch[i];
     }
     // Blanks at both ends go, then a point at the end.
-    const QChar* anfang = ergebnis.constData();
+    const QChar* anfang = start + 1;
     while (aus > anfang && *(aus - 1) == QLatin1Char(' ')) --aus;
     qsizetype von = 0;
     while (anfang + von < aus && anfang[von] == QLatin1Char(' ')) ++von;
     if (aus > anfang + von && *(aus - 1) == QLatin1Char('.')) --aus;
 
-    QString r;
-    r.reserve((negativ ? 1 : 0) + (aus - anfang - von) + exponent.size());
-    if (negativ) r += QLatin1Char('-');
-    r.append(anfang + von, aus - anfang - von);
-    for (QChar c : exponent) r += c == QLatin1Char('E') ? QLatin1Char('e') : c;
-    return r;
+    QChar* erstes = start + 1 + von;
+    if (negativ) *--erstes = QLatin1Char('-');
+    for (QChar c : exponent) *aus++ = c == QLatin1Char('E') ? QLatin1Char('e') : c;
+    ergebnis.truncate(aus - start);
+    ergebnis.remove(0, erstes - start);
+    return ergebnis;
 }
 
 double fRund(Katalogkern& k, double x, double stellen) {
