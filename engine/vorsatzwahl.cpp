@@ -53,12 +53,12 @@ QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
     return e;
 }
 
-QString fErsterFaktor(const QString& text) {
+QStringView fErsterFaktor(QStringView text) {
     qsizetype von = 0;
     if (!text.isEmpty() && fIstTrenner(text[0])) von = 1;
     qsizetype bis = von;
     while (bis < text.size() && !fIstTrenner(text[bis])) ++bis;
-    return text.mid(von, bis - von);
+    return text.sliced(von, bis - von);
 }
 
 QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, std::optional<double> ungerundet) {
@@ -71,19 +71,20 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
     const double j = (a == 0 || !std::isfinite(a)) ? 0 : std::floor(std::log10(a));
 
     QString bester;
-    QString rest = mass;
+    // The factors are pieces of the unit text, read in place.
+    QStringView rest = mass;
     for (int i = 0; i < 10 && !rest.isEmpty(); ++i) {
-        const QString faktor = fErsterFaktor(rest);
+        const QStringView faktor = fErsterFaktor(rest);
         const bool geteilt = rest.startsWith(QLatin1Char('/'));
-        if (fIstTrenner(rest.at(0))) rest.remove(0, 1);
+        if (fIstTrenner(rest.at(0))) rest = rest.sliced(1);
         // Where this factor stands in the unit: only it gets the prefix, not the same
         // letters inside another unit name ("m" in "mol").
         const qsizetype stelle = mass.size() - rest.size();
-        rest.remove(0, faktor.size());
+        rest = rest.sliced(faktor.size());
 
         double p = 1;
         const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
-        if (hoch >= 0) p = fZahl(faktor.mid(hoch + 1));
+        if (hoch >= 0) p = fZahl(faktor.sliced(hoch + 1).toString());
         if (geteilt) p = -p;
 
         // The prefix power: a multiple of 3 near j / p. A factor to the power 0 takes none.
