@@ -126,14 +126,24 @@ struct Einheitenschlüssel {
     QString potenz;
     bool operator==(const Einheitenschlüssel&) const = default;
 };
-inline size_t qHash(const Einheitenschlüssel& s, size_t seed = 0) { return qHashMulti(seed, s.name, s.potenz); }
+// The keys are a few characters long (unit names, unit expressions): a plain
+// multiplicative hash over their characters costs less than the look-up it serves.
+inline size_t fKurztextHash(QStringView text, size_t seed) {
+    quint64 h = seed ^ 0xcbf29ce484222325ULL;
+    for (const QChar c : text) h = (h ^ c.unicode()) * 0x100000001b3ULL;
+    h = (h ^ static_cast<quint64>(text.size())) * 0x100000001b3ULL;   // "ab"+"c" is not "a"+"bc"
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+inline size_t qHash(const Einheitenschlüssel& s, size_t seed = 0) { return fKurztextHash(s.potenz, fKurztextHash(s.name, seed)); }
 struct Verkettungsschlüssel {
     QString links;
     QString op;
     QString rechts;
     bool operator==(const Verkettungsschlüssel&) const = default;
 };
-inline size_t qHash(const Verkettungsschlüssel& s, size_t seed = 0) { return qHashMulti(seed, s.links, s.op, s.rechts); }
+inline size_t qHash(const Verkettungsschlüssel& s, size_t seed = 0) {
+    return fKurztextHash(s.rechts, fKurztextHash(s.op, fKurztextHash(s.links, seed)));
+}
 
 // Where a name stands in the catalogues: the first row of the units whose name (without
 // its "¦" marks) or one of whose symbols is the name, and the first row of the constants

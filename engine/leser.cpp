@@ -4,6 +4,7 @@
 #include "engine/namensalphabet.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace velkor {
@@ -40,7 +41,11 @@ qsizetype fSymbolStelle(const Rechenkern& k) {
 void Übernimm(const Rechenkern& k, QString& ziel, qsizetype anfang) {
     const qsizetype ende = fSymbolStelle(k);
     const QStringView stück = ende > anfang ? QStringView(k.leser.Formeltext).sliced(anfang, ende - anfang) : QStringView();
-    if (ziel.isDetached()) {
+    if (ziel.isDetached() && ziel.capacity() >= stück.size()) {
+        // Copied over the old characters: no growth step of an append.
+        ziel.resize(stück.size());
+        std::copy(stück.begin(), stück.end(), ziel.data());
+    } else if (ziel.isDetached()) {
         ziel.resize(0);
         ziel.append(stück.data(), stück.size());
     } else {

@@ -3,6 +3,7 @@
 // Digits, blanks, brackets and operators are not among them.
 #include <QChar>
 #include <QStringView>
+#include <iterator>
 
 namespace velkor {
 
@@ -17,7 +18,8 @@ inline bool fIstNamensbuchstabe(QChar c) {
     if (u < 128)
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'$' || u == u'%' || u == u'_' ||
                u == u'`' || u == u'\'' || u == u'"';
-    return QStringView(Namensalphabet).contains(c);
+    // The length is known: not counted anew at every call.
+    return QStringView(Namensalphabet, std::size(Namensalphabet) - 1).contains(c);
 }
 
 }  // namespace velkor

@@ -14,6 +14,13 @@ namespace velkor {
 namespace {
 
 const QString Routine = QStringLiteral("RechneMass");
+const QString Eins = QStringLiteral("1");
+
+// The leading-number reading of a piece of a text (fZahl).
+double fZahlVon(QStringView text) {
+    if (const auto wert = fEinfacheZahl(text)) return *wert;
+    return fZahl(text.toString());
+}
 
 // The text is the one character c.
 bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] == QChar(c); }
@@ -21,10 +28,17 @@ bool fIst(const QString& text, char16_t c) { return text.size() == 1 && text[0] 
 void Einheit(Rechenkern& k, QString& op) {
     EinheitNorm& norm = k.auflösung.NormEinheit;
     norm.NormVersatz.clear();
+    // The dimensionless unit of a bare number: what the search answers for "1", without searching.
+    if (fIst(op, u'1')) {
+        norm.NormMass = Eins;
+        norm.NormFaktor = Eins;
+        fLegeMass(k, op, Routine);
+        return;
+    }
     // A name without power is looked up here already, for its offset; that answer is the
     // one the resolution below would find again.
     const bool ohnePotenz = !op.contains(u'^');
-    bool gefunden = ohnePotenz && fSucheNormEinheit(k, op, QStringLiteral("1"));
+    bool gefunden = ohnePotenz && fSucheNormEinheit(k, op, Eins);
     bool gesucht = ohnePotenz;
 
     // Temperature scales are converted at once, offset included.
@@ -32,7 +46,7 @@ void Einheit(Rechenkern& k, QString& op) {
         double v = k.stapel.Wertstapel[k.stapel.nWerte].zahl();
         // -20 °C: text preparation wrote the leading minus as the factor -1 in front.
         if (k.stapel.nMasse >= 0 && fIst(k.stapel.Massstapel[k.stapel.nMasse], u'1') && k.stapel.nWerte >= 2 && k.stapel.Wertstapel[k.stapel.nWerte - 1].zahl() == -1) {
-            k.stapel.Wertstapel[k.stapel.nWerte - 1] = QStringLiteral("1");
+            k.stapel.Wertstapel[k.stapel.nWerte - 1] = Eins;
             v = -v;
         }
         k.stapel.Wertstapel[k.stapel.nWerte] = fGerechneterWert(k, fZahl(norm.NormVersatz) + fZahl(norm.NormFaktor) * v, Routine);
@@ -43,25 +57,31 @@ void Einheit(Rechenkern& k, QString& op) {
     if (!fLegeMass(k, op, Routine)) return;
     if (fIst(op, u'1')) return;
 
-    QString name, exponentText;
-    TeileAmHoch(op, name, exponentText);
-    const float exponent = static_cast<float>(fZahl(exponentText));
+    float exponent = 1;
     if (gesucht) {
-        if (!gefunden) MeldeUnbekannteEinheit(k, name);
+        // Looked up above, without power: the name is the whole text.
+        if (!gefunden) MeldeUnbekannteEinheit(k, op);
     } else {
+        QString name, exponentText;
+        TeileAmHoch(op, name, exponentText);
+        exponent = static_cast<float>(fZahl(exponentText));
         QString potenz = fZahlText(exponent);
         FindeNormEinheit(k, name, potenz);
     }
 
-    const double faktor = std::pow(fZahl(norm.NormFaktor), static_cast<double>(exponent));
+    const std::optional<double> einfach = fEinfacheZahl(norm.NormFaktor);
+    const double normFaktor = einfach ? *einfach : fZahl(norm.NormFaktor);
+    const double faktor = exponent == 1 ? normFaktor : std::pow(normFaktor, static_cast<double>(exponent));
     const qint16 masse = k.stapel.nMasse;
-    if (std::isfinite(faktor)) {
-        RechneZahl(k, faktor);
+    if (einfach && exponent == 1) {
+        RechneMalGelesenerZahl(k, faktor);
+    } else if (std::isfinite(faktor)) {
+        RechneMalZahl(k, faktor);
     } else {
         MeldeFehler(k, Routine, 119, QStringLiteral("Überlauf negativer Exponent"));
-        RechneWert(k, QStringLiteral("1"));
+        RechneWert(k, Eins);
+        RechneWert(k, QStringLiteral("*"));
     }
-    RechneWert(k, QStringLiteral("*"));
     k.stapel.Massstapel[masse] = norm.NormMass;
     op = norm.NormMass;
 }
@@ -78,16 +98,24 @@ void Verkette(Rechenkern& k, const QString& op) {
 // is dimensionless and not "m^0".
 void Potenziere(Rechenkern& k, float e) {
     QString& oben = k.stapel.Massstapel[k.stapel.nMasse];
-    QString t = oben.startsWith(u'*') ? oben.mid(1) : oben;
+    QStringView t = oben;
+    if (t.startsWith(u'*')) t = t.sliced(1);
+    // The factors are read in place; the result is written into room for all of them.
     QString r;
-    for (const QString& faktor : t.split(u'*')) {
+    r.reserve(2 * t.size() + 16);
+    for (const QStringView faktor : t.tokenize(u'*')) {
         if (faktor.isEmpty()) continue;
-        QString basis, exponentText;
-        TeileAmHoch(faktor, basis, exponentText);
-        const float neu = static_cast<float>(fZahl(exponentText)) * e;
+        const qsizetype hoch = faktor.indexOf(u'^');
+        const QStringView basis = hoch >= 0 ? faktor.first(hoch) : faktor;
+        const float exponent = hoch >= 0 ? static_cast<float>(fZahlVon(faktor.sliced(hoch + 1))) : 1.0f;
+        const float neu = exponent * e;
         if (neu == 0) continue;
-        r += u'*' + basis;
-        if (neu != 1) r += u'^' + fEinzelText(neu);
+        r += u'*';
+        r += basis;
+        if (neu != 1) {
+            r += u'^';
+            r += fEinzelText(neu);
+        }
     }
     oben = r.isEmpty() ? QStringLiteral("*1") : r;
 }
@@ -97,7 +125,7 @@ void Potenziere(Rechenkern& k, float e) {
 void RechneMass(Rechenkern& k, QString& op) {
     if (op.isEmpty()) return;
     if (k.stapel.nMasse < 0) k.stapel.nMasse = 0;
-    if (fIst(op, u'1') || fIstNamensbuchstabe(op[0])) {
+    if (fIst(op, u'1') || fIstNamensbuchstabe(op.at(0))) {
         Einheit(k, op);
     } else if (fIst(op, u'+') || fIst(op, u'-')) {
         Verkette(k, op);
@@ -110,8 +138,8 @@ void RechneMass(Rechenkern& k, QString& op) {
             k.stapel.Massstapel[1] = fVerkettung(k, QStringLiteral("1"), k.stapel.Massstapel[1], op);
     } else if (fIst(op, u'*')) {
         if (k.stapel.nMasse >= 1) Verkette(k, op);
-    } else if (op[0] == u'^') {
-        const float e = static_cast<float>(fZahl(op.mid(1)));
+    } else if (op.at(0) == u'^') {
+        const float e = static_cast<float>(fZahlVon(QStringView(op).sliced(1)));
         if (k.stapel.nMasse > 0 && !k.stapel.Massstapel[k.stapel.nMasse].isEmpty()) Potenziere(k, e);
     }
 }

@@ -112,6 +112,28 @@ void RechneZahl(Rechenkern& k, double zahl) {
     LegeWert(k, Stapelwert::AusZahl(zahl));
 }
 
+namespace {
+
+// The factor is the stack entry of the computed value zahl.
+void MultipliziereOben(Rechenkern& k, double zahl, const Stapelwert& faktor) {
+    const qint16 oben = k.stapel.nWerte;
+    if (std::isfinite(zahl) && !k.leser.ImImaginärteil && oben >= 1 && oben < StapelTiefe && std::isfinite(faktor.zahl())) {
+        // The factor stays in the place above the top, where pushing it left it.
+        k.stapel.Wertstapel[oben + 1] = faktor;
+        Stapelwert& unten = k.stapel.Wertstapel[oben];
+        unten = fGerechneterWert(k, unten.zahl() * faktor.zahl(), Routine);
+        return;
+    }
+    RechneZahl(k, zahl);
+    RechneWert(k, QStringLiteral("*"));
+}
+
+}  // namespace
+
+void RechneMalZahl(Rechenkern& k, double zahl) { MultipliziereOben(k, zahl, Stapelwert::AusZahl(zahl)); }
+
+void RechneMalGelesenerZahl(Rechenkern& k, double zahl) { MultipliziereOben(k, zahl, Stapelwert::AusGelesenerZahl(zahl)); }
+
 void RechneWert(Rechenkern& k, const QString& text) {
     if (fIstWert(text)) {
         LegeWert(k, Stapelwert(text));

@@ -12,4 +12,10 @@ void RechneWert(Rechenkern& k, const QString& text);
 // writing the text.
 void RechneZahl(Rechenkern& k, double zahl);
 
+// Multiplies the top value by a computed value: the same as RechneZahl followed by
+// RechneWert with "*", without the detour over the stack's operator step.
+void RechneMalZahl(Rechenkern& k, double zahl);
+// The same for a value read from a plain number text (fEinfacheZahl), which needs no rounding.
+void RechneMalGelesenerZahl(Rechenkern& k, double zahl);
+
 }  // namespace velkor

@@ -72,8 +72,10 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
         const QString vorschlag = fMassVorschlag(k, u);
         int stellen = 0;
         // The value of the stored text's general number text; 0 where that text is no
-        // number (none, or beyond the number range).
-        const double gelesen = fZahlTextWert(fZahl(v));
+        // number (none, or beyond the number range). A plain text of at most 15 digits
+        // reads back from its general number text as its own value.
+        const std::optional<double> einfach = fEinfacheZahl(v);
+        const double gelesen = einfach && *einfach != 0 ? *einfach : fZahlTextWert(fZahl(v));
         const double zahl = std::isfinite(gelesen) ? gelesen : 0;
         QString m = fRundWertUndPotenz(k, zahl, stellen);
         // The suggestion is already written as a fraction: a second pass would turn

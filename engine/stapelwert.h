@@ -37,6 +37,16 @@ public:
         return w;
     }
 
+    // The entry of a value read from a plain number text of at most 15 significant digits
+    // (fEinfacheZahl): such a text's value reads back from its general number text as
+    // itself, so the rounding of AusZahl is left out.
+    static Stapelwert AusGelesenerZahl(double wert) {
+        Stapelwert w;
+        w.zahl_ = wert == 0 ? 0.0 : wert;   // the text "0" reads as +0
+        w.stand_ = Stand::Zahl;
+        return w;
+    }
+
     // The entry's text: the literal as typed or the general number text of a computed value.
     const QString& text() const {
         if (stand_ == Stand::Zahl) {

@@ -5,6 +5,7 @@
 #include "platform/zahltext.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velkor {
 
@@ -19,9 +20,19 @@ QString fZahlMalZehnHoch(double v, double hoch) {
     // Unshifted, the text of the value is the text of what its text reads as.
     if (hoch == 0) return std::isfinite(v) ? fZahlText(v) : QStringLiteral("0");
     if (hoch == std::nearbyint(hoch) && std::fabs(hoch) < 1000) {
-        return fZahlText(fDezimalVerschoben(fZahlText(v), static_cast<int>(hoch)));
+        return fZahlText(fDezimalVerschoben(fZahlZeichen(v), static_cast<int>(hoch)));
     }
     return fZahlText(v * std::pow(10.0, hoch));
+}
+
+// "10^" and the general number text of the power, written at once.
+QString fZehnHoch(double potenz) {
+    const Zahlzeichen z = fZahlZeichen(potenz);
+    QString t(3 + z.länge, Qt::Uninitialized);
+    QChar* aus = t.data();
+    for (const char c : std::string_view("10^")) *aus++ = QLatin1Char(c);
+    for (const char c : z.text()) *aus++ = QLatin1Char(c);
+    return t;
 }
 
 }  // namespace
@@ -42,36 +53,38 @@ QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
     return e;
 }
 
-QString fErsterFaktor(const QString& text) {
+QStringView fErsterFaktor(QStringView text) {
     qsizetype von = 0;
     if (!text.isEmpty() && fIstTrenner(text[0])) von = 1;
     qsizetype bis = von;
     while (bis < text.size() && !fIstTrenner(text[bis])) ++bis;
-    return text.mid(von, bis - von);
+    return text.sliced(von, bis - von);
 }
 
 QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, std::optional<double> ungerundet) {
     const QString eins = QStringLiteral("¬");
     const QString mass = (einheit.isEmpty() || einheit == QLatin1String("1")) ? eins : einheit;
-    wert.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+    // "*10^" as "e"; the replacement cannot make a new "*10^", so one pass finds every one.
+    for (qsizetype i = 0; (i = wert.indexOf(QStringView(u"*10^", 4), i)) >= 0;) wert.replace(i, 4, QLatin1Char('e'));
     const double zahl = fZahl(wert);
     const double a = std::fabs(zahl);
     const double j = (a == 0 || !std::isfinite(a)) ? 0 : std::floor(std::log10(a));
 
     QString bester;
-    QString rest = mass;
+    // The factors are pieces of the unit text, read in place.
+    QStringView rest = mass;
     for (int i = 0; i < 10 && !rest.isEmpty(); ++i) {
-        const QString faktor = fErsterFaktor(rest);
+        const QStringView faktor = fErsterFaktor(rest);
         const bool geteilt = rest.startsWith(QLatin1Char('/'));
-        if (fIstTrenner(rest[0])) rest.remove(0, 1);
+        if (fIstTrenner(rest.at(0))) rest = rest.sliced(1);
         // Where this factor stands in the unit: only it gets the prefix, not the same
         // letters inside another unit name ("m" in "mol").
         const qsizetype stelle = mass.size() - rest.size();
-        rest.remove(0, faktor.size());
+        rest = rest.sliced(faktor.size());
 
         double p = 1;
         const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
-        if (hoch >= 0) p = fZahl(faktor.mid(hoch + 1));
+        if (hoch >= 0) p = fZahl(faktor.sliced(hoch + 1).toString());
         if (geteilt) p = -p;
 
         // The prefix power: a multiple of 3 near j / p. A factor to the power 0 takes none.
@@ -81,7 +94,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             const double schritt = p > 0 ? 1 : -1;
             while (std::fmod(e, 3) != 0) e -= schritt;
         }
-        QString vorsatz = fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e));
+        QString vorsatz = fVorsatzSymbol(k, fZehnHoch(e));
         if (vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
 
         QString nummer;
@@ -98,12 +111,18 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
         }
         QString mitVorsatz = mass;
         const QString kg = QStringLiteral("kg");
-        if (faktor == kg || faktor.startsWith(kg + QLatin1Char('^'))) {
+        if (faktor == kg || faktor.startsWith(QStringView(u"kg^", 3))) {
             // Kilo-kilogram is megagram, milli-kilogram is gram.
             mitVorsatz.replace(stelle, kg.size(),
-                               fVorsatzSymbol(k, QStringLiteral("10^") + fZahlText(e + 3)) + QLatin1Char('g'));
+                               fVorsatzSymbol(k, fZehnHoch(e + 3)) + QLatin1Char('g'));
         } else if (!faktor.isEmpty()) {
-            mitVorsatz.insert(stelle, vorsatz);
+            // The prefix before the factor, the unit written once into room for all of it.
+            QString t;
+            t.reserve(mass.size() + vorsatz.size());
+            t.append(QStringView(mass).first(stelle));
+            t.append(vorsatz);
+            t.append(QStringView(mass).sliced(stelle));
+            mitVorsatz = std::move(t);
         }
         if (mitVorsatz == eins) mitVorsatz.clear();
 

@@ -17,7 +17,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit,
 // a power beyond the prefix table gives "e27".
 QString fVorsatzSymbol(Katalogkern& k, const QString& potenz);
 
-// The first factor of a unit text ("m" of "m/s", "kg^2" of "×kg^2×m").
-QString fErsterFaktor(const QString& text);
+// The first factor of a unit text ("m" of "m/s", "kg^2" of "×kg^2×m"), a piece of it.
+QStringView fErsterFaktor(QStringView text);
 
 }  // namespace velkor

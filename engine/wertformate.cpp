@@ -3,6 +3,7 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkor {
@@ -17,8 +18,8 @@ double fRundesProdukt(double a, double q) {
 }
 
 // Number of characters of a number text, decimal points not counted.
-int fZeichenOhnePunkt(const QString& text) {
-    return static_cast<int>(text.size() - text.count(QLatin1Char('.')));
+int fZeichenOhnePunkt(const Zahlzeichen& text) {
+    return text.länge - static_cast<int>(std::count(text.zeichen, text.zeichen + text.länge, '.'));
 }
 
 }  // namespace
@@ -36,6 +37,11 @@ double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz) {
     if (zehnerpotenz + exponent == 0) return fStrikteZahl(t).value_or(fZahl(t));
     const QString verschoben = t + QLatin1Char('e') + QString::number(exponent + zehnerpotenz);
     return fStrikteZahl(verschoben).value_or(fZahl(verschoben));
+}
+
+double fDezimalVerschoben(const Zahlzeichen& zahltext, int zehnerpotenz) {
+    if (const auto wert = fEinfacheZahl(zahltext.text(), zehnerpotenz)) return *wert;
+    return fDezimalVerschoben(zahltext.qtext(), zehnerpotenz);
 }
 
 QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
@@ -58,19 +64,25 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
     int s = 0;
     if (a > 1E9 || a < 1E-9) {
         s = static_cast<int>(std::floor(std::log10(a))) + 8 - d;
-        a = fDezimalVerschoben(fZahlText(a), -s);
+        a = fDezimalVerschoben(fZahlZeichen(a), -s);
     }
 
+    // The number texts are only measured and read again: they stay in ASCII.
     const double L = std::nearbyint(std::log10(a));
     double q = std::pow(10.0, d - L);
     double v = fRundesProdukt(a, q) / q;
-    QString vText = fZahlText(v);
+    Zahlzeichen vText = fZahlZeichen(v);
     // A text longer than the digits (leading zeros, an exponent part) is rounded once more,
-    // one place coarser.
+    // one place coarser. With one digit that can give 0 (50 or 373 to one digit), which
+    // no power of ten brings to a mantissa: the finer rounding stays then.
     if (fZeichenOhnePunkt(vText) > d) {
-        q = q / 10;
-        v = fRundesProdukt(a, q) / q;
-        vText = fZahlText(v);
+        const double gröber = q / 10;
+        const double w = fRundesProdukt(a, gröber) / gröber;
+        if (w != 0) {
+            q = gröber;
+            v = w;
+            vText = fZahlZeichen(v);
+        }
     }
 
     // Engineering exponent, found on the decimal value so that no factor of 1000 adds noise.
@@ -85,7 +97,15 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
         m = fDezimalVerschoben(vText, s - kExp);
     }
     if (negativ) m = -m;
-    return fZahlText(m) + QStringLiteral("*10^") + fZahlText(kExp);
+    const Zahlzeichen mantisse = fZahlZeichen(m);
+    const Zahlzeichen exponent = fZahlZeichen(kExp);
+    const QLatin1String mal("*10^");
+    QString r(mantisse.länge + mal.size() + exponent.länge, Qt::Uninitialized);
+    QChar* aus = r.data();
+    for (char c : mantisse.text()) *aus++ = QLatin1Char(c);
+    for (char c : mal) *aus++ = QLatin1Char(c);
+    for (char c : exponent.text()) *aus++ = QLatin1Char(c);
+    return r;
 }
 
 QString fGruppierteZahl(const QString& text) {
@@ -102,9 +122,11 @@ QString fGruppierteZahl(const QString& text) {
     const QStringView ganz = punkt >= 0 ? zahl.first(punkt) : zahl;
     const QStringView bruch = punkt >= 0 ? zahl.sliced(punkt + 1) : QStringView();
 
-    // Groups of three digits from the point outwards, written into room for all of them.
-    QString ergebnis(2 * (ganz.size() + bruch.size()) + 1, Qt::Uninitialized);
-    QChar* aus = ergebnis.data();
+    // Groups of three digits from the point outwards, written into room for all of them,
+    // with a place for the sign in front and for the exponent part behind.
+    QString ergebnis(1 + 2 * (ganz.size() + bruch.size()) + 1 + exponent.size(), Qt::Uninitialized);
+    QChar* const start = ergebnis.data();
+    QChar* aus = start + 1;
     const qsizetype n = ganz.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) *aus++ = QLatin1Char(' ');
@@ -116,18 +138,18 @@ QString fGruppierteZahl(const QString& text) {
         *aus++ = bruch[i];
     }
     // Blanks at both ends go, then a point at the end.
-    const QChar* anfang = ergebnis.constData();
+    const QChar* anfang = start + 1;
     while (aus > anfang && *(aus - 1) == QLatin1Char(' ')) --aus;
     qsizetype von = 0;
     while (anfang + von < aus && anfang[von] == QLatin1Char(' ')) ++von;
     if (aus > anfang + von && *(aus - 1) == QLatin1Char('.')) --aus;
 
-    QString r;
-    r.reserve((negativ ? 1 : 0) + (aus - anfang - von) + exponent.size());
-    if (negativ) r += QLatin1Char('-');
-    r.append(anfang + von, aus - anfang - von);
-    for (QChar c : exponent) r += c == QLatin1Char('E') ? QLatin1Char('e') : c;
-    return r;
+    QChar* erstes = start + 1 + von;
+    if (negativ) *--erstes = QLatin1Char('-');
+    for (QChar c : exponent) *aus++ = c == QLatin1Char('E') ? QLatin1Char('e') : c;
+    ergebnis.truncate(aus - start);
+    ergebnis.remove(0, erstes - start);
+    return ergebnis;
 }
 
 double fRund(Katalogkern& k, double x, double stellen) {

@@ -2,6 +2,7 @@
 // Value formats of the result display: rounding to the significant digits with an
 // engineering exponent, digit grouping, and the rounding of the functions "rund" and "~".
 #include "engine/rechenkern.h"
+#include "platform/zahltext.h"
 
 namespace velkor {
 
@@ -22,5 +23,7 @@ double fRund(Katalogkern& k, double x, double stellen);
 // The value of a number text ("123.5", "1.2E-05", "123.5e3") times 10^zehnerpotenz,
 // shifted in the decimal text so that no binary rounding of the power comes in.
 double fDezimalVerschoben(const QString& zahltext, int zehnerpotenz);
+// The same for a general number text in its ASCII form (fZahlZeichen).
+double fDezimalVerschoben(const Zahlzeichen& zahltext, int zehnerpotenz);
 
 }  // namespace velkor

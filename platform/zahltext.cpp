@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -80,10 +81,15 @@ constexpr std::array<long double, GrössteZehnerpotenz + 1> Zehnerpotenzen = [] 
 // beyond the exact powers of ten, or no extended precision on this machine.
 bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
     if constexpr (std::numeric_limits<long double>::digits < 64) return false;
-    int e2 = 0;
-    std::frexp(betrag, &e2);
-    // floor(log10(betrag)) or one less: betrag lies in [2^(e2-1), 2^e2).
-    int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    // The binary exponent from the bits: betrag lies in [2^(e2-1), 2^e2).
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &betrag, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    int e2 = biased - 1022;
+    if (biased == 0) std::frexp(betrag, &e2);   // subnormal
+    // floor(log10(betrag)) or one less: floor((e2 - 1) * log10(2)), which this integer
+    // form gives exactly for every exponent of a double.
+    int e10 = ((e2 - 1) * 78913) >> 18;
     for (int versuch = 0; versuch < 2; ++versuch) {
         const int p = 14 - e10;
         if (p < -GrössteZehnerpotenz || p > GrössteZehnerpotenz) return false;
@@ -94,10 +100,11 @@ bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
             continue;
         }
         if (r < 1e14L) return false;
-        const long double ganz = std::floor(r);
-        const long double rest = r - ganz;
+        // r is positive and below 2^64: the conversion cuts off the fraction, as floor does.
+        const std::uint64_t ganz = static_cast<std::uint64_t>(r);
+        const long double rest = r - static_cast<long double>(ganz);
         if (std::fabs(rest - 0.5L) < 1e-3L) return false;
-        ganzzahl = static_cast<std::uint64_t>(ganz) + (rest > 0.5L ? 1 : 0);
+        ganzzahl = ganz + (rest > 0.5L ? 1 : 0);
         if (ganzzahl == 1000000000000000ULL) {
             ganzzahl = 100000000000000ULL;
             ++e10;
@@ -108,11 +115,14 @@ bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
     return false;
 }
 
+// A value from 0 to below 2^53 is a whole number: the conversion to an integer keeps it.
+bool fIstGanz(double betrag) { return static_cast<double>(static_cast<std::uint64_t>(betrag)) == betrag; }
+
 void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
     // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
     char puffer[64];
     const double grenzwert = stellen >= 15 ? 1e15 : std::pow(10.0, stellen);
-    if (betrag < grenzwert && betrag == std::trunc(betrag)) {
+    if (betrag < grenzwert && fIstGanz(betrag)) {
         // A whole number of at most stellen digits is its own rounding.
         const auto ende = std::to_chars(z.ziffern, z.ziffern + sizeof z.ziffern, static_cast<unsigned long long>(betrag)).ptr;
         z.anzahl = static_cast<int>(ende - z.ziffern);
@@ -147,17 +157,20 @@ void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
 }
 
 // Text of a value with the given number of significant digits, exponent form
-// below 1E-04 and from 10^grenze on.
-QString zahlText(double wert, int stellen, int grenze) {
-    if (!std::isfinite(wert)) return QString();
-    if (wert == 0) return QStringLiteral("0");
+// below 1E-04 and from 10^grenze on, written into ergebnis (at least 32 characters):
+// its length. Nothing for a value that is not finite.
+int schreibeZahlText(double wert, int stellen, int grenze, char* ergebnis) {
+    if (!std::isfinite(wert)) return 0;
+    if (wert == 0) {
+        ergebnis[0] = '0';
+        return 1;
+    }
     const bool negativ = wert < 0;
     Ziffernfolge z;
     zerlegeWert(negativ ? -wert : wert, stellen, z);
     const char* ziffern = z.ziffern;
     const int anzahl = z.anzahl;
     const int exponent = z.exponent;
-    char ergebnis[64];
     int n = 0;
     if (negativ) ergebnis[n++] = '-';
     if (exponent < -4 || exponent >= grenze) {
@@ -170,7 +183,7 @@ QString zahlText(double wert, int stellen, int grenze) {
         ergebnis[n++] = exponent < 0 ? '-' : '+';
         const int e = std::abs(exponent);
         if (e < 10) ergebnis[n++] = '0';
-        n = static_cast<int>(std::to_chars(ergebnis + n, ergebnis + sizeof ergebnis, e).ptr - ergebnis);
+        n = static_cast<int>(std::to_chars(ergebnis + n, ergebnis + 32, e).ptr - ergebnis);
     } else if (exponent < 0) {
         ergebnis[n++] = '0';
         ergebnis[n++] = '.';
@@ -185,16 +198,23 @@ QString zahlText(double wert, int stellen, int grenze) {
             for (int i = ganz; i < anzahl; ++i) ergebnis[n++] = ziffern[i];
         }
     }
-    return QString::fromLatin1(ergebnis, n);
+    return n;
+}
+
+QString zahlText(double wert, int stellen, int grenze) {
+    if (!std::isfinite(wert)) return QString();
+    if (wert == 0) return QStringLiteral("0");
+    char ergebnis[32];
+    return QString::fromLatin1(ergebnis, schreibeZahlText(wert, stellen, grenze, ergebnis));
 }
 
 // The characters of a number text being read: on the stack for the usual short text.
-struct Zahlzeichen {
+struct Lesezeichen {
     char kurz[80];
     int n = 0;
     std::string lang;
     bool langform;
-    explicit Zahlzeichen(qsizetype länge) : langform(länge >= 64) {}
+    explicit Lesezeichen(qsizetype länge) : langform(länge >= 64) {}
     void operator+=(char c) {
         if (langform) lang += c;
         else kurz[n++] = c;
@@ -207,17 +227,24 @@ struct Zahlzeichen {
 
 }  // namespace
 
-std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz) {
-    const qsizetype n = text.size();
+namespace {
+
+char16_t zeichenAn(QStringView text, qsizetype i) { return text[i].unicode(); }
+char16_t zeichenAn(std::string_view text, qsizetype i) { return static_cast<unsigned char>(text[static_cast<std::size_t>(i)]); }
+
+template <class Text>
+std::optional<double> einfacheZahl(Text text, int zehnerpotenz) {
+    const qsizetype n = static_cast<qsizetype>(text.size());
+    const auto zeichen = [&](qsizetype j) { return zeichenAn(text, j); };
     qsizetype i = 0;
     bool negativ = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) negativ = text[i++] == u'-';
+    if (i < n && (zeichen(i) == u'+' || zeichen(i) == u'-')) negativ = zeichen(i++) == u'-';
     std::uint64_t ganzzahl = 0;
     int stellen = 0;          // significant digits taken
     int nachkomma = 0;        // digits after the point
     bool ziffern = false, punkt = false;
     for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = zeichen(i);
         if (c >= u'0' && c <= u'9') {
             ziffern = true;
             if (punkt) ++nachkomma;
@@ -232,14 +259,14 @@ std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz) {
     }
     if (!ziffern) return std::nullopt;
     int exponent = 0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (i < n && (zeichen(i) == u'e' || zeichen(i) == u'E')) {
         ++i;
         bool negativerExponent = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) negativerExponent = text[i++] == u'-';
+        if (i < n && (zeichen(i) == u'+' || zeichen(i) == u'-')) negativerExponent = zeichen(i++) == u'-';
         const qsizetype anfang = i;
-        for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        for (; i < n && zeichen(i) >= u'0' && zeichen(i) <= u'9'; ++i) {
             if (i - anfang >= 4) return std::nullopt;
-            exponent = exponent * 10 + (text[i].unicode() - u'0');
+            exponent = exponent * 10 + (zeichen(i) - u'0');
         }
         if (i == anfang) return std::nullopt;
         if (negativerExponent) exponent = -exponent;
@@ -255,11 +282,22 @@ std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz) {
     return negativ ? -wert : wert;
 }
 
+}  // namespace
+
+std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz) { return einfacheZahl(text, zehnerpotenz); }
+std::optional<double> fEinfacheZahl(std::string_view text, int zehnerpotenz) { return einfacheZahl(text, zehnerpotenz); }
+
+Zahlzeichen fZahlZeichen(double wert) {
+    Zahlzeichen z;
+    z.länge = schreibeZahlText(wert, 15, 15, z.zeichen);
+    return z;
+}
+
 double fZahl(const QString& text) {
     // The usual number text without blanks: read directly.
     if (const auto wert = fEinfacheZahl(text)) return *wert;
 
-    Zahlzeichen s(text.size());
+    Lesezeichen s(text.size());
     int i = 0;
     const int n = text.size();
     auto überspringe = [&] { while (i < n && istLeerraum(text[i])) ++i; };
@@ -355,7 +393,7 @@ double fZahlTextWert(double wert) {
     // the nearest double, as reading the text gives.
     std::uint64_t ganzzahl = 0;
     int exponent = 0;
-    if (!(betrag < 1e15 && betrag == std::trunc(betrag)) && fünfzehnStellen(betrag, ganzzahl, exponent)) {
+    if (!(betrag < 1e15 && fIstGanz(betrag)) && fünfzehnStellen(betrag, ganzzahl, exponent)) {
         const int q = exponent - 14;
         if (q >= -22 && q <= 22) {
             const double zehner = static_cast<double>(Zehnerpotenzen[std::abs(q)]);

@@ -4,6 +4,7 @@
 // this is the one place that converts between such texts and doubles.
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace velkor {
 
@@ -21,6 +22,17 @@ std::optional<double> fStrikteZahl(const QString& text);
 // the power of ten that makes stays within the exact ones: its value, the same as the two
 // readings above give (the nearest double). nullopt for every other text.
 std::optional<double> fEinfacheZahl(QStringView text, int zehnerpotenz = 0);
+std::optional<double> fEinfacheZahl(std::string_view text, int zehnerpotenz = 0);
+
+// The general number text of fZahlText in ASCII, for a routine that only looks at it or
+// reads it again: no QString is made.
+struct Zahlzeichen {
+    char zeichen[32];
+    int länge = 0;
+    std::string_view text() const { return {zeichen, static_cast<std::size_t>(länge)}; }
+    QString qtext() const { return QString::fromLatin1(zeichen, länge); }
+};
+Zahlzeichen fZahlZeichen(double wert);
 
 // General number text: at most 15 significant digits, no group separators,
 // "-" for negatives, exponent form ("1E-05", "1.5E+15") below 0.0001 and from 1E+15 on.

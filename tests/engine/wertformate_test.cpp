@@ -3,6 +3,10 @@
 #include "catalogue/katalogtestkern.h"
 #include "formelkern.h"
 #include "testhilfe/text.h"
+#include <vector>
+#include <random>
+#include <cstring>
+#include <cmath>
 
 namespace velkor::formeltest {
 namespace {
@@ -36,6 +40,9 @@ TEST_F(Wertformate, RundetAufStammziffernMitDreierExponent) {
         // The product is rounded from extended precision: these doubles lie just
         // below the decimal midpoint.
         {373.15, 4, "373.1*10^0"},       {283.15, 4, "283.1*10^0"},
+        // One digit: a coarser rounding to 0 would leave no mantissa to find.
+        {40, 1, "40*10^0"},              {373.15, 1, "400*10^0"},
+        {-0.04, 1, "-40*10^-3"},         {7, 1, "7*10^0"},
     };
     for (const auto& f : fälle) EXPECT_EQ(Gerundet(f.wert, f.stellen), f.text) << f.wert << " / " << f.stellen;
 }
@@ -91,6 +98,81 @@ TEST(DezimalVerschoben, VerschiebtImDezimaltext) {
     EXPECT_EQ(fDezimalVerschoben(u("123.5e3"), -3), 123.5);
     EXPECT_EQ(fDezimalVerschoben(u("1E-12"), 12), 1.0);
     EXPECT_EQ(fDezimalVerschoben(u("-0.0025"), 3), -2.5);
+}
+
+// Values of every magnitude and sign, values at a half of the last display digit or of the
+// 15th digit, and values whose 15-digit text rounds up to the next power of ten.
+std::vector<double> Prüfwerte() {
+    std::vector<double> werte = {0, -0.0, 1, -1, 999.9995, 999.9994999, 0.9999995, 1e9, 1e-9, 1.0000000001e9,
+                                 9.99999999e-10, 999999999999999.9, 1e15, 1e-100, 1.0000001e-100, 1e300,
+                                 -1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308, 373.15, 283.15};
+    std::mt19937_64 zufall(4711);
+    for (int i = 0; i < 40000; ++i) {
+        werte.push_back(std::exp(std::uniform_real_distribution<double>(-700, 700)(zufall)) * (i % 2 ? -1 : 1));
+        werte.push_back(std::exp(std::uniform_real_distribution<double>(-30, 30)(zufall)));
+        const double ziffern = static_cast<double>(1 + zufall() % 999999999);
+        werte.push_back((ziffern + 0.5) * std::pow(10.0, static_cast<int>(zufall() % 60) - 40));
+        const double fünfzehn = static_cast<double>(100000000000000ULL + zufall() % 900000000000000ULL);
+        werte.push_back((fünfzehn + 0.5) * std::pow(10.0, static_cast<int>(zufall() % 60) - 40));
+    }
+    return werte;
+}
+
+// The shift read from the ASCII text is the shift of the number text.
+TEST(DezimalVerschoben, AusZahlzeichenWieAusDemZahltext) {
+    for (double w : Prüfwerte()) {
+        for (int z : {0, 3, -3, 6, -9, 12, -15, 21, -24, 40, -40, 300, -300}) {
+            const double text = fDezimalVerschoben(fZahlText(w), z);
+            const double zeichen = fDezimalVerschoben(fZahlZeichen(w), z);
+            ASSERT_EQ(std::memcmp(&text, &zeichen, sizeof text), 0) << w << " " << z;
+        }
+    }
+}
+
+// The rounding as it was written on number texts, kept to compare the one on ASCII texts with.
+QString RundWertUndPotenzÜberTexte(double wert, int d) {
+    if (!std::isfinite(wert) || std::fabs(wert) <= 1E-100) return QStringLiteral("0*10^0");
+    const bool negativ = wert < 0;
+    double a = std::fabs(wert);
+    int s = 0;
+    if (a > 1E9 || a < 1E-9) {
+        s = static_cast<int>(std::floor(std::log10(a))) + 8 - d;
+        a = fDezimalVerschoben(fZahlText(a), -s);
+    }
+    const auto produkt = [](double x, double q) {
+        return static_cast<double>(std::nearbyint(static_cast<long double>(x) * static_cast<long double>(q)));
+    };
+    const double L = std::nearbyint(std::log10(a));
+    double q = std::pow(10.0, d - L);
+    double v = produkt(a, q) / q;
+    QString vText = fZahlText(v);
+    if (vText.size() - vText.count(QLatin1Char('.')) > d && produkt(a, q / 10) != 0) {
+        q = q / 10;
+        v = produkt(a, q) / q;
+        vText = fZahlText(v);
+    }
+    int kExp = 0;
+    double m = fDezimalVerschoben(vText, s);
+    while (m > 999.999) {
+        kExp += 3;
+        m = fDezimalVerschoben(vText, s - kExp);
+    }
+    while (m < 1) {
+        kExp -= 3;
+        m = fDezimalVerschoben(vText, s - kExp);
+    }
+    if (negativ) m = -m;
+    return fZahlText(m) + QStringLiteral("*10^") + fZahlText(kExp);
+}
+
+TEST_F(Wertformate, RundungWieAufZahltexten) {
+    const std::vector<double> werte = Prüfwerte();
+    for (int d = 1; d <= 9; ++d) {
+        for (std::size_t i = static_cast<std::size_t>(d); i < werte.size(); i += 3) {
+            ASSERT_EQ(Gerundet(werte[i], d), RundWertUndPotenzÜberTexte(werte[i], d)) << werte[i] << " / " << d;
+        }
+    }
+    EXPECT_TRUE(dienste.Meldungen.isEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 #include <string>
+#include <string_view>
 
 using namespace velkor;
 
@@ -80,6 +81,7 @@ TEST(Zahltext, WertDesZahltexts) {
     };
     for (double w : werte) {
         const QString text = fZahlText(w);
+        ASSERT_EQ(fZahlZeichen(w).qtext(), text) << w;
         const double gelesen = fZahl(text);
         const double wert = fZahlTextWert(w);
         ASSERT_EQ(std::memcmp(&wert, &gelesen, sizeof wert), 0) << text.toStdString() << " " << w;
@@ -135,6 +137,11 @@ TEST(Zahltext, EinfacheZahlWieDieAllgemeineLesung) {
         const auto wert = fEinfacheZahl(QString::fromStdString(text));
         if (wert) {
             ASSERT_EQ(*wert, erwartet) << text;
+            // At most 15 digits come back from the general number text: its value is the value.
+            if (*wert != 0) {
+                ASSERT_EQ(fZahlTextWert(*wert), *wert) << text;
+            }
+            ASSERT_EQ(fEinfacheZahl(std::string_view(text)), wert) << text;
         }
         ASSERT_EQ(fZahl(QString::fromStdString(text)), erwartet) << text;
     }
