@@ -73,14 +73,15 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
     double v = fRundesProdukt(a, q) / q;
     Zahlzeichen vText = fZahlZeichen(v);
     // A text longer than the digits (leading zeros, an exponent part) is rounded once more,
-    // one place coarser. With one digit that can give 0 (50 or 373 to one digit), which
-    // no power of ten brings to a mantissa: the finer rounding stays then.
+    // one place coarser. With one digit, a value from about 32 to 99 (or the like at any
+    // power of ten) keeps less than one whole digit at the coarser place: it would round
+    // to 0, which no power of ten brings to a mantissa, or to 1, so that 50 showed as 100.
+    // The finer rounding, already of one digit, stays then.
     if (fZeichenOhnePunkt(vText) > d) {
         const double gröber = q / 10;
-        const double w = fRundesProdukt(a, gröber) / gröber;
-        if (w != 0) {
+        if (static_cast<long double>(a) * gröber >= 1) {
             q = gröber;
-            v = w;
+            v = fRundesProdukt(a, gröber) / gröber;
             vText = fZahlZeichen(v);
         }
     }

@@ -40,9 +40,13 @@ TEST_F(Wertformate, RundetAufStammziffernMitDreierExponent) {
         // The product is rounded from extended precision: these doubles lie just
         // below the decimal midpoint.
         {373.15, 4, "373.1*10^0"},       {283.15, 4, "283.1*10^0"},
-        // One digit: a coarser rounding to 0 would leave no mantissa to find.
+        // One digit: a coarser rounding that keeps less than a whole digit would give 0
+        // (no mantissa to find) or 1 (50 as 100); the finer one stays.
         {40, 1, "40*10^0"},              {373.15, 1, "400*10^0"},
         {-0.04, 1, "-40*10^-3"},         {7, 1, "7*10^0"},
+        {50, 1, "50*10^0"},              {60, 1, "60*10^0"},
+        {0.9, 1, "900*10^-3"},           {94, 1, "90*10^0"},
+        {95, 1, "100*10^0"},             {150, 1, "200*10^0"},
     };
     for (const auto& f : fälle) EXPECT_EQ(Gerundet(f.wert, f.stellen), f.text) << f.wert << " / " << f.stellen;
 }
@@ -146,7 +150,7 @@ QString RundWertUndPotenzÜberTexte(double wert, int d) {
     double q = std::pow(10.0, d - L);
     double v = produkt(a, q) / q;
     QString vText = fZahlText(v);
-    if (vText.size() - vText.count(QLatin1Char('.')) > d && produkt(a, q / 10) != 0) {
+    if (vText.size() - vText.count(QLatin1Char('.')) > d && static_cast<long double>(a) * (q / 10) >= 1) {
         q = q / 10;
         v = produkt(a, q) / q;
         vText = fZahlText(v);
