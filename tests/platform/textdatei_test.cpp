@@ -42,7 +42,7 @@ TEST(Textdatei, Windows1252HinUndZurueck) {
 // bytes: among the first eight, in a later word, or in the tail behind the last word.
 TEST(Textdatei, AnsiAngehaengtWieGelesen) {
     for (int b = 0; b < 256; ++b) {
-        for (const int stelle : {0, 7, 12, 17}) {
+        for (const int stelle : {0, 7, 12, 16}) {
             QByteArray bytes("abcdefghijklmnopq");
             bytes[stelle] = static_cast<char>(b);
             QString text = QStringLiteral("x");
