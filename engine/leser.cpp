@@ -59,7 +59,7 @@ void LiesSymbol(Rechenkern& k) {
     k.leser.SymbolIstZiffer = false;
     k.leser.SymbolIstBuchstabe = false;
     if (k.leser.Leseposition >= k.leser.Formeltext.size()) {
-        k.melder.Symbol.clear();
+        Leere(k.melder.Symbol);
         return;
     }
     const QChar c = k.leser.Formeltext.at(k.leser.Leseposition++);
@@ -101,7 +101,7 @@ void LiesBetrag(Rechenkern& k) {
 
 bool LiesParagraphIndex(Rechenkern& k) {
     const QString routine = QStringLiteral("Lies§Index");
-    k.leser.IndexText.clear();
+    Leere(k.leser.IndexText);
     LiesSymbol(k);
     if (fSymbolIst(k, u'a') || fSymbolIst(k, u'b')) {
         k.leser.IndexText = fSymbolIst(k, u'a') ? QStringLiteral("28") : QStringLiteral("29");
@@ -113,7 +113,8 @@ bool LiesParagraphIndex(Rechenkern& k) {
         return false;
     }
     if (fNurZiffern(k.melder.Symbol)) {
-        k.leser.IndexText = k.melder.Symbol;
+        // Copied into its own storage: the symbol's is overwritten by the next one read.
+        k.leser.IndexText += k.melder.Symbol;
         while (fIstDezimalziffer(k.leser.Folgezeichen())) {
             LiesSymbol(k);
             k.leser.IndexText += k.melder.Symbol;
