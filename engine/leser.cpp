@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace velkor {
 
@@ -49,7 +50,12 @@ void Übernimm(const Rechenkern& k, QString& ziel, qsizetype anfang) {
         ziel.resize(0);
         ziel.append(stück.data(), stück.size());
     } else {
-        ziel = stück.toString();
+        // New storage with room for the usual literal or name, so that the next ones of
+        // the line are written into it.
+        QString neu;
+        neu.reserve(std::max<qsizetype>(stück.size(), 16));
+        neu.append(stück);
+        ziel = std::move(neu);
     }
 }
 

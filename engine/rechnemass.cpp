@@ -131,7 +131,8 @@ void Potenziere(Rechenkern& k, float e) {
         r += basis;
         if (neu != 1) {
             r += u'^';
-            r += fEinzelText(neu);
+            const Zahlzeichen z = fEinzelZeichen(neu);
+            r += QLatin1String(z.zeichen, z.länge);
         }
     }
     oben = r.isEmpty() ? QStringLiteral("*1") : r;
