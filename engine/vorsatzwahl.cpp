@@ -4,6 +4,7 @@
 #include "engine/wertformate.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,13 +17,17 @@ bool fIstTrenner(QChar c) {
 }
 
 // The number v × 10^hoch as text; a whole power is shifted in the decimal text.
-QString fZahlMalZehnHoch(double v, double hoch) {
+// The grouped text of the number v × 10^hoch; a whole power is shifted in the decimal
+// text, and the general text in between is written on the stack.
+QString fGruppierteZahlMalZehnHoch(double v, double hoch) {
+    if (hoch == 0 && !std::isfinite(v)) return fGruppierteZahl(QStringLiteral("0"));
+    if (hoch != std::nearbyint(hoch) || std::fabs(hoch) >= 1000) return fGruppierteZahl(fZahlText(v * std::pow(10.0, hoch)));
     // Unshifted, the text of the value is the text of what its text reads as.
-    if (hoch == 0) return std::isfinite(v) ? fZahlText(v) : QStringLiteral("0");
-    if (hoch == std::nearbyint(hoch) && std::fabs(hoch) < 1000) {
-        return fZahlText(fDezimalVerschoben(fZahlZeichen(v), static_cast<int>(hoch)));
-    }
-    return fZahlText(v * std::pow(10.0, hoch));
+    const double wert = hoch == 0 ? v : fDezimalVerschoben(fZahlZeichen(v), static_cast<int>(hoch));
+    const Zahlzeichen z = fZahlZeichen(wert);
+    char16_t zeichen[sizeof z.zeichen];
+    std::transform(z.zeichen, z.zeichen + z.länge, zeichen, [](char c) { return static_cast<char16_t>(c); });
+    return fGruppierteZahl(QStringView(zeichen, z.länge));
 }
 
 // "10^" and the general number text of the power, on the stack: the text is only
@@ -107,7 +112,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
 
         QString nummer;
         if (-e * p == std::nearbyint(-e * p)) {
-            nummer = fGruppierteZahl(fZahlMalZehnHoch(zahl, -e * p));
+            nummer = fGruppierteZahlMalZehnHoch(zahl, -e * p);
         } else {
             // A fractional power of the factor: the prefix changes the value by a factor
             // that is no power of ten, so the value is scaled unrounded and then rounded
