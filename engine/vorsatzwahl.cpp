@@ -153,7 +153,10 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             }
         }
 
-        const QString kandidat = nummer + QLatin1Char(' ') + mitVorsatz;
+        // Written at once, with room for the blank the result text puts behind it.
+        QString kandidat;
+        kandidat.reserve(nummer.size() + 1 + mitVorsatz.size() + 1);
+        kandidat.append(nummer).append(QLatin1Char(' ')).append(mitVorsatz);
         if (bester.isEmpty() || kandidat.size() < bester.size()) bester = kandidat;
     }
     return bester;
