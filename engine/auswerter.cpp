@@ -123,7 +123,14 @@ void Zeilenbezug(Rechenkern& k) {
     if (wert.isEmpty()) wert = QStringLiteral("0");
     RechneWert(k, wert);
     const QString einheit = fOhneRandBlanks(k.zeilen.ZeilenEinheit[nummer][komponente]);
-    fLegeMass(k, einheit.isEmpty() ? QStringLiteral("1") : u'*' + einheit, QStringLiteral("Faktor"));
+    // "*" and the unit written at once.
+    QString mass = QStringLiteral("1");
+    if (!einheit.isEmpty()) {
+        mass.clear();
+        mass.reserve(1 + einheit.size());
+        mass.append(u'*').append(einheit);
+    }
+    fLegeMass(k, mass, QStringLiteral("Faktor"));
 }
 
 // Inside an exponent every operand is a plain number, as a bare number literal is there:

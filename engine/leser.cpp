@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace velkor {
 
@@ -49,7 +50,12 @@ void Übernimm(const Rechenkern& k, QString& ziel, qsizetype anfang) {
         ziel.resize(0);
         ziel.append(stück.data(), stück.size());
     } else {
-        ziel = stück.toString();
+        // New storage with room for the usual literal or name, so that the next ones of
+        // the line are written into it.
+        QString neu;
+        neu.reserve(std::max<qsizetype>(stück.size(), 16));
+        neu.append(stück);
+        ziel = std::move(neu);
     }
 }
 
@@ -59,7 +65,7 @@ void LiesSymbol(Rechenkern& k) {
     k.leser.SymbolIstZiffer = false;
     k.leser.SymbolIstBuchstabe = false;
     if (k.leser.Leseposition >= k.leser.Formeltext.size()) {
-        k.melder.Symbol.clear();
+        Leere(k.melder.Symbol);
         return;
     }
     const QChar c = k.leser.Formeltext.at(k.leser.Leseposition++);
@@ -101,7 +107,7 @@ void LiesBetrag(Rechenkern& k) {
 
 bool LiesParagraphIndex(Rechenkern& k) {
     const QString routine = QStringLiteral("Lies§Index");
-    k.leser.IndexText.clear();
+    Leere(k.leser.IndexText);
     LiesSymbol(k);
     if (fSymbolIst(k, u'a') || fSymbolIst(k, u'b')) {
         k.leser.IndexText = fSymbolIst(k, u'a') ? QStringLiteral("28") : QStringLiteral("29");
@@ -113,7 +119,8 @@ bool LiesParagraphIndex(Rechenkern& k) {
         return false;
     }
     if (fNurZiffern(k.melder.Symbol)) {
-        k.leser.IndexText = k.melder.Symbol;
+        // Copied into its own storage: the symbol's is overwritten by the next one read.
+        k.leser.IndexText += k.melder.Symbol;
         while (fIstDezimalziffer(k.leser.Folgezeichen())) {
             LiesSymbol(k);
             k.leser.IndexText += k.melder.Symbol;

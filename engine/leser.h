@@ -10,6 +10,13 @@ inline bool fSymbolIst(const Rechenkern& k, char16_t c) {
     return s.size() == 1 && s.front() == QChar(c);
 }
 
+// Empties one of the reader's texts, which are written anew every line: its storage is
+// kept where no other text shares it.
+inline void Leere(QString& t) {
+    if (t.isDetached()) t.truncate(0);
+    else t.clear();
+}
+
 // Advances by one character: Symbol, Folgezeichen, GelesenerText and the two class flags.
 void LiesSymbol(Rechenkern& k);
 

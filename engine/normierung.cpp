@@ -44,8 +44,8 @@ void NormiereFormeltext(Rechenkern& k) {
     k.leser.Ziffernvorrat = QStringLiteral("0123456789");
     // The reader's text of an earlier formula must not be quoted as the place
     // of a control character or bracket error in this one.
-    k.melder.GelesenerText.clear();
-    k.melder.Symbol.clear();
+    Leere(k.melder.GelesenerText);
+    Leere(k.melder.Symbol);
 
     const QString roh = k.fenster ? k.fenster->Formeltext(k.melder.FormelNummer) : QString();
     // Blanks and control characters go; the rest is written into room for all of it.

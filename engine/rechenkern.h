@@ -87,6 +87,8 @@ struct Leserzustand {
     QString BetragText;
     QString NamenText;
     QString IndexText;
+    // The power of the unit being looked up, as text; its storage is reused line after line.
+    QString PotenzText;
     bool ImExponent = false;
     bool ImImaginärteil = false;
     int MassTiefeBeiParameter = 0;

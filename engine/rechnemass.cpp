@@ -7,7 +7,9 @@
 #include "engine/stapel.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace velkor {
 
@@ -20,6 +22,18 @@ const QString Eins = QStringLiteral("1");
 double fZahlVon(QStringView text) {
     if (const auto wert = fEinfacheZahl(text)) return *wert;
     return fZahl(text.toString());
+}
+
+// Writes the Latin-1 text into ziel, in the storage ziel already holds where no other
+// text shares it and it has room.
+void ÜberschreibeLatin1(QString& ziel, std::string_view text) {
+    const auto n = static_cast<qsizetype>(text.size());
+    if (!ziel.isDetached() || ziel.capacity() < n) {
+        ziel = QString::fromLatin1(text.data(), n);
+        return;
+    }
+    ziel.resize(n);
+    std::transform(text.begin(), text.end(), ziel.data(), [](char c) { return QLatin1Char(c); });
 }
 
 // The text is the one character c.
@@ -62,10 +76,13 @@ void Einheit(Rechenkern& k, QString& op) {
         // Looked up above, without power: the name is the whole text.
         if (!gefunden) MeldeUnbekannteEinheit(k, op);
     } else {
-        QString name, exponentText;
-        TeileAmHoch(op, name, exponentText);
-        exponent = static_cast<float>(fZahl(exponentText));
-        QString potenz = fZahlText(exponent);
+        // Name and power as TeileAmHoch parts them; the power is read in place, and its
+        // general text is written into storage the kernel keeps from line to line.
+        const qsizetype hoch = op.indexOf(u'^');
+        QString name = hoch >= 0 ? op.left(hoch) : op;
+        exponent = hoch >= 0 ? static_cast<float>(fZahlVon(QStringView(op).sliced(hoch + 1))) : 1.0f;
+        QString& potenz = k.leser.PotenzText;
+        ÜberschreibeLatin1(potenz, fZahlZeichen(exponent).text());
         FindeNormEinheit(k, name, potenz);
     }
 
@@ -114,7 +131,8 @@ void Potenziere(Rechenkern& k, float e) {
         r += basis;
         if (neu != 1) {
             r += u'^';
-            r += fEinzelText(neu);
+            const Zahlzeichen z = fEinzelZeichen(neu);
+            r += QLatin1String(z.zeichen, z.länge);
         }
     }
     oben = r.isEmpty() ? QStringLiteral("*1") : r;

@@ -86,7 +86,8 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
         if (!t.isEmpty() && !t.back().isDigit()) t.chop(1);
         text = fGruppierteZahl(fZahlText(fZahl(t))) + QLatin1Char(' ') + w;
     }
-    return text + QLatin1Char(' ');
+    text += QLatin1Char(' ');
+    return text;
 }
 
 QString fRestMass(const QString& text) {

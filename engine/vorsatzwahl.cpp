@@ -4,6 +4,7 @@
 #include "engine/wertformate.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,41 +17,53 @@ bool fIstTrenner(QChar c) {
 }
 
 // The number v × 10^hoch as text; a whole power is shifted in the decimal text.
-QString fZahlMalZehnHoch(double v, double hoch) {
+// The grouped text of the number v × 10^hoch; a whole power is shifted in the decimal
+// text, and the general text in between is written on the stack.
+QString fGruppierteZahlMalZehnHoch(double v, double hoch) {
+    if (hoch == 0 && !std::isfinite(v)) return fGruppierteZahl(QStringLiteral("0"));
+    if (hoch != std::nearbyint(hoch) || std::fabs(hoch) >= 1000) return fGruppierteZahl(fZahlText(v * std::pow(10.0, hoch)));
     // Unshifted, the text of the value is the text of what its text reads as.
-    if (hoch == 0) return std::isfinite(v) ? fZahlText(v) : QStringLiteral("0");
-    if (hoch == std::nearbyint(hoch) && std::fabs(hoch) < 1000) {
-        return fZahlText(fDezimalVerschoben(fZahlZeichen(v), static_cast<int>(hoch)));
+    const double wert = hoch == 0 ? v : fDezimalVerschoben(fZahlZeichen(v), static_cast<int>(hoch));
+    const Zahlzeichen z = fZahlZeichen(wert);
+    char16_t zeichen[sizeof z.zeichen];
+    std::transform(z.zeichen, z.zeichen + z.länge, zeichen, [](char c) { return static_cast<char16_t>(c); });
+    return fGruppierteZahl(QStringView(zeichen, z.länge));
+}
+
+// "10^" and the general number text of the power, on the stack: the text is only
+// compared with the prefix table, and becomes a QString only where no prefix fits.
+struct ZehnHoch {
+    char16_t zeichen[3 + sizeof(Zahlzeichen::zeichen)];
+    qsizetype länge = 0;
+    explicit ZehnHoch(double potenz) {
+        const Zahlzeichen z = fZahlZeichen(potenz);
+        for (const char c : std::string_view("10^")) zeichen[länge++] = static_cast<char16_t>(c);
+        for (const char c : z.text()) zeichen[länge++] = static_cast<char16_t>(static_cast<unsigned char>(c));
     }
-    return fZahlText(v * std::pow(10.0, hoch));
-}
+    QStringView text() const { return QStringView(zeichen, länge); }
+};
 
-// "10^" and the general number text of the power, written at once.
-QString fZehnHoch(double potenz) {
-    const Zahlzeichen z = fZahlZeichen(potenz);
-    QString t(3 + z.länge, Qt::Uninitialized);
-    QChar* aus = t.data();
-    for (const char c : std::string_view("10^")) *aus++ = QLatin1Char(c);
-    for (const char c : z.text()) *aus++ = QLatin1Char(c);
-    return t;
-}
-
-}  // namespace
-
-QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
-    QString t = potenz;
-    if (t.startsWith(QLatin1Char('e'))) t = QStringLiteral("10^") + t.mid(1);
-    if (t == QLatin1String("10^0")) return QString();
+// The prefix symbol of a power of ten written "10^n"; the power itself ("e36") where the
+// table has no prefix for it.
+QString fVorsatzZurPotenz(Katalogkern& k, QStringView t) {
+    if (t == u"10^0") return QString();
     for (int i = 1; i <= fBelegteZeilen(k.tabellen.AnzahlVorsätze, k.tabellen.Vorsätze); ++i) {
         const Katalogeintrag& v = k.tabellen.Vorsätze[static_cast<std::size_t>(i)];
         if (v.Basiseinheit == t) return v.Symbole[1];
     }
-    QString e = t;
+    QString e = t.toString();
     e.replace(QStringLiteral("10^"), QStringLiteral("e"));
     if (!e.startsWith(QLatin1Char('e')) || fZahl(e.mid(1)) == 0) {
         MeldeFehler(k, QStringLiteral("fVorsatzSymbol"), 156, QStringLiteral("Zehnerpotenz erwartet"));
     }
     return e;
+}
+
+}  // namespace
+
+QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
+    if (potenz.startsWith(QLatin1Char('e'))) return fVorsatzZurPotenz(k, QString(QStringLiteral("10^") + potenz.mid(1)));
+    return fVorsatzZurPotenz(k, potenz);
 }
 
 QStringView fErsterFaktor(QStringView text) {
@@ -94,12 +107,12 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             const double schritt = p > 0 ? 1 : -1;
             while (std::fmod(e, 3) != 0) e -= schritt;
         }
-        QString vorsatz = fVorsatzSymbol(k, fZehnHoch(e));
+        QString vorsatz = fVorsatzZurPotenz(k, ZehnHoch(e).text());
         if (vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
 
         QString nummer;
         if (-e * p == std::nearbyint(-e * p)) {
-            nummer = fGruppierteZahl(fZahlMalZehnHoch(zahl, -e * p));
+            nummer = fGruppierteZahlMalZehnHoch(zahl, -e * p);
         } else {
             // A fractional power of the factor: the prefix changes the value by a factor
             // that is no power of ten, so the value is scaled unrounded and then rounded
@@ -114,7 +127,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
         if (faktor == kg || faktor.startsWith(QStringView(u"kg^", 3))) {
             // Kilo-kilogram is megagram, milli-kilogram is gram.
             mitVorsatz.replace(stelle, kg.size(),
-                               fVorsatzSymbol(k, fZehnHoch(e + 3)) + QLatin1Char('g'));
+                               fVorsatzZurPotenz(k, ZehnHoch(e + 3).text()) + QLatin1Char('g'));
         } else if (!faktor.isEmpty()) {
             // The prefix before the factor, the unit written once into room for all of it.
             QString t;
@@ -140,7 +153,10 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             }
         }
 
-        const QString kandidat = nummer + QLatin1Char(' ') + mitVorsatz;
+        // Written at once, with room for the blank the result text puts behind it.
+        QString kandidat;
+        kandidat.reserve(nummer.size() + 1 + mitVorsatz.size() + 1);
+        kandidat.append(nummer).append(QLatin1Char(' ')).append(mitVorsatz);
         if (bester.isEmpty() || kandidat.size() < bester.size()) bester = kandidat;
     }
     return bester;

@@ -109,7 +109,9 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
     return r;
 }
 
-QString fGruppierteZahl(const QString& text) {
+QString fGruppierteZahl(const QString& text) { return fGruppierteZahl(QStringView(text)); }
+
+QString fGruppierteZahl(QStringView text) {
     QStringView zahl = text;
     QStringView exponent;
     const qsizetype e = zahl.indexOf(QLatin1Char('E'));

@@ -14,6 +14,7 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen);
 // Groups the digits of a number text in threes by blanks: "-1234.56789" gives
 // "-1 234.567 89"; an exponent part from a capital "E" on is kept, written with "e".
 QString fGruppierteZahl(const QString& text);
+QString fGruppierteZahl(QStringView text);
 
 // x rounded to stellen decimal places (ties to even), or to half units of the last
 // place when stellen ends in .5; the rounding of the functions "rund" and "~", in double

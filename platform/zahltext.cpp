@@ -424,6 +424,13 @@ QString fEinzelText(double wert) {
     return zahlText(static_cast<double>(f), 7, 7);
 }
 
+Zahlzeichen fEinzelZeichen(double wert) {
+    Zahlzeichen z;
+    const float f = static_cast<float>(wert);
+    if (std::isfinite(f)) z.länge = schreibeZahlText(static_cast<double>(f), 7, 7, z.zeichen);
+    return z;
+}
+
 double fRundeGerade(double wert, int stellen) {
     if (!std::isfinite(wert)) return wert;
     if (stellen == 0) return std::nearbyint(wert);

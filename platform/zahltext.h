@@ -45,6 +45,9 @@ double fZahlTextWert(double wert);
 
 // The same with 7 significant digits (single precision), exponent form from 1E+07 on.
 QString fEinzelText(double wert);
+// Its characters in ASCII, for a routine that appends them to a text of its own: no QString
+// is made. Non-finite values give no characters.
+Zahlzeichen fEinzelZeichen(double wert);
 
 // Rounding half to even, to the given number of decimals (0 = whole number).
 double fRundeGerade(double wert, int stellen = 0);

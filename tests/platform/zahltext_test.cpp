@@ -167,11 +167,19 @@ TEST(Zahltext, PunktUnabhaengigVomGebietsschema) {
 }
 
 TEST(Zahltext, Einzelgenauigkeit) {
-    EXPECT_EQ(fEinzelText(1.0 / 3.0), "0.3333333");
-    EXPECT_EQ(fEinzelText(12345678), "1.234568E+07");
-    EXPECT_EQ(fEinzelText(2), "2");
-    EXPECT_EQ(fEinzelText(0.1), "0.1");
-    EXPECT_EQ(fEinzelText(9999999.6), "1E+07");
+    // The text and its ASCII characters alike; a value beyond the single range has none.
+    const struct {
+        double wert;
+        const char* text;
+    } fälle[] = {
+        {1.0 / 3.0, "0.3333333"}, {12345678, "1.234568E+07"}, {2, "2"},   {0.1, "0.1"},
+        {9999999.6, "1E+07"},     {-0.5, "-0.5"},             {0, "0"},   {1e40, ""},
+        {std::nan(""), ""},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fEinzelText(f.wert), QLatin1String(f.text)) << f.wert;
+        EXPECT_EQ(fEinzelZeichen(f.wert).text(), f.text) << f.wert;
+    }
 }
 
 TEST(Zahltext, RundungZurGeradenZahl) {
