@@ -8,7 +8,7 @@ namespace {
 
 // Each sheet's last line against the same sheet whose last line has no reference that a
 // bracket closes (its twin): same value, unit, result text and colour.
-TEST(Bezüge, KlammerUmBezugÄndertNichts) {
+TEST(BlattBezüge, KlammerUmBezugÄndertNichts) {
     struct Fall {
         QStringList zeilen;
         const char* zwilling;   // the last line without a reference closed by a bracket
@@ -39,7 +39,7 @@ TEST(Bezüge, KlammerUmBezugÄndertNichts) {
 
 // A complex line enters a bracket with both parts, also after a sign in front of the
 // bracket; the result equals the same formula written with the line's value.
-TEST(Bezüge, KomplexeZeileInKlammern) {
+TEST(BlattBezüge, KomplexeZeileInKlammern) {
     struct Fall { const char* formel; const char* literal; };
     const Fall fälle[] = {
         {"-(§0)", "(-3N-!4N)"},
