@@ -2,7 +2,6 @@
 #include "numberlist/berichtteile.h"
 #include "engine/zahlentheorie.h"
 #include "platform/zahltext.h"
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,7 +35,8 @@ QString fMantisse(double betrag, double c, int D) {
         ziffern.truncate(stellen);
         nachkomma = D;
         const int erste = rest[0].digitValue();
-        const bool mehrAlsHalb = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool mehrAlsHalb =
+            std::any_of(rest.begin() + 1, rest.end(), [](QChar z) { return z >= u'1' && z <= u'9'; });
         const bool ungerade = !ziffern.isEmpty() && ziffern.back().digitValue() % 2 == 1;
         if (erste > 5 || (erste == 5 && (mehrAlsHalb || ungerade))) {
             int i = static_cast<int>(ziffern.size()) - 1;
@@ -46,6 +46,8 @@ QString fMantisse(double betrag, double c, int D) {
         }
     }
     if (ziffern.isEmpty()) return QStringLiteral("0");
+    // The rounded digits are at most 15 but for a carry: read as they stand, without a text.
+    if (const auto wert = fEinfacheZahl(QStringView(ziffern), -nachkomma)) return fZahlText(*wert);
     return fZahlText(fZahl(ziffern + QStringLiteral("e-") + QString::number(nachkomma)));
 }
 
@@ -102,7 +104,8 @@ QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString&
     } else {
         const QString V = wert < 0 ? QStringLiteral("-") : QString();
         const double betrag = std::fabs(wert);
-        const double e = fZahl(fZahlText(std::log(betrag) / std::log(10.0)));
+        // The logarithm as its plain text reads, without writing the text.
+        const double e = fZahlTextWert(std::log(betrag) / std::log(10.0));
         const double c = std::floor(e);
         QString t = fMantisse(betrag, c, D) + QStringLiteral("e") + fZahlText(c);
         if (std::fabs(c) < D) t = fZahlText(fZahl(t));
@@ -136,7 +139,12 @@ QString fWertText(const Zahlenauswertung& v, double Zahl) {
 
 QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
     if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    return fZahlText(v, fWertText(v, Zahl), Form, Breite);
+    // As fWertText chooses, with the number text of the 7 digits made once for the test
+    // and the result.
+    const QString kurz = fEinfach(Zahl);
+    const QString ergebnis = fZahlText(v, kurz);
+    if (ergebnis.startsWith(QStringLiteral(" = "))) return fFormiere(ergebnis, Form, Breite);
+    return fZahlText(v, fDoppelt(Zahl), Form, Breite);
 }
 
 QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {

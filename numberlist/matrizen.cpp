@@ -56,7 +56,7 @@ public:
                 summe += (stelle % 2 == 0) ? glied : -glied;
                 ++stelle;
             }
-            ergebnis = fZahl(fDoppelt(summe));
+            ergebnis = fZahlTextWert(summe);
         }
         bekannt_[zeilen] = true;
         wert_[zeilen] = ergebnis;
@@ -102,14 +102,19 @@ QString fListentextWerte(const std::array<double, 101>& W, int von, int anzahl) 
 QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const QString& L, int Spalten) {
     const Matrixliste m = fZerlege(L);
     if (Spalten < 1) Spalten = m.anzahl > 0 ? m.anzahl : 1;
+    // Each element's text with its comma and one blank, made once: the widest sets the
+    // width to which every element is padded.
+    QStringList texte;
+    texte.reserve(m.anzahl);
     int breite = 0;
     for (const QString& t : m.texte) {
         int eins = 1;
-        breite = std::max<int>(breite, fZahlText(v, t, QStringLiteral(","), &eins).size());
+        texte << fZahlText(v, t, QStringLiteral(","), &eins);
+        breite = std::max<int>(breite, texte.back().size());
     }
     QString T;
     for (int i = 1; i <= m.anzahl; ++i) {
-        T += fZahlText(v, m.texte[i - 1], QStringLiteral(","), &breite);
+        T += texte[i - 1].leftJustified(breite, QLatin1Char(' '));
         if (i % Spalten == 0 && i < m.anzahl) T += CRLF;
     }
     T.chop(1);

@@ -2,14 +2,14 @@
 // in the values as typed.
 #include "numberlist/berichtteile.h"
 #include "platform/zahltext.h"
+#include <algorithm>
 #include <cmath>
 
 namespace velkor {
 
 namespace {
 
-// Differences of the table (element 0 = their count) and how many neighbours agree
-// after rounding to 4 decimals.
+// Differences of the table (element 0 = their count).
 std::array<double, 101> fDifferenzen(const std::array<double, 101>& a) {
     std::array<double, 101> d{};
     const int anzahl = static_cast<int>(a[0]) - 1;
@@ -18,10 +18,24 @@ std::array<double, 101> fDifferenzen(const std::array<double, 101>& a) {
     return d;
 }
 
-int fGleicheNachbarn(const std::array<double, 101>& d) {
+// Decimals to which the differences are compared and shown: 4 for a list whose largest
+// value reaches 0.1, and one more for each power of ten it stays below, so that the
+// differences of small values are compared to the same share of the list's scale
+// instead of all rounding to 0.
+int fReihenStellen(const std::array<double, 101>& W) {
+    double grösste = 0;
+    for (int i = 1; i <= static_cast<int>(W[0]); ++i) grösste = std::max(grösste, std::fabs(W[i]));
+    int stellen = 4;
+    // Beyond some 300 decimals the rounding leaves a value as it is anyway.
+    for (; grösste > 0 && grösste < 0.1 && stellen < 330; grösste *= 10) ++stellen;
+    return stellen;
+}
+
+// How many neighbours of the differences agree after rounding to that many decimals.
+int fGleicheNachbarn(const std::array<double, 101>& d, int stellen) {
     int anzahl = 0;
     for (int j = 2; j <= static_cast<int>(d[0]); ++j)
-        if (fRund4(d[j]) == fRund4(d[j - 1])) ++anzahl;
+        if (fRundeGerade(d[j], stellen) == fRundeGerade(d[j - 1], stellen)) ++anzahl;
     return anzahl;
 }
 
@@ -47,19 +61,22 @@ QString fReihenErkennung(const Zahlenauswertung& v) {
              QStringLiteral("×") + fEinfach(q) + QStringLiteral("^(n-1)") + CRLF;
     }
 
-    // The values hold their count in element 0, like the differences.
+    // The values hold their count in element 0, like the differences. A series is
+    // named only with a difference that shows as more than 0.
+    const int stellen = fReihenStellen(W);
+    auto gerundet = [stellen](double d) { return fRundeGerade(d, stellen); };
     const auto D1 = fDifferenzen(W);
     std::array<double, 101> D2{}, D3{};
     int R = 0;
-    if (fGleicheNachbarn(D1) == n - 2 && D1[1] != 0) {
+    if (fGleicheNachbarn(D1, stellen) == n - 2 && gerundet(D1[1]) != 0) {
         R = 1;
     } else {
         D2 = fDifferenzen(D1);
-        if (fGleicheNachbarn(D2) == n - 3 && D2[1] != 0) {
+        if (fGleicheNachbarn(D2, stellen) == n - 3 && gerundet(D2[1]) != 0) {
             R = 2;
         } else {
             D3 = fDifferenzen(D2);
-            if (fGleicheNachbarn(D3) == n - 4 && D3[1] != 0) R = 3;
+            if (fGleicheNachbarn(D3, stellen) == n - 4 && gerundet(D3[1]) != 0) R = 3;
         }
     }
 
@@ -67,7 +84,7 @@ QString fReihenErkennung(const Zahlenauswertung& v) {
         return fÜberschrift(QStringLiteral("DIE ZAHLENLISTE ENTHÄLT ") + N + QStringLiteral(" GLIEDER ") + ordnung) +
                CRLF;
     };
-    const QString d1 = fDoppelt(fRund4(D1[1]));
+    const QString d1 = fDoppelt(gerundet(D1[1]));
     if (R == 1) {
         T += überschrift(QStringLiteral("EINER ARITHMETISCHEN REIHE DER ORDNUNG 1"));
         T += QStringLiteral("Erwarteter Zahlenwert vom Glied Nummer n, y(n):") + fZahlTextS(v, W[1]) +
@@ -75,13 +92,13 @@ QString fReihenErkennung(const Zahlenauswertung& v) {
     } else if (R == 2 && n >= 4) {
         T += überschrift(QStringLiteral("EINER ARITHMETISCHEN REIHE DER ORDNUNG 2"));
         T += QStringLiteral("Erwarteter Wert vom Glied Nummer n, y(n):") + fZahlTextS(v, W[1]) +
-             QStringLiteral(" + (n-1)/2[") + fDoppelt(2 * fRund4(D1[1])) + QStringLiteral(" + (n-2)·") +
-             fDoppelt(fRund4(D2[1])) + QStringLiteral("]") + CRLF;
+             QStringLiteral(" + (n-1)/2[") + fDoppelt(2 * gerundet(D1[1])) + QStringLiteral(" + (n-2)·") +
+             fDoppelt(gerundet(D2[1])) + QStringLiteral("]") + CRLF;
     } else if (R == 3 && n >= 5) {
         T += überschrift(QStringLiteral("EINER ARITHMETISCHEN REIHE DER ORDNUNG 3"));
         T += QStringLiteral("Glied n, y(0): ~") + fEinfach(W[1]) + QStringLiteral("~ + = Summe{") + d1 +
-             QStringLiteral(" + (n-1)/2[2·") + fDoppelt(fRund4(D2[1])) + QStringLiteral(" + (n-2)·") +
-             fDoppelt(fRund4(D3[1])) + QStringLiteral("]} für n=1…n") + CRLF;
+             QStringLiteral(" + (n-1)/2[2·") + fDoppelt(gerundet(D2[1])) + QStringLiteral(" + (n-2)·") +
+             fDoppelt(gerundet(D3[1])) + QStringLiteral("]} für n=1…n") + CRLF;
     }
     return T;
 }

@@ -8,6 +8,7 @@
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -35,6 +36,9 @@ bool fRechenzeitAbwarten(const Zahlenauswertung& v, int d) {
                                     QStringLiteral("!)^2 = ") + anzahl + QStringLiteral(" Unterdeterminanten abwarten?"),
                                 v.kern.Programmtitel);
 }
+
+// The desktop's opener, which hands a file to the program the desktop names for it.
+bool fIstÖffner(const QString& programm) { return QFileInfo(programm).fileName() == QLatin1String("xdg-open"); }
 
 }  // namespace
 
@@ -214,25 +218,50 @@ void ZahlenlisteAuswerten(const Zahlenauswertung& v) {
     }
     if (v.zahlen.Zahlenliste.isEmpty()) return;
 
-    // A viewer that does not start, or ends with an error (the desktop's opener finds no
-    // program), leaves the report where it was written and says so, also when the
-    // question below is still open; the report is then kept whatever the answer.
-    auto fehlgeschlagen = std::make_shared<bool>(false);
+    // Kept or deleted: the question is asked only once a program shows the report. When
+    // none does, one box names the file, which stays, and nothing is asked: an answer
+    // would not matter any more, and no box may lie on top of another.
+    struct Anzeige {
+        bool frageOffen = false;
+        bool fehlerAufgeschoben = false;
+    };
+    auto anzeige = std::make_shared<Anzeige>();
     const QString titel = v.kern.Programmtitel;
     const QString ordner = v.kern.Programmordner;
-    const auto zeigeFehler = [&dienste, name, ordner, pfad, titel, fehlgeschlagen](bool gelungen) {
-        if (gelungen) return;
-        *fehlgeschlagen = true;
+    const auto meldeFehler = [&dienste, name, ordner, pfad, titel] {
         QString text = QStringLiteral("Datei «") + name + QStringLiteral("» kann nicht angezeigt werden");
         if (QFile::exists(pfad)) text += QStringLiteral(", sie bleibt in «") + ordner + QStringLiteral("»");
         dienste.Meldung(text, titel);
     };
+    const auto frage = [&dienste, name, pfad, titel, anzeige, meldeFehler] {
+        anzeige->frageOffen = true;
+        const bool behalten = dienste.Frage(QStringLiteral("Datei «") + name + QStringLiteral("» speichern?"), titel);
+        anzeige->frageOffen = false;
+        // A viewer that failed while the question was open keeps the report whatever
+        // the answer, and says so now that the question is closed.
+        if (anzeige->fehlerAufgeschoben) return meldeFehler();
+        if (!behalten) QFile::remove(pfad);
+    };
+
     const QStringList befehl = fBetrachter(v, pfad);
+    Programmende beiEnde;
+    if (fIstÖffner(befehl.first())) {
+        // The desktop's opener ends once it has handed the report to a program, or
+        // with an error when it finds none: only its end tells whether the report is shown.
+        beiEnde = [frage, meldeFehler](bool gelungen) { gelungen ? frage() : meldeFehler(); };
+    } else {
+        // A viewer that started shows the report; one that ends with an error later (also
+        // while the question is open) leaves it where it was written and says so.
+        beiEnde = [anzeige, meldeFehler](bool gelungen) {
+            if (gelungen) return;
+            if (anzeige->frageOffen) anzeige->fehlerAufgeschoben = true;
+            else meldeFehler();
+        };
+    }
     if (!dienste.StarteUndBeobachte(befehl.first(), befehl.mid(1), v.kern.Programmordner, Fensterart::Maximiert,
-                                    zeigeFehler))
-        return zeigeFehler(false);
-    if (!dienste.Frage(QStringLiteral("Datei «") + name + QStringLiteral("» speichern?"), titel) && !*fehlgeschlagen)
-        QFile::remove(pfad);
+                                    beiEnde))
+        return meldeFehler();
+    if (!fIstÖffner(befehl.first())) frage();
 }
 
 }  // namespace velkor

@@ -48,3 +48,65 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// Series among small values: the differences are compared at the list's own scale, and
+// a series is named only with a difference that shows as more than 0.
+struct KleineReihe {
+    std::vector<double> werte;
+    const char* enthält;      // "" = no arithmetic series
+};
+void PrintTo(const KleineReihe& r, std::ostream* os) { for (double w : r.werte) *os << w << " "; }
+
+class KleineReihenTest : public ZahlenTest, public ::testing::WithParamInterface<KleineReihe> {};
+
+TEST_P(KleineReihenTest, VergleichImMassstabDerListe) {
+    const KleineReihe& r = GetParam();
+    velka->zahlen.ZahlenlisteWerte.fill(0);
+    velka->zahlen.ZahlenlisteWerte[0] = static_cast<double>(r.werte.size());
+    for (size_t i = 0; i < r.werte.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = r.werte[i];
+    const QString t = fReihenErkennung(Auswertung());
+    if (*r.enthält == 0) {
+        EXPECT_FALSE(t.contains(QStringLiteral("ARITHMETISCHEN"))) << t.toStdString();
+    } else {
+        EXPECT_TRUE(t.contains(QString::fromUtf8(r.enthält))) << t.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Klein, KleineReihenTest,
+    ::testing::Values(
+        KleineReihe{{3.1e-6, 7.4e-6, 2.2e-6, 9.9e-6}, ""},
+        KleineReihe{{-3.1e-6, -7.4e-6, -2.2e-6, -9.9e-6}, ""},
+        KleineReihe{{1e-6, 2e-6, 3e-6, 4e-6}, "y(n): = 1E-06 + (n-1)·1E-06\r\n"},
+        KleineReihe{{-1e-6, -3e-6, -5e-6, -7e-6}, "y(n): = -1E-06 + (n-1)·-2E-06\r\n"},
+        KleineReihe{{1e-7, 4e-7, 9e-7, 16e-7}, "y(n): = 1E-07 + (n-1)/2[6E-07 + (n-2)·2E-07]\r\n"},
+        KleineReihe{{1e-9, 8e-9, 27e-9, 64e-9, 125e-9}, "Summe{7E-09 + (n-1)/2[2·1.2E-08 + (n-2)·6E-09]}"},
+        KleineReihe{{2.5e-12, 2.75e-12, 3e-12}, "(n-1)·2.5E-13\r\n"},
+        // At the scale of 0.1 and above the differences are compared to 4 decimals as
+        // ever, but a difference that rounds to 0 names no series.
+        KleineReihe{{0.1, 0.20001, 0.3, 0.4}, "(n-1)·0.1\r\n"},
+        KleineReihe{{1, 1.00001, 1.00002}, ""},
+        KleineReihe{{0.00001, 0.00002, 0.00004}, ""}));
+
+// Lists of random values at the scale of 1e-9: none is a series.
+TEST_F(ZahlenTest, ZufallslistenKleinerWerteSindKeineReihe) {
+    quint32 x = 2024;
+    for (int liste = 0; liste < 40; ++liste) {
+        std::vector<double> werte;
+        for (int i = 0; i < 3 + liste % 8; ++i) {
+            x = x * 1103515245u + 12345u;
+            werte.push_back((static_cast<int>((x >> 8) % 2001) - 1000) * 1e-12);
+        }
+        velka->zahlen.ZahlenlisteWerte.fill(0);
+        velka->zahlen.ZahlenlisteWerte[0] = static_cast<double>(werte.size());
+        for (size_t i = 0; i < werte.size(); ++i) velka->zahlen.ZahlenlisteWerte[i + 1] = werte[i];
+        const QString t = fReihenErkennung(Auswertung());
+        EXPECT_FALSE(t.contains(QStringLiteral("ARITHMETISCHEN"))) << liste << ": " << t.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace velkor

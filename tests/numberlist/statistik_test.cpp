@@ -6,7 +6,7 @@
 namespace velkor {
 namespace {
 
-QString Zeile(const QString& links, const QString& rechts) { return links.leftJustified(42) + rechts; }
+QString StatistikZeile(const QString& links, const QString& rechts) { return links.leftJustified(42) + rechts; }
 
 TEST_F(ZahlenTest, PrimfaktorenTeilerUndVielfaches) {
     Werte({30, 12, 18});
@@ -14,13 +14,13 @@ TEST_F(ZahlenTest, PrimfaktorenTeilerUndVielfaches) {
     EXPECT_TRUE(t.contains(CRLF + QStringLiteral("1.) = 12             = 2·2·3") + CRLF));
     EXPECT_TRUE(t.contains(QStringLiteral("2.) = 18             = 2·3·3")));
     EXPECT_TRUE(t.contains(QStringLiteral("3.) = 30             = 2·3·5")));
-    EXPECT_TRUE(t.contains(CRLF + Zeile(QStringLiteral("Grösster gemeinsamer Teiler = 6"),
+    EXPECT_TRUE(t.contains(CRLF + StatistikZeile(QStringLiteral("Grösster gemeinsamer Teiler = 6"),
                                         QStringLiteral("Kleinstes gem. Vielfaches = 180")) + CRLF));
 }
 
 TEST_F(ZahlenTest, VielfachesÜberDemGanzzahlbereich) {
     Werte({50000, 50000});
-    EXPECT_TRUE(fSortierteWerte(Auswertung()).contains(Zeile(QStringLiteral("Grösster gemeinsamer Teiler = 50000"),
+    EXPECT_TRUE(fSortierteWerte(Auswertung()).contains(StatistikZeile(QStringLiteral("Grösster gemeinsamer Teiler = 50000"),
                                                        QStringLiteral("Kleinstes gem. Vielfaches > 50000"))));
 }
 
@@ -34,7 +34,7 @@ TEST_F(ZahlenTest, KeinTeilerBeiBruchOderNegativ) {
 TEST_F(ZahlenTest, HäufigkeitenUndKehrwerte) {
     Werte({2, 3, 2});
     const QString t = fSortierteWerte(Auswertung());
-    EXPECT_TRUE(t.contains(CRLF + Zeile(QStringLiteral("•H(2) = 2/3 ~ 0.66667"),
+    EXPECT_TRUE(t.contains(CRLF + StatistikZeile(QStringLiteral("•H(2) = 2/3 ~ 0.66667"),
                                         QStringLiteral("•Kehrwert(2) = 0.5").leftJustified(41)) + CRLF));
     EXPECT_TRUE(t.contains(QStringLiteral("•H(3) = 1/3 ~ 0.33333")));
     EXPECT_EQ(t.count(QStringLiteral("•H(")), 2);
@@ -70,8 +70,8 @@ TEST_P(LagemasseTest, QuartileUndZentralwert) {
     const QString t = fLagemasse(Auswertung());
     const QString q1 = *l.q1 ? QStringLiteral("•Unteres Quartil = ") + QString::fromUtf8(l.q1) : QString();
     const QString q3 = *l.q3 ? QStringLiteral("•Oberes Quartil = ") + QString::fromUtf8(l.q3) : QString();
-    EXPECT_TRUE(t.contains(CRLF + Zeile(QStringLiteral("•Kleinstwert = ") + QString::fromUtf8(l.klein), q1) + CRLF)) << t.toStdString();
-    EXPECT_TRUE(t.contains(CRLF + Zeile(QStringLiteral("•Zentralwert = ") + QString::fromUtf8(l.median), q3) + CRLF)) << t.toStdString();
+    EXPECT_TRUE(t.contains(CRLF + StatistikZeile(QStringLiteral("•Kleinstwert = ") + QString::fromUtf8(l.klein), q1) + CRLF)) << t.toStdString();
+    EXPECT_TRUE(t.contains(CRLF + StatistikZeile(QStringLiteral("•Zentralwert = ") + QString::fromUtf8(l.median), q3) + CRLF)) << t.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Listen, LagemasseTest,
@@ -85,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Listen, LagemasseTest,
 TEST_F(ZahlenTest, MittelwerteUndStreuung) {
     Werte({1, 2, 4});
     const QString t = fMittelwerteUndStreuung(Auswertung());
-    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Summe der Kehrwerte = 1.75"), QStringLiteral("•Harmonisch ~ 1.7143"))));
-    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Summe der Zahlen = 7"), QStringLiteral("•Arithmetisch ~ 2.3333"))));
-    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Produkt der Zahlen = 8"), QStringLiteral("•Geometrisch = 2"))));
-    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•Summe der Zahlenquadrate = 21"), QStringLiteral("•Quadratischª ~ 2.6458"))));
-    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•vom Einzelwert ~ 1.5275"), QStringLiteral("•Variationskoeffizient ~ 0.65465"))));
-    EXPECT_TRUE(t.contains(Zeile(QStringLiteral("•vom arithm. Mittelwert ~ 0.88192"), QStringLiteral("•Varianz ~ 2.3333"))));
+    EXPECT_TRUE(t.contains(StatistikZeile(QStringLiteral("•Summe der Kehrwerte = 1.75"), QStringLiteral("•Harmonisch ~ 1.7143"))));
+    EXPECT_TRUE(t.contains(StatistikZeile(QStringLiteral("•Summe der Zahlen = 7"), QStringLiteral("•Arithmetisch ~ 2.3333"))));
+    EXPECT_TRUE(t.contains(StatistikZeile(QStringLiteral("•Produkt der Zahlen = 8"), QStringLiteral("•Geometrisch = 2"))));
+    EXPECT_TRUE(t.contains(StatistikZeile(QStringLiteral("•Summe der Zahlenquadrate = 21"), QStringLiteral("•Quadratischª ~ 2.6458"))));
+    EXPECT_TRUE(t.contains(StatistikZeile(QStringLiteral("•vom Einzelwert ~ 1.5275"), QStringLiteral("•Variationskoeffizient ~ 0.65465"))));
+    EXPECT_TRUE(t.contains(StatistikZeile(QStringLiteral("•vom arithm. Mittelwert ~ 0.88192"), QStringLiteral("•Varianz ~ 2.3333"))));
 }
 
 TEST_F(ZahlenTest, OhneKehrwerteOhneVariationskoeffizientOhneStreuung) {

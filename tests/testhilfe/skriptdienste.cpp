@@ -3,16 +3,19 @@
 
 namespace velkor {
 
-void SkriptDienste::Meldung(const QString& text, const QString& titel) {
+void SkriptDienste::ZeigeBox(const QString& text, const QString& titel) {
+    if (offeneBoxen_ > 0) Übereinander << text;
     Meldungen << text;
     Titel << titel;
+    ++offeneBoxen_;
     LiefereProgrammenden();
+    --offeneBoxen_;
 }
 
+void SkriptDienste::Meldung(const QString& text, const QString& titel) { ZeigeBox(text, titel); }
+
 bool SkriptDienste::Frage(const QString& text, const QString& titel) {
-    Meldungen << text;
-    Titel << titel;
-    LiefereProgrammenden();
+    ZeigeBox(text, titel);
     if (FrageAntworten.empty()) return false;
     bool a = FrageAntworten.front();
     FrageAntworten.pop_front();
@@ -20,8 +23,11 @@ bool SkriptDienste::Frage(const QString& text, const QString& titel) {
 }
 
 QString SkriptDienste::Eingabe(const QString& aufforderung, const QString&, const QString&) {
+    if (offeneBoxen_ > 0) Übereinander << aufforderung;
     Eingabeaufforderungen << aufforderung;
+    ++offeneBoxen_;
     LiefereProgrammenden();
+    --offeneBoxen_;
     if (EingabeAntworten.empty()) return QString();
     QString a = EingabeAntworten.front();
     EingabeAntworten.pop_front();

@@ -21,6 +21,7 @@ public:
 
     QStringList Meldungen;              // every message box text, in order (OK and Yes/No)
     QStringList Titel;                  // the title of each of them
+    QStringList Übereinander;           // message boxes shown while another box was open
     std::deque<bool> FrageAntworten;    // answers to Yes/No boxes; No when empty
     std::deque<QString> EingabeAntworten;  // answers to input boxes; "" when empty
     QStringList Eingabeaufforderungen;
@@ -52,6 +53,9 @@ public:
 
 private:
     std::deque<std::pair<qsizetype, bool>> offeneEnden_;
+    int offeneBoxen_ = 0;
+    // Records a box and runs its own loop, which delivers the ends that are due.
+    void ZeigeBox(const QString& text, const QString& titel);
 };
 
 }  // namespace velkor
