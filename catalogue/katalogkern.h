@@ -85,6 +85,10 @@ struct Melderzustand {
     // from the next message on).
     QStringList Meldungszeilen;
     std::optional<Dateistempel> MeldungsStempel;
+    // A line the messages file could not take was reported: the next refusal is
+    // reported only after the file has taken a line again, so that a file that stays
+    // unwritable is named once and not after every message.
+    bool MeldungsdateiAbgelehntGemeldet = false;
 };
 
 // The four catalogue tables (row 0 unused). Owners: the catalogue loaders

@@ -86,9 +86,15 @@ public:
         return QString();
     }
     // Appends the line for the number unless the file has one; an unreadable file gets
-    // nothing (the built-in text serves).
+    // nothing (the built-in text serves). A line the file could not take (a link or
+    // anything but a regular file in its place, a write-protected file, a full disk)
+    // counts as refused.
     void Notiere(int nummer, const QString& text) {
-        if (!zeilen_ || !Zeile(nummer).isEmpty()) return;
+        if (!zeilen_) {
+            abgelehnt_ = true;
+            return;
+        }
+        if (!Zeile(nummer).isEmpty()) return;
         const int trenner = text.indexOf(Trennzeichen);
         const QString zeile = fMitFührendenNullen(nummer, 3) + QLatin1Char(' ') + (trenner >= 0 ? text.left(trenner + 1) : text);
         // Another window may have added the line since this one read the file: looked for
@@ -98,15 +104,24 @@ public:
             return std::any_of(datei.begin(), datei.end(), [nummer](const QString& z) { return fIstZeileFür(z, nummer); })
                        ? 1 : 0;
         };
-        if (HängeDefinitionszeilenAn(pfad_, {zeile}, regel).Angehängt()) zeilen_->append(zeile);
+        const Anhangsantwort antwort = HängeDefinitionszeilenAn(pfad_, {zeile}, regel);
+        if (antwort.Angehängt()) {
+            zeilen_->append(zeile);
+            if (zustand_) zustand_->MeldungsdateiAbgelehntGemeldet = false;
+        } else if (antwort.art == Anhangsantwort::Art::Unschreibbar) {
+            abgelehnt_ = true;
+        }
         // The next report reads the file as it now is.
         if (zustand_) zustand_->MeldungsStempel.reset();
     }
+    // A line could not be written to the file.
+    bool Abgelehnt() const { return abgelehnt_; }
 
 private:
     QString pfad_;
     Melderzustand* zustand_;
     std::optional<QStringList> zeilen_;
+    bool abgelehnt_ = false;
 };
 
 }  // namespace
@@ -163,6 +178,14 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
 
     if (nummer > LetzteMeldungsNummer)
         k.dienste.Meldung(QStringLiteral("LetzteMeldungsNummer nachführen!"), k.Programmtitel);
+
+    // The messages file refused a line: the user is told after the message itself, as
+    // for every file that cannot be written. The report of it refuses its own lines
+    // again; by then it counts as reported, so it reports nothing more.
+    if (datei.Abgelehnt() && !k.melder.MeldungsdateiAbgelehntGemeldet) {
+        k.melder.MeldungsdateiAbgelehntGemeldet = true;
+        MeldeSchreibfehler(k, QStringLiteral("VELKOR_Meldungen.txt"));
+    }
 }
 
 namespace {

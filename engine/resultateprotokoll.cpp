@@ -67,6 +67,13 @@ QString fProtokollEinheit(Rechenkern& k, int n) {
     return vorschlag == QStringLiteral("1") ? QString() : vorschlag;
 }
 
+// A row is whole when it has as many fields as the header, each ended by ";" (no
+// field holds one): a row without its line end (the log saved by an editor that drops
+// the last one) is kept, the beginning of a row that a killed append left is removed.
+bool fGanzeProtokollzeile(const QString& zeile) {
+    return zeile.endsWith(QLatin1Char(';')) && zeile.count(QLatin1Char(';')) == fProtokollKopf().count(QLatin1Char(';'));
+}
+
 }  // namespace
 
 QString fProtokollName() {
@@ -122,7 +129,9 @@ void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestäti
     if (IstGebucht(k.protokoll.LetzteProtokollZeile, k.protokoll.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
     // same calculation is offered to the log again.
-    if (HängeZeileAn(fProtokollPfad(k), k.protokoll.ProtokollZeile))
+    Anhangsregel regel;
+    regel.ganzerSatz = fGanzeProtokollzeile;
+    if (HängeZeilenAn(fProtokollPfad(k), {k.protokoll.ProtokollZeile}, regel).Angehängt())
         k.protokoll.LetzteProtokollZeile = k.protokoll.ProtokollZeile;
     else
         MeldeSchreibfehler(k, fProtokollName());

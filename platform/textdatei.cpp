@@ -363,6 +363,8 @@ qint64 fOhneOffenenSatz(QByteArrayView bytes, qint64 versatz, qint64 länge, con
     Zeilenbestand bestand = fZeilenbestand(bytes, kodierung, versatz);
     qsizetype n = bestand.zeilen.size();
     bool ohneZeilenende = n > 0 && !istZeilenende(bytes.back());
+    // A whole record without its line end counts as ended: it gets its line end.
+    if (ohneZeilenende && regel.ganzerSatz && regel.ganzerSatz(bestand.zeilen.last())) ohneZeilenende = false;
     if (regel.offenerSatz) {
         const qsizetype offen = std::clamp<qsizetype>(regel.offenerSatz(bestand.zeilen, ohneZeilenende), 0, n);
         if (offen > 0) {
@@ -442,7 +444,12 @@ qint64 fBehalteneLänge(const GesperrteDatei& datei, qint64 länge, const Anhang
     if (länge == 0 || !regel.restIstAbriss) return länge;
     const auto letztes = datei.Lies(länge - 1, 1);
     if (!letztes) return -1;
-    return istZeilenende(letztes->at(0)) ? länge : fBisLetztesZeilenende(datei, länge);
+    if (istZeilenende(letztes->at(0))) return länge;
+    const qint64 bis = fBisLetztesZeilenende(datei, länge);
+    if (bis < 0 || !regel.ganzerSatz) return bis;
+    const auto zeile = datei.Lies(bis, länge - bis);
+    if (!zeile) return -1;
+    return regel.ganzerSatz(fDefinitionstextVon(*zeile, kodierung)) ? länge : bis;
 }
 
 constexpr qint64 Leseblock = 64 * 1024;

@@ -79,7 +79,8 @@ std::optional<QString> fLetzteZeile(const QString& pfad);
 // it could not be written. Every append holds the file's lock (dateisperre.h) from its first look at
 // the file to its last write. A program killed in the middle of an append may
 // still leave the beginning of a record at the end of the file; the next append
-// removes it first, by the rule of the file, so that the file holds whole records.
+// removes it first, by the rule of the file, so that the file holds whole records;
+// a whole record that merely lacks its line end is kept.
 enum class Kodierung { Ansi, Utf8 };
 
 struct Anhangsregel {
@@ -87,6 +88,10 @@ struct Anhangsregel {
     // program's own, which is removed; false, the user's own last line, which is kept
     // and gets its line end before the new lines.
     bool restIstAbriss = true;
+    // Tells such a last line that is a whole record (a file saved by an editor that
+    // drops the last line end) from the rest of an interrupted one, by its content: a
+    // whole record is kept and gets its line end. Without it, restIstAbriss decides alone.
+    std::function<bool(const QString& zeile)> ganzerSatz;
     // The number of lines at the file's end that form a record begun but not ended
     // (a booking's start line without its end line, a model without its closing
     // line), told from the file's lines; ohneZeilenende: the last of them lacks its

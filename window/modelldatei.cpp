@@ -29,7 +29,12 @@ qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende) {
     const QString ende = Modellende + zeilen[kopf].mid(Modellkopf.size());
     for (qsizetype i = kopf + 1; i < zeilen.size(); ++i)
         if (zeilen[i] == ende) return 0;
-    if (!ohneZeilenende && !fIstGespeicherterKopf(zeilen[kopf])) return 0;
+    // Only saving leaves a model without its closing line, and it writes a head of its
+    // own form; a model under any other head is the user's, which needs no closing line
+    // and stays, also when an editor dropped its last line end. A head that is itself
+    // the last line without line end may be cut off, whatever it reads.
+    const bool kopfAbgerissen = ohneZeilenende && kopf == zeilen.size() - 1;
+    if (!kopfAbgerissen && !fIstGespeicherterKopf(zeilen[kopf])) return 0;
     const qsizetype anfang = kopf > 0 && zeilen[kopf - 1].isEmpty() ? kopf - 1 : kopf;
     return zeilen.size() - anfang;
 }

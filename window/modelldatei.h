@@ -10,9 +10,10 @@
 namespace velkor {
 
 // The lines at the end of a model file that a killed save left: the last model
-// when it has no closing line and is saving's own (its head has the saved form) or
-// ends in a line without line end, with the empty line before its head. A model
-// the user wrote without closing line stays.
+// when it has no closing line and is saving's own (its head has the saved form), or
+// when its head is the last line and lacks its line end, with the empty line before
+// its head. A model the user wrote without closing line stays, with or without the
+// last line end.
 qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende);
 
 // Appends a model to a model file, in the encoding the file has, under its lock;

@@ -12,8 +12,13 @@ namespace velkor {
 // character after the project digits.
 bool fIstStempelzeile(const QString& zeile, QChar marke);
 
+// Whether a start or end line is whole: its date text is dd.mm.yyyy hh:mm:ss to the
+// last digit. Such a line without line end (an editor dropped it) is no rest of a
+// killed booking.
+bool fGanzeStempelzeile(const QString& zeile);
+
 // The lines at the file's end that a killed booking left: a last line without line
-// end, and a start line without its end line.
+// end (a line cut off), and a start line without its end line.
 qsizetype fOffeneBuchung(const QStringList& zeilen, bool ohneZeilenende);
 
 // Reasons for which a booking is refused.

@@ -105,6 +105,13 @@ TEST(Dateisperre, VerweiseWerdenNichtBeschrieben) {
     QFile::remove(pfad);
     ASSERT_TRUE(QFile::link(ziel, pfad));
     EXPECT_EQ(LiesTextdatei(pfad), QStringList{"fremd"});
+    // A link in place of a folder is followed: the files are written where it leads.
+    ASSERT_TRUE(QFile::link(draussen.path(), fPfad(dir.path(), "Auszüge")));
+    const QString imOrdner = fPfad(dir.path(), "Auszüge/Auszug.csv");
+    EXPECT_TRUE(SchreibeTextdatei(imOrdner, {"a"}));
+    EXPECT_TRUE(HängeZeileAn(imOrdner, "b"));
+    EXPECT_TRUE(HängeDefinitionszeilenAn(imOrdner, {"c"}).Angehängt());
+    EXPECT_EQ(Inhalt(fPfad(draussen.path(), "Auszug.csv")), "a\r\nb\r\nc\r\n");
 }
 
 TEST(Dateisperre, VerwaisteErsatzdateienUnterDerSperreEntfernt) {

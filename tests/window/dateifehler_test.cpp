@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -49,11 +50,14 @@ protected:
         int cancel = 0;
         velka->Form_Unload(cancel);
     }
-    // The one message since the last clear is 327 and names the file.
-    void ErwarteMeldung(const QString& datei) {
-        ASSERT_EQ(dienste.Meldungen.size(), 1) << dienste.Meldungen.join(u'\n').toStdString();
-        const QString& m = dienste.Meldungen[0];
-        EXPECT_TRUE(m.startsWith(u("327: ")) && m.contains(u("«") + datei + u("»"))) << m.toStdString();
+    // The messages since the last clear are 327, one naming each file in turn.
+    void ErwarteMeldung(const QString& datei, const QString& zweite = QString()) {
+        const QStringList dateien = zweite.isEmpty() ? QStringList{datei} : QStringList{datei, zweite};
+        ASSERT_EQ(dienste.Meldungen.size(), dateien.size()) << dienste.Meldungen.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < dateien.size(); ++i) {
+            const QString& m = dienste.Meldungen[i];
+            EXPECT_TRUE(m.startsWith(u("327: ")) && m.contains(u("«") + dateien[i] + u("»"))) << m.toStdString();
+        }
         dienste.Meldungen.clear();
     }
 };
@@ -112,7 +116,8 @@ TEST_F(VollerDatenträger, MisslungenesAnhängenLässtDieDateiWieSieWarUndWirdGe
     FülleDatenträger();
     Berechne(u("Kreis-Fläche"));
     EXPECT_EQ(Bytes(Log), log);
-    ErwarteMeldung(Log);
+    // Nor can the messages file take the line of that report.
+    ErwarteMeldung(Log, u("VELKOR_Meldungen.txt"));
     Buche();
     EXPECT_EQ(Bytes(Zeitstempel), stempel);
     ErwarteMeldung(Zeitstempel);
@@ -165,7 +170,9 @@ TEST_F(Dateifehler, VerweiseNachDraussenWerdenNichtBeschrieben) {
     Starte();
     dienste.Meldungen.clear();
     Berechne(u("Kreis-Fläche"));
-    ErwarteMeldung(Log);
+    // The report of the log names the messages file too, which could not take its line;
+    // once, not after every message.
+    ErwarteMeldung(Log, u("VELKOR_Meldungen.txt"));
     Buche();
     ErwarteMeldung(Zeitstempel);
     Bewahre();
@@ -181,6 +188,46 @@ TEST_F(Dateifehler, VerweiseNachDraussenWerdenNichtBeschrieben) {
     }
     for (const QString& name : namen) EXPECT_TRUE(QFileInfo(Pfad(name)).isSymLink()) << name.toStdString();
     EXPECT_EQ(QDir(draussen.path()).entryList(QDir::Files).size(), ziele.size());
+}
+
+// A link in place of the messages file: the line a message would add is not written
+// through it, and the user is told so after the message itself, once until the file
+// takes a line again.
+TEST_F(Dateifehler, VerweisStattMeldungsdateiWirdGemeldet) {
+    const QString meldungen = u("Definitionen/Aufmachung/VELKOR_Meldungen.txt");
+    for (const bool insLeere : {false, true}) {
+        ASSERT_TRUE(QDir(ordner.path()).mkpath(u("Definitionen/Aufmachung")));
+        QFile::remove(Pfad(meldungen));
+        QTemporaryDir draussen;
+        const QString ziel = draussen.filePath(u("Meldungen.txt"));
+        if (!insLeere) {
+            QFile f(ziel);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("fremd\r\n");
+        }
+        ASSERT_TRUE(QFile::link(ziel, Pfad(meldungen)));
+        Starte();
+        dienste.Meldungen.clear();
+        Tippe(0, u("§0, a = 2 qqq"));
+        Enter(0);
+        ASSERT_EQ(dienste.Meldungen.size(), 2) << insLeere << dienste.Meldungen.join(u'\n').toStdString();
+        EXPECT_FALSE(dienste.Meldungen[0].startsWith(u("327: "))) << dienste.Meldungen[0].toStdString();
+        EXPECT_TRUE(dienste.Meldungen[1].startsWith(u("327: ")) &&
+                    dienste.Meldungen[1].contains(u("«VELKOR_Meldungen.txt»")))
+            << dienste.Meldungen[1].toStdString();
+        dienste.Meldungen.clear();
+        Tippe(0, u("§0, a = 3 qqq"));
+        Enter(0);
+        EXPECT_EQ(dienste.Meldungen.size(), 1) << insLeere << dienste.Meldungen.join(u'\n').toStdString();
+        EXPECT_TRUE(QFileInfo(Pfad(meldungen)).isSymLink());
+        if (insLeere) {
+            EXPECT_FALSE(QFileInfo::exists(ziel));
+        } else {
+            QFile f(ziel);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "fremd\r\n");
+        }
+    }
 }
 
 TEST_F(Dateifehler, RohreStattDateienHaltenDenStartNichtAuf) {
@@ -207,13 +254,15 @@ TEST_F(Dateifehler, RohreStattDateienHaltenDenStartNichtAuf) {
         rohre));
     EXPECT_EQ(velka->AnzahlZeilen, 10);
     EXPECT_EQ(velka->kern.protokoll.LetzteProtokollZeile, QString());
-    // The calculation, the booking and the settings could not be kept, and the user is told.
-    ASSERT_EQ(dienste.Meldungen.size(), 4) << dienste.Meldungen.join(u'\n').toStdString();
-    for (int i : {0, 1, 3})
+    // The calculation, the booking and the settings could not be kept, nor the line of
+    // the messages file that the first report would add, and the user is told.
+    ASSERT_EQ(dienste.Meldungen.size(), 5) << dienste.Meldungen.join(u'\n').toStdString();
+    for (int i : {0, 1, 2, 4})
         EXPECT_TRUE(dienste.Meldungen[i].startsWith(u("327: "))) << dienste.Meldungen[i].toStdString();
     EXPECT_TRUE(dienste.Meldungen[0].contains(Log));
-    EXPECT_TRUE(dienste.Meldungen[1].contains(Zeitstempel));
-    EXPECT_TRUE(dienste.Meldungen[3].contains(Einstellungen));
+    EXPECT_TRUE(dienste.Meldungen[1].contains(u("VELKOR_Meldungen.txt")));
+    EXPECT_TRUE(dienste.Meldungen[2].contains(Zeitstempel));
+    EXPECT_TRUE(dienste.Meldungen[4].contains(Einstellungen));
     // Every pipe is still a pipe.
     for (const QString& rohr : rohre) EXPECT_FALSE(QFileInfo(rohr).isFile()) << rohr.toStdString();
 }

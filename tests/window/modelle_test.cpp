@@ -248,6 +248,12 @@ TEST_F(ModellTest, AbgebrochenesBewahrenWirdEntfernt) {
         {"ohne Schlusszeile", "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n", ""},
         {"Schlusszeile abgerissen", "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmod", ""},
         {"Benutzermodell ohne Schlusszeile", "\r\n[__2)Eigenes\r\n§00) b = 1\r\n", "\r\n[__2)Eigenes\r\n§00) b = 1\r\n"},
+        // An editor that drops the last line end leaves whole models: they stay.
+        {"Benutzermodell ohne Zeilenende", "\r\n[__2)Eigenes\r\n§00) b = 1", "\r\n[__2)Eigenes\r\n§00) b = 1\r\n"},
+        {"Schlusszeile ohne Zeilenende", "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmodell./2026_12_14.",
+         "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmodell./2026_12_14.\r\n"},
+        // A head without line end may be one cut off, whatever it reads.
+        {"Kopf ohne Zeilenende", "\r\n[__2)Eig", ""},
         {"Notiz ohne Zeilenende", "Notiz", "Notiz\r\n"},
     };
     for (const auto& f : fälle) {

@@ -111,6 +111,50 @@ TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
     EXPECT_EQ(fProtokollZeilenfelder(v.kern).split(QLatin1Char(';'))[18], QStringLiteral("§6, z = 1-!2"));
 }
 
+// A row cut off by a killed append is removed by the next one, at whatever character
+// it was cut, also right after any of its fields; a whole row or header that only lacks
+// its line end (an editor dropped it) stays and gets it.
+TEST_F(Resultateprotokoll, AbgerisseneZeileEntferntGanzeOhneZeilenendeBleibt) {
+    Starte();
+    const QString pfad = ordner.filePath(fProtokollName());
+    Titel(QStringLiteral("Versuch"));
+    Tippe(0, QStringLiteral("§0, a = 2 m"));
+    Tippe(1, QStringLiteral("§1, b = 3 s"));
+    Berechne();
+    const QStringList log = Log();
+    ASSERT_EQ(log.size(), 2);
+    const QByteArray kopf = fAlsAnsi(log[0]);
+    const QByteArray zeile = fAlsAnsi(log[1]);
+    ASSERT_EQ(zeile.count(';'), 86);
+
+    const auto schreibe = [&](const QByteArray& bytes) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    const auto inhalt = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    int wert = 3;
+    // Each run logs a row of its own, so that none repeats the last.
+    const auto neueZeile = [&] {
+        Tippe(0, QStringLiteral("§0, a = %1 m").arg(++wert));
+        Berechne();
+        return fAlsAnsi(Log().last()) + "\r\n";
+    };
+    for (qsizetype n = 1; n <= zeile.size(); ++n) {
+        const QByteArray rest = zeile.first(n);
+        schreibe(kopf + "\r\n" + rest);
+        const QByteArray neu = neueZeile();
+        const bool ganz = n == zeile.size();
+        EXPECT_EQ(inhalt(), kopf + "\r\n" + (ganz ? rest + "\r\n" : QByteArray()) + neu)
+            << rest.count(';') << " Felder, " << n << " Zeichen: " << rest.right(20).toStdString();
+    }
+    schreibe(kopf);
+    EXPECT_EQ(inhalt(), kopf + "\r\n" + neueZeile()) << "Kopf ohne Zeilenende";
+}
+
 TEST_F(Resultateprotokoll, UnschreibbaresProtokollBleibtLetzteZeile) {
     Velka& v = Starte();
     const QString kopf = v.kern.protokoll.LetzteProtokollZeile;

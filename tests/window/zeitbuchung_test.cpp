@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <string>
+#include <vector>
+
 namespace velkor {
 namespace {
 
@@ -198,11 +201,12 @@ TEST_F(Zeitbuchung, UnlesbareLetzteZeileVerhindertDieBuchung) {
 TEST_F(Zeitbuchung, AbgebrocheneBuchungWirdEntfernt) {
     const QByteArray ganz = "0A 14.12.2026 07:00:00\r\n0B 14.12.2026 07:30:00\r\n";
     const QByteArray neu = "0A 14.12.2026 08:00:00\r\n0B 14.12.2026 09:00:00\r\n";
-    const struct {
-        const char* fall;
+    struct Fall {
+        std::string fall;
         QByteArray rest;
         QByteArray bleibt;
-    } fälle[] = {
+    };
+    std::vector<Fall> fälle{
         {"Anfangszeile abgerissen", "0A 14.12.2026 07:4", ""},
         {"Anfangszeile ohne Endzeile", "0A 14.12.2026 07:45:00\r\n", ""},
         {"Endzeile abgerissen", "0A 14.12.2026 07:45:00\r\n0B 14.12", ""},
@@ -210,7 +214,17 @@ TEST_F(Zeitbuchung, AbgebrocheneBuchungWirdEntfernt) {
         // The end line is whole without its LF: the booking stays and gets it.
         {"ohne LF", "0A 14.12.2026 07:45:00\r\n0B 14.12.2026 07:50:00\r",
          "0A 14.12.2026 07:45:00\r\n0B 14.12.2026 07:50:00\r\n"},
+        // An editor that drops the last line end leaves a whole booking: it stays.
+        {"ohne CR LF", "0A 14.12.2026 07:45:00\r\n0B 14.12.2026 07:50:00",
+         "0A 14.12.2026 07:45:00\r\n0B 14.12.2026 07:50:00\r\n"},
+        // A whole start line is no booking without its end line.
+        {"Anfangszeile ganz ohne CR LF", "0A 14.12.2026 07:45:00", ""},
     };
+    // The end line cut off after each of its characters but the last.
+    const QByteArray endzeile = "0B 14.12.2026 07:50:00";
+    for (qsizetype n = 1; n < endzeile.size(); ++n)
+        fälle.push_back({"Endzeile nach " + std::to_string(n) + " Zeichen",
+                         "0A 14.12.2026 07:45:00\r\n" + endzeile.first(n), ""});
     for (const auto& f : fälle) {
         QFile datei(Datei());
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
