@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace velkor {
@@ -69,10 +70,16 @@ struct EinheitNormTreffer {
 // evaluation failed, 329 a file that no program could show.
 constexpr int LetzteMeldungsNummer = 329;
 
+// The error count stops here instead of wrapping: a formula of any length, with an error
+// in each of its summands, would otherwise count past the largest 16-bit number to a
+// negative count, and every further error would be shown as if it were the first.
+constexpr qint16 GrössteFehlerAnzahl = std::numeric_limits<qint16>::max();
+
 // The reporter's state: the counted errors of one computation, the line whose formula
 // is read, the text read last. Owners: Meldung and its siblings (melder.cpp); the reader
 // and the evaluator set Symbol, GelesenerText and FormelNummer as they go.
 struct Melderzustand {
+    // Stops at GrössteFehlerAnzahl (see there).
     qint16 FehlerAnzahl = 0;
     qint16 FormelNummer = 0;
     QString GelesenerText;

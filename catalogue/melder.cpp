@@ -139,7 +139,7 @@ void MeldeFehler(Katalogkern& k, const QString& name, int nummer, const QString&
     if (datei.Zeile(98).isEmpty()) datei.Notiere(98, QStringLiteral("Im Ausdruck"));
     if (datei.Zeile(99).isEmpty()) datei.Notiere(99, QStringLiteral("beim Symbol"));
 
-    if (!name.startsWith(Informationszeichen)) ++k.melder.FehlerAnzahl;
+    if (!name.startsWith(Informationszeichen) && k.melder.FehlerAnzahl < GrössteFehlerAnzahl) ++k.melder.FehlerAnzahl;
 
     QString zeilenmarke;
     if (k.melder.FehlerAnzahl >= 1)

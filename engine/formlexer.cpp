@@ -141,7 +141,8 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
     }
     if (fehlerhaft || k.melder.FehlerAnzahl > fehlerVorher) {
         // The line stops with the error already shown, and so does a whole-sheet run.
-        if (k.melder.FehlerAnzahl <= fehlerVorher) k.melder.FehlerAnzahl = static_cast<qint16>(fehlerVorher + 1);
+        if (k.melder.FehlerAnzahl <= fehlerVorher)
+            k.melder.FehlerAnzahl = fehlerVorher < GrössteFehlerAnzahl ? static_cast<qint16>(fehlerVorher + 1) : fehlerVorher;
         return text;
     }
     return arbeit;

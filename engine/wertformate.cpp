@@ -17,6 +17,12 @@ double fRundesProdukt(double a, double q) {
     return static_cast<double>(std::nearbyint(produkt));
 }
 
+// The same product cut to a whole number, towards zero.
+double fAbgeschnittenesProdukt(double a, double q) {
+    const long double produkt = static_cast<long double>(a) * static_cast<long double>(q);
+    return static_cast<double>(std::trunc(produkt));
+}
+
 // Number of characters of a number text, decimal points not counted.
 int fZeichenOhnePunkt(const Zahlzeichen& text) {
     return text.länge - static_cast<int>(std::count(text.zeichen, text.zeichen + text.länge, '.'));
@@ -84,6 +90,13 @@ QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen) {
             v = fRundesProdukt(a, gröber) / gröber;
             vText = fZahlZeichen(v);
         }
+    }
+
+    // Near the largest double, rounding up can pass it: the display would show a number
+    // that is none ("1.798e308" reads as infinite). The last digit is cut there instead.
+    if (s > 0 && !std::isfinite(fDezimalVerschoben(vText, s))) {
+        v = fAbgeschnittenesProdukt(a, q) / q;
+        vText = fZahlZeichen(v);
     }
 
     // Engineering exponent, found on the decimal value so that no factor of 1000 adds noise.

@@ -8,7 +8,8 @@ namespace velkor {
 
 // The value rounded to the significant digits of the display (AnzahlStammziffern, 4 when below 1),
 // as mantissa-and-exponent text "123.5*10^3" with an exponent that is a multiple of 3.
-// stellen receives the digit count used. Magnitudes up to 1E-100 give "0*10^0".
+// stellen receives the digit count used. Magnitudes up to 1E-100 give "0*10^0". Near the
+// largest double the last digit is cut where rounding up would pass it.
 QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen);
 
 // Groups the digits of a number text in threes by blanks: "-1234.56789" gives

@@ -2,6 +2,7 @@
 #include "engine/zeilenbezug.h"
 
 #include "catalogue/melder.h"
+#include "catalogue/notation.h"
 #include "engine/formelzahl.h"
 #include "engine/komplexlexer.h"
 #include "engine/namensalphabet.h"
@@ -100,7 +101,14 @@ bool fIstVariablenKlammer(const Rechenkern& k, const QString& text) {
 QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) {
     const QString name = QStringLiteral("fSetzeVariablenTeileInFormel");
     if (text.isEmpty()) return QString();
+    // A message of this step quotes the line being evaluated, as the reader would: it has
+    // not read this line yet, and what it read last may be another line's formula.
+    const auto zitiere = [&](QStringView symbol) {
+        k.melder.GelesenerText = fEingabeNotation(text);
+        k.melder.Symbol = symbol.toString();
+    };
     if (text.contains(QStringLiteral("!!"))) {
+        zitiere(u"!");
         MeldeFehler(k, name, 185, QStringLiteral("doppeltes Ausrufezeichen"));
         return QString();
     }
@@ -128,7 +136,9 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
                 ende += 2;
             }
         }
+        const QStringView bezug = QStringView(t).sliced(anfang, ende - anfang);
         if (zeile > n && !k.zeilen.ZugriffAufSpätere) {
+            zitiere(bezug);
             MeldeFehler(k, name, 186,
                         QStringLiteral("Zugriff auf noch nicht berechnete Variable¸ «") +
                             (imaginär ? QStringLiteral("!") : QString()) + Paragraph + ziffern +
@@ -139,6 +149,7 @@ QString fSetzeVariablenTeileInFormel(Rechenkern& k, int n, const QString& text) 
             t[p] = Verdeckt;   // no line of the sheet: the evaluator reports it
             continue;
         }
+        if (k.zeilen.ZeileFehlerhaft[zeile]) zitiere(bezug);
         if (fBezugAufFehlerhafteZeile(k, name, zeile)) return QString();
         // Only a complex value and the imaginary unit need the value text. Every other
         // reference is read by the evaluator, as one outside brackets is: a value text

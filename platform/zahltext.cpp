@@ -118,6 +118,34 @@ bool fünfzehnStellen(double betrag, std::uint64_t& ganzzahl, int& exponent) {
 // A value from 0 to below 2^53 is a whole number: the conversion to an integer keeps it.
 bool fIstGanz(double betrag) { return static_cast<double>(static_cast<std::uint64_t>(betrag)) == betrag; }
 
+// The value of rounded digits as their text reads: "d.ddd" and the exponent.
+double fZiffernWert(const Ziffernfolge& z) {
+    char text[96];
+    int n = 0;
+    text[n++] = z.ziffern[0];
+    if (z.anzahl > 1) {
+        text[n++] = '.';
+        for (int i = 1; i < z.anzahl; ++i) text[n++] = z.ziffern[i];
+    }
+    text[n++] = 'e';
+    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, z.exponent).ptr - text);
+    return wandle(std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// Digits of a value near the largest double that were rounded up past it would read as
+// no number at all ("1.79769313486232E+308"): the last digit is cut instead, so that the
+// text of a finite value reads back finite. Rounding up passed the value, so cutting is
+// the rounded digits less one in the last place.
+void SchneideÜberGrösstem(Ziffernfolge& z, int stellen) {
+    if (z.genau || z.exponent < std::numeric_limits<double>::max_exponent10) return;
+    if (std::isfinite(fZiffernWert(z))) return;
+    while (z.anzahl < stellen) z.ziffern[z.anzahl++] = '0';
+    int i = z.anzahl - 1;
+    while (z.ziffern[i] == '0') z.ziffern[i--] = '9';
+    --z.ziffern[i];
+    while (z.anzahl > 1 && z.ziffern[z.anzahl - 1] == '0') --z.anzahl;
+}
+
 void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
     // to_chars, not printf: the decimal point stays a point whatever locale the desktop set.
     char puffer[64];
@@ -153,6 +181,7 @@ void zerlegeWert(double betrag, int stellen, Ziffernfolge& z) {
         ende = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1).ptr;
         z.anzahl = zerlege(puffer, ende, z.ziffern, z.exponent);
         z.genau = false;
+        SchneideÜberGrösstem(z, stellen);
     }
 }
 
@@ -404,18 +433,9 @@ double fZahlTextWert(double wert) {
     Ziffernfolge z;
     zerlegeWert(betrag, 15, z);
     if (z.genau) return wert;
-    // The rounded digits read as the text would be: "d.ddd" and the exponent.
-    char text[96];
-    int n = 0;
-    if (negativ) text[n++] = '-';
-    text[n++] = z.ziffern[0];
-    if (z.anzahl > 1) {
-        text[n++] = '.';
-        for (int i = 1; i < z.anzahl; ++i) text[n++] = z.ziffern[i];
-    }
-    text[n++] = 'e';
-    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, z.exponent).ptr - text);
-    return wandle(std::string_view(text, static_cast<size_t>(n)));
+    // The rounded digits read as the text would be.
+    const double gelesen = fZiffernWert(z);
+    return negativ ? -gelesen : gelesen;
 }
 
 QString fEinzelText(double wert) {

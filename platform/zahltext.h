@@ -36,7 +36,9 @@ Zahlzeichen fZahlZeichen(double wert);
 
 // General number text: at most 15 significant digits, no group separators,
 // "-" for negatives, exponent form ("1E-05", "1.5E+15") below 0.0001 and from 1E+15 on.
-// Never "-0". Non-finite values give "" (callers report them before).
+// Never "-0". Non-finite values give "" (callers report them before). Where rounding up
+// would pass the largest double, the last digit is cut instead: the text of a finite value
+// always reads back finite.
 QString fZahlText(double wert);
 
 // The number that the general number text of a value reads as: fZahl(fZahlText(wert)),

@@ -56,3 +56,29 @@ TEST(Anzeige, JahrUndMonat) {
         EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
     }
 }
+
+// The largest numbers: a value near the largest double shows its digits, cut where
+// rounding up would pass that double, and a line computed from it is a number again.
+TEST(Anzeige, GrössteZahlen) {
+    struct Fall { const char* formel; const char* stellen; const char* anzeige; const char* masszahl; };
+    const Fall fälle[] = {
+        {"1.7976931348623157e308", "4", "179.7 e306 ¬", "1.79769313486231E+308"},
+        {"-1.7976931348623157e308", "4", "-179.7 e306 ¬", "-1.79769313486231E+308"},
+        {"1.7975e308", "4", "179.7 e306 ¬", "1.7975E+308"},
+        {"-1.7975e308", "4", "-179.7 e306 ¬", "-1.7975E+308"},
+        {"1.7976931348623157e308 m", "8", "179.769 31 e306 m", "1.79769313486231E+308"},
+        {"§0, x ¨m¨ = -1.7976931348623157e308 m", "8", "-1.797 693 1e+308 m", "-1.79769313486231E+308"},
+        {"1.7976931348623157e308", "2", "170 e306 ¬", "1.79769313486231E+308"},
+    };
+    for (const auto& f : fälle) {
+        const Blattlauf lauf = fBlatt({u(f.formel), u("§0*1")}, {"--stellen", f.stellen});
+        EXPECT_TRUE(lauf.meldungen.isEmpty()) << f.formel << ": " << lauf.meldungen.value(0).toStdString();
+        EXPECT_EQ(lauf.zeilen.value(0).resultat, u(f.anzeige)) << f.formel;
+        EXPECT_EQ(lauf.zeilen.value(0).farbe, u("weiss")) << f.formel;
+        // §0*1: the stored value is the general number text, and it reads as a number.
+        EXPECT_EQ(lauf.zeilen.value(1).masszahl, u(f.masszahl)) << f.formel;
+        EXPECT_EQ(lauf.zeilen.value(1).farbe, u("weiss")) << f.formel;
+        EXPECT_TRUE(lauf.zeilen.value(1).resultat.contains(u("e306"))) << f.formel << ": "
+                                                                       << lauf.zeilen.value(1).resultat.toStdString();
+    }
+}

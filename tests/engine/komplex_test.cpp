@@ -168,6 +168,14 @@ TEST_F(Komplexkern, FehlerhaftesLiteralBleibtStehen) {
     }
 }
 
+// A computation that has counted the most errors the count holds: a faulty literal
+// keeps it there, it does not wrap to a negative count.
+TEST_F(Komplexkern, FehlerhaftesLiteralNachGrössterFehlerAnzahl) {
+    k.melder.FehlerAnzahl = GrössteFehlerAnzahl;
+    EXPECT_EQ(fFormLexer(k, u("<3m¦4s>"), 5), u("<3m¦4s>"));
+    EXPECT_EQ(k.melder.FehlerAnzahl, GrössteFehlerAnzahl);
+}
+
 TEST_F(Komplexkern, LiteralLässtZeilenwerteUndWunscheinheit) {
     k.zeilen.ZeilenMasszahl[5][0] = u("12");
     k.zeilen.ZeilenEinheit[5][0] = u("kg");

@@ -47,8 +47,24 @@ TEST_F(Wertformate, RundetAufStammziffernMitDreierExponent) {
         {50, 1, "50*10^0"},              {60, 1, "60*10^0"},
         {0.9, 1, "900*10^-3"},           {94, 1, "90*10^0"},
         {95, 1, "100*10^0"},             {150, 1, "200*10^0"},
+        // Near the largest double, rounding up would pass it and show a number that is
+        // none: the last digit is cut there instead, and only there.
+        {1.7976931348623157e308, 4, "179.7*10^306"},  {-1.7976931348623157e308, 4, "-179.7*10^306"},
+        {1.7975e308, 4, "179.7*10^306"},              {-1.7975e308, 4, "-179.7*10^306"},
+        {1.7976e308, 4, "179.7*10^306"},              {1.7974e308, 4, "179.7*10^306"},
+        {1.7976931348623157e308, 1, "100*10^306"},    {1.7976931348623157e308, 2, "170*10^306"},
+        {-1.7976931348623157e308, 3, "-179*10^306"},  {1.7976931348623157e308, 5, "179.76*10^306"},
+        {1.7976931348623157e308, 8, "179.76931*10^306"}, {1.7976931348623157e308, 9, "179.769313*10^306"},
+        {1.7965e308, 3, "179*10^306"},                {1.6996e308, 4, "170*10^306"},
+        {9.9996e307, 4, "100*10^306"},                {-9.9996e307, 4, "-100*10^306"},
     };
-    for (const auto& f : fälle) EXPECT_EQ(Gerundet(f.wert, f.stellen), f.text) << f.wert << " / " << f.stellen;
+    for (const auto& f : fälle) {
+        const QString text = Gerundet(f.wert, f.stellen);
+        EXPECT_EQ(text, f.text) << f.wert << " / " << f.stellen;
+        // Every rounded value is a number again.
+        EXPECT_TRUE(std::isfinite(fZahl(QString(text).replace(QStringLiteral("*10^"), QStringLiteral("e")))))
+            << f.wert << " / " << f.stellen;
+    }
 }
 
 TEST_F(Wertformate, NullUndWinzigeWerteOhneMeldung) {
@@ -153,6 +169,10 @@ QString RundWertUndPotenzÜberTexte(double wert, int d) {
     if (vText.size() - vText.count(QLatin1Char('.')) > d && static_cast<long double>(a) * (q / 10) >= 1) {
         q = q / 10;
         v = produkt(a, q) / q;
+        vText = fZahlText(v);
+    }
+    if (s > 0 && !std::isfinite(fDezimalVerschoben(vText, s))) {
+        v = std::trunc(static_cast<long double>(a) * static_cast<long double>(q)) / q;
         vText = fZahlText(v);
     }
     int kExp = 0;

@@ -45,8 +45,21 @@ TEST(Zahltext, AllgemeinerZahltext) {
         {0.1 * 3, "0.3"}, {999999999999999.9, "1E+15"}, {99999999999999.99, "100000000000000"},
         {-1200000, "-1200000"}, {1e300, "1E+300"}, {2.5e-300, "2.5E-300"},
         {7.3781856196233903e-310, "7.37818561962339E-310"}, {-2.2914913609504158e-311, "-2.29149136095042E-311"},
+        // Near the largest double, rounding up to "1.79769313486232E+308" would read as no
+        // number: the last digit is cut there, and only there.
+        {1.7976931348623157e308, "1.79769313486231E+308"}, {-1.7976931348623157e308, "-1.79769313486231E+308"},
+        {1.7976931348623155e308, "1.79769313486231E+308"}, {1.7976931348623151e308, "1.79769313486231E+308"},
+        {1.797693134862315e308, "1.79769313486231E+308"}, {1.79769313486231e308, "1.79769313486231E+308"},
+        {1.7976931348623145e308, "1.79769313486231E+308"}, {1.7976931348623e308, "1.7976931348623E+308"},
+        {1.7975e308, "1.7975E+308"}, {-1.7975e308, "-1.7975E+308"},
+        {9.9999999999999999e307, "1E+308"}, {1.2345678901234567e308, "1.23456789012346E+308"},
     };
-    for (const auto& f : fälle) EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
+    for (const auto& f : fälle) {
+        EXPECT_EQ(fZahlText(f.wert), QString::fromUtf8(f.text)) << f.text;
+        // The text typed again is a number, and it is the one the value's text reads as.
+        EXPECT_TRUE(std::isfinite(fZahl(QString::fromUtf8(f.text)))) << f.text;
+        EXPECT_EQ(fZahlTextWert(f.wert), fZahl(QString::fromUtf8(f.text))) << f.text;
+    }
     EXPECT_EQ(fZahlText(INFINITY), "");
 }
 
@@ -70,10 +83,19 @@ TEST(Zahltext, WertDesZahltexts) {
         const double fünfzehn = static_cast<double>(100000000000000ULL + zufall() % 900000000000000ULL);
         werte.push_back((fünfzehn + 0.5) * std::pow(10.0, static_cast<int>(zufall() % 40) - 25));
     }
-    // The text's digits and exponent are those of the value rounded to 15 digits.
+    // The text's digits and exponent are those of the value rounded to 15 digits; where
+    // that rounding reads as infinite, of the value cut to 15 digits.
     const auto gerundet = [](double w, std::string& ziffern, int& exponent) {
         char puffer[64];
-        const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(w), std::chars_format::scientific, 14).ptr;
+        auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(w), std::chars_format::scientific, 14).ptr;
+        double probe = 0;
+        if (std::from_chars(puffer, ende, probe).ec == std::errc::result_out_of_range) {
+            ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(w), std::chars_format::scientific, 20).ptr;
+            const std::string lang(puffer, ende);
+            const std::string t = lang.substr(0, 16) + lang.substr(lang.find('e'));
+            std::memcpy(puffer, t.data(), t.size());
+            ende = puffer + t.size();
+        }
         const std::string t(puffer, ende);
         ziffern = t.substr(0, 1) + t.substr(2, t.find('e') - 2);
         while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.pop_back();

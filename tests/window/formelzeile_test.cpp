@@ -167,6 +167,34 @@ TEST_F(Formelzeile, BezugAufRoteZeileIstFehler) {
     }
 }
 
+// A message about a reference quotes the line being evaluated, not the formula of the
+// red line read before it: through a bracket too, where the references are looked at
+// before the line is read.
+TEST_F(Formelzeile, BezugsmeldungZitiertDieBerechneteZeile) {
+    struct Fall { const char* bezug; const char* kopf; };
+    const Fall fälle[] = {
+        {"§0*2", "328: Im Ausdruck «§0*», beim Symbol, «*»"},
+        {"(§0)*2", "328: Im Ausdruck «(§0)*2», beim Symbol, «§0»"},
+        {"3+(§0)", "328: Im Ausdruck «3+(§0)», beim Symbol, «§0»"},
+        {"(§5)*2", "186: Im Ausdruck «(§5)*2», beim Symbol, «§5»"},
+        {"(§0)*!!2", "185: Im Ausdruck «(§0)*!!2», beim Symbol, «!»"},
+    };
+    for (const auto& f : fälle) {
+        Starte();
+        Tippe(0, QString::fromUtf8("§0, a = <ln(0)>"));
+        Enter(0);
+        ASSERT_EQ(Formel(0).BackColor(), FarbeRot);
+        dienste.Meldungen.clear();
+        Tippe(1, QString::fromUtf8("§1, b = ") + QString::fromUtf8(f.bezug));
+        Enter(1);
+        EXPECT_EQ(Formel(1).BackColor(), FarbeRot) << f.bezug;
+        ASSERT_EQ(dienste.Meldungen.size(), 1) << f.bezug;
+        const QString meldung = dienste.Meldungen[0];
+        EXPECT_TRUE(meldung.startsWith(QString::fromUtf8(f.kopf))) << f.bezug << ": " << meldung.toStdString();
+        EXPECT_FALSE(meldung.contains(QStringLiteral("ln(0)"))) << f.bezug << ": " << meldung.toStdString();
+    }
+}
+
 // Once the line is computed without error, references read its value again, and the
 // line itself may refer to its own value.
 TEST_F(Formelzeile, KorrigierteZeileGiltWieder) {
