@@ -126,7 +126,12 @@ Codeprüfung::Befund Codeprüfung::fBefund(const QString& code) {
         LadeEinheiten(*katalog_);
     }
     QString name = code;
-    if (fSucheNormEinheit(*katalog_, name, QString())) return Befund::Einheitenname;
+    const bool einheit = fSucheNormEinheit(*katalog_, name, QString());
+    // The check keeps its catalogue and nothing more: the answer the unit search
+    // remembered is dropped, so that a check kept over many rate files does not grow
+    // with the codes it was asked (the search finds a name in its index anyway).
+    katalog_->auflösung.EinheitenCache.clear();
+    if (einheit) return Befund::Einheitenname;
     const QString konstante = QLatin1Char('<') + fKlein(code) + QLatin1Char('>');
     const int konstanten = fBelegteZeilen(katalog_->tabellen.AnzahlKonstanten, katalog_->tabellen.Konstanten);
     for (int i = 1; i <= konstanten; ++i) {
