@@ -54,8 +54,8 @@ QStringList fNichtÜbernommeneKurse(const QStringList& zeilen, Dienste& dienste,
 // k.dateien.Kursdatum (date of the first rate line that gives a unit). A missing file
 // means no rates and is left missing. A rate line whose code is not three capital
 // letters, or is a name the catalogue already gives to a unit or constant, is skipped
-// without a message (Kurse names them when it fetches the rates). A rate line without a usable rate gives no unit; such codes are
-// named in one information message. Rate lines beyond the room of the unit table are
+// without a message (Kurse names them when it fetches the rates). A rate line without
+// a usable rate gives no unit; such codes are named in one information message. Rate lines beyond the room of the unit table are
 // left out and reported.
 void fDevisenkursEinheiten(Katalogkern& k);
 // The same with a code check that is kept between readings.
