@@ -1,4 +1,5 @@
 // Kurse: fetches the exchange rates and writes "Kurse.csv" in the working folder.
+#include "catalogue/devisenkurse.h"
 #include "companions/kurse/kurse.h"
 #include "qt/anwendung.h"
 #include "qt/bindung.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     velkor::RichteAnwendungEin();
     velkor::QtDienste dienste;
     velkor::Kurse kurse(dienste, QDir::currentPath());
+    // The rows the main program passes over, as its reader of the rate file finds them.
+    kurse.NichtÜbernommen = [&dienste](const QStringList& zeilen) {
+        return velkor::fNichtÜbernommeneKurse(zeilen, dienste, QDir::currentPath());
+    };
     // The window has its size before it is shown: on X11 any resize after a minimised
     // show makes the window normal again.
     kurse.GestalteFenster();

@@ -1,11 +1,14 @@
 // The companion programs on large inputs: Kurse's tag removal over rate pages of
-// 1 to 8 MiB of tags, and a Bilanzo title pass over a results log of 100,000 lines
-// with the peak memory of the process.
+// 1 to 8 MiB of tags, a Bilanzo title pass over a results log of 100,000 lines
+// with the peak memory of the process, and Tabulin numbering model files of 9,000
+// and 27,000 models that each hold a ";".
 #include "companions/bilanzo/bilanzo.h"
 #include "companions/kurse/kurse.h"
+#include "companions/tabulin/tabulin.h"
 #include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -77,6 +80,44 @@ void BM_BilanzoDurchgang(benchmark::State& state) {
     state.counters["Meldungen"] = static_cast<double>(dienste.Meldungen.size());
 }
 BENCHMARK(BM_BilanzoDurchgang)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A model file of the given number of models, each with a ";" in a formula line, as
+// an older program saved them; written line by line.
+void SchreibeModelleMitSemikolon(const QString& pfad, int modelle) {
+    QFile f(pfad);
+    f.open(QIODevice::WriteOnly);
+    for (int i = 0; i < modelle; ++i) {
+        const QString titel = QStringLiteral("[__Modell %1 Kreisfläche und Umfang./2026_03_14.").arg(i);
+        QString z = QStringLiteral("\r\n") + titel + QStringLiteral("\r\n");
+        z += QStringLiteral("§0, Radius ¨cm¨ = %1 m\r\n").arg(i % 97 + 1);
+        z += QStringLiteral("§1, Fläche = <pi>*§0^2\r\n");
+        z += QStringLiteral("§2, Werte = 3;4\r\n");
+        z += QStringLiteral("]§: ") + titel.mid(3) + QStringLiteral("\r\n");
+        f.write(fAlsAnsi(z));
+    }
+}
+
+// One numbering run over the whole file; the collecting file and the table are
+// removed between runs, outside the time measured.
+void BM_TabulinNummerieren(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const QString modelle = fPfad(ordner.path(), QStringLiteral("Definitionen/Modelle"));
+    QDir().mkpath(modelle);
+    SchreibeModelleMitSemikolon(fPfad(modelle, QStringLiteral("6A Modelle.txt")), static_cast<int>(state.range(0)));
+    SkriptDienste dienste;
+    Tabulin t(dienste, ordner.path());
+    t.Form_Load();
+    for (auto _ : state) {
+        t.Check[0]->SetValue(1);
+        t.Combo.SetListIndex(1);
+        state.PauseTiming();
+        QFile::remove(fPfad(modelle, QStringLiteral("NummerierteModelle.txt")));
+        QFile::remove(fPfad(modelle, QStringLiteral("ModellTabelle.csv")));
+        state.ResumeTiming();
+    }
+    state.counters["Ergebnistext_Zeichen"] = static_cast<double>(t.Label1.Caption().size());
+}
+BENCHMARK(BM_TabulinNummerieren)->Arg(9000)->Arg(27000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkor

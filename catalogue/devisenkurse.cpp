@@ -8,6 +8,7 @@
 #include "platform/zahltext.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <cmath>
 #include <memory>
 
@@ -80,45 +81,6 @@ QString fWährungsEintrag(const QStringList& f, const QString& faktor) {
     return eintrag;
 }
 
-// The codes a rate line may bring: three capital letters A to Z that no unit, no
-// unit with a prefix and no constant of the built-in catalogue answers to, so that
-// the rate page cannot redefine the metre or the franc. The catalogue is loaded into
-// a kern of its own when the first code is asked for.
-class Codeprüfung {
-public:
-    explicit Codeprüfung(const Katalogkern& k) : k_(k) {}
-
-    bool fZulässig(const QString& code) {
-        if (code.size() != 3) return false;
-        for (const QChar c : code)
-            if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return false;
-        if (!katalog_) Lade();
-        QString name = code;
-        if (fSucheNormEinheit(*katalog_, name, QString())) return false;
-        const QString konstante = QLatin1Char('<') + fKlein(code) + QLatin1Char('>');
-        const int konstanten = fBelegteZeilen(katalog_->tabellen.AnzahlKonstanten, katalog_->tabellen.Konstanten);
-        for (int i = 1; i <= konstanten; ++i) {
-            const Katalogeintrag& c = katalog_->tabellen.Konstanten[i];
-            if (fKlein(c.Bezeichnung) == konstante) return false;
-            for (int s = 1; s <= fSymbolAnzahl(c); ++s)
-                if (fKlein(c.Symbole[s]) == konstante) return false;
-        }
-        return true;
-    }
-
-private:
-    void Lade() {
-        katalog_ = std::make_unique<Katalogkern>(k_.dienste, k_.Programmordner);
-        LadeVorsätze(*katalog_);
-        LadeKonstanten(*katalog_);
-        katalog_->dateien.Währungseinheiten = fEingebauteGeldeinheiten();
-        LadeEinheiten(*katalog_);
-    }
-
-    const Katalogkern& k_;
-    std::unique_ptr<Katalogkern> katalog_;
-};
-
 // The codes for a message: all of them when they are few, else the first ones and
 // how many more there are.
 QString fCodeAuswahl(const QStringList& codes) {
@@ -141,23 +103,63 @@ std::optional<QString> fKursFaktor(const QString& kurs) {
     return fZahlText(faktor);
 }
 
-void fDevisenkursEinheiten(Katalogkern& k) {
-    k.dateien.Währungseinheiten = fEingebauteGeldeinheiten();
-    k.dateien.Kursdatum.clear();
-    const QString pfad = fPfad(k.Programmordner, QStringLiteral("Kurse.csv"));
-    if (!QFileInfo::exists(pfad)) return;   // no rates; the file is Kurse's to write
-    const auto zeilen = LiesTextdatei(pfad);
-    if (!zeilen) return;
+Codeprüfung::Codeprüfung(Dienste& dienste, QString programmordner)
+    : dienste_(dienste), programmordner_(std::move(programmordner)) {}
 
+Codeprüfung::~Codeprüfung() = default;
+
+Codeprüfung::Befund Codeprüfung::fBefund(const QString& code) {
+    bool buchstaben = !code.isEmpty();
+    bool gross = code.size() == 3;
+    for (const QChar c : code) {
+        const bool g = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+        gross = gross && g;
+        buchstaben = buchstaben && (g || (c >= QLatin1Char('a') && c <= QLatin1Char('z')));
+    }
+    // Only letters can name a unit; anything else is no code whatever it is.
+    if (!buchstaben) return Befund::KeinCode;
+    if (!katalog_) {
+        katalog_ = std::make_unique<Katalogkern>(dienste_, programmordner_);
+        LadeVorsätze(*katalog_);
+        LadeKonstanten(*katalog_);
+        katalog_->dateien.Währungseinheiten = fEingebauteGeldeinheiten();
+        LadeEinheiten(*katalog_);
+    }
+    QString name = code;
+    const bool einheit = fSucheNormEinheit(*katalog_, name, QString());
+    // The check keeps its catalogue and nothing more: the answer the unit search
+    // remembered is dropped, so that a check kept over many rate files does not grow
+    // with the codes it was asked (the search finds a name in its index anyway).
+    katalog_->auflösung.EinheitenCache.clear();
+    if (einheit) return Befund::Einheitenname;
+    const QString konstante = QLatin1Char('<') + fKlein(code) + QLatin1Char('>');
+    const int konstanten = fBelegteZeilen(katalog_->tabellen.AnzahlKonstanten, katalog_->tabellen.Konstanten);
+    for (int i = 1; i <= konstanten; ++i) {
+        const Katalogeintrag& c = katalog_->tabellen.Konstanten[i];
+        if (fKlein(c.Bezeichnung) == konstante) return Befund::Einheitenname;
+        for (int s = 1; s <= fSymbolAnzahl(c); ++s)
+            if (fKlein(c.Symbole[s]) == konstante) return Befund::Einheitenname;
+    }
+    return gross ? Befund::Zulässig : Befund::KeinCode;
+}
+
+Kurslesung fLiesKurszeilen(const QStringList& zeilen, Codeprüfung& codes) {
+    Kurslesung l;
     // Room in the unit table beside the built-in units and franc and rappen.
     const int platz = 300 - fAnzahlEingebauteEinheiten() - 2;
     int aufgenommen = 0;
-    QStringList ausgelassen;   // good rates beyond the room of the table
-    QStringList ohneKurs;      // codes without a usable rate
+    QSet<QString> währungen;   // the codes made currency units so far
+    QSet<QString> genannt;     // the lines named as not taken
+    const auto nenne = [&](const QString& code, const QString& grund) {
+        const QString text = QStringLiteral("CHF") + code + QStringLiteral(" (") + grund + QLatin1Char(')');
+        if (!genannt.contains(text)) {
+            genannt.insert(text);
+            l.nichtÜbernommen.append(text);
+        }
+    };
     bool begonnen = false;
-    Codeprüfung codes(k);
-    for (qsizetype i = 0; i < zeilen->size(); ++i) {
-        QString zeile = zeilen->at(i);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        QString zeile = zeilen.at(i);
         if (zeile.contains(QStringLiteral(",,"))) zeile.replace(QLatin1Char(','), QLatin1Char(';'));
         // Empty cells: at most three ";;" become ";", from the left in one pass.
         qsizetype p = 0;
@@ -173,33 +175,63 @@ void fDevisenkursEinheiten(Katalogkern& k) {
         } else if (zeile.isEmpty()) {
             break;
         }
-        if (i == zeilen->size() - 1) break;   // the last line ("Ende.") is never a rate line
+        if (i == zeilen.size() - 1) break;   // the last line ("Ende.") is never a rate line
         if (!zeile.startsWith(QStringLiteral("CHF"))) break;
         const QString rest = zeile.mid(3);
         if (rest.startsWith(QStringLiteral("CHF;;"))) continue;
         const QStringList felder = fFelder(rest);
-        if (!codes.fZulässig(felder.at(0))) continue;
+        const QString& code = felder.at(0);
+        const Codeprüfung::Befund befund = codes.fBefund(code);
+        if (befund == Codeprüfung::Befund::Einheitenname) nenne(code, QStringLiteral("Einheitenname"));
+        if (befund != Codeprüfung::Befund::Zulässig) continue;
+        // The unit search finds the first unit of a name: a later rate of the code is not used.
+        if (währungen.contains(code)) nenne(code, QStringLiteral("doppelt"));
         // A line too short to hold its rate, a rate that is no positive number, and a
         // row shifted by an empty rate cell (the date then stands in the rate's place)
         // give no unit for that code; the codes are named once at the end.
         const std::optional<QString> faktor = felder.size() < 6 ? std::nullopt : fKursFaktor(felder.at(4));
         if (!faktor) {
-            if (!ohneKurs.contains(felder.at(0))) ohneKurs.append(felder.at(0));
+            if (!l.ohneKurs.contains(code)) l.ohneKurs.append(code);
             continue;
         }
-        if (k.dateien.Kursdatum.isEmpty()) k.dateien.Kursdatum = felder.at(5).left(10);
+        if (l.Kursdatum.isEmpty()) l.Kursdatum = felder.at(5).left(10);
         if (aufgenommen >= platz) {
-            ausgelassen.append(felder.at(0));
+            l.ausgelassen.append(code);
             continue;
         }
-        k.dateien.Währungseinheiten += QStringLiteral(";: ") + fWährungsEintrag(felder, *faktor) + QLatin1Char('|');
+        l.Einträge += QStringLiteral(";: ") + fWährungsEintrag(felder, *faktor) + QLatin1Char('|');
+        währungen.insert(code);
         ++aufgenommen;
     }
+    return l;
+}
+
+QStringList fNichtÜbernommeneKurse(const QStringList& zeilen, Dienste& dienste, const QString& programmordner) {
+    Codeprüfung codes(dienste, programmordner);
+    return fLiesKurszeilen(zeilen, codes).nichtÜbernommen;
+}
+
+void fDevisenkursEinheiten(Katalogkern& k) {
+    Codeprüfung codes(k.dienste, k.Programmordner);
+    fDevisenkursEinheiten(k, codes);
+}
+
+void fDevisenkursEinheiten(Katalogkern& k, Codeprüfung& codes) {
+    k.dateien.Währungseinheiten = fEingebauteGeldeinheiten();
+    k.dateien.Kursdatum.clear();
+    const QString pfad = fPfad(k.Programmordner, QStringLiteral("Kurse.csv"));
+    if (!QFileInfo::exists(pfad)) return;   // no rates; the file is Kurse's to write
+    const auto zeilen = LiesTextdatei(pfad);
+    if (!zeilen) return;
+
+    const Kurslesung l = fLiesKurszeilen(*zeilen, codes);
+    k.dateien.Währungseinheiten += l.Einträge;
+    k.dateien.Kursdatum = l.Kursdatum;
     const QString name = QStringLiteral("™fDevisenkursEinheiten");
-    if (!ohneKurs.isEmpty())
-        MeldeFehler(k, name, 9, QStringLiteral("Devisenkurse ohne gültigen Kurs, nicht geladen") + fInKlammern(fCodeAuswahl(ohneKurs)));
-    if (!ausgelassen.isEmpty())
-        MeldeFehler(k, name, 8, QStringLiteral("Zu viele Devisenkurse, nicht geladen") + fInKlammern(ausgelassen.join(QStringLiteral(", "))));
+    if (!l.ohneKurs.isEmpty())
+        MeldeFehler(k, name, 9, QStringLiteral("Devisenkurse ohne gültigen Kurs, nicht geladen") + fInKlammern(fCodeAuswahl(l.ohneKurs)));
+    if (!l.ausgelassen.isEmpty())
+        MeldeFehler(k, name, 8, QStringLiteral("Zu viele Devisenkurse, nicht geladen") + fInKlammern(l.ausgelassen.join(QStringLiteral(", "))));
 }
 
 }  // namespace velkor

@@ -368,30 +368,17 @@ void Zeitstempel(Fuzzlauf& lauf, const QByteArray& eingabe) {
 
 void Kursdatei(Fuzzlauf& lauf, const QByteArray& eingabe) {
     struct Kataloge : Katalogumgebung {
-        QString suchtext;   // the search text before the units
-        std::optional<QString> währungen;   // the currency units the unit list was last loaded with
-        Kataloge() {
-            LadeKataloge(k);
-            k.listen.Suchtext.clear();
-            LadeVorsätze(k);
-            LadeFunktionen(k);
-            LadeKonstanten(k);
-            suchtext = k.listen.Suchtext;
-        }
+        // The built-in catalogue the codes are checked against, loaded at the first code
+        // and kept: it does not depend on the rates.
+        Codeprüfung codes{dienste, ordner.pfad};
+        bool eingebauteGeprüft = false;
+        std::optional<QString> währungen;   // the currency units checked last
+        const QString nachGeld = fEinheitenNachGeld();
     };
     Kataloge& kat = lauf.Zustand<Kataloge>();
     Katalogkern& k = kat.k;
-    kat.ordner.Schreibe(u("Kurse.csv"), eingabe);
-    k.listen.Suchtext = kat.suchtext;
-    fDevisenkursEinheiten(k);
-    // The unit list with the currencies, loaded anew only when the rates give other
-    // currency units than the input before (it is the same list then, checked before);
-    // the base dimensions do not depend on the rates.
-    if (kat.währungen != k.dateien.Währungseinheiten) {
-        kat.währungen = k.dateien.Währungseinheiten;
-        LadeEinheitenListe(k);
-        LadeListe(k, Katalogart::Einheiten);
-        // Every unit, the currencies among them, has a finite factor.
+    // Every unit, the currencies among them, has a finite factor.
+    const auto prüfeFaktoren = [&] {
         for (int i = 1; i <= fBelegteZeilen(k.tabellen.AnzahlEinheiten, k.tabellen.Einheiten); ++i) {
             const Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
             const auto faktor = fStrikteZahl(e.Wert);
@@ -399,6 +386,29 @@ void Kursdatei(Fuzzlauf& lauf, const QByteArray& eingabe) {
                        u("Einheit %1 «%2» hat keinen endlichen Faktor: «%3»").arg(i).arg(e.Symbole[1], e.Wert),
                        eingabe);
         }
+    };
+    // The units before the money units do not depend on the rates: they are checked
+    // once, in the whole unit list as the main program loads it without rates.
+    if (!kat.eingebauteGeprüft) {
+        kat.eingebauteGeprüft = true;
+        LadeKataloge(k);
+        prüfeFaktoren();
+    }
+    kat.ordner.Schreibe(u("Kurse.csv"), eingabe);
+    fDevisenkursEinheiten(k, kat.codes);
+    // The money units and the units after them, which an entry of the rates could
+    // change, are loaded by the unit loader as they stand in the unit list; only when
+    // the rates give other currency units than the input before (the same rows were
+    // checked then).
+    if (kat.währungen != k.dateien.Währungseinheiten) {
+        kat.währungen = k.dateien.Währungseinheiten;
+        k.listen.EinheitenListe = k.dateien.Währungseinheiten + kat.nachGeld;
+        LadeListe(k, Katalogart::Einheiten);
+        prüfeFaktoren();
+        // The rows go again: an input keeps nothing it allocated, so that the fuzzer
+        // does not take the state for a leak and search the heap after every input.
+        std::fill_n(k.tabellen.Einheiten.begin() + 1, fBelegteZeilen(k.tabellen.AnzahlEinheiten, k.tabellen.Einheiten),
+                    Katalogeintrag{});
     }
     k.melder = {};
     kat.dienste.Meldungen.clear();

@@ -156,6 +156,11 @@ void Kurse::Form_Load() {
     zeilen.append(QStringLiteral("Ende."));
     QString anzeige;
     for (const QString& z : zeilen) anzeige += ZeilenEnde + z;
+    // The rows the main program will pass over, named once after the rows.
+    if (NichtÜbernommen) {
+        const QStringList nicht = NichtÜbernommen(zeilen);
+        if (!nicht.isEmpty()) anzeige += ZeilenEnde + QStringLiteral("Nicht übernommen: ") + nicht.join(QStringLiteral(", "));
+    }
     Text1.SetText(anzeige);
 
     const QString alteKurse = fPfad(programmordner_, QStringLiteral("AlteKurse"));

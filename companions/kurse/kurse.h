@@ -51,6 +51,11 @@ public:
 
     // The fetch (tests may replace it).
     std::function<Seitenabruf(const QUrl&)> HoleSeite;
+    // The rows of a rate file (its lines) that the main program will not take, each
+    // as "CHF" + code + " (reason)". The main program's catalogue knows the unit names
+    // that a code must not take, so the program sets it from there; unset, nothing is
+    // named.
+    std::function<QStringList(const QStringList&)> NichtÜbernommen;
 
     QString Datumskürzel;
 

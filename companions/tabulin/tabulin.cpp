@@ -11,12 +11,17 @@ namespace {
 const QString Kopfmarke = QStringLiteral("[__");
 const QString Endmarke = QStringLiteral("]§:");
 
-// Drops leading characters of a number or category in front of a title.
-QString fOhneNummer(QString t) {
+// Drops leading characters of a number or category in front of a title (in one cut,
+// however many there are).
+QString fOhneNummer(const QString& t) {
     const QString zeichen = QStringLiteral(" [_0123456789.])");
-    while (!t.isEmpty() && zeichen.contains(t.at(0))) t.remove(0, 1);
-    return t;
+    qsizetype i = 0;
+    while (i < t.size() && zeichen.contains(t.at(i))) ++i;
+    return t.mid(i);
 }
+
+// The models with a ";" that the result text names by name; the rest are counted.
+constexpr qsizetype GenannteModelle = 10;
 
 }  // namespace
 
@@ -94,7 +99,12 @@ void Tabulin::Combo_Click() {
     int n = 0;
     QStringList ausgabe;
     QStringList tabelle;   // one text per model, the lines before the first model as a first row
-    QStringList mitSemikolon;   // the models whose rows had a ";" replaced
+    // The models whose rows had a ";" replaced: the first ones by name, the others
+    // counted. Each model counts once: at its first such line.
+    QStringList mitSemikolon;
+    qsizetype weitereMitSemikolon = 0;
+    QString modell = QStringLiteral("vor dem ersten Modell");   // the name of the current row
+    bool modellGezählt = false;
 
     for (const QString& zeile : *eingabe) {
         QString L = fOhneRandBlanks(zeile);
@@ -145,6 +155,9 @@ void Tabulin::Combo_Click() {
             const bool semikolon = L.contains(QLatin1Char(';'));
             L.replace(QLatin1Char(';'), QStringLiteral("¸"));
             if (L.startsWith(Kopfmarke)) {
+                // The model is named by its numbered head.
+                modell = L.mid(Kopfmarke.size());
+                modellGezählt = false;
                 const qsizetype k = L.indexOf(QLatin1Char(')'));
                 if (k >= 0) L.insert(k + 1, QStringLiteral("#;"));
                 tabelle.append(QString());   // every model is a row of its own
@@ -153,13 +166,10 @@ void Tabulin::Combo_Click() {
                 if (tabelle.isEmpty()) tabelle.append(QString());
                 tabelle.last() += L + QLatin1Char(';');
             }
-            if (semikolon) {
-                // The model by its numbered head, or the lines before the first model.
-                const QString& reihe = tabelle.last();
-                const QString modell = reihe.startsWith(Kopfmarke)
-                                           ? reihe.mid(Kopfmarke.size()).remove(QStringLiteral("#;")).section(QLatin1Char(';'), 0, 0)
-                                           : QStringLiteral("vor dem ersten Modell");
-                if (!mitSemikolon.contains(modell)) mitSemikolon.append(modell);
+            if (semikolon && !modellGezählt) {
+                modellGezählt = true;
+                if (mitSemikolon.size() < GenannteModelle) mitSemikolon.append(modell);
+                else ++weitereMitSemikolon;
             }
         }
     }
@@ -183,7 +193,11 @@ void Tabulin::Combo_Click() {
         if (mitTabelle) text += QStringLiteral("Die Datei 'ModellTabelle.csv' ist um die nummerierten Modelle erweitert.");
         if (mitTabelle && !mitSemikolon.isEmpty())
             text += QStringLiteral(" In der Tabelle steht ein Semikolon als '¸' in: ") +
-                    mitSemikolon.join(QStringLiteral(", ")) + QLatin1Char('.');
+                    mitSemikolon.join(QStringLiteral(", ")) +
+                    (weitereMitSemikolon > 0
+                         ? QStringLiteral(" … und %1 weiteren Modellen").arg(weitereMitSemikolon)
+                         : QString()) +
+                    QLatin1Char('.');
         Label1.SetCaption(text);
     }
 

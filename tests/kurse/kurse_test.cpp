@@ -1,7 +1,9 @@
 // Kurse: the rate table cut out of the page, the written rate file as the main
 // program reads it, and the fetch against a local server.
 #include "catalogue/devisenkurse.h"
+#include "catalogue/einheitenalgebra.h"
 #include "catalogue/katalogkern.h"
+#include "catalogue/kataloglader.h"
 #include "companions/kurse/kurse.h"
 #include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
@@ -17,6 +19,7 @@
 
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 #include "testhilfe/textdruck.h"
 
@@ -215,6 +218,45 @@ TEST_F(KurseTest, LinksInPlaceOfTheFetchedFilesAreReplacedNotFollowed) {
     QFile seite(Pfad(QStringLiteral("kurse.html")));
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
     EXPECT_EQ(seite.readAll(), antwort.Daten);
+}
+
+// Rows the main program passes over for their code are named once per fetch in the
+// window: a code that would take the name of a unit or constant, and a code already
+// given (the first rate wins). Codes that are no codes at all stay unnamed.
+TEST_F(KurseTest, RowsTheMainProgramDoesNotTakeAreNamedOnce) {
+    QByteArray seite = Seite(60);
+    seite.replace("</table>", Zeile("S", "Siemensland", "Taler", "2") + Zeile("EUR", "Euroraum", "Euro", "2") +
+                                  Zeile("M", "Maxwellland", "Taler", "3") + Zeile("EUR", "Euroraum", "Euro", "3") +
+                                  Zeile("KIB", "Byteland", "Taler", "4") + Zeile("km", "Meterland", "Taler", "5") +
+                                  Zeile("EURO", "Euroraum", "Euro", "6") + Zeile("XAU", "Welt", "Gold", "0.0004") +
+                                  "</table>");
+    antwort = {true, seite, {}};
+    // Wired as the program wires it.
+    kurse.NichtÜbernommen = [this](const QStringList& zeilen) {
+        return fNichtÜbernommeneKurse(zeilen, dienste, ordner.path());
+    };
+    kurse.Form_Load();
+    const QString genannt = QStringLiteral("\r\nEnde.\r\nNicht übernommen: CHFS (Einheitenname), CHFEUR (doppelt), "
+                                           "CHFM (Einheitenname), CHFKIB (Einheitenname), CHFkm (Einheitenname)");
+    EXPECT_TRUE(kurse.Text1.Text().endsWith(genannt)) << kurse.Text1.Text().right(300).toStdString();
+    EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join('|').toStdString();
+
+    // The main program reads the file as the window said: S stays siemens, M maxwell,
+    // the euro keeps its first rate, and gold is a currency.
+    Katalogkern k(dienste, ordner.path());
+    LadeKataloge(k);
+    for (const auto& [name, mass, faktor] :
+         {std::tuple{"S", "m^-2*kg^-1*s^3*A^2", 1.0}, std::tuple{"EUR", "Fr", 1 / 1.0725}, std::tuple{"XAU", "Fr", 2500.0}}) {
+        QString n = QString::fromUtf8(name);
+        ASSERT_TRUE(fSucheNormEinheit(k, n, QStringLiteral("1"))) << name;
+        EXPECT_EQ(k.auflösung.NormEinheit.NormMass, QString::fromUtf8(mass)) << name;
+        EXPECT_NEAR(fZahl(k.auflösung.NormEinheit.NormFaktor) / faktor, 1, 1e-14) << name;
+    }
+
+    // The next fetch names what it finds itself: here nothing.
+    antwort = {true, Seite(60), {}};
+    kurse.Form_Load();
+    EXPECT_TRUE(kurse.Text1.Text().endsWith(QStringLiteral("\r\nEnde."))) << kurse.Text1.Text().right(300).toStdString();
 }
 
 TEST(KurseTabelle, UsableOnlyWithARateFromTheRowTheReaderStartsAt) {

@@ -135,6 +135,36 @@ TEST_F(TabulinTest, SemicolonIsReportedAndTheRunGoesOn) {
     EXPECT_FALSE(t.Label1.Caption().contains(QStringLiteral("Semikolon")));
 }
 
+// Many models with ";": every model is numbered and gets its row, and the result text
+// names the first ten of them, each once, and counts the rest.
+TEST_F(TabulinTest, ManyModelsWithSemicolonAreNumberedAndTheTextStaysShort) {
+    QStringList zeilen;
+    for (int i = 1; i <= 27; ++i)
+        zeilen << "" << QStringLiteral("[__M%1").arg(i) << QStringLiteral("§0) a = %1;2").arg(i) << "§1) b = 3;4"
+               << QStringLiteral("]§: M%1").arg(i);
+    zeilen << "" << "[__Ohne" << "§0) a = 1" << "]§: Ohne";
+    Datei(Quelle, zeilen);
+    t.Form_Load();
+    t.Check[0]->SetValue(1);
+    Wähle(Quelle);
+
+    const QStringList nummeriert = Inhalt(QStringLiteral("NummerierteModelle.txt"));
+    ASSERT_EQ(nummeriert.size(), zeilen.size());
+    for (int i = 1; i <= 27; ++i)
+        EXPECT_EQ(nummeriert[5 * i - 4], QStringLiteral("[__2.%1)M%2").arg(i, 3, 10, QLatin1Char('0')).arg(i));
+    EXPECT_EQ(nummeriert[136], QStringLiteral("[__2.028)Ohne"));
+    const QStringList tabelle = Inhalt(QStringLiteral("ModellTabelle.csv"));
+    ASSERT_EQ(tabelle.size(), 29);
+    EXPECT_EQ(tabelle[27], QStringLiteral("[__2.027)#;M27;§00) a = 27¸2;§01) b = 3¸4;]§: M27;;"));
+
+    QStringList genannt;
+    for (int i = 1; i <= 10; ++i) genannt << QStringLiteral("2.%1)M%2").arg(i, 3, 10, QLatin1Char('0')).arg(i);
+    EXPECT_TRUE(t.Label1.Caption().endsWith(QStringLiteral(" In der Tabelle steht ein Semikolon als '¸' in: ") +
+                                            genannt.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" … und 17 weiteren Modellen.")))
+        << t.Label1.Caption().toStdString();
+}
+
 // Each model file is read in its own encoding and the results are written in one:
 // a file saved in UTF-8 gets its labels renumbered and its umlauts kept, and the
 // collected file of an ANSI and a UTF-8 source reads as one text.
