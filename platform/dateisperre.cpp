@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -231,6 +232,31 @@ bool Ersatzdatei::Schreibe(const QByteArray& bytes) {
 bool Ersatzdatei::SetzeEin() {
     if (!geschrieben_) return false;
     if (::rename(fName(temporär_).constData(), fName(pfad_).constData()) != 0) {
+        Verwirf();
+        return false;
+    }
+    temporär_.clear();
+    geschrieben_ = false;
+    return true;
+}
+
+bool Ersatzdatei::SetzeEinWennFrei() {
+    if (!geschrieben_) return false;
+    const QByteArray von = fName(temporär_);
+    const QByteArray nach = fName(pfad_);
+    // Renaming without replacing leaves anything that appeared meanwhile untouched;
+    // a file system that cannot do that gets a hard link, which never replaces either.
+    int ergebnis = ::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE);
+    if (ergebnis != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        ergebnis = ::link(von.constData(), nach.constData());
+        if (ergebnis != 0) {
+            Verwirf();
+            return false;
+        }
+        Verwirf();
+        return true;
+    }
+    if (ergebnis != 0) {
         Verwirf();
         return false;
     }

@@ -86,6 +86,9 @@ public:
     bool Schreibe(const QByteArray& bytes);
     // Renames the written file over the path (a link there is replaced, not followed).
     bool SetzeEin();
+    // Puts the written file in place only where nothing is yet, not even a link;
+    // false (and the temporary file removed) when something is already there.
+    bool SetzeEinWennFrei();
     // Removes the temporary file without putting it in place.
     void Verwirf();
 

@@ -267,6 +267,14 @@ bool ErzeugeWennFehlt(const QString& pfad) {
     return true;
 }
 
+bool ErzeugeMitInhaltWennFehlt(const QString& pfad, QByteArrayView inhalt) {
+    const QByteArray name = QFile::encodeName(pfad);
+    if (struct stat st {}; ::lstat(name.constData(), &st) == 0) return QFileInfo(pfad).isFile();
+    Ersatzdatei neu(pfad);
+    if (neu.Schreibe(inhalt.toByteArray()) && neu.SetzeEinWennFrei()) return true;
+    return QFileInfo(pfad).isFile();
+}
+
 bool SchreibeDateiBytes(const QString& pfad, const QByteArray& bytes, Verweis verweis) {
     const QByteArray name = QFile::encodeName(pfad);
     if (struct stat st {}; ::lstat(name.constData(), &st) == 0) {

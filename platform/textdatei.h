@@ -129,6 +129,10 @@ bool HängeZeileAn(const QString& pfad, const QString& zeile);
 // Creates an empty file when none exists; true when the file exists afterwards. A
 // symbolic link that leads nowhere is not followed to create its target.
 bool ErzeugeWennFehlt(const QString& pfad);
+// Creates a missing file with these bytes, written whole to a temporary file first
+// and put in place only while nothing is there: a file the user has (or a link) is
+// never changed. true when a regular file exists afterwards.
+bool ErzeugeMitInhaltWennFehlt(const QString& pfad, QByteArrayView inhalt);
 // What to do with a symbolic link in place of a file that is rewritten whole.
 enum class Verweis {
     Ablehnen,   // the file is not written (the user's own files)

@@ -1,5 +1,6 @@
 // The examples file: example sheets picked from the examples list.
 #include "platform/textdatei.h"
+#include "window/aufmachung.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
@@ -23,7 +24,7 @@ void Velka::LadeBeispiele() {
     CheckboxHilfstexte.SetValue(1);
 
     const QString pfad = fBeispieldatei(kern.Programmordner);
-    ErzeugeWennFehlt(pfad);
+    ErzeugeMitInhaltWennFehlt(pfad, fMitgelieferteBeispiele());
     const auto zeilen = LiesDefinitionstext(pfad).value_or(QStringList());
     const qsizetype anzahl = zeilen.size();
 

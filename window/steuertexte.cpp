@@ -2,6 +2,7 @@
 // controls, the booking texts, the items of the search line, the rate label and
 // the texts of the model-editing dialog, each by its line position.
 #include "platform/textdatei.h"
+#include "window/aufmachung.h"
 #include "window/datumsrechnung.h"
 #include "window/velka.h"
 
@@ -21,7 +22,7 @@ QString fSteuertextdatei(const QString& programmordner) {
 
 void Velka::LadeSteuerelementTexte() {
     const QString pfad = fSteuertextdatei(kern.Programmordner);
-    ErzeugeWennFehlt(pfad);
+    ErzeugeMitInhaltWennFehlt(pfad, fMitgelieferteSteuertexte());
     const auto zeilen = LiesDefinitionstext(pfad);
     if (!zeilen) return;
 

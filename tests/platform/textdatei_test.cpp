@@ -283,3 +283,44 @@ TEST(Textdatei, DefinitionstextInBloeckenWieAmStueck) {
         EXPECT_TRUE(lesung->stempel.has_value()) << f.fall;
     }
 }
+
+TEST(Textdatei, MitInhaltNurWoNochNichtsIst) {
+    QTemporaryDir dir;
+    const QString neu = dir.filePath("neu.txt");
+    EXPECT_TRUE(ErzeugeMitInhaltWennFehlt(neu, "a\xe4\r\nb\r\n"));
+    EXPECT_EQ(inhalt(neu), QByteArray("a\xe4\r\nb\r\n"));
+
+    // A file that is there, even an empty one, keeps its content.
+    const QString eigene = dir.filePath("eigene.txt");
+    ASSERT_TRUE(ErzeugeWennFehlt(eigene));
+    EXPECT_TRUE(ErzeugeMitInhaltWennFehlt(eigene, "x\r\n"));
+    EXPECT_EQ(inhalt(eigene), QByteArray());
+
+    // A link that leads nowhere is not followed to create its target.
+    QTemporaryDir draussen;
+    const QString ziel = draussen.filePath("ziel.txt");
+    const QString verweis = dir.filePath("verweis.txt");
+    ASSERT_TRUE(QFile::link(ziel, verweis));
+    EXPECT_FALSE(ErzeugeMitInhaltWennFehlt(verweis, "x\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 3);
+}
+
+TEST(Textdatei, EinsetzenWennFreiErsetztNichtsWasInzwischenKam) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("datei.txt");
+    Ersatzdatei neu(pfad);
+    ASSERT_TRUE(neu.Schreibe("mitgeliefert\r\n"));
+    // The user's file appears between the look and the install.
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eigene\r\n");
+    }
+    EXPECT_FALSE(neu.SetzeEinWennFrei());
+    EXPECT_EQ(inhalt(pfad), QByteArray("eigene\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}

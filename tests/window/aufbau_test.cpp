@@ -84,6 +84,9 @@ TEST_F(Aufbau, TastenTitelzeileUndDatumszeilen) {
 }
 
 TEST_F(Aufbau, Katalograster) {
+    // A user's own, empty control-texts file leaves the search line as built.
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(QStringLiteral("Definitionen/Aufmachung"))));
+    ASSERT_TRUE(ErzeugeWennFehlt(ordner.filePath(QStringLiteral("Definitionen/Aufmachung/VELKOR_Steuerelemente.txt"))));
     Velka& v = Starte();
     EXPECT_EQ(v.Rahmen7.Top(), 5893);
     EXPECT_EQ(v.Rahmen7.Height(), 7 * fKombiHöhe(13) + 493);
@@ -103,7 +106,8 @@ TEST_F(Aufbau, Katalograster) {
     EXPECT_EQ(v.TasteEdit.Top(), v.Combo[5]->Top());
     EXPECT_EQ(v.TasteEdit.Caption(), QStringLiteral("&o"));
     EXPECT_TRUE(v.TasteEdit.Visible());
-    // The search line above the grid.
+    // The search line above the grid; its first item "¿" as built (the shipped
+    // control texts give it other items, Katalograster starts without them).
     EXPECT_EQ(v.Combo[42]->Top(), 0);
     EXPECT_EQ(v.Combo[42]->Width(), 14825);
     EXPECT_EQ(v.Combo[42]->List(0), QStringLiteral("¿"));

@@ -132,8 +132,10 @@ TEST(Blatt, RasterListen) {
     }
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes.last(), QStringLiteral("Suche"));
-    // Start-up puts today's booked total into the search line after its "¿".
-    EXPECT_EQ(aus.last(), QStringLiteral("Liste\tSuche\t¿|Heute, Total = 0 h"));
+    // Start-up put today's booked total into the search line; the shipped control
+    // texts then gave it their own items, the group queries first.
+    EXPECT_TRUE(aus.last().startsWith(QStringLiteral("Liste\tSuche\tGruppenabfrage Modelltitel == [__|")))
+        << aus.last().toStdString();
     // Grid order: 1A to 6A, then 1B ...
     for (const QString& c : codes.mid(0, codes.size() - 1))
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-6][A-G]$")).match(c).hasMatch());

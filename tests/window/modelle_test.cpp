@@ -409,6 +409,9 @@ TEST_F(ModellTest, ModellnummernImListentext) {
 
 TEST_F(ModellTest, EditDialogFragtBisZumGueltigenCode) {
     ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    // An empty control-texts file of the user's: the dialog keeps its built-in texts.
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Aufmachung"))));
+    ASSERT_TRUE(ErzeugeWennFehlt(ordner.filePath(u("Definitionen/Aufmachung/VELKOR_Steuerelemente.txt"))));
     ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(u("Definitionen/Modelle/6B Sammlung.txt")), {u("x")}));
     Starte({Edition::Voll, Layout::Kompakt});
     velka->Editorprogramm = u("meineditor");

@@ -4,6 +4,9 @@
 #include "testhilfe/text.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace velkor {
 namespace {
@@ -39,15 +42,36 @@ TEST_F(AufmachungTest, OhneKopfzeileBleibtAllesWieEntworfen) {
     EXPECT_FALSE(velka->Form.Caption().contains(u("eingerückt")));
 }
 
-TEST_F(AufmachungTest, FehlendeDateienWerdenLeerAngelegt) {
+TEST_F(AufmachungTest, FehlendeDateienBekommenDenMitgeliefertenInhalt) {
     Starte();
     for (const char* name : {"VELKOR_Steuerelemente.txt", "VELKOR_Beispiele.txt"}) {
-        const auto inhalt = LiesTextdatei(ordner.filePath(u("Definitionen/Aufmachung/") + u(name)));
-        ASSERT_TRUE(inhalt.has_value()) << name;
-        EXPECT_TRUE(inhalt->isEmpty());
+        QFile mitgeliefert(u(VELKOR_FIXTURES "/../../window/aufmachung/") + u(name));
+        ASSERT_TRUE(mitgeliefert.open(QIODevice::ReadOnly)) << name;
+        const auto angelegt = LiesDateiBytes(ordner.filePath(u("Definitionen/Aufmachung/") + u(name)));
+        ASSERT_TRUE(angelegt.has_value()) << name;
+        EXPECT_EQ(*angelegt, mitgeliefert.readAll()) << name;
     }
+    EXPECT_EQ(velka->ComboBeispiele.ListCount(), 12);
+    EXPECT_EQ(velka->BeispielZeilen[0], u("264"));
+    // Removed while the program runs, the control-texts file comes back with the
+    // next switch of the help texts.
+    const QString steuertexte = ordner.filePath(u("Definitionen/Aufmachung/VELKOR_Steuerelemente.txt"));
+    ASSERT_TRUE(QFile::remove(steuertexte));
+    Hilfstexte(true);
+    EXPECT_GT(QFileInfo(steuertexte).size(), 1000);
+    EXPECT_TRUE(velka->Taste[0]->ToolTipText().startsWith(u("Rechnet alle Formelzeilen")));
+}
+
+TEST_F(AufmachungTest, VerweisInsLeereWirdNichtVerfolgt) {
+    QTemporaryDir draussen;
+    const QString ziel = draussen.filePath(u("fremd.txt"));
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Aufmachung"))));
+    const QString verweis = ordner.filePath(u("Definitionen/Aufmachung/VELKOR_Beispiele.txt"));
+    ASSERT_TRUE(QFile::link(ziel, verweis));
+    Starte();
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
     EXPECT_EQ(velka->ComboBeispiele.ListCount(), 0);
-    EXPECT_EQ(velka->BeispielZeilen[0], u("0"));
 }
 
 TEST_F(AufmachungTest, PositionenSetzenTexteUndHilfstexte) {
@@ -126,6 +150,7 @@ QStringList fBeispieldatei() {
 }
 
 TEST_F(AufmachungTest, BeispieleWerdenGelesenUndGeladen) {
+    Schreibe("VELKOR_Steuerelemente.txt", {});
     Schreibe("VELKOR_Beispiele.txt", fBeispieldatei());
     Starte();
     EXPECT_EQ(velka->BeispielAufforderung, u("Beispiel wählen"));
