@@ -1,0 +1,259 @@
+// scripts/start as a user runs it: in a copy of the checkout (its tracked files as they
+// stand, as a fresh clone has them), with HOME and the data folder in temporary folders.
+// What stops the start is checked before anything is installed or built, so those cases
+// cost nothing; one case builds Bilanzo in the copy, from the shared compiler cache, and
+// finds its window on an X server of its own, working in the data folder.
+#include "xserver/xsitzung.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace velkor {
+namespace {
+
+// A fresh build in the copy, from the compiler cache that the build of the test command
+// filled; generous for a loaded machine.
+constexpr int StartFrist = 8 * 60 * 1000;
+
+QString fQuellen() { return QStringLiteral(VELKOR_QUELLEN); }
+
+// The tracked files of the checkout, as they stand, copied to the folder; false when the
+// sources are no git checkout.
+bool KopiereCheckout(const QString& ziel) {
+    QProcess p;
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("set -o pipefail; git -C \"$1\" ls-files -z | tar -C \"$1\" --null -T - -cf - | "
+                                                  "tar -C \"$2\" -xf -"),
+             QStringLiteral("kopie"), fQuellen(), ziel});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Only scripts/start, for the checks that stop it before it installs or builds.
+bool LegeStartskriptAn(const QString& checkout) {
+    return QDir(checkout).mkpath(QStringLiteral("scripts")) &&
+           QFile::copy(fQuellen() + QStringLiteral("/scripts/start"), checkout + QStringLiteral("/scripts/start"));
+}
+
+struct StartErgebnis {
+    int code = -1;
+    QString ausgabe;
+};
+
+// Runs scripts/start of the checkout, behind the command "vorher" when one is given.
+StartErgebnis fStarte(const QString& checkout, const QProcessEnvironment& umgebung, const QStringList& argumente = {},
+                      const QStringList& vorher = {}) {
+    QStringList befehl = vorher;
+    befehl << QStringLiteral("bash") << checkout + QStringLiteral("/scripts/start") << argumente;
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(befehl.first(), befehl.mid(1));
+    StartErgebnis e;
+    if (!p.waitForFinished(60000)) return e;
+    e.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    e.ausgabe = QString::fromUtf8(p.readAll());
+    return e;
+}
+
+// The environment of a user without a display and without a data folder setting.
+QProcessEnvironment fOhneAnzeige(const QString& home) {
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "VELKOR_DATEN", "QT_QPA_PLATFORM"}) u.remove(QString::fromLatin1(name));
+    u.insert(QStringLiteral("HOME"), home);
+    return u;
+}
+
+bool fLeer(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+}
+
+// The checks that stop the start, each before anything is created: a data folder of an
+// earlier start inside the checkout, no display, an unknown program.
+TEST(StartSkript, HältVorDemBauen) {
+    struct Fall {
+        const char* name;
+        bool altesDaten;        // the checkout holds daten/ of an earlier start
+        bool datenGesetzt;      // VELKOR_DATEN names a folder
+        bool anzeige;           // DISPLAY is set
+        QStringList argumente;
+        int code;
+        QStringList erwartet;   // in the output; %1 the checkout, %2 HOME
+        QStringList verboten;   // not in the output, case-insensitive
+    };
+    const QList<Fall> fälle = {
+        {"daten/ im Checkout", true, false, true, {}, 1,
+         {QStringLiteral("%1/daten"), QStringLiteral("mv '%1/daten' '%2/VELKOR'"), QStringLiteral("VELKOR_DATEN='%1/daten' scripts/start VELKOR+")},
+         {}},
+        {"daten/ im Checkout, für Bilanzo", true, false, false, {QStringLiteral("Bilanzo")}, 1,
+         {QStringLiteral("VELKOR_DATEN='%1/daten' scripts/start Bilanzo")}, {QStringLiteral("DISPLAY")}},
+        {"daten/ im Checkout, VELKOR_DATEN gesetzt", true, true, false, {}, 1,
+         {QStringLiteral("DISPLAY ist nicht gesetzt")}, {QStringLiteral("daten/")}},
+        {"ohne Anzeige", false, false, false, {QStringLiteral("Tabulin")}, 1,
+         {QStringLiteral("Tabulin braucht eine grafische Anzeige"), QStringLiteral("DISPLAY ist nicht gesetzt")},
+         {QStringLiteral("xvfb")}},
+        {"unbekanntes Programm", false, false, true, {QStringLiteral("Velkor")}, 2,
+         {QStringLiteral("VELKOR+ VELKOR VELKOR+w8 VELKORw8 Bilanzo Tabulin Kurse")}, {}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir checkout, home, daten;
+        ASSERT_TRUE(LegeStartskriptAn(checkout.path()));
+        if (f.altesDaten) {
+            ASSERT_TRUE(QDir(checkout.path()).mkpath(QStringLiteral("daten")));
+            QFile protokoll(checkout.filePath(QStringLiteral("daten/VELKOR_Resultate.csv")));
+            ASSERT_TRUE(protokoll.open(QIODevice::WriteOnly));
+            protokoll.write("Rechenzeitpunkt;Modell-Titel;\r\n");
+        }
+        QProcessEnvironment u = fOhneAnzeige(home.path());
+        const QString datenordner = daten.filePath(QStringLiteral("VELKOR"));
+        if (f.datenGesetzt) u.insert(QStringLiteral("VELKOR_DATEN"), datenordner);
+        if (f.anzeige) u.insert(QStringLiteral("DISPLAY"), QStringLiteral(":98"));
+
+        const StartErgebnis e = fStarte(checkout.path(), u, f.argumente);
+        EXPECT_EQ(e.code, f.code) << e.ausgabe.toStdString();
+        for (const QString& text : f.erwartet)
+            EXPECT_TRUE(e.ausgabe.contains(QString(text).replace(QStringLiteral("%1"), checkout.path()).replace(QStringLiteral("%2"), home.path())))
+                << e.ausgabe.toStdString();
+        for (const QString& text : f.verboten)
+            EXPECT_FALSE(e.ausgabe.contains(text, Qt::CaseInsensitive)) << e.ausgabe.toStdString();
+        // Nothing built, no data folder made, the old one untouched.
+        EXPECT_FALSE(QFileInfo::exists(checkout.filePath(QStringLiteral("build"))));
+        EXPECT_TRUE(fLeer(home.path()));
+        EXPECT_FALSE(QFileInfo::exists(datenordner));
+        if (f.altesDaten) {
+            EXPECT_TRUE(QFileInfo::exists(checkout.filePath(QStringLiteral("daten/VELKOR_Resultate.csv"))));
+        }
+    }
+}
+
+// A checkout the user cannot write: the start says so in German and builds nothing.
+// As root every folder is writable, so the start then runs as the user "nobody".
+TEST(StartSkript, CheckoutOhneSchreibrecht) {
+    QTemporaryDir oben;
+    const QString checkout = oben.filePath(QStringLiteral("velkor"));
+    const QString home = oben.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(LegeStartskriptAn(checkout));
+    QStringList vorher;
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(QFile::setPermissions(oben.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+        ASSERT_TRUE(QFile::setPermissions(home, QFile::permissions(home) | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther));
+        vorher = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                  QStringLiteral("--clear-groups")};
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(checkout, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QProcessEnvironment u = fOhneAnzeige(home);
+    u.insert(QStringLiteral("DISPLAY"), QStringLiteral(":98"));
+
+    const StartErgebnis e = fStarte(checkout, u, {QStringLiteral("Kurse")}, vorher);
+    QFile::setPermissions(checkout, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(e.code, 1) << e.ausgabe.toStdString();
+    EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("In den Checkout ") + checkout)) << e.ausgabe.toStdString();
+    EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("git clone '") + checkout + QStringLiteral("'"))) << e.ausgabe.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(checkout + QStringLiteral("/build")));
+    EXPECT_TRUE(fLeer(home));
+}
+
+// The folder a process works in.
+QString fArbeitsordner(long long pid) {
+    return QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath();
+}
+
+// "scripts/start Bilanzo" in a fresh copy of the checkout builds Bilanzo alone and opens
+// its window in the data folder: the one VELKOR_DATEN names, and without it ~/VELKOR,
+// the folder "scripts/start" gives the main program too.
+TEST(StartSkriptXServer, BilanzoImDatenordner) {
+    QTemporaryDir klon, home, daten;
+    if (!KopiereCheckout(klon.path())) GTEST_SKIP() << "Die Quellen sind kein git-Checkout: " << fQuellen().toStdString();
+    XSitzung sitzung;
+    ASSERT_TRUE(sitzung.Bereit()) << sitzung.Fehler().toStdString();
+
+    QProcessEnvironment u = sitzung.Umgebung();
+    // The compiler cache of this user, although HOME changes; the default compiler, as
+    // the build of the test command uses it (the sanitizer stage runs its tests with
+    // clang named in CXX).
+    if (!u.contains(QStringLiteral("CCACHE_DIR"))) {
+        QProcess ccache;
+        ccache.start(QStringLiteral("ccache"), {QStringLiteral("--get-config"), QStringLiteral("cache_dir")});
+        if (ccache.waitForFinished() && ccache.exitCode() == 0)
+            u.insert(QStringLiteral("CCACHE_DIR"), QString::fromLocal8Bit(ccache.readAllStandardOutput()).trimmed());
+    }
+    u.remove(QStringLiteral("CXX"));
+    u.remove(QStringLiteral("CC"));
+    u.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    u.insert(QStringLiteral("HOME"), home.path());
+
+    const auto starte = [&](const QString& datenordner, const QString& log) {
+        QProcessEnvironment umgebung = u;
+        if (datenordner.isEmpty()) umgebung.remove(QStringLiteral("VELKOR_DATEN"));
+        else umgebung.insert(QStringLiteral("VELKOR_DATEN"), datenordner);
+        auto p = std::make_unique<QProcess>();
+        EndetMitDemTest(*p);
+        p->setProcessEnvironment(umgebung);
+        p->setWorkingDirectory(klon.path());
+        p->setStandardInputFile(QProcess::nullDevice());
+        p->setStandardOutputFile(log);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral("bash"), {klon.filePath(QStringLiteral("scripts/start")), QStringLiteral("Bilanzo")});
+        return p;
+    };
+    // The window of Bilanzo, once the start has built and exec'd it; 0 when the start ended.
+    const auto fenster = [&](QProcess& p) -> XFenster {
+        const QDeadlineTimer frist(StartFrist);
+        while (!frist.hasExpired()) {
+            if (const XFenster f = sitzung.FensterVon(QStringLiteral("Bilanzo"))) return f;
+            if (p.waitForFinished(500)) return 0;
+        }
+        return 0;
+    };
+    const auto ausgabe = [](const QString& log) {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const auto beende = [&](QProcess& p) {
+        p.terminate();
+        if (!p.waitForFinished(30000)) p.kill();
+        p.waitForFinished();
+        ASSERT_TRUE(XSitzung::WarteBis([&] { return sitzung.FensterVon(QStringLiteral("Bilanzo")) == 0; }));
+    };
+
+    const QString neu = daten.filePath(QStringLiteral("Daten von VELKOR"));
+    const QString log1 = home.filePath(QStringLiteral("start1.log"));
+    auto erster = starte(neu, log1);
+    const XFenster f1 = fenster(*erster);
+    ASSERT_NE(f1, 0u) << ausgabe(log1).toStdString();
+    const long long pid1 = sitzung.Zahl(f1, QStringLiteral("_NET_WM_PID"));
+    // The start hands its process over to the program.
+    EXPECT_EQ(pid1, erster->processId());
+    EXPECT_EQ(fArbeitsordner(pid1), QDir(neu).canonicalPath());
+    EXPECT_TRUE(ausgabe(log1).contains(QStringLiteral("Datenordner: ") + neu)) << ausgabe(log1).toStdString();
+    // Only what Bilanzo needs is built.
+    EXPECT_TRUE(QFileInfo::exists(klon.filePath(QStringLiteral("build/bin/Bilanzo"))));
+    EXPECT_FALSE(QFileInfo::exists(klon.filePath(QStringLiteral("build/bin/VELKOR+"))));
+    EXPECT_FALSE(QFileInfo::exists(klon.filePath(QStringLiteral("build/bin/Kurse"))));
+    beende(*erster);
+
+    // Without VELKOR_DATEN: ~/VELKOR, made by the start.
+    const QString log2 = home.filePath(QStringLiteral("start2.log"));
+    auto zweiter = starte(QString(), log2);
+    const XFenster f2 = fenster(*zweiter);
+    ASSERT_NE(f2, 0u) << ausgabe(log2).toStdString();
+    EXPECT_EQ(fArbeitsordner(sitzung.Zahl(f2, QStringLiteral("_NET_WM_PID"))),
+              QDir(home.filePath(QStringLiteral("VELKOR"))).canonicalPath());
+    EXPECT_TRUE(ausgabe(log2).contains(QStringLiteral("Datenordner: ") + home.filePath(QStringLiteral("VELKOR"))))
+        << ausgabe(log2).toStdString();
+    beende(*zweiter);
+}
+
+}  // namespace
+}  // namespace velkor
