@@ -22,7 +22,7 @@ bool Zeichenbestand::KannEnthalten(QStringView muster) const {
 
 void ErsetzeGezielt(QString& t, Zeichenbestand& bestand, QStringView von, QStringView nach) {
     if (!bestand.KannEnthalten(von) || !t.contains(von)) return;
-    t.replace(von.toString(), nach.toString());
+    t.replace(von.constData(), von.size(), nach.constData(), nach.size());
     bestand.Erfasse(t);
 }
 
