@@ -26,7 +26,7 @@ void TeileAmHoch(const QString& text, QString& name, QString& potenz) {
     potenz = hoch >= 0 ? text.mid(hoch + 1) : QStringLiteral("1");
 }
 
-int fBasisPlatz(const Katalogkern& k, const QString& name) {
+int fBasisPlatz(const Katalogkern& k, QStringView name) {
     const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
     const qsizetype länge = name.size();
     // Length and first character sort out nearly every other base before the texts are compared.
