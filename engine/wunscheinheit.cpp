@@ -14,6 +14,14 @@ namespace {
 
 bool fIstTrenner(QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('/'); }
 
+// fRundeGerade(wert, 9) with its power of ten as a constant (10^9 is exact in a double).
+double fAufNeunStellen(double wert) {
+    if (!std::isfinite(wert)) return wert;
+    const double skaliert = wert * 1e9;
+    if (!std::isfinite(skaliert)) return wert;
+    return std::nearbyint(skaliert) / 1e9;
+}
+
 // The leading-number reading of a piece of a text; a plain number is read without a copy.
 double fZahlAusTeil(QStringView text) {
     if (const std::optional<double> z = fEinfacheZahl(text)) return *z;
@@ -120,10 +128,10 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
             // decimal exponents), not to whole numbers: a unit with a fractional
             // exponent that does not balance (m against m^0.5) does not fit.
             if (istSeite) {
-                b = fRundeGerade(b + basisExponent, 9);
+                b = fAufNeunStellen(b + basisExponent);
                 istFaktor *= beitrag;
             } else {
-                b = fRundeGerade(b - basisExponent, 9);
+                b = fAufNeunStellen(b - basisExponent);
                 wunschFaktor *= beitrag;
             }
         }
