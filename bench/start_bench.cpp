@@ -21,6 +21,23 @@
 
 #include <sys/resource.h>
 
+namespace velkor::messpunkte {
+
+// The start-up that bench/start-befehle counts with callgrind from entry to exit: the
+// window built and loaded, with the widgets built, shown and painted when asked.
+[[gnu::noinline]] void Programmstart(Dienste& dienste, const QString& ordner, bool mitWidgets) {
+    auto v = std::make_unique<Velka>(dienste, ordner, Ausgabe{});
+    v->Form_Load();
+    if (mitWidgets) {
+        QtBindung bindung(v->Form, v->AlleSteuerelemente());
+        bindung.Fenster()->show();
+        QCoreApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(v->kern.listen.FormelnListe);
+}
+
+}  // namespace velkor::messpunkte
+
 namespace {
 
 using namespace velkor;
@@ -99,6 +116,34 @@ void BM_StartMitModellen(benchmark::State& state) {
 BENCHMARK(BM_StartMitModellen)
     ->ArgsProduct({{0, 6000}, {0, 1}})
     ->ArgNames({"Modelle", "Widgets"})
+    ->Unit(benchmark::kMillisecond);
+
+// Start-up for instruction counting (bench/start-befehle): an empty folder (argument 0)
+// or 6,000 models in 6A, both folders with the shipped control texts and examples when
+// VELKOR_AUFMACHUNG names the folder that holds them (VELKOR_Steuerelemente.txt and
+// VELKOR_Beispiele.txt), and with the widgets when the second argument is 1. A first
+// start creates the files every start creates; one start after it is counted.
+void BM_StartBefehle(benchmark::State& state) {
+    const Anwendung anwendung;
+    QTemporaryDir ordner;
+    const QString aufmachung = fPfad(ordner.path(), QStringLiteral("Definitionen/Aufmachung"));
+    QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+    const QString quelle = qEnvironmentVariable("VELKOR_AUFMACHUNG");
+    int mitgeliefert = 0;
+    if (!quelle.isEmpty())
+        for (const char* name : {"VELKOR_Steuerelemente.txt", "VELKOR_Beispiele.txt"})
+            mitgeliefert += QFile::copy(fPfad(quelle, QString::fromLatin1(name)), fPfad(aufmachung, QString::fromLatin1(name)));
+    if (state.range(0) > 0) SchreibeModelldatei6A(ordner.path(), static_cast<int>(state.range(0)));
+    ErzeugeWennFehlt(fPfad(ordner.path(), QStringLiteral("Kurse.csv")));
+    SkriptDienste dienste;
+    { Velka erster(dienste, ordner.path(), Ausgabe{}); erster.Form_Load(); }
+    for (auto _ : state) messpunkte::Programmstart(dienste, ordner.path(), state.range(1) != 0);
+    state.counters["Aufmachungsdateien"] = mitgeliefert;
+}
+BENCHMARK(BM_StartBefehle)
+    ->ArgsProduct({{0, 6000}, {0, 1}})
+    ->ArgNames({"Modelle", "Widgets"})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 #ifdef VELKOR_ERSTESBILD

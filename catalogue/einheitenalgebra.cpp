@@ -26,10 +26,14 @@ void TeileAmHoch(const QString& text, QString& name, QString& potenz) {
     potenz = hoch >= 0 ? text.mid(hoch + 1) : QStringLiteral("1");
 }
 
-int fBasisPlatz(const Katalogkern& k, const QString& name) {
+int fBasisPlatz(const Katalogkern& k, QStringView name) {
     const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
-    for (int i = 1; i <= n; ++i)
-        if (k.basis.BasisDimensionen[static_cast<std::size_t>(i)] == name) return i;
+    const qsizetype länge = name.size();
+    // Length and first character sort out nearly every other base before the texts are compared.
+    for (int i = 1; i <= n; ++i) {
+        const QString& basis = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
+        if (basis.size() == länge && (länge == 0 || basis.front() == name.front()) && basis == name) return i;
+    }
     return 0;
 }
 

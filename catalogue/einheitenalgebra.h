@@ -25,7 +25,7 @@ QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& pote
 void TeileAmHoch(const QString& text, QString& name, QString& potenz);
 
 // Slot of a base unit in BasisDimensionen (1 to AnzahlBasisDimensionen), 0 when none.
-int fBasisPlatz(const Katalogkern& k, const QString& name);
+int fBasisPlatz(const Katalogkern& k, QStringView name);
 
 // A base expression of the catalogues in the order the unit algebra writes its results
 // (the order of BasisDimensionen: "A*s" gives "s*A", "A*m^-1" gives "m^-1*A"), so that

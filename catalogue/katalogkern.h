@@ -14,6 +14,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace velkor {
 
@@ -170,6 +171,27 @@ struct Namensindex {
     QHash<QString, int> Konstanten;
 };
 
+// The four tables of coherent derived units as the factors of their base expressions
+// (slot in BasisDimensionen and exponent, in the order written), read once per load of
+// the catalogues, so that the named-unit suggestion compares exponents where it would
+// otherwise combine and split texts for every row. Owner: the unit suggestion
+// (massvorschlag.cpp); fCacheAktuell marks it to be read again.
+struct Vorschlagsfaktor {
+    int platz = 0;
+    double exponent = 1;
+    bool marke = false;   // the dimensionless base "1"
+};
+struct Vorschlagstafeln {
+    bool gebaut = false;
+    // The comparison gives the same answer as the texts: every base of the tables is a
+    // base dimension, and the base dimensions are plain symbols ("1" first or absent).
+    bool brauchbar = false;
+    int zeilen = 0;
+    int basen = 0;
+    int markenPlatz = 0;   // slot of the base "1", 0 when there is none
+    std::array<std::array<std::vector<Vorschlagsfaktor>, KombiEinheitenZeilen>, 4> faktoren;
+};
+
 struct Einheitenauflösung {
     EinheitNorm NormEinheit;
     quint64 KatalogStand = 0;
@@ -178,6 +200,7 @@ struct Einheitenauflösung {
     QHash<QString, QString> MassVorschlagCache;           // key: base expression
     QHash<Verkettungsschlüssel, QString> VerkettungCache;
     Namensindex Index;
+    Vorschlagstafeln Vorschlag;
 };
 
 // The list texts of the catalogues and the splitter's state. Owners: the list
@@ -259,6 +282,7 @@ inline void fCacheAktuell(Einheitenauflösung& a) {
     a.EinheitenCache.clear();
     a.MassVorschlagCache.clear();
     a.VerkettungCache.clear();
+    a.Vorschlag.gebaut = false;
     a.CacheStand = a.KatalogStand;
 }
 

@@ -4,6 +4,10 @@
 #include "catalogue/notation.h"
 #include "platform/zahltext.h"
 
+#include <cmath>
+#include <optional>
+#include <vector>
+
 namespace velkor {
 
 namespace {
@@ -20,6 +24,119 @@ QString fOhneEinerPotenz(const QString& f) {
 
 // The search behind fMassVorschlag, without the cache.
 QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck);
+
+// The factors of a unit expression as the unit algebra reads an operand: split at "*",
+// blanks trimmed, empty factors skipped, the exponent the leading-number reading after
+// a "^" behind the first character, the base "1" always with exponent 1. False when a
+// base is no base dimension (the algebra reports it; the caller then takes that path).
+bool fLiesFaktoren(const Katalogkern& k, const QString& text, std::vector<Vorschlagsfaktor>& faktoren) {
+    faktoren.clear();
+    const QString operand = text.isEmpty() ? QStringLiteral("1") : text;
+    qsizetype anfang = 0;
+    while (anfang <= operand.size()) {
+        qsizetype ende = operand.indexOf(QLatin1Char('*'), anfang);
+        if (ende < 0) ende = operand.size();
+        const QString faktor = fOhneRandBlanks(operand.mid(anfang, ende - anfang));
+        anfang = ende + 1;
+        if (faktor.isEmpty()) continue;
+        QString basis = faktor;
+        double exponent = 1;
+        const qsizetype dach = faktor.indexOf(QLatin1Char('^'), 1);
+        if (dach > 0) {
+            basis = fOhneRandBlanks(faktor.left(dach));
+            exponent = fZahl(faktor.mid(dach + 1));
+        }
+        const bool marke = basis == QStringLiteral("1");
+        if (marke) exponent = 1;
+        const int platz = fBasisPlatz(k, basis);
+        if (platz == 0) return false;
+        faktoren.push_back({platz, exponent, marke});
+    }
+    return true;
+}
+
+// One factor added into an exponent vector as the unit algebra adds it: the sum written
+// as a general number text and read again (a whole number below 1E+14 reads as itself).
+void Addiere(std::array<double, BasisDimensionenZeilen>& vektor, const Vorschlagsfaktor& f, double vorzeichen) {
+    const std::size_t p = static_cast<std::size_t>(f.platz);
+    if (f.marke) {
+        vektor[p] = 1;
+        return;
+    }
+    const double summe = vektor[p] + f.exponent * vorzeichen;
+    vektor[p] = summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
+}
+
+// The tables of coherent derived units read into factors, once per load of the catalogues.
+const Vorschlagstafeln& fVorschlagstafeln(Katalogkern& k) {
+    Vorschlagstafeln& t = k.auflösung.Vorschlag;
+    if (t.gebaut) return t;
+    t.gebaut = true;
+    t.brauchbar = true;
+    t.basen = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
+    t.zeilen = fBelegteZeilen(k.basis.AnzahlKombiEinheiten, k.basis.KombiEinheiten);
+    t.markenPlatz = 0;
+    for (int i = 1; i <= t.basen; ++i) {
+        const QString& b = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
+        if (b == QStringLiteral("1")) {
+            if (t.markenPlatz == 0) t.markenPlatz = i;
+            if (i != 1) t.brauchbar = false;
+            continue;
+        }
+        if (b.isEmpty() || b.startsWith(QLatin1Char('1')) || b.contains(QLatin1Char('*')) ||
+            b.contains(QLatin1Char('^')) || b.contains(QLatin1Char(' ')))
+            t.brauchbar = false;
+    }
+    const std::array<const std::array<KombiEinheit, KombiEinheitenZeilen>*, 4> tafeln = {
+        &k.basis.KombiEinheiten, &k.basis.KombiEinheitenInvers, &k.basis.KombiEinheitenQuadrat,
+        &k.basis.KombiEinheitenInversQuadrat};
+    for (std::size_t j = 0; j < tafeln.size(); ++j)
+        for (int i = 1; i <= t.zeilen; ++i) {
+            const auto z = static_cast<std::size_t>(i);
+            if (!fLiesFaktoren(k, (*tafeln[j])[z].Basisausdruck, t.faktoren[j][z])) t.brauchbar = false;
+        }
+    return t;
+}
+
+// The search over the tables on exponent vectors: which row answers, exactly (its
+// remainder is "1") or partly (its remainder is one factor). The remainder of a row
+// is "1" exactly when no base dimension but "1" keeps an exponent, and one factor when
+// one keeps it. nullopt when the texts must decide (see Vorschlagstafeln::brauchbar);
+// otherwise the table and row of the answer, row 0 when none answers.
+struct Vorschlagstreffer {
+    std::size_t tafel = 0;
+    int zeile = 0;
+    bool genau = false;
+};
+std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QString& ausdruck) {
+    const Vorschlagstafeln& t = fVorschlagstafeln(k);
+    if (!t.brauchbar) return std::nullopt;
+    std::vector<Vorschlagsfaktor> faktoren;
+    if (!fLiesFaktoren(k, ausdruck, faktoren)) return std::nullopt;
+    std::array<double, BasisDimensionenZeilen> links{};
+    for (const Vorschlagsfaktor& f : faktoren) Addiere(links, f, 1);
+
+    for (std::size_t j = 0; j < t.faktoren.size(); ++j) {
+        std::array<int, KombiEinheitenZeilen> übrig{};   // base dimensions left with an exponent, per row
+        for (int i = 1; i <= t.zeilen; ++i) {
+            std::array<double, BasisDimensionenZeilen> rest = links;
+            for (const Vorschlagsfaktor& f : t.faktoren[j][static_cast<std::size_t>(i)]) Addiere(rest, f, -1);
+            int n = 0;
+            for (int b = 1; b <= t.basen; ++b)
+                if (b != t.markenPlatz && rest[static_cast<std::size_t>(b)] != 0) ++n;
+            if (n == 0) return Vorschlagstreffer{j, i, true};
+            übrig[static_cast<std::size_t>(i)] = n;
+        }
+        const auto& zeilen = j == 0 ? k.basis.KombiEinheiten
+                             : j == 1 ? k.basis.KombiEinheitenInvers
+                             : j == 2 ? k.basis.KombiEinheitenQuadrat
+                                      : k.basis.KombiEinheitenInversQuadrat;
+        for (int i = 1; i <= t.zeilen; ++i)
+            if (übrig[static_cast<std::size_t>(i)] == 1 && zeilen[static_cast<std::size_t>(i)].Symbolausdruck != QStringLiteral("Hz"))
+                return Vorschlagstreffer{j, i, false};
+    }
+    return Vorschlagstreffer{};
+}
 
 }  // namespace
 
@@ -87,7 +204,16 @@ namespace {
 
 QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     QString r = ausdruck;
-    if (fIstProdukt(ausdruck)) {
+    const std::array<const std::array<KombiEinheit, 31>*, 4> alleTafeln = {
+        &k.basis.KombiEinheiten, &k.basis.KombiEinheitenInvers, &k.basis.KombiEinheitenQuadrat, &k.basis.KombiEinheitenInversQuadrat};
+    const std::optional<Vorschlagstreffer> treffer = fIstProdukt(ausdruck) ? fSucheAufExponenten(k, ausdruck) : std::nullopt;
+    if (treffer) {
+        if (treffer->zeile > 0) {
+            const KombiEinheit& e = (*alleTafeln[treffer->tafel])[static_cast<std::size_t>(treffer->zeile)];
+            r = treffer->genau ? e.Symbolausdruck
+                               : e.Symbolausdruck + QStringLiteral("*") + fVerkettung(k, ausdruck, e.Basisausdruck, QStringLiteral("/"));
+        }
+    } else if (fIstProdukt(ausdruck)) {
         const int zeilen = fBelegteZeilen(k.basis.AnzahlKombiEinheiten, k.basis.KombiEinheiten);
         const std::array<const std::array<KombiEinheit, 31>*, 4> tafeln = {
             &k.basis.KombiEinheiten, &k.basis.KombiEinheitenInvers, &k.basis.KombiEinheitenQuadrat, &k.basis.KombiEinheitenInversQuadrat};

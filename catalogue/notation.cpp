@@ -3,6 +3,8 @@
 #include "catalogue/zeichenbestand.h"
 #include "platform/zahltext.h"
 
+#include <string_view>
+
 namespace velkor {
 
 namespace {
@@ -15,6 +17,39 @@ QString fOhneBlanksUndHochkommas(QString t) {
     return t;
 }
 
+
+// Whether any replacement of the display notation (or the micro sign) can change the
+// text: a character that begins one of its marks, where the mark follows. A text with
+// none of them comes back unchanged from every step, so it need not be copied or searched.
+bool fBrauchtAnzeigeNotation(QStringView t) {
+    static constexpr std::u16string_view Wortzeichen[] = {
+        u".GT.", u".gt.", u".GE.", u".ge.", u".EQ.", u".eq.", u".LE.", u".le.", u".LT.",
+        u".lt.", u".NE.", u".ne.", u".AND.", u".And.", u".and.", u".OR.", u".Or.", u".or.",
+        u".NOT.", u".Not.", u".not."};
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        switch (t[i].unicode()) {
+        case u'u': case u'`': case u'¸': case u'ˆ': case u':': case u'÷': case u'*': case u'·':
+        case u'•': case u'@': case u'\u00AD': case u'\u2013':
+            return true;
+        case u'<':
+            if (t.sliced(i).startsWith(u"<pi>")) return true;
+            break;
+        case u' ':
+            if (i + 1 < n && t[i + 1] == QLatin1Char(' ')) return true;
+            break;
+        case u'.':
+            // Every word operator begins with one of these letters after its point.
+            if (i + 1 >= n || !QStringView(u"GgEeLlNnAaOo").contains(t[i + 1])) break;
+            for (const std::u16string_view w : Wortzeichen)
+                if (t.sliced(i).startsWith(QStringView(w.data(), static_cast<qsizetype>(w.size())))) return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -35,13 +70,14 @@ QString fMikroZeichen(const QString& text) {
 }
 
 QString fAnzeigeNotation(const QString& text) {
-    if (text.isEmpty()) return text;
+    if (text.isEmpty() || !fBrauchtAnzeigeNotation(text)) return text;
     QString t = fMikroZeichen(text);
     // Most texts hold none of the marks: one pass finds the characters the text holds,
     // and only the marks made of them are searched; nothing is copied without a mark.
     Zeichenbestand bestand(t);
-    const auto Ersetze = [&](QString& ziel, const char16_t* von, const char16_t* nach) {
-        ErsetzeGezielt(ziel, bestand, von, nach);
+    // The marks as views of their literals: their lengths are known without counting.
+    const auto Ersetze = [&]<std::size_t N, std::size_t M>(QString& ziel, const char16_t (&von)[N], const char16_t (&nach)[M]) {
+        ErsetzeGezielt(ziel, bestand, QStringView(von, N - 1), QStringView(nach, M - 1));
     };
     Ersetze(t, u"<pi>", u"¶");
     Ersetze(t, u"`", u" ");
@@ -91,8 +127,9 @@ QString fEingabeNotation(const QString& text) {
     if (text.isEmpty()) return text;
     QString t = fMikroZeichen(text);
     Zeichenbestand bestand(t);
-    const auto Ersetze = [&](QString& ziel, const char16_t* von, const char16_t* nach) {
-        ErsetzeGezielt(ziel, bestand, von, nach);
+    // The marks as views of their literals: their lengths are known without counting.
+    const auto Ersetze = [&]<std::size_t N, std::size_t M>(QString& ziel, const char16_t (&von)[N], const char16_t (&nach)[M]) {
+        ErsetzeGezielt(ziel, bestand, QStringView(von, N - 1), QStringView(nach, M - 1));
     };
     Ersetze(t, u"¶", u"<pi>");
     Ersetze(t, u":", u"/");

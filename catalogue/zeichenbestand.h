@@ -15,6 +15,9 @@ public:
     // Records the characters of the text anew (after it was changed).
     void Erfasse(const QString& text);
 
+    // Adds the characters of text to the record (after a change that brought them in).
+    void NimmAuf(QStringView text);
+
     // False when the text lacks a character of muster, so muster cannot occur in it.
     // Characters beyond Latin-1 are only counted together.
     bool KannEnthalten(QStringView muster) const;
@@ -25,7 +28,7 @@ private:
 };
 
 // Replaces every von in t by nach, as QString::replace does, when the text can hold von;
-// the record of the characters follows the change.
+// the record takes in the characters of nach (it may then name more than the text holds).
 void ErsetzeGezielt(QString& t, Zeichenbestand& bestand, QStringView von, QStringView nach);
 
 }  // namespace velkor

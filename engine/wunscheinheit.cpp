@@ -14,6 +14,20 @@ namespace {
 
 bool fIstTrenner(QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('/'); }
 
+// fRundeGerade(wert, 9) with its power of ten as a constant (10^9 is exact in a double).
+double fAufNeunStellen(double wert) {
+    if (!std::isfinite(wert)) return wert;
+    const double skaliert = wert * 1e9;
+    if (!std::isfinite(skaliert)) return wert;
+    return std::nearbyint(skaliert) / 1e9;
+}
+
+// The leading-number reading of a piece of a text; a plain number is read without a copy.
+double fZahlAusTeil(QStringView text) {
+    if (const std::optional<double> z = fEinfacheZahl(text)) return *z;
+    return fZahl(text.toString());
+}
+
 // The mantissa-and-exponent part at the front of a conversion text: "18*10^3" of "18*10^3km/h".
 QString fZahlteil(const QString& text) {
     const QString marke = QStringLiteral("*10^");
@@ -51,50 +65,61 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
         if (istSeite && rest == QLatin1String("*")) rest = QStringLiteral("*1");
         if (!istSeite && rest.startsWith(QStringLiteral("*/"))) rest.remove(0, 1);
 
-        // A catalogue whose base expressions named further units could expand without end.
-        for (int schritt = 0; schritt < 200 && !rest.isEmpty(); ++schritt) {
+        // The side is read from pos on; a unit's further base factors are put in front of
+        // what is left. A catalogue whose base expressions named further units could
+        // expand without end.
+        qsizetype pos = 0;
+        for (int schritt = 0; schritt < 200 && pos < rest.size(); ++schritt) {
             bool geteilt = false;
-            if (fIstTrenner(rest[0])) {
-                geteilt = rest[0] == QLatin1Char('/');
-                rest.remove(0, 1);
+            if (fIstTrenner(rest[pos])) {
+                geteilt = rest[pos] == QLatin1Char('/');
+                ++pos;
             }
-            qsizetype ende = 0;
+            qsizetype ende = pos;
             while (ende < rest.size() && !fIstTrenner(rest[ende])) ++ende;
-            const QString faktor = rest.left(ende);
-            rest.remove(0, ende);
+            const QStringView faktor = QStringView(rest).sliced(pos, ende - pos);
+            pos = ende;
 
-            QString name, potenzText;
-            TeileAmHoch(faktor, name, potenzText);
-            double e = faktor.contains(QLatin1Char('^')) ? fZahl(potenzText) : 1;
+            const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
+            const QStringView name = hoch >= 0 ? faktor.first(hoch) : faktor;
+            double e = hoch >= 0 ? fZahlAusTeil(faktor.sliced(hoch + 1)) : 1;
             if (geteilt) e = -e;
 
             double beitrag = 1;
-            QString basis = name;
+            QStringView basis = name;
             double basisExponent = e;
-            if (fBasisPlatz(k, name) == 0) {
-                QString n = name;
+            QString norm;   // holds the text that basis views after a resolution
+            int platz = fBasisPlatz(k, name);
+            if (platz == 0) {
+                const QString nameText = name.toString();
+                QString n = nameText;
                 QString p = fZahlText(e);
                 FindeNormEinheit(k, n, p);
                 beitrag = std::pow(fZahl(k.auflösung.NormEinheit.NormFaktor), e);
                 if (k.melder.FehlerAnzahl > 0) beitrag = 0;
                 // The unit is replaced by its base expression: its first factor now,
                 // the others are read next.
-                const QString norm = k.auflösung.NormEinheit.NormMass;
+                norm = k.auflösung.NormEinheit.NormMass;
                 const qsizetype stern = norm.indexOf(QLatin1Char('*'));
-                const QString erster = stern >= 0 ? norm.left(stern) : norm;
-                if (stern >= 0) rest.prepend(norm.mid(stern));
-                QString erstePotenz;
-                TeileAmHoch(erster, basis, erstePotenz);
-                basisExponent = erster.contains(QLatin1Char('^')) ? fZahl(erstePotenz) : 1;
+                const QStringView erster = stern >= 0 ? QStringView(norm).first(stern) : QStringView(norm);
+                if (stern >= 0) {
+                    QString neu = norm.mid(stern);
+                    neu += QStringView(rest).sliced(pos);
+                    rest = neu;
+                    pos = 0;
+                }
+                const qsizetype ersterHoch = erster.indexOf(QLatin1Char('^'));
+                basis = ersterHoch >= 0 ? erster.first(ersterHoch) : erster;
+                basisExponent = ersterHoch >= 0 ? fZahlAusTeil(erster.sliced(ersterHoch + 1)) : 1;
                 if (beitrag == 0) {
                     k.dienste.Meldung(QStringLiteral("Unbekannter ") +
                                           (istSeite ? QStringLiteral("Ist-") : QStringLiteral("Wunsch-")) +
-                                          QStringLiteral("Mass-Faktor: ") + name,
+                                          QStringLiteral("Mass-Faktor: ") + nameText,
                                       k.Programmtitel);
                 }
+                platz = fBasisPlatz(k, basis);
             }
 
-            const int platz = fBasisPlatz(k, basis);
             if (platz == 0) {
                 MeldeFehler(k, QStringLiteral("fWunschGrösse"), 155, QStringLiteral("Wunschgrösse?"));
             }
@@ -103,10 +128,10 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
             // decimal exponents), not to whole numbers: a unit with a fractional
             // exponent that does not balance (m against m^0.5) does not fit.
             if (istSeite) {
-                b = fRundeGerade(b + basisExponent, 9);
+                b = fAufNeunStellen(b + basisExponent);
                 istFaktor *= beitrag;
             } else {
-                b = fRundeGerade(b - basisExponent, 9);
+                b = fAufNeunStellen(b - basisExponent);
                 wunschFaktor *= beitrag;
             }
         }

@@ -42,6 +42,19 @@ TEST(Notation, Anzeige) {
     for (const auto& f : fälle) EXPECT_EQ(fAnzeigeNotation(u(f.text)), u(f.ergebnis)) << f.text;
 }
 
+// A text without any mark comes back as it is; each mark alone, also at the text's end
+// and beside look-alikes (a point before a number or another letter, one blank, "<p"),
+// still changes it.
+TEST(Notation, AnzeigeNurWoEineMarkeSteht) {
+    const Fall fälle[] = {
+        {"12.5 m/s", "12.5 m/s"},  {"45 km/h", "45 km/h"},  {"x.5.G.Gx", "x.5.G.Gx"}, {"a<p b", "a<p b"},
+        {"1.037 km", "1.037 km"},  {"3 m", "3 m"},          {"a.NE.", "a ‹› "},      {"a.or.b", "a ® b"},
+        {"3 u", "3 u"},            {"3 us", "3 µs"},        {"a  ", "a "},          {"x<pi>", "x¶"},
+        {"a.", "a."},              {"a.o", "a.o"},          {"@", " @ "},           {"m·s", "m×s"},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(fAnzeigeNotation(u(f.text)), u(f.ergebnis)) << f.text;
+}
+
 TEST(Notation, Eingabe) {
     const Fall fälle[] = {
         {"1,5", "1\\5"},     {"2×¶", "2*<pi>"}, {"6:3÷2", "6/3/2"}, {"2·3•4", "2*3*4"},

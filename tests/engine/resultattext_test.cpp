@@ -182,6 +182,13 @@ TEST_F(Resultattext, WunschGrösse) {
         {32, "m^2.5", "m^2", "0*10^0m^2", false},
         {5, "", "1", "5*10^0", true},
         {5, "m", "°C", "0*10^0°C", false},
+        // Units whose base expressions have several factors, before and after others.
+        {3.6e6, "m^2*kg*s^-2", "kWh", "1*10^0kWh", true},
+        {1000, "m^2*kg*s^-3", "kWh/h", "1*10^0kWh/h", true},
+        {2, "m^-1*kg*s^-2", "N/m^2", "2*10^0N/m^2", true},
+        {7200, "m^2*kg*s^-2", "W*h", "2*10^0W*h", true},
+        {50, "s^-1", "1/s", "50*10^01/s", true},
+        {5, "m", "m/", "5*10^0m/", true},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u(f.wunsch)), u(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;

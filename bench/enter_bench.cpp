@@ -1,0 +1,187 @@
+// Enter as the user presses it, for instruction counting with callgrind
+// (bench/vergleich-units and bench/neue-einheit count the routines below from their
+// entry to their exit; callgrind needs their names in plain ASCII): the formula typed into a formula box
+// and Enter through the window logic; for a conversion also the desired unit typed into
+// the result box and Enter there. Each benchmark runs a fixed number of iterations and
+// reports the number of Enters it counted ("Enter"), so that the count divides exactly.
+#include "bench/umgebung.h"
+#include "engine/auswerter.h"
+#include "engine/normierung.h"
+#include "engine/resultatbox.h"
+#include "testhilfe/skriptdienste.h"
+#include "window/velka.h"
+#ifdef VELKOR_ZAHLENANALYSE
+#include "numberlist/zahlenanalyse.h"
+#endif
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace velkor::messpunkte {
+
+// The formula typed into line n's formula box and Enter pressed there.
+[[gnu::noinline]] void EnterFormelbox(Velka& v, int n, const QString& formel) {
+    v.TextboxFormel[n]->SetText(formel);
+    v.TextboxFormel[n]->LöseKeyDownAus(TasteEnter, 0);
+}
+
+// The desired unit typed into line n's result box and Enter pressed there.
+[[gnu::noinline]] void EnterResultatbox(Velka& v, int n, const QString& einheit) {
+    v.TextboxResultat[n]->SetText(einheit);
+    v.TextboxResultat[n]->LöseKeyDownAus(TasteEnter, 0);
+}
+
+// The engine's own work for line n: its formula text prepared and evaluated.
+[[gnu::noinline]] void RechenkernZeile(Rechenkern& k, int n) {
+    k.melder.FehlerAnzahl = 0;
+    k.melder.FormelNummer = static_cast<qint16>(n);
+    NormiereFormeltext(k);
+    AusdruckAuswerten(k);
+}
+
+// The engine's answer to a desired unit in line n's result box.
+[[gnu::noinline]] void RechenkernWunsch(Rechenkern& k, int n) { ResultatboxEnter(k, n); }
+
+}  // namespace velkor::messpunkte
+
+namespace {
+
+using namespace velkor;
+using namespace velkor::messpunkte;
+
+// A started full-edition window over a fresh folder whose line 0 holds a first value.
+// The same keys outside the counted routines: lines that warm the window up.
+void TippeFormel(Velka& v, int n, const QString& formel) {
+    v.TextboxFormel[n]->SetText(formel);
+    v.TextboxFormel[n]->LöseKeyDownAus(TasteEnter, 0);
+}
+void TippeWunsch(Velka& v, int n, const QString& einheit) {
+    v.TextboxResultat[n]->SetText(einheit);
+    v.TextboxResultat[n]->LöseKeyDownAus(TasteEnter, 0);
+}
+
+struct Startfenster {
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    std::unique_ptr<Velka> velka;
+    Startfenster() {
+        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
+#ifdef VELKOR_ZAHLENANALYSE
+        RüsteZahlenanalyseAus(*velka);
+#endif
+        velka->Form_Load();
+        TippeFormel(*velka, 0, QStringLiteral("12.5 m/s"));
+    }
+};
+
+// The lines of the comparison with GNU units: the formula (shown in base units), and
+// three conversions with the desired unit typed into the result box. VELKOR knows the
+// mile as "mi", so the speed of 60 miles an hour is typed as "60 mi/h".
+struct Vergleichszeile { const char* formel; const char* wunsch; };
+constexpr Vergleichszeile Vergleichszeilen[] = {
+    {"(3.5 km/h + 12.5 m/s) * 2 min / (1 + 0.25)^2¨ + 4 m^2/(2 m)", ""},
+    {"12.5 m/s", "km/h"},
+    {"60 mi/h", "km/h"},
+    {"5 kWh", "MJ"},
+};
+
+constexpr int Wiederholungen = 200;
+
+// Argument: the line of Vergleichszeilen. Each iteration types the formula into line 1
+// and presses Enter; with a desired unit it then types that into the result box and
+// presses Enter there. The first pass is not counted, so that the figure is a warm line.
+void BM_EnterVergleich(benchmark::State& state) {
+    const Vergleichszeile& z = Vergleichszeilen[state.range(0)];
+    Startfenster f;
+    const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
+    TippeFormel(*f.velka, 1, formel);
+    if (!wunsch.isEmpty()) TippeWunsch(*f.velka, 1, wunsch);
+    f.dienste.Meldungen.clear();
+    int enter = 0;
+    for (auto _ : state) {
+        EnterFormelbox(*f.velka, 1, formel);
+        ++enter;
+        if (!wunsch.isEmpty()) {
+            EnterResultatbox(*f.velka, 1, wunsch);
+            ++enter;
+        }
+    }
+    if (!f.dienste.Meldungen.isEmpty()) state.SkipWithError(f.dienste.Meldungen.first().toStdString().c_str());
+    state.counters["Enter"] = enter;
+    state.counters["Zeilen"] = static_cast<double>(state.iterations());
+    state.SetLabel(f.velka->TextboxResultat[1]->Text().toStdString());
+}
+BENCHMARK(BM_EnterVergleich)->DenseRange(0, 3)->Iterations(Wiederholungen)->Unit(benchmark::kMicrosecond);
+
+// The engine alone for the same lines: text preparation and evaluation of the formula,
+// and for a conversion the answer to the desired unit, over an engine whose boxes are
+// plain texts (no window logic, no events): the second row of the comparison.
+void BM_RechenkernVergleich(benchmark::State& state) {
+    const Vergleichszeile& z = Vergleichszeilen[state.range(0)];
+    Benchumgebung u;
+    const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
+    auto zeile = [&] {
+        u.fenster.Formeln[1] = formel;
+        RechenkernZeile(u.k, 1);
+        if (!wunsch.isEmpty()) {
+            u.fenster.Resultate[1] = wunsch;
+            RechenkernWunsch(u.k, 1);
+        }
+    };
+    u.fenster.Formeln[1] = formel;
+    u.k.melder.FormelNummer = 1;
+    NormiereFormeltext(u.k);
+    AusdruckAuswerten(u.k);
+    int enter = 0;
+    for (auto _ : state) {
+        zeile();
+        enter += wunsch.isEmpty() ? 1 : 2;
+    }
+    if (u.k.melder.FehlerAnzahl != 0) state.SkipWithError("Formel fehlerhaft");
+    state.counters["Enter"] = enter;
+    state.counters["Zeilen"] = static_cast<double>(state.iterations());
+    state.SetLabel(u.fenster.Resultate[1].toStdString());
+}
+BENCHMARK(BM_RechenkernVergleich)->DenseRange(0, 3)->Iterations(Wiederholungen)->Unit(benchmark::kMicrosecond);
+
+// 27 compound units of different dimensions, none named by a single catalogue unit
+// alone in the formula, so that each line needs the unit algebra and the named-unit
+// suggestion on a unit the window has not met before.
+constexpr const char* NeueEinheiten[27] = {
+    "3 kg*m^2/s^3/A", "3 J/kg/K",  "3 W/m^2/K", "3 W/m/K",    "3 kg/m^3",  "3 m^3/s",  "3 kg/s",
+    "3 N/m",          "3 Pa*s",    "3 m^2/s",   "3 J/mol",    "3 J/mol/K", "3 mol/m^3", "3 A/m^2",
+    "3 V/m",          "3 C/m^3",   "3 F/m",     "3 H/m",      "3 Wb/m",    "3 kg*m/s", "3 kg*m^2",
+    "3 m/s^3",        "3 W/m^3",   "3 J/m^3/K", "3 cd/m^2",   "3 mol/s",   "3 A*s/kg",
+};
+
+// Argument 1: each iteration opens a window, confirms a first line (12.5 m/s) and then
+// the 27 units one after another in line 1, each new to the window. Argument 0: the same,
+// but the 27 lines all hold the first unit, met once before they are counted. Opening
+// the window and the first line are not counted.
+void BM_EnterNeueEinheit(benchmark::State& state) {
+    const bool neu = state.range(0) != 0;
+    int enter = 0;
+    QString letztes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Startfenster f;
+        if (!neu) TippeFormel(*f.velka, 1, QString::fromUtf8(NeueEinheiten[0]));
+        state.ResumeTiming();
+        for (int i = 0; i < 27; ++i) {
+            EnterFormelbox(*f.velka, 1, QString::fromUtf8(NeueEinheiten[neu ? i : 0]));
+            ++enter;
+        }
+        state.PauseTiming();
+        if (!f.dienste.Meldungen.isEmpty()) state.SkipWithError(f.dienste.Meldungen.first().toStdString().c_str());
+        letztes = f.velka->TextboxResultat[1]->Text();
+        f.velka.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Enter"] = enter;
+    state.SetLabel(letztes.toStdString());
+}
+BENCHMARK(BM_EnterNeueEinheit)->ArgName("neu")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
