@@ -14,6 +14,10 @@ public:
     virtual ~Fenster() = default;
     // Evaluates line nIndex (negative: reset of one computation); may set nIndex to 27.
     virtual void RechneFormel(qint16& nIndex) = 0;
+    // Evaluates a part formula of line n (a side of a condition, a substitute group, an
+    // initial value, a part of a literal, the self-test's formula) as the line's formula:
+    // the text is given, the formula box is neither read nor written.
+    virtual void RechneTeilformel(qint16 n, const QString& Teilformel) = 0;
     // Writes a result text into the result box of line FormelNummer.
     virtual void ZeigeResultat(qint16 nIndex, const QString& ResultatText) = 0;
     // Text of the formula box of line n, and writing it (program edit).
@@ -57,12 +61,9 @@ public:
     // --- end of conditions, line labels, line values, substitute formulas ---
 };
 
-// Evaluates a formula as the formula of line n: writes it into the line's formula box
-// and has the window compute the line.
+// Evaluates a part formula as the formula of line n; the formula box keeps its text.
 inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
-    f.SetzeFormeltext(n, formel);
-    qint16 zeile = static_cast<qint16>(n);
-    f.RechneFormel(zeile);
+    f.RechneTeilformel(static_cast<qint16>(n), formel);
 }
 
 // The reader's state: the rest of the formula, the symbol being read and its parts.

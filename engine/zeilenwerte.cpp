@@ -44,7 +44,6 @@ void InitialisiereResultat(Rechenkern& k, int n) {
             k.zeilen.ZeilenMasszahl[n][c].clear();
             k.zeilen.ZeilenEinheit[n][c].clear();
         }
-    f.SetzeFormeltext(n, formel);
     k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 

@@ -39,6 +39,7 @@ public:
 
     // --- services to the engine ---
     void RechneFormel(qint16& nIndex) override;
+    void RechneTeilformel(qint16 n, const QString& Teilformel) override;
     void ZeigeResultat(qint16 nIndex, const QString& ResultatText) override;
     QString Formeltext(int n) const override;
     void SetzeFormeltext(int n, const QString& text) override;
@@ -233,6 +234,9 @@ public:
     QString ComboGrundText;     // text of Combo(0) at the end of start-up
 
 private:
+    // The evaluation of line nIndex: of the formula box's text, or of a part formula
+    // of the line when one is given (its formula box then stays as it is).
+    void RechneZeile(qint16& nIndex, const QString* Teilformel);
     void VerbindeTastenleiste();        // events of the button bar, further row, digits and closing
     void BerechneBlatt();               // Taste_Click(0)
     void LöscheKopfzeile();             // Taste_Click(1)

@@ -22,6 +22,9 @@ public:
     bool Aufzeichnen = true;
 
     void RechneFormel(qint16&) override {}
+    void RechneTeilformel(qint16 n, const QString& formel) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("RechneTeilformel"), n, formel);
+    }
     void ZeigeResultat(qint16 n, const QString& text) override { Resultate[n] = text; }
     QString Formeltext(int n) const override { return Formeln[n]; }
     void SetzeFormeltext(int n, const QString& text) override { Formeln[n] = text; }
