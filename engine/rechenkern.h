@@ -20,8 +20,7 @@ public:
     virtual void RechneTeilformel(qint16 n, const QString& Teilformel) = 0;
     // Writes a result text into the result box of line FormelNummer.
     virtual void ZeigeResultat(qint16 nIndex, const QString& ResultatText) = 0;
-    // Text of the formula box of line n, and writing it (program edit).
-    virtual QString Formeltext(int n) const = 0;
+    // Writing the text of the formula box of line n (program edit).
     virtual void SetzeFormeltext(int n, const QString& text) = 0;
     // Date box of row a (0) or b (1).
     virtual QString Datumstext(int ab) const = 0;
@@ -40,9 +39,10 @@ public:
     // Further services are added here as the engine needs them; the main window implements all.
 
     // --- complex and vector formulas, formula box fitting ---
-    // The formula box's Enter handling for line n (the complex lexer evaluates each
-    // operand through it).
-    virtual void FormelEnter(int n) = 0;
+    // The formula box's Enter handling for line n with an operand of the complex lexer
+    // as the line's formula (the lexer evaluates each operand through it); the formula
+    // box is neither read nor written.
+    virtual void OperandEnter(int n, const QString& Operand) = 0;
     // Shows the components of line n in its component list instead of the result box:
     // the list emptied and filled with these items, the first selected, white.
     virtual void ZeigeKomponenten(int n, const QStringList& einträge) = 0;
@@ -60,6 +60,9 @@ public:
     virtual void SetzeFormelfarbe(int n, Farbe farbe) = 0;
     // --- end of conditions, line labels, line values, substitute formulas ---
 };
+
+// The texts of the 28 formula boxes, as the window hands them to the engine.
+using Formeltexte = std::array<QString, ZeilenAnzahl>;
 
 // Evaluates a part formula as the formula of line n; the formula box keeps its text.
 inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {

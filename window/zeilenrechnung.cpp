@@ -135,9 +135,8 @@ void Velka::RechneZeile(qint16& nIndex, const QString* Teilformel) {
     if (durchläufe == MaxVonBisDurchläufe)
         kern.dienste.Meldung(QStringLiteral("VonBis-Syntax '<§n...m>' oder '<(±§n…m)>' erwartet!"), kern.Programmtitel);
 
-    // The preparation reads the prepared text. The box shows it only while the complex
-    // lexer evaluates an operand, whose Enter handling reads the box.
-    if (kern.zeilen.KompModus && !Teilformel) TextboxFormel[n]->SetText(text);
+    // The preparation reads the prepared text; an operand's Enter handling judges it.
+    if (kern.zeilen.KompModus) VorbereiteterOperand = text;
     NormiereFormeltext(kern, text);
 
     // A formula with the imaginary mark goes to the complex lexer; any other
