@@ -27,7 +27,7 @@ void BM_Formelzeile(benchmark::State& state) {
     for (auto _ : state) {
         u.k.melder.FehlerAnzahl = 0;
         u.k.melder.FormelNummer = 1;
-        NormiereFormeltext(u.k);
+        NormiereFormeltext(u.k, u.fenster.Formeln[1]);
         AusdruckAuswerten(u.k);
         benchmark::DoNotOptimize(u.k.zeilen.ZeilenMasszahl[1][0]);
     }

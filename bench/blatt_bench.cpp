@@ -49,6 +49,12 @@ void Enter(benchmark::State& state, const char* formel) {
 void BM_Umrechnungszeile(benchmark::State& state) { Enter(state, "§1, v ¨km/h¨ = 72 m/s"); }
 BENCHMARK(BM_Umrechnungszeile)->Unit(benchmark::kMicrosecond);
 
+// A line whose condition has three comparisons, each side a part formula of the line.
+void BM_Bedingungszeile(benchmark::State& state) {
+    Enter(state, "§1, b = 3 m @ §0 › 2 m/s & §0 ‹ 90 m/s & §0 ‹› 4 m/s");
+}
+BENCHMARK(BM_Bedingungszeile)->Unit(benchmark::kMicrosecond);
+
 // A result without a desired unit, shown in the named unit the suggestion finds (J).
 void BM_Vorschlagszeile(benchmark::State& state) { Enter(state, "12 kg*m/s^2 * 3 m"); }
 BENCHMARK(BM_Vorschlagszeile)->Unit(benchmark::kMicrosecond);

@@ -57,15 +57,14 @@ QString fVerkette(Rechenkern& k, const QString& a, const QString& b, const QStri
     return fLinienEinheit(fVerkettung(k, links, rechts, op));
 }
 
-// Evaluates one operand as the formula of line n through the formula box's Enter
-// handling; the line's stored values are kept across it. Nothing after an error.
+// Evaluates one operand as the formula of line n through the Enter handling of the
+// line; the line's stored values are kept across it. Nothing after an error.
 std::optional<Operand> fWerteOperandAus(Rechenkern& k, const QString& text, int n) {
     if (!k.fenster || n < 0 || n > LetzteZeile) return std::nullopt;
     const auto masszahlen = k.zeilen.ZeilenMasszahl[n];
     const auto einheiten = k.zeilen.ZeilenEinheit[n];
-    k.fenster->SetzeFormeltext(n, text);
     k.melder.FehlerAnzahl = 0;
-    k.fenster->FormelEnter(n);
+    k.fenster->OperandEnter(n, text);
     k.zeilen.ZeilenMasszahl[n] = masszahlen;
     k.zeilen.ZeilenEinheit[n] = einheiten;
     if (k.melder.FehlerAnzahl > 0) return std::nullopt;
@@ -174,7 +173,7 @@ bool fVektorInnenGut(Rechenkern& k, const QString& vektor) {
 }
 
 // Stores the components of the chain value and, without errors, shows them.
-void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n) {
+void SpeichereUndZeige(Rechenkern& k, const Polar& a, int n) {
     // The components come from the angle as computed; the angle is rounded to nine
     // places only for showing it, or (3m+!4m) would store x = 3.00000000000645.
     double w = fWinkelImBereich(a.w);
@@ -196,7 +195,7 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, const QString& text, int n
     einheit[3].clear();
     if (k.melder.FehlerAnzahl != 0) return;
 
-    if (k.fenster) k.fenster->SetzeFormeltext(n, text);
+    // (The formula box shows the line as written once the line is evaluated.)
     auto& wunsch = k.zeilen.ZeilenWunschEinheit[n];
     wunsch[0] = wunsch[1] = wunsch[2] = k.auswertung.FormelWunschEinheit;
     const QString rText = fResultatText(k, n, 2);
@@ -382,7 +381,7 @@ void KompLexer(Rechenkern& k, const QString& text) {
         // A chain value beyond the numbers ((0+!0)^-1, (1e200+!1e200)^2) is an overflow;
         // stored, it would read as an empty value on a white line.
         if (std::isfinite(a.r) && std::isfinite(a.w))
-            SpeichereUndZeige(k, a, text, n);
+            SpeichereUndZeige(k, a, n);
         else
             MeldeFehler(k, QStringLiteral("KompLexer"), MeldungZahlenüberlauf, QStringLiteral("Zahlenüberlauf"));
     }

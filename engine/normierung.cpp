@@ -40,14 +40,14 @@ constexpr std::pair<QStringView, QStringView> Ersetzungen[] = {
 
 }  // namespace
 
-void NormiereFormeltext(Rechenkern& k) {
+void NormiereFormeltext(Rechenkern& k, const QString& Formeltext) {
     k.leser.Ziffernvorrat = QStringLiteral("0123456789");
     // The reader's text of an earlier formula must not be quoted as the place
     // of a control character or bracket error in this one.
     Leere(k.melder.GelesenerText);
     Leere(k.melder.Symbol);
 
-    const QString roh = k.fenster ? k.fenster->Formeltext(k.melder.FormelNummer) : QString();
+    const QString& roh = Formeltext;
     // Blanks and control characters go; the rest is written into room for all of it.
     QString text(roh.size(), Qt::Uninitialized);
     QChar* aus = text.data();

@@ -5,7 +5,7 @@
 namespace velkor {
 
 // Reads the formula box of line FormelNummer, prepares its text, resets reader and stacks.
-void NormiereFormeltext(Rechenkern& k);
+void NormiereFormeltext(Rechenkern& k, const QString& Formeltext);
 
 // Writes "+" between the parts of a degree, minute and second chain ("12°30'15''" -> "12°+30'+15''").
 QString fSexagesimalPlus(const QString& text);

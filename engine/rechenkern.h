@@ -14,10 +14,13 @@ public:
     virtual ~Fenster() = default;
     // Evaluates line nIndex (negative: reset of one computation); may set nIndex to 27.
     virtual void RechneFormel(qint16& nIndex) = 0;
+    // Evaluates a part formula of line n (a side of a condition, a substitute group, an
+    // initial value, a part of a literal, the self-test's formula) as the line's formula:
+    // the text is given, the formula box is neither read nor written.
+    virtual void RechneTeilformel(qint16 n, const QString& Teilformel) = 0;
     // Writes a result text into the result box of line FormelNummer.
     virtual void ZeigeResultat(qint16 nIndex, const QString& ResultatText) = 0;
-    // Text of the formula box of line n, and writing it (program edit).
-    virtual QString Formeltext(int n) const = 0;
+    // Writing the text of the formula box of line n (program edit).
     virtual void SetzeFormeltext(int n, const QString& text) = 0;
     // Date box of row a (0) or b (1).
     virtual QString Datumstext(int ab) const = 0;
@@ -36,9 +39,10 @@ public:
     // Further services are added here as the engine needs them; the main window implements all.
 
     // --- complex and vector formulas, formula box fitting ---
-    // The formula box's Enter handling for line n (the complex lexer evaluates each
-    // operand through it).
-    virtual void FormelEnter(int n) = 0;
+    // The formula box's Enter handling for line n with an operand of the complex lexer
+    // as the line's formula (the lexer evaluates each operand through it); the formula
+    // box is neither read nor written.
+    virtual void OperandEnter(int n, const QString& Operand) = 0;
     // Shows the components of line n in its component list instead of the result box:
     // the list emptied and filled with these items, the first selected, white.
     virtual void ZeigeKomponenten(int n, const QStringList& einträge) = 0;
@@ -57,12 +61,12 @@ public:
     // --- end of conditions, line labels, line values, substitute formulas ---
 };
 
-// Evaluates a formula as the formula of line n: writes it into the line's formula box
-// and has the window compute the line.
+// The texts of the 28 formula boxes, as the window hands them to the engine.
+using Formeltexte = std::array<QString, ZeilenAnzahl>;
+
+// Evaluates a part formula as the formula of line n; the formula box keeps its text.
 inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
-    f.SetzeFormeltext(n, formel);
-    qint16 zeile = static_cast<qint16>(n);
-    f.RechneFormel(zeile);
+    f.RechneTeilformel(static_cast<qint16>(n), formel);
 }
 
 // The reader's state: the rest of the formula, the symbol being read and its parts.

@@ -105,10 +105,10 @@ void LegeProtokollAn(Rechenkern& k) {
     if (HängeZeilenAn(log, {fProtokollKopf()}, regel).Angehängt()) k.protokoll.LetzteProtokollZeile = fProtokollKopf();
 }
 
-QString fProtokollZeilenfelder(Rechenkern& k) {
+QString fProtokollZeilenfelder(Rechenkern& k, const Formeltexte& Formeln) {
     QString felder;
     for (int n = 0; n <= LetzteZeile; ++n) {
-        const QString formel = fMitZeilenkopf(k.fenster ? k.fenster->Formeltext(n) : QString(), n);
+        const QString formel = fMitZeilenkopf(Formeln[static_cast<std::size_t>(n)], n);
         // A box emptied after an earlier run still holds that run's value: an empty
         // line logs no value and no unit.
         const bool ohneWert = k.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)] ||
@@ -119,13 +119,13 @@ QString fProtokollZeilenfelder(Rechenkern& k) {
     return felder.replace(QStringLiteral("+!-"), QStringLiteral("-!"));
 }
 
-void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestätigt) {
+void ErgebnisProtokoll(Rechenkern& k, const Formeltexte& Formeln, const QString& titel, bool titelUnbestätigt) {
     const QString modelltitel = fOhneRandBlanks(titel);
     if (modelltitel.isEmpty() || titelUnbestätigt || modelltitel.startsWith(QStringLiteral("§"))) return;
 
     const QDateTime jetzt = k.dienste.Jetzt();
     k.protokoll.ProtokollZeile = jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QLatin1Char(';') +
-                       fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k);
+                       fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k, Formeln);
     if (IstGebucht(k.protokoll.LetzteProtokollZeile, k.protokoll.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
     // same calculation is offered to the log again.

@@ -16,13 +16,14 @@ QString fProtokollKopf();
 void LegeProtokollAn(Rechenkern& k);
 
 // The 84 fields of the 28 lines (from the third field on), as the log writes them;
-// formula texts come from the window.
-QString fProtokollZeilenfelder(Rechenkern& k);
+// the formula texts are the window's.
+QString fProtokollZeilenfelder(Rechenkern& k, const Formeltexte& Formeln);
 
 // Appends the line of this calculation: titel is the text of the title box, and
 // titelUnbestätigt tells that it is still yellow (edited, not confirmed with Enter).
 // Nothing is written for an empty, unconfirmed or "§" title, nor for a line that
-// repeats the last one in everything but time and title.
-void ErgebnisProtokoll(Rechenkern& k, const QString& titel, bool titelUnbestätigt);
+// repeats the last one in everything but time and title. Formeln are the texts of the
+// formula boxes.
+void ErgebnisProtokoll(Rechenkern& k, const Formeltexte& Formeln, const QString& titel, bool titelUnbestätigt);
 
 }  // namespace velkor

@@ -82,17 +82,16 @@ QString fZeilenVariable(const QString& text) {
     return fOhneFührendeNullen(nummer);
 }
 
-void NeueFormelReihenfolge(Rechenkern& k) {
+Neunummerierung NeueFormelReihenfolge(Rechenkern& k, const Formeltexte& Formeln) {
     const QString name = QStringLiteral("NeueFormelReihenfolge");
+    Neunummerierung ergebnis;
     for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
-    if (!k.fenster) return;
-    Fenster& f = *k.fenster;
 
     // The texts with their references in two-digit form, and the labels they carry.
     std::array<QString, ZeilenAnzahl> texte;
     QSet<QString> labels;
     for (int i = 0; i <= LetzteZeile; ++i) {
-        QString t = fOhneRandBlanks(f.Formeltext(i));
+        QString t = fOhneRandBlanks(Formeln[static_cast<std::size_t>(i)]);
         ErsetzeSolangeVorhanden(t, QString(Paragraph) + QLatin1Char(' '), QString(Paragraph));
         t = fVariablenNummern(t, 1);
         if (t.isEmpty()) continue;
@@ -142,15 +141,16 @@ void NeueFormelReihenfolge(Rechenkern& k) {
             QString marke = alt;
             marke.replace(Kreuz, Paragraph);
             MeldeFehler(k, name, 192, QStringLiteral("unbekannte Variable¸ «") + marke + QStringLiteral("»"));
-            f.SetzeFormelfarbe(b, FarbeRot);
+            ergebnis.Rot[static_cast<std::size_t>(b)] = true;
             for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
-            return;
+            return ergebnis;
         }
         for (int i = 0; i <= LetzteZeile; ++i) k.auswertung.NeueReihenfolge[i].replace(alt, neu);
     }
 
-    // Writing back, with the formula boxes' change handling switched off.
-    k.auswertung.ÄnderungenSperren = true;
+    // The texts to write back (the window writes them with the formula boxes' change
+    // handling switched off).
+    ergebnis.Geschrieben = true;
     for (int i = 0; i <= LetzteZeile; ++i) {
         QString t = fVariablenNummern(k.auswertung.NeueReihenfolge[i], 0);
         if (!t.isEmpty()) {
@@ -161,15 +161,15 @@ void NeueFormelReihenfolge(Rechenkern& k) {
         }
         ErsetzeSolangeVorhanden(t, QStringLiteral(",,"), QStringLiteral(","));
         ErsetzeSolangeVorhanden(t, QStringLiteral(",)"), QStringLiteral(")"));
-        f.SetzeFormeltext(i, t);
+        ergebnis.Formeln[static_cast<std::size_t>(i)] = t;
         const qsizetype kreuz = t.indexOf(Kreuz);
         if (kreuz >= 0) {
             QString bezug = QString(Paragraph) + t.mid(kreuz + 1, 2);
             MeldeFehler(k, name, 193, QStringLiteral("unbekannte Variable¸ «") + bezug + QStringLiteral("»"));
-            f.SetzeFormelfarbe(i, FarbeRot);
+            ergebnis.Rot[static_cast<std::size_t>(i)] = true;
         }
     }
-    k.auswertung.ÄnderungenSperren = false;
+    return ergebnis;
 }
 
 }  // namespace velkor

@@ -11,7 +11,16 @@ QString fVariablenNummern(const QString& text, int flag);
 QString fZeilenKopfForm(const QString& text, int flag);
 // Line number of the label without leading zeros, "a"/"b" for the date labels, or "".
 QString fZeilenVariable(const QString& text);
-// Gives every formula line the label of its row and renumbers all references.
-void NeueFormelReihenfolge(Rechenkern& k);
+// What renumbering gives the window: the rewritten texts of the 28 formula boxes and the
+// lines to be marked red (a reference without a line). Without Geschrieben (a label
+// beyond line 27, message 192) nothing is rewritten and only that line is red.
+struct Neunummerierung {
+    Formeltexte Formeln;
+    std::array<bool, ZeilenAnzahl> Rot{};
+    bool Geschrieben = false;
+};
+// Gives every formula line the label of its row and renumbers all references; Formeln
+// are the texts of the 28 formula boxes.
+Neunummerierung NeueFormelReihenfolge(Rechenkern& k, const Formeltexte& Formeln);
 
 }  // namespace velkor

@@ -23,12 +23,11 @@ QString fAnfangsmass(Rechenkern& k, const QString& text) {
     return mass;
 }
 
-void InitialisiereResultat(Rechenkern& k, int n) {
+void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
     if (n < 0 || n > LetzteZeile || !k.fenster) return;
     if (!k.zeilen.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
     Fenster& f = *k.fenster;
-    const QString formel = f.Formeltext(n);
-    const QString mass = fAnfangsmass(k, formel);
+    const QString mass = fAnfangsmass(k, Formeltext);
     if (mass.isEmpty()) return;
     // The initial value is the line's whole formula for one evaluation; the line's
     // text as written stays what it was, so that no later step takes the value for it.
@@ -44,7 +43,6 @@ void InitialisiereResultat(Rechenkern& k, int n) {
             k.zeilen.ZeilenMasszahl[n][c].clear();
             k.zeilen.ZeilenEinheit[n][c].clear();
         }
-    f.SetzeFormeltext(n, formel);
     k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 

@@ -6,8 +6,8 @@ namespace velkor {
 
 // The initial value between two "~" before the first "=", blanks removed, or "".
 QString fAnfangsmass(Rechenkern& k, const QString& text);
-// Gives line n its initial value when it has no value yet.
-void InitialisiereResultat(Rechenkern& k, int n);
+// Gives line n, whose formula text is Formeltext, its initial value when it has no value yet.
+void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext);
 // Flag -1 saves the four components of line n, any other flag puts them back.
 void SichereZeilenWerte(Rechenkern& k, int flag, int n);
 // True, after message 328 naming "§" and the line, when line n is red from a failed

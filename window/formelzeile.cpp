@@ -38,6 +38,10 @@ void Velka::TextBoxFormel_Change(int n) {
 
 void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     if (KeyCode != TasteEnter) return;
+    ZeilenEnter(n, nullptr);
+}
+
+void Velka::ZeilenEnter(int n, const QString* Operand) {
     // The evaluation sets the lock while it rewrites the box; once the line is
     // done the user's edits must colour it again, so the lock is put back as it
     // was (a nested call from the complex lexer finds it set and leaves it set).
@@ -45,25 +49,34 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
 
     kern.melder.FehlerAnzahl = 0;
     kern.zeilen.ZeileFehlerhaft[n] = false;
-    InitialisiereResultat(kern, n);
+    InitialisiereResultat(kern, n, Operand ? *Operand : TextboxFormel[n]->Text());
     qint16 zurücksetzen = -3;
     RechneFormel(zurücksetzen);
     qint16 zeile = static_cast<qint16>(n);
-    RechneFormel(zeile);
+    if (Operand)
+        RechneZeile(zeile, Operand);
+    else
+        RechneFormel(zeile);
     // After a false plain condition the rest works on line 27.
     Textfeld& formel = *TextboxFormel[zeile];
     Textfeld& resultat = *TextboxResultat[zeile];
+    // An operand is judged by its prepared text, as the box would show it.
+    const QString kastentext = Operand ? VorbereiteterOperand : formel.Text();
 
     if (kern.melder.FehlerAnzahl <= 0) {
         formel.SetBackColor(FarbeWeiss);
-        if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
+        if (fGleichAmEnde(kastentext)) formel.SetBackColor(SystemfarbeMenü);
         resultat.SetLocked(false);
     } else {
         formel.SetBackColor(FarbeRot);
         resultat.SetLocked(true);
         kern.zeilen.ZeileFehlerhaft[zeile] = true;
     }
-    if (formel.Text().isEmpty()) resultat.SetLocked(true);
+    if (kastentext.isEmpty()) resultat.SetLocked(true);
+    if (Operand) {
+        kern.auswertung.ÄnderungenSperren = sperrenVorher;
+        return;
+    }
 
     const Farbe farbe = formel.BackColor();
     QString text = fKreuzZuPunkt(formel.Text());

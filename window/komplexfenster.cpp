@@ -1,13 +1,12 @@
 // What the complex lexer and the formula box fitting need of the sheet: the Enter
-// handling of a formula box, the component list of a line, the formula box's font.
+// handling of a line for an operand, the component list of a line, the formula box's font.
 #include "window/velka.h"
 
 namespace velkor {
 
-void Velka::FormelEnter(int n) {
+void Velka::OperandEnter(int n, const QString& Operand) {
     if (n < 0 || n > LetzteZeile) return;
-    int taste = TasteEnter;
-    TextBoxFormel_KeyDown(n, taste, 0);
+    ZeilenEnter(n, &Operand);
 }
 
 void Velka::ZeigeKomponenten(int n, const QStringList& einträge) {

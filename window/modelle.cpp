@@ -94,7 +94,7 @@ void Velka::TextboxNotiz_Change() {
 
 void Velka::TextboxNotiz_KeyDown(int& KeyCode, int) {
     if (KeyCode != TasteEnter) return;
-    NeueFormelReihenfolge(kern);
+    NeueFormelReihenfolge();
     if (fOhneRandBlanks(TextboxNotiz.Text()).size() > 6) TextboxNotiz.SetBackColor(SystemfarbeAktiverRahmen);
 }
 

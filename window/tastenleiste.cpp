@@ -117,7 +117,7 @@ void Velka::LöscheKopfzeile() {
 void Velka::LöscheResultate(bool neuEinpassen) {
     if (neuEinpassen) {
         kern.melder.FehlerAnzahl = 0;
-        NeueFormelReihenfolge(kern);
+        NeueFormelReihenfolge();
     }
     for (int n = 0; n < ZeilenAnzahl; ++n) {
         ComboResultat[n]->Clear();

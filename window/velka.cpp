@@ -1,6 +1,7 @@
 // The window object: its controls with their designed values, the wiring of
 // their events, and the plain services the engine reads and writes through.
 #include "window/velka.h"
+#include "engine/zeilenkopf.h"
 
 namespace velkor {
 
@@ -171,8 +172,21 @@ std::vector<Steuerelement*> Velka::AlleSteuerelemente() {
 
 // --- services to the engine ---
 
-QString Velka::Formeltext(int n) const {
-    return (n >= 0 && n < ZeilenAnzahl) ? TextboxFormel[n]->Text() : QString();
+Formeltexte Velka::AlleFormeltexte() const {
+    Formeltexte texte;
+    for (std::size_t n = 0; n < texte.size(); ++n) texte[n] = TextboxFormel[n]->Text();
+    return texte;
+}
+
+void Velka::NeueFormelReihenfolge() {
+    const Neunummerierung neu = velkor::NeueFormelReihenfolge(kern, AlleFormeltexte());
+    if (neu.Geschrieben) {
+        kern.auswertung.ÄnderungenSperren = true;
+        for (std::size_t n = 0; n < neu.Formeln.size(); ++n) TextboxFormel[n]->SetText(neu.Formeln[n]);
+    }
+    for (std::size_t n = 0; n < neu.Rot.size(); ++n)
+        if (neu.Rot[n]) TextboxFormel[n]->SetBackColor(FarbeRot);
+    if (neu.Geschrieben) kern.auswertung.ÄnderungenSperren = false;
 }
 
 void Velka::SetzeFormeltext(int n, const QString& text) {

@@ -39,8 +39,8 @@ public:
 
     // --- services to the engine ---
     void RechneFormel(qint16& nIndex) override;
+    void RechneTeilformel(qint16 n, const QString& Teilformel) override;
     void ZeigeResultat(qint16 nIndex, const QString& ResultatText) override;
-    QString Formeltext(int n) const override;
     void SetzeFormeltext(int n, const QString& text) override;
     QString Datumstext(int ab) const override;
     void SetzeDatumstext(int ab, const QString& text) override;
@@ -56,6 +56,13 @@ public:
     void TextBoxFormel_KeyDown(int n, int& KeyCode, int Shift);
     void TextBoxResultat_Change(int n);
     void TextBoxResultat_KeyDown(int n, int& KeyCode, int Shift);
+
+    // The texts of the 28 formula boxes, as the engine is given them.
+    Formeltexte AlleFormeltexte() const;
+    // Renumbering on the title's Enter and "Neu einpassen": the engine rewrites the
+    // texts of the formula boxes, which are written back with their change handling
+    // switched off; lines whose references have no line turn red.
+    void NeueFormelReihenfolge();
 
     // Every control, containers before their children, the window first.
     std::vector<Steuerelement*> AlleSteuerelemente();
@@ -194,7 +201,7 @@ public:
     // --- end of catalogue grid, search line, models, examples and control texts ---
 
     // --- complex and vector formulas, formula box fitting ---
-    void FormelEnter(int n) override;
+    void OperandEnter(int n, const QString& Operand) override;
     void ZeigeKomponenten(int n, const QStringList& einträge) override;
     int Formelbreite(int n) const override;
     void SetzeFormelschrift(int n, double punktgrösse, bool fett) override;
@@ -233,6 +240,15 @@ public:
     QString ComboGrundText;     // text of Combo(0) at the end of start-up
 
 private:
+    // The evaluation of line nIndex: of the formula box's text, or of a part formula
+    // of the line when one is given (its formula box then stays as it is).
+    void RechneZeile(qint16& nIndex, const QString* Teilformel);
+    // The Enter handling of line n: of its formula box, or of an operand of the complex
+    // lexer when one is given (the box then stays as it is).
+    void ZeilenEnter(int n, const QString* Operand);
+    // The prepared text of the operand evaluated last in the complex lexer's run, which
+    // its Enter handling judges as the box would show it.
+    QString VorbereiteterOperand;
     void VerbindeTastenleiste();        // events of the button bar, further row, digits and closing
     void BerechneBlatt();               // Taste_Click(0)
     void LöscheKopfzeile();             // Taste_Click(1)

@@ -37,7 +37,11 @@ bool fHatVonBis(const QString& text) {
 
 }  // namespace
 
-void Velka::RechneFormel(qint16& nIndex) {
+void Velka::RechneFormel(qint16& nIndex) { RechneZeile(nIndex, nullptr); }
+
+void Velka::RechneTeilformel(qint16 n, const QString& Teilformel) { RechneZeile(n, &Teilformel); }
+
+void Velka::RechneZeile(qint16& nIndex, const QString* Teilformel) {
     if (nIndex < 0) {
         // Reset of one computation.
         if (!kern.zeilen.KompModus)
@@ -51,7 +55,7 @@ void Velka::RechneFormel(qint16& nIndex) {
     // The line and its working text.
     kern.melder.FormelNummer = nIndex;
     kern.auswertung.ÄnderungenSperren = true;
-    QString text = TextboxFormel[n]->Text();
+    QString text = Teilformel ? *Teilformel : TextboxFormel[n]->Text();
 
     // Condition: the complex lexer's nested evaluations keep the line's condition.
     if (kern.zeilen.KompModus) {
@@ -84,7 +88,7 @@ void Velka::RechneFormel(qint16& nIndex) {
         text = text.left(at);
         if (!fBedingungenAuswerten(kern, kern.auswertung.Bedingung, n)) {
             kern.auswertung.ÄnderungenSperren = true;
-            TextboxFormel[n]->SetText(kern.auswertung.Originalformel[n]);
+            if (!Teilformel) TextboxFormel[n]->SetText(kern.auswertung.Originalformel[n]);
             // A condition that could not be read is an error of this line, which the
             // caller marks red; were it taken as false, a plain "@" would end the run
             // on line 27, empty the later results and leave the error on line 27.
@@ -131,9 +135,9 @@ void Velka::RechneFormel(qint16& nIndex) {
     if (durchläufe == MaxVonBisDurchläufe)
         kern.dienste.Meldung(QStringLiteral("VonBis-Syntax '<§n...m>' oder '<(±§n…m)>' erwartet!"), kern.Programmtitel);
 
-    // The prepared text goes into the box, from where the preparation reads it.
-    TextboxFormel[n]->SetText(text);
-    NormiereFormeltext(kern);
+    // The preparation reads the prepared text; an operand's Enter handling judges it.
+    if (kern.zeilen.KompModus) VorbereiteterOperand = text;
+    NormiereFormeltext(kern, text);
 
     // A formula with the imaginary mark goes to the complex lexer; any other
     // hides the component list.
@@ -149,9 +153,10 @@ void Velka::RechneFormel(qint16& nIndex) {
     AusdruckAuswerten(kern);
 
     // The box shows the line as the user wrote it.
+    // (A part formula leaves the box alone; its font is fitted all the same.)
     if (!kern.zeilen.KompModus) {
         const QString formel = fPasseFormelBreiteAn(kern, fWiederhergestellteFormel(kern.auswertung.Originalformel[n]), n);
-        TextboxFormel[n]->SetText(fOhneRandBlanks(formel));
+        if (!Teilformel) TextboxFormel[n]->SetText(fOhneRandBlanks(formel));
     }
 
     // A line with errors is coloured red by the caller.

@@ -24,7 +24,7 @@ protected:
         k.zeilen.ZeilenEinheit[zeile][0].clear();
         fenster.Formeln[zeile] = u(formel);
         fenster.Resultate[zeile] = u("alt");
-        NormiereFormeltext(k);
+        NormiereFormeltext(k, fenster.Formeln[zeile]);
         AusdruckAuswerten(k);
         return k.zeilen.ZeilenMasszahl[zeile][0];
     }

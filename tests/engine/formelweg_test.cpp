@@ -16,7 +16,7 @@ protected:
         k.zeilen.ZeilenMasszahl[0][0].clear();
         k.zeilen.ZeilenEinheit[0][0].clear();
         fenster.Formeln[0] = QString::fromUtf8(formel);
-        NormiereFormeltext(k);
+        NormiereFormeltext(k, fenster.Formeln[0]);
         AusdruckAuswerten(k);
         return k.zeilen.ZeilenMasszahl[0][0];
     }
@@ -87,7 +87,7 @@ TEST_F(Formelweg, ZweitesArgumentAusEinerFrüherenZeile) {
     k.zeilen.ZeilenMasszahl[4][0] = QStringLiteral("2");
     k.melder.FormelNummer = 5;
     fenster.Formeln[5] = QStringLiteral("<mini(3\\§4)>");
-    NormiereFormeltext(k);
+    NormiereFormeltext(k, fenster.Formeln[5]);
     AusdruckAuswerten(k);
     EXPECT_EQ(k.zeilen.ZeilenMasszahl[5][0], QStringLiteral("2"));
 }

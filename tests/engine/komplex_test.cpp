@@ -25,7 +25,12 @@ public:
     void RechneFormel(qint16& n) override {
         if (n < 0) return;
         k.melder.FormelNummer = n;
-        NormiereFormeltext(k);
+        NormiereFormeltext(k, Formeln[n]);
+        AusdruckAuswerten(k);
+    }
+    void RechneTeilformel(qint16 n, const QString& formel) override {
+        k.melder.FormelNummer = n;
+        NormiereFormeltext(k, formel);
         AusdruckAuswerten(k);
     }
     void ZeigeKomponenten(int n, const QStringList& einträge) override { Komponenten[n] = einträge; }

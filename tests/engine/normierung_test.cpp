@@ -17,7 +17,7 @@ protected:
     QString Vorbereitet(const QString& formel, int zeile = 0) {
         k.melder.FormelNummer = static_cast<qint16>(zeile);
         fenster.Formeln[zeile] = formel;
-        NormiereFormeltext(k);
+        NormiereFormeltext(k, formel);
         return k.melder.Symbol + k.leser.Formelrest().toString();
     }
 };

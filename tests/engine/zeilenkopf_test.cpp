@@ -47,7 +47,7 @@ protected:
 TEST_F(Neunummerierung, LabelsFolgenDerZeileUndBezügeIhremLabel) {
     Setze({u("§7, Breite = 3 m"), u("§2, Fläche = §7*§7 @ §7 › 1 m"), u("§05) x = 1"), u("3 m + 4 m"),
            u("Fläche = 12 m^2"), u("§9 Titel = § 5 + §a"), u("§ 2 + 1")});
-    NeueFormelReihenfolge(velka->kern);
+    velka->NeueFormelReihenfolge();
     EXPECT_EQ(Formel(0).Text(), u("§0, Breite = 3 m"));
     EXPECT_EQ(Formel(1).Text(), u("§1, Fläche = §0*§0 @ §0 › 1 m"));
     EXPECT_EQ(Formel(2).Text(), u("§2) x = 1"));
@@ -62,7 +62,7 @@ TEST_F(Neunummerierung, LabelsFolgenDerZeileUndBezügeIhremLabel) {
 
 TEST_F(Neunummerierung, VertauschteLabelsTauschenAuchIhreBezüge) {
     Setze({u("§1, a = 2"), u("§0, b = §1*3")});
-    NeueFormelReihenfolge(velka->kern);
+    velka->NeueFormelReihenfolge();
     EXPECT_EQ(Formel(0).Text(), u("§0, a = 2"));
     EXPECT_EQ(Formel(1).Text(), u("§1, b = §0*3"));
 }
@@ -83,7 +83,7 @@ TEST_F(Neunummerierung, JedeZeileEigenesLabelUndBezügeBleiben) {
     for (const auto& f : fälle) {
         Starte();
         Setze(f.vorher);
-        NeueFormelReihenfolge(velka->kern);
+        velka->NeueFormelReihenfolge();
         for (int i = 0; i < f.nachher.size(); ++i) EXPECT_EQ(Formel(i).Text(), f.nachher[i]) << f.vorher[i].toStdString();
         EXPECT_TRUE(dienste.Meldungen.isEmpty()) << f.vorher[0].toStdString();
     }
@@ -91,7 +91,7 @@ TEST_F(Neunummerierung, JedeZeileEigenesLabelUndBezügeBleiben) {
 
 TEST_F(Neunummerierung, LabelÜber27BrichtOhneÄnderungAb) {
     Setze({u("§1, a = 2"), u("§30, x = 1")});
-    NeueFormelReihenfolge(velka->kern);
+    velka->NeueFormelReihenfolge();
     ASSERT_EQ(dienste.Meldungen.size(), 1);
     EXPECT_TRUE(dienste.Meldungen[0].startsWith(u("192"))) << dienste.Meldungen[0].toStdString();
     EXPECT_TRUE(dienste.Meldungen[0].contains(u("«§30»")));
@@ -101,7 +101,7 @@ TEST_F(Neunummerierung, LabelÜber27BrichtOhneÄnderungAb) {
 
 TEST_F(Neunummerierung, BezugOhneZeileBleibtMarkiert) {
     Setze({u("§0, a = 2"), u("§1, b = §15 + §0")});
-    NeueFormelReihenfolge(velka->kern);
+    velka->NeueFormelReihenfolge();
     EXPECT_EQ(Formel(0).Text(), u("§0, a = 2"));
     EXPECT_EQ(Formel(1).Text(), u("§1, b = †15 + §0"));
     EXPECT_EQ(Formel(1).BackColor(), FarbeRot);
@@ -114,7 +114,7 @@ TEST_F(Neunummerierung, LabelInDateiformGiltMitSeinerNummer) {
     // Row 1 carries label 3 in file form: references to §3 follow it to §1, while a
     // reference to §1 has no line and stays marked.
     Setze({u("§0*§1+§3"), u("§03) y = 2")});
-    NeueFormelReihenfolge(velka->kern);
+    velka->NeueFormelReihenfolge();
     EXPECT_EQ(Formel(0).Text(), u("§0, = §0*†01+§1"));
     EXPECT_EQ(Formel(1).Text(), u("§1) y = 2"));
     ASSERT_EQ(dienste.Meldungen.size(), 1);

@@ -42,7 +42,7 @@ protected:
     // One line computed as Enter does it, with its initial value first.
     void Rechne(int n) {
         velka->kern.melder.FehlerAnzahl = 0;
-        InitialisiereResultat(velka->kern, n);
+        InitialisiereResultat(velka->kern, n, velka->TextboxFormel[n]->Text());
         qint16 zurücksetzen = -3;
         velka->RechneFormel(zurücksetzen);
         qint16 zeile = static_cast<qint16>(n);
@@ -74,7 +74,7 @@ TEST_F(Anfangswert, KleineTildenUndEinheit) {
 TEST_F(Anfangswert, FehlerhafterAnfangswertLässtDieZeileOhneWert) {
     Tippe(2, u("§2, x ~3 m + 2 s~ = §2 + 1"));
     velka->kern.melder.FehlerAnzahl = 0;
-    InitialisiereResultat(velka->kern, 2);
+    InitialisiereResultat(velka->kern, 2, velka->TextboxFormel[2]->Text());
     EXPECT_GT(velka->kern.melder.FehlerAnzahl, 0);
     EXPECT_TRUE(velka->kern.zeilen.ZeilenMasszahl[2][0].isEmpty());
     EXPECT_EQ(Formel(2).Text(), u("§2, x ~3 m + 2 s~ = §2 + 1"));
@@ -82,7 +82,7 @@ TEST_F(Anfangswert, FehlerhafterAnfangswertLässtDieZeileOhneWert) {
     Tippe(3, u("§3, x ~§1~ = §3 + 1"));
     velka->kern.melder.FehlerAnzahl = 0;
     dienste.Meldungen.clear();
-    InitialisiereResultat(velka->kern, 3);
+    InitialisiereResultat(velka->kern, 3, velka->TextboxFormel[3]->Text());
     EXPECT_EQ(velka->kern.melder.FehlerAnzahl, 1);
     ASSERT_FALSE(dienste.Meldungen.isEmpty());
     EXPECT_TRUE(dienste.Meldungen.first().startsWith(u("206")));

@@ -156,4 +156,24 @@ TEST(Schichten, JedeQuelldateiHaeltDieOrdnung) {
     EXPECT_TRUE(verstösse.isEmpty()) << verstösse.join(QLatin1Char('\n')).toStdString();
 }
 
+// The engine's window interface (class Fenster) shows what the engine computed: it hands
+// the engine no formula text (the engine is given the texts it reads) and offers no Enter
+// handling of a formula box to evaluate through.
+TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
+    QFile f(QStringLiteral(VELKOR_QUELLEN "/engine/rechenkern.h"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype anfang = text.indexOf(QStringLiteral("class Fenster {"));
+    ASSERT_GE(anfang, 0);
+    const qsizetype ende = text.indexOf(QStringLiteral("\n};"), anfang);
+    ASSERT_GT(ende, anfang);
+    const QString schnittstelle = text.mid(anfang, ende - anfang);
+    EXPECT_TRUE(schnittstelle.contains(QStringLiteral("ZeigeResultat(")));
+    for (const char* name : {"Formeltext", "FormelEnter"}) {
+        static const QRegularExpression deklaration(QStringLiteral(R"(\bvirtual\b[^;(]*\b(\w+)\s*\()"));
+        for (auto it = deklaration.globalMatch(schnittstelle); it.hasNext();)
+            EXPECT_NE(it.next().captured(1), QLatin1String(name)) << "Fenster deklariert " << name;
+    }
+}
+
 }  // namespace

@@ -22,8 +22,10 @@ public:
     bool Aufzeichnen = true;
 
     void RechneFormel(qint16&) override {}
+    void RechneTeilformel(qint16 n, const QString& formel) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("RechneTeilformel"), n, formel);
+    }
     void ZeigeResultat(qint16 n, const QString& text) override { Resultate[n] = text; }
-    QString Formeltext(int n) const override { return Formeln[n]; }
     void SetzeFormeltext(int n, const QString& text) override { Formeln[n] = text; }
     QString Datumstext(int ab) const override { return Daten[ab]; }
     void SetzeDatumstext(int ab, const QString& text) override { Daten[ab] = text; }
@@ -36,13 +38,13 @@ public:
     bool ResultatSichtbar(int) const override { return true; }
     bool ResultatGesperrt(int) const override { return false; }
 
-    // Enter in a formula box: a reset of one computation and the evaluation of the line.
-    void FormelEnter(int n) override {
-        if (Aufzeichnen) Notiere(QStringLiteral("FormelEnter"), n);
+    // Enter handling of a line for an operand of the complex lexer: a reset of one
+    // computation and the evaluation of the operand as the line's formula.
+    void OperandEnter(int n, const QString& operand) override {
+        if (Aufzeichnen) Notiere(QStringLiteral("OperandEnter"), n, operand);
         qint16 zurücksetzen = -3;
         RechneFormel(zurücksetzen);
-        qint16 zeile = static_cast<qint16>(n);
-        RechneFormel(zeile);
+        RechneTeilformel(static_cast<qint16>(n), operand);
     }
     void ZeigeKomponenten(int n, const QStringList& einträge) override {
         if (Aufzeichnen) Notiere(QStringLiteral("ZeigeKomponenten"), n, einträge.join(QLatin1Char('|')));

@@ -88,6 +88,19 @@ bool FühreAktionAus(Velka& v, SkriptDienste& dienste, const Blattaktion& a,
         ausgabe(QStringLiteral("Summe\t") + v.Combo[Suchzeilenfeld]->Text());
         break;
     case Art::Bewahren: v.TasteNotiereModell.LöseClickAus(); break;
+    case Art::Suche: {
+        // What the search line shows after Enter, and in the full edition what a number
+        // list put on the clipboard; the folder's report files are left out (the scripted
+        // answer No deletes them).
+        Kombifeld& suchzeile = *v.Combo[Suchzeilenfeld];
+        dienste.Zwischenablage.clear();
+        suchzeile.SetText(a.text);
+        suchzeile.LöseKeyDownAus(TasteEnter, 0);
+        ausgabe(QStringLiteral("Suche\t") + fFarbwort(suchzeile.BackColor()) + QStringLiteral("\t") +
+                suchzeile.Items().join(QLatin1Char('|')));
+        if (!dienste.Zwischenablage.isEmpty()) ausgabe(QStringLiteral("Zwischenablage\t") + dienste.Zwischenablage);
+        break;
+    }
     case Art::Laden:
         if (!LadeModell(v, a.text)) {
             ausgabe(QStringLiteral("Fehler\tkein Modell '") + a.text + QStringLiteral("' in der Liste 6A"));
@@ -118,6 +131,8 @@ bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString&
             o.kompakt = true;
         } else if (a == QLatin1String("--raster")) {
             o.raster = true;
+        } else if (a == QLatin1String("--anzeige")) {
+            o.anzeige = true;
         } else if (a == QLatin1String("--berechnen")) {
             o.berechnen = true;
         } else if (a == QLatin1String("--start")) {
@@ -127,7 +142,7 @@ bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString&
         } else if (a == QLatin1String("--bewahren")) {
             o.aktionen.append({Art::Bewahren, {}, 0});
         } else if (QStringList{"--notiz", "--stellen", "--ordner", "--einheit", "--uhr", "--weiter", "--titel",
-                               "--buchen", "--summe", "--laden"}
+                               "--buchen", "--summe", "--laden", "--suche"}
                        .contains(a)) {
             if (i + 1 >= argumente.size()) {
                 fehler = a + QStringLiteral(" braucht einen Wert");
@@ -165,6 +180,8 @@ bool fLiesBlattoptionen(const QStringList& argumente, Blattoptionen& o, QString&
                     return false;
                 }
                 o.aktionen.append({Art::Laden, wert, 0});
+            } else if (a == QLatin1String("--suche")) {
+                o.aktionen.append({Art::Suche, wert, 0});
             } else {
                 const qsizetype gleich = wert.indexOf(QLatin1Char('='));
                 bool ok = false;
@@ -243,11 +260,15 @@ int FühreBlattAus(const Blattoptionen& o, const QStringList& zeilen,
         const Textfeld& resultat = *velka.TextboxResultat[n];
         if (formel.Text().isEmpty() && resultat.Text().isEmpty()) continue;
         const Kombifeld& liste = *velka.ComboResultat[n];
-        const QStringList felder{
+        QStringList felder{
             QStringLiteral("§") + QString::number(n), formel.Text(), fOhnePolsterblank(resultat.Text()),
             velka.kern.zeilen.ZeilenMasszahl[n][0], velka.kern.zeilen.ZeilenEinheit[n][0],
             fFarbwort(formel.BackColor()),
             liste.Visible() ? liste.Items().join(QLatin1Char('|')) : QString()};
+        if (o.anzeige)
+            felder << fFarbwort(resultat.BackColor())
+                   << (resultat.Locked() ? QStringLiteral("gesperrt") : QStringLiteral("offen"))
+                   << (liste.Visible() ? QStringLiteral("Liste") : QStringLiteral("ohneListe"));
         ausgabe(felder.join(QLatin1Char('\t')));
     }
 

@@ -22,6 +22,7 @@ struct Blattaktion {
         Summe,      // item zahl of the booking list picked; its total is printed
         Bewahren,   // "Modell bewahren": the sheet appended to model file 6A
         Laden,      // the newest model of list 6A with the title text walked through
+        Suche,      // the text typed into the search line and confirmed with Enter
     };
     Art art;
     QString text;
@@ -33,6 +34,9 @@ struct Blattoptionen {
     bool basis = false;    // base edition
     bool kompakt = false;  // compact layout
     bool raster = false;   // print the grid lists and the search line
+    // Each line's record adds the result box's colour, whether it is locked, and whether
+    // the component list is shown.
+    bool anzeige = false;
     QList<QPair<int, QString>> einheiten;   // line, unit typed into its result box
     bool berechnen = false;   // after the lines: "&Modell berechnen", a run over the whole sheet
     QString notiz;            // typed into the title box and confirmed with Enter, before the lines

@@ -127,6 +127,8 @@ QByteArray fGoldaufnahme(const QList<Goldblatt>& blätter, const QStringList& zu
             continue;
         }
         optionen.ordner = ordner;
+        // Every line also shows its result box's colour and lock and its component list.
+        optionen.anzeige = true;
         const int code = FühreBlattAus(optionen, b.zeilen, [&](const QString& satz) {
             aufnahme += QString(satz).replace(ordner, QStringLiteral("<Ordner>")).toUtf8() + '\n';
         });

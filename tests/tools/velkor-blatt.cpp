@@ -1,12 +1,15 @@
 // velkor-blatt: the headless sheet runner (test tooling).
-//   velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] [--notiz TITEL] [--stellen N]
-//                [--berechnen] [--einheit N=EINHEIT]... [--uhr "TT.MM.JJJJ hh:mm:ss"]
+//   velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] [--anzeige] [--notiz TITEL]
+//                [--stellen N] [--berechnen] [--einheit N=EINHEIT]... [--uhr "TT.MM.JJJJ hh:mm:ss"]
 //                [--titel TITEL] [--weiter SEKUNDEN] [--start] [--stop] [--buchen P]
-//                [--summe N] [--bewahren] [--laden TITEL]... < zeilen
+//                [--summe N] [--bewahren] [--laden TITEL] [--suche TEXT]... < zeilen
 // The title is typed into the title box and confirmed with Enter, then the digits into
 // their box; line i of the standard input (UTF-8) is typed into formula box i and
 // confirmed with Enter; then the steps --titel to --laden are carried out in the order
-// given; --berechnen then calculates the whole sheet ("&Modell berechnen").
+// given; --berechnen then calculates the whole sheet ("&Modell berechnen"). --suche types
+// its text into the search line and presses Enter, and prints what the line then lists
+// (and the clipboard, which a number list "?=" fills in the full edition); --anzeige
+// adds to every line the result box's colour, its lock and whether the component list shows.
 #include "tools/blattlauf.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -18,10 +21,10 @@ int main(int argc, char** argv) {
     QString fehler;
     if (!velkor::fLiesBlattoptionen(app.arguments().mid(1), optionen, fehler)) {
         std::fprintf(stderr, "velkor-blatt: %s\n", fehler.toUtf8().constData());
-        std::fprintf(stderr, "Aufruf: velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] "
+        std::fprintf(stderr, "Aufruf: velkor-blatt [--ordner DIR] [--basis] [--kompakt] [--raster] [--anzeige] "
                              "[--notiz TITEL] [--stellen N] [--berechnen] [--einheit N=EINHEIT]... [--uhr ZEIT] "
                              "[--titel TITEL] [--weiter SEKUNDEN] [--start] [--stop] [--buchen P] [--summe N] "
-                             "[--bewahren] [--laden TITEL]... < zeilen\n");
+                             "[--bewahren] [--laden TITEL] [--suche TEXT]... < zeilen\n");
         return 2;
     }
 

@@ -66,5 +66,25 @@ TEST_F(Zeilenrechnung, FarbenUndAnzeige) {
     EXPECT_EQ(Resultat(3).FontSize(), velka->kern.anzeige.Schriftgrösse3);
 }
 
+// One Enter on a line whose condition has three comparisons writes its formula box
+// only with what the Enter handling itself shows: the sides of the comparisons are
+// evaluated as part formulas and never pass through the box.
+TEST_F(Zeilenrechnung, BedingungÄndertDenFormelkastenHöchstensZweimal) {
+    Tippe(0, u("§0, a = 5"));
+    Enter(0);
+    Tippe(1, u("§1, b = 3 m @ §0 › 2 & §0 ‹ 9 & §0 ‹› 4"));
+    int änderungen = 0;
+    const auto bisher = Formel(1).Change;
+    Formel(1).Change = [&] {
+        ++änderungen;
+        bisher();
+    };
+    Enter(1);
+    EXPECT_LE(änderungen, 2);
+    EXPECT_EQ(velka->kern.zeilen.ZeilenMasszahl[1][0], u("3"));
+    EXPECT_EQ(velka->kern.zeilen.ZeilenEinheit[1][0], u("m"));
+    EXPECT_EQ(Formel(1).BackColor(), FarbeWeiss);
+}
+
 }  // namespace
 }  // namespace velkor
