@@ -34,10 +34,10 @@ namespace velkor::messpunkte {
 }
 
 // The engine's own work for line n: its formula text prepared and evaluated.
-[[gnu::noinline]] void RechenkernZeile(Rechenkern& k, int n) {
+[[gnu::noinline]] void RechenkernZeile(Rechenkern& k, int n, const QString& formel) {
     k.melder.FehlerAnzahl = 0;
     k.melder.FormelNummer = static_cast<qint16>(n);
-    NormiereFormeltext(k);
+    NormiereFormeltext(k, formel);
     AusdruckAuswerten(k);
 }
 
@@ -124,7 +124,7 @@ void BM_RechenkernVergleich(benchmark::State& state) {
     const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
     auto zeile = [&] {
         u.fenster.Formeln[1] = formel;
-        RechenkernZeile(u.k, 1);
+        RechenkernZeile(u.k, 1, formel);
         if (!wunsch.isEmpty()) {
             u.fenster.Resultate[1] = wunsch;
             RechenkernWunsch(u.k, 1);
@@ -132,7 +132,7 @@ void BM_RechenkernVergleich(benchmark::State& state) {
     };
     u.fenster.Formeln[1] = formel;
     u.k.melder.FormelNummer = 1;
-    NormiereFormeltext(u.k);
+    NormiereFormeltext(u.k, formel);
     AusdruckAuswerten(u.k);
     int enter = 0;
     for (auto _ : state) {
