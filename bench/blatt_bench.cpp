@@ -2,13 +2,8 @@
 // the named-unit suggestion (once with one unit again and again, once over units the
 // window has not suggested before), a whole-sheet run of 28 lines, and start-up with
 // all catalogues; and the number-list report of 100 values with its 10 x 10 sections.
-#include "testhilfe/skriptdienste.h"
-#include "window/velka.h"
-#ifdef VELKOR_ZAHLENANALYSE
-#include "numberlist/zahlenanalyse.h"
-#endif
+#include "bench/startfenster.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,23 +12,7 @@ namespace {
 
 using namespace velkor;
 
-// A started full-edition window over a fresh folder.
-struct Fenster {
-    QTemporaryDir ordner;
-    SkriptDienste dienste;
-    std::unique_ptr<Velka> velka;
-    Fenster() {
-        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
-#ifdef VELKOR_ZAHLENANALYSE
-        RüsteZahlenanalyseAus(*velka);
-#endif
-        velka->Form_Load();
-    }
-    void Zeile(int n, const QString& formel) {
-        velka->TextboxFormel[n]->SetText(formel);
-        velka->TextboxFormel[n]->LöseKeyDownAus(TasteEnter, 0);
-    }
-};
+using Fenster = Startfenster;
 
 // Types the formula into line 1 (line 0 holds a value it may use) and presses Enter.
 void Enter(benchmark::State& state, const char* formel) {

@@ -8,13 +8,7 @@
 #include "engine/auswerter.h"
 #include "engine/normierung.h"
 #include "engine/resultatbox.h"
-#include "testhilfe/skriptdienste.h"
-#include "window/velka.h"
-#ifdef VELKOR_ZAHLENANALYSE
-#include "numberlist/zahlenanalyse.h"
-#endif
-
-#include <QTemporaryDir>
+#include "bench/startfenster.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,29 +45,15 @@ namespace {
 using namespace velkor;
 using namespace velkor::messpunkte;
 
-// A started full-edition window over a fresh folder whose line 0 holds a first value.
 // The same keys outside the counted routines: lines that warm the window up.
-void TippeFormel(Velka& v, int n, const QString& formel) {
-    v.TextboxFormel[n]->SetText(formel);
-    v.TextboxFormel[n]->LöseKeyDownAus(TasteEnter, 0);
-}
 void TippeWunsch(Velka& v, int n, const QString& einheit) {
     v.TextboxResultat[n]->SetText(einheit);
     v.TextboxResultat[n]->LöseKeyDownAus(TasteEnter, 0);
 }
 
-struct Startfenster {
-    QTemporaryDir ordner;
-    SkriptDienste dienste;
-    std::unique_ptr<Velka> velka;
-    Startfenster() {
-        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
-#ifdef VELKOR_ZAHLENANALYSE
-        RüsteZahlenanalyseAus(*velka);
-#endif
-        velka->Form_Load();
-        TippeFormel(*velka, 0, QStringLiteral("12.5 m/s"));
-    }
+// A started window whose line 0 holds a first value.
+struct Enterfenster : Startfenster {
+    Enterfenster() { Zeile(0, QStringLiteral("12.5 m/s")); }
 };
 
 // The lines of the comparison with GNU units: the formula (shown in base units), and
@@ -94,9 +74,9 @@ constexpr int Wiederholungen = 200;
 // presses Enter there. The first pass is not counted, so that the figure is a warm line.
 void BM_EnterVergleich(benchmark::State& state) {
     const Vergleichszeile& z = Vergleichszeilen[state.range(0)];
-    Startfenster f;
+    Enterfenster f;
     const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
-    TippeFormel(*f.velka, 1, formel);
+    f.Zeile(1, formel);
     if (!wunsch.isEmpty()) TippeWunsch(*f.velka, 1, wunsch);
     f.dienste.Meldungen.clear();
     int enter = 0;
@@ -166,8 +146,8 @@ void BM_EnterNeueEinheit(benchmark::State& state) {
     QString letztes;
     for (auto _ : state) {
         state.PauseTiming();
-        Startfenster f;
-        if (!neu) TippeFormel(*f.velka, 1, QString::fromUtf8(NeueEinheiten[0]));
+        Enterfenster f;
+        if (!neu) f.Zeile(1, QString::fromUtf8(NeueEinheiten[0]));
         state.ResumeTiming();
         for (int i = 0; i < 27; ++i) {
             EnterFormelbox(*f.velka, 1, QString::fromUtf8(NeueEinheiten[neu ? i : 0]));
