@@ -152,7 +152,8 @@ TEST_F(Resultateprotokoll, AbgerisseneZeileEntferntGanzeOhneZeilenendeBleibt) {
             << rest.count(';') << " Felder, " << n << " Zeichen: " << rest.right(20).toStdString();
     }
     schreibe(kopf);
-    EXPECT_EQ(inhalt(), kopf + "\r\n" + neueZeile()) << "Kopf ohne Zeilenende";
+    const QByteArray nachKopf = neueZeile();  // appended before the file is read back
+    EXPECT_EQ(inhalt(), kopf + "\r\n" + nachKopf) << "Kopf ohne Zeilenende";
 }
 
 TEST_F(Resultateprotokoll, UnschreibbaresProtokollBleibtLetzteZeile) {

@@ -135,9 +135,11 @@ TEST(StartSkript, HältVorDemBauen) {
 }
 
 // A checkout the user cannot write: the start says so in German and builds nothing.
-// As root every folder is writable, so the start then runs as the user "nobody".
+// As root every folder is writable, so the start then runs as the user "nobody", in a
+// folder below /tmp that nobody can reach (the test command's own temporary folder is
+// closed to other users).
 TEST(StartSkript, CheckoutOhneSchreibrecht) {
-    QTemporaryDir oben;
+    QTemporaryDir oben(::geteuid() == 0 ? QStringLiteral("/tmp/velkor-startskript-XXXXXX") : QString());
     const QString checkout = oben.filePath(QStringLiteral("velkor"));
     const QString home = oben.filePath(QStringLiteral("home"));
     ASSERT_TRUE(QDir().mkpath(home));
