@@ -178,3 +178,24 @@ TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engine's test program evaluates without the window: none of its files includes
+// window code, directly or through the window's test fixture.
+TEST(Schichten, EngineTestsOhneFenster) {
+    const QDir ordner(QStringLiteral(VELKOR_QUELLEN "/tests/engine"));
+    static const QRegularExpression include(QStringLiteral(R"x(^\s*#\s*include\s*"((window/|testhilfe/fensterhilfe)[^"]*)")x"));
+    const QStringList dateien = ordner.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+    EXPECT_FALSE(dateien.isEmpty());
+    for (const QString& name : dateien) {
+        QFile f(ordner.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        while (!f.atEnd()) {
+            const auto treffer = include.match(QString::fromUtf8(f.readLine()));
+            EXPECT_FALSE(treffer.hasMatch()) << name.toStdString() << " includes " << treffer.captured(1).toStdString();
+        }
+    }
+}
+
+}  // namespace
