@@ -36,7 +36,9 @@ namespace velkor::messpunkte {
 }
 
 // The engine's answer to a desired unit in line n's result box.
-[[gnu::noinline]] void RechenkernWunsch(Rechenkern& k, int n) { ResultatboxEnter(k, n); }
+[[gnu::noinline]] void RechenkernWunsch(Rechenkern& k, int n, const QString& wunsch) {
+    ResultatboxEnter(k, n, wunsch);
+}
 
 }  // namespace velkor::messpunkte
 
@@ -107,7 +109,7 @@ void BM_RechenkernVergleich(benchmark::State& state) {
         RechenkernZeile(u.k, 1, formel);
         if (!wunsch.isEmpty()) {
             u.fenster.Resultate[1] = wunsch;
-            RechenkernWunsch(u.k, 1);
+            RechenkernWunsch(u.k, 1, u.fenster.Resultate[1]);
         }
     };
     u.fenster.Formeln[1] = formel;

@@ -82,10 +82,12 @@ void FunktionOderKonstante(Rechenkern& k) {
         Melde(k, 107, QStringLiteral("rechte spitze Klammer erwartet"));
 }
 
-// The seconds of date box a (0) or b (1) since 30.12.1899 00:00:00; the box gets the normalised text.
+// The seconds of date row a (0) or b (1) since 30.12.1899 00:00:00; the row and its box
+// get the normalised text.
 double fDatumsSekunden(Rechenkern& k, int ab) {
-    const QString text = k.fenster ? k.fenster->Datumstext(ab) : QString();
+    const QString text = k.eingaben.Datumstexte[static_cast<std::size_t>(ab)];
     const QString norm = fNormiereDatum(k, text);
+    k.eingaben.Datumstexte[static_cast<std::size_t>(ab)] = norm;
     if (k.fenster) k.fenster->SetzeDatumstext(ab, norm);
     const QDateTime zeitpunkt = QDateTime::fromString(norm, QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     if (!zeitpunkt.isValid()) return 0;

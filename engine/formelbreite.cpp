@@ -4,12 +4,12 @@
 
 namespace velkor {
 
-QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile) {
+QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile, int formelbreite) {
     QString t = text;
     const qsizetype at = t.indexOf(u'@');
     if (at >= 0) t = t.left(at + 1) + fAnzeigeNotation(t.mid(at + 1));
 
-    const int nutzbar = (k.fenster ? k.fenster->Formelbreite(zeile) : 0) - 150;
+    const int nutzbar = formelbreite - 150;
     double grösse = k.anzeige.Schriftgrösse1;
     bool fett = false;
     auto breite = [&](const QString& s) { return k.dienste.Textbreite(s, grösse, fett); };

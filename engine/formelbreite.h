@@ -7,8 +7,8 @@
 
 namespace velkor {
 
-// The fitted text; sets the font size and weight of the formula box of line zeile.
-// The caller trims the result and writes it into the box.
-QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile);
+// The fitted text for the formula box of line zeile, formelbreite twips wide; sets the
+// box's font size and weight. The caller trims the result and writes it into the box.
+QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile, int formelbreite);
 
 }  // namespace velkor

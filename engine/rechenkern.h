@@ -22,8 +22,8 @@ public:
     virtual void ZeigeResultat(qint16 nIndex, const QString& ResultatText) = 0;
     // Writing the text of the formula box of line n (program edit).
     virtual void SetzeFormeltext(int n, const QString& text) = 0;
-    // Date box of row a (0) or b (1).
-    virtual QString Datumstext(int ab) const = 0;
+    // Date box of row a (0) or b (1) gets a text (the window hands the engine the
+    // rows' texts back through Fenstereingaben).
     virtual void SetzeDatumstext(int ab, const QString& text) = 0;
     // Enter in the date box of row a (0) or b (1): normalises the date and refreshes
     // weekday, week and day of the row (the functions datum_a and datum_b call it).
@@ -32,10 +32,8 @@ public:
     virtual QString Resultattext(int n) const = 0;
     virtual void SetzeResultattext(int n, const QString& text) = 0;
     virtual void SetzeResultatfarbe(int n, Farbe farbe) = 0;
-    // Result box of line n: shown (not hidden by a component list or its row), and
-    // locked while the line has nothing to show.
+    // Result box of line n: shown (not hidden by a component list or its row).
     virtual bool ResultatSichtbar(int n) const = 0;
-    virtual bool ResultatGesperrt(int n) const = 0;
     // Further services are added here as the engine needs them; the main window implements all.
 
     // --- complex and vector formulas, formula box fitting ---
@@ -46,8 +44,7 @@ public:
     // Shows the components of line n in its component list instead of the result box:
     // the list emptied and filled with these items, the first selected, white.
     virtual void ZeigeKomponenten(int n, const QStringList& einträge) = 0;
-    // Width of the formula box of line n in twips, and its font size and weight.
-    virtual int Formelbreite(int n) const = 0;
+    // Font size and weight of the formula box of line n.
     virtual void SetzeFormelschrift(int n, double punktgrösse, bool fett) = 0;
 
     // --- conditions, line labels, line values, substitute formulas ---
@@ -177,6 +174,13 @@ struct Protokollzustand {
     std::array<bool, ZeilenAnzahl> ZeileOhneLaufwert{};
 };
 
+// What the window hands the engine of its own controls: the texts of the date rows a (0)
+// and b (1), kept in step by the date boxes' Change events (and written by the engine
+// when it normalises a date it reads).
+struct Fenstereingaben {
+    std::array<QString, 2> Datumstexte;
+};
+
 struct Rechenkern : Katalogkern {
     using Katalogkern::Katalogkern;
 
@@ -188,6 +192,7 @@ struct Rechenkern : Katalogkern {
     Anzeigeeinstellungen anzeige;
     Zeilenauswertung auswertung;
     Protokollzustand protokoll;
+    Fenstereingaben eingaben;
 };
 
 }  // namespace velkor

@@ -4,12 +4,11 @@
 
 namespace velkor {
 
-void ResultatboxEnter(Rechenkern& k, int n) {
+void ResultatboxEnter(Rechenkern& k, int n, const QString& resultattext) {
     if (k.fenster == nullptr || n < 0 || n > LetzteZeile) return;
-    if (k.fenster->ResultatGesperrt(n)) return;
     k.melder.FormelNummer = static_cast<qint16>(n);
     k.melder.FehlerAnzahl = 0;
-    const QString text = fWunschResultatText(k, k.fenster->Resultattext(n), n, 0);
+    const QString text = fWunschResultatText(k, resultattext, n, 0);
     k.fenster->ZeigeResultat(static_cast<qint16>(n), text);
     // A unit that does not fit shows red, whatever path found it: a length typed for a
     // temperature counts no error, yet the 0 shown is no result.

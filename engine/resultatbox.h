@@ -4,7 +4,8 @@
 
 namespace velkor {
 
-// Called by the window for Enter in the unlocked result box of line n.
-void ResultatboxEnter(Rechenkern& k, int n);
+// Called by the window for Enter in the unlocked result box of line n, with the text
+// typed there.
+void ResultatboxEnter(Rechenkern& k, int n, const QString& resultattext);
 
 }  // namespace velkor

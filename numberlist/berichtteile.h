@@ -6,21 +6,25 @@
 // (products, roots, determinants, matrices) through the full text of 15 (fDoppelt,
 // fZahlTextD), as each builder says.
 #include "engine/rechenkern.h"
-#include "platform/steuerelemente.h"
 #include "window/zahlenliste.h"
+
+#include <functional>
+#include <optional>
 
 namespace velkor {
 
-// What the analysis works on: the window's number-list state and the few things of the
-// window it reads or sets. A view handed in by value or const reference: it changes the
-// state it points to, never itself.
+// What the analysis works on: the window's number-list state, the texts it reads of the
+// window, taken when the analysis starts, and the one thing it shows there. A view
+// handed in by value or const reference: it changes the state it points to, never itself.
 struct Zahlenauswertung {
     Zahlenlistenstand& zahlen;          // the list, its values, the results kept for later questions
     Rechenkern& kern;                   // services, title, working folder, prime factors
-    const Textfeld& TextboxStellen;     // digits of the rounded form, read at every call
-    Kombifeld* Combo0 = nullptr;        // grid list at 1A: the matrix dimensions; null without a window
+    QString Stellentext;                // the digits box: digits of the rounded form
+    QString Dimensionseintrag;          // grid list at 1A: the matrix dimensions typed there
     QString ComboGrundText;             // its own text, shown again when it names no dimensions
-    Kombifeld* Suchzeile = nullptr;     // the search line, whose text goes to the clipboard
+    // Shows a text in the grid list at 1A (the order found, or its own text); empty without a window.
+    std::function<void(const QString&)> ZeigeDimensionen;
+    std::optional<QString> Suchzeilentext;   // the search line's text, which goes to the clipboard
 };
 
 // --- text helpers ---
@@ -28,7 +32,7 @@ struct Zahlenauswertung {
 // The report's line end.
 inline const QString CRLF = QStringLiteral("\r\n");
 
-// Digits of the rounded form, from the digits box TextboxStellen (0 to 15); read at every call.
+// Digits of the rounded form, from the digits box's text (0 to 15).
 int fStellen(const Zahlenauswertung& v);
 // A value rounded to 4 decimals, as the report compares and shows them.
 double fRund4(double x);

@@ -57,7 +57,7 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite);
 }  // namespace
 
 int fStellen(const Zahlenauswertung& v) {
-    const double d = fZahl(v.TextboxStellen.Text());
+    const double d = fZahl(v.Stellentext);
     return static_cast<int>(std::clamp(d, 0.0, 15.0));
 }
 

@@ -209,8 +209,7 @@ QString fVektoren(const Zahlenauswertung& v) {
 QString fMatrixProdukte(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(W[0]);
-    Kombifeld* combo0 = v.Combo0;
-    QString eintrag = combo0 ? combo0->Text() : QString();
+    QString eintrag = v.Dimensionseintrag;
     eintrag.remove(QLatin1Char(' '));
 
     int m = 0, k = 0, p = 0;
@@ -232,10 +231,10 @@ QString fMatrixProdukte(const Zahlenauswertung& v) {
         ordnung = QStringLiteral("A[") + QString::number(m) + QStringLiteral("×") + QString::number(k) +
                   QStringLiteral("] · B[") + QString::number(k) + QStringLiteral("×") + QString::number(p) +
                   QStringLiteral("]");
-        if (combo0) combo0->SetText(ordnung);
+        if (v.ZeigeDimensionen) v.ZeigeDimensionen(ordnung);
     } else {
         // Without a dimension entry the grid list at 1A shows its own text again.
-        if (combo0) combo0->SetText(v.ComboGrundText);
+        if (v.ZeigeDimensionen) v.ZeigeDimensionen(v.ComboGrundText);
         const double q = std::sqrt(n / 2.0);
         const double e = (std::sqrt(4.0 * n + 1) - 1) / 2;
         if (n % 2 == 0 && q >= 1 && std::floor(q) == q) {

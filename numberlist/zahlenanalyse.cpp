@@ -51,7 +51,13 @@ void RüsteZahlenanalyseAus(Velka& v) {
 }
 
 Zahlenauswertung fZahlenauswertung(Velka& v) {
-    return {v.zahlen, v.kern, v.TextboxStellen, v.Combo[0].get(), v.ComboGrundText, v.Combo[Suchzeilenfeld].get()};
+    Kombifeld* combo0 = v.Combo[0].get();
+    Kombifeld* suchzeile = v.Combo[Suchzeilenfeld].get();
+    Zahlenauswertung a{v.zahlen, v.kern, v.TextboxStellen.Text(), combo0 ? combo0->Text() : QString(),
+                       v.ComboGrundText, {}, {}};
+    if (combo0) a.ZeigeDimensionen = [combo0](const QString& text) { combo0->SetText(text); };
+    if (suchzeile) a.Suchzeilentext = suchzeile->Text();
+    return a;
 }
 
 void LiesZahlenliste(const Zahlenauswertung& v) {
@@ -205,8 +211,7 @@ QString fZahlenberichtName(const QString& Zahlenliste) {
 
 void ZahlenlisteAuswerten(const Zahlenauswertung& v) {
     Dienste& dienste = v.kern.dienste;
-    Kombifeld* suchzeile = v.Suchzeile;
-    dienste.SetzeZwischenablage(suchzeile ? suchzeile->Text() : QStringLiteral("?=") + v.zahlen.Zahlenliste);
+    dienste.SetzeZwischenablage(v.Suchzeilentext.value_or(QStringLiteral("?=") + v.zahlen.Zahlenliste));
 
     const QString bericht = fZahlenbericht(v);
     const QString name = fZahlenberichtName(v.zahlen.Zahlenliste);

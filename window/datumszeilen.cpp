@@ -80,11 +80,19 @@ void Velka::SetzeDatumsfelderAufJetzt() {
     TextBoxdatum_b_KeyDown(TasteEnter, 0);
 }
 
-void Velka::TextboxDatum_a_Change() { Gelb(TextboxDatum_a); }
+// The engine reads the date rows from what the window hands it: every change of a
+// date box, typed or set, is handed on.
+void Velka::TextboxDatum_a_Change() {
+    kern.eingaben.Datumstexte[0] = TextboxDatum_a.Text();
+    Gelb(TextboxDatum_a);
+}
 void Velka::TextboxWochentag_a_Change() { Gelb(TextboxWochentag_a); }
 void Velka::TextBoxJahreswoche_a_Change() { Gelb(TextBoxJahreswoche_a); }
 void Velka::TextBoxJahrestag_a_Change() { Gelb(TextBoxJahrestag_a); }
-void Velka::TextboxDatum_b_Change() { Gelb(TextboxDatum_b); }
+void Velka::TextboxDatum_b_Change() {
+    kern.eingaben.Datumstexte[1] = TextboxDatum_b.Text();
+    Gelb(TextboxDatum_b);
+}
 void Velka::TextboxWochentag_b_Change() { Gelb(TextboxWochentag_b); }
 void Velka::TextboxJahreswoche_b_Change() { Gelb(TextboxJahreswoche_b); }
 void Velka::TextboxJahrestag_b_Change() { Gelb(TextboxJahrestag_b); }
@@ -123,6 +131,7 @@ void Velka::TextBoxWochentag_b_KeyDown(int KeyCode, int) {
 }
 
 void Velka::VerbindeDatumUndBuchung() {
+    kern.eingaben.Datumstexte = {TextboxDatum_a.Text(), TextboxDatum_b.Text()};
     TextboxDatum_a.Change = [this] { TextboxDatum_a_Change(); };
     TextboxWochentag_a.Change = [this] { TextboxWochentag_a_Change(); };
     TextBoxJahreswoche_a.Change = [this] { TextBoxJahreswoche_a_Change(); };

@@ -104,7 +104,7 @@ void Velka::TextBoxResultat_Change(int n) {
 
 void Velka::TextBoxResultat_KeyDown(int n, int& KeyCode, int) {
     if (KeyCode != TasteEnter || TextboxResultat[n]->Locked()) return;
-    ResultatboxEnter(kern, n);
+    ResultatboxEnter(kern, n, TextboxResultat[n]->Text());
 }
 
 }  // namespace velkor

@@ -20,11 +20,6 @@ void Velka::ZeigeKomponenten(int n, const QStringList& einträge) {
     liste.SetBackColor(FarbeWeiss);
 }
 
-int Velka::Formelbreite(int n) const {
-    if (n < 0 || n > LetzteZeile) return 0;
-    return TextboxFormel[n]->Width();
-}
-
 void Velka::SetzeFormelschrift(int n, double punktgrösse, bool fett) {
     if (n < 0 || n > LetzteZeile) return;
     TextboxFormel[n]->SetFontSize(punktgrösse);

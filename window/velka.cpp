@@ -193,10 +193,6 @@ void Velka::SetzeFormeltext(int n, const QString& text) {
     if (n >= 0 && n < ZeilenAnzahl) TextboxFormel[n]->SetText(text);
 }
 
-QString Velka::Datumstext(int ab) const {
-    return ab == 0 ? TextboxDatum_a.Text() : TextboxDatum_b.Text();
-}
-
 void Velka::SetzeDatumstext(int ab, const QString& text) {
     (ab == 0 ? TextboxDatum_a : TextboxDatum_b).SetText(text);
 }
@@ -215,10 +211,6 @@ void Velka::SetzeResultatfarbe(int n, Farbe farbe) {
 
 bool Velka::ResultatSichtbar(int n) const {
     return n >= 0 && n < ZeilenAnzahl && TextboxResultat[n]->Visible();
-}
-
-bool Velka::ResultatGesperrt(int n) const {
-    return n >= 0 && n < ZeilenAnzahl && TextboxResultat[n]->Locked();
 }
 
 }  // namespace velkor

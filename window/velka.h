@@ -42,13 +42,11 @@ public:
     void RechneTeilformel(qint16 n, const QString& Teilformel) override;
     void ZeigeResultat(qint16 nIndex, const QString& ResultatText) override;
     void SetzeFormeltext(int n, const QString& text) override;
-    QString Datumstext(int ab) const override;
     void SetzeDatumstext(int ab, const QString& text) override;
     QString Resultattext(int n) const override;
     void SetzeResultattext(int n, const QString& text) override;
     void SetzeResultatfarbe(int n, Farbe farbe) override;
     bool ResultatSichtbar(int n) const override;
-    bool ResultatGesperrt(int n) const override;
     void DatumEnter(int ab) override;
 
     // --- event handlers of the sheet ---
@@ -203,7 +201,6 @@ public:
     // --- complex and vector formulas, formula box fitting ---
     void OperandEnter(int n, const QString& Operand) override;
     void ZeigeKomponenten(int n, const QStringList& einträge) override;
-    int Formelbreite(int n) const override;
     void SetzeFormelschrift(int n, double punktgrösse, bool fett) override;
     // --- end of complex and vector formulas, formula box fitting ---
 

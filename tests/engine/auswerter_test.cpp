@@ -269,11 +269,11 @@ TEST_F(Auswerter, SpätereZeilen) {
 }
 
 TEST_F(Auswerter, Datumsfelder) {
-    fenster.Daten[0] = u("1.1.1900");
+    k.eingaben.Datumstexte[0] = u("1.1.1900");
     EXPECT_EQ(Rechne("§a"), u("172800"));
     EXPECT_EQ(Einheit(), u("s"));
     EXPECT_EQ(fenster.Daten[0], u("01.01.1900 00:00:00"));
-    fenster.Daten[1] = u("1.1.1900 12:00");
+    k.eingaben.Datumstexte[1] = u("1.1.1900 12:00");
     EXPECT_EQ(Rechne("§b-§a"), u("43200"));
     EXPECT_EQ(ErsteMeldung(), 0);
 }

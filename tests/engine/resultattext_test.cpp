@@ -12,13 +12,11 @@
 namespace velkor::formeltest {
 namespace {
 
-// The window stand-in records colours and can lock a result box.
+// The window stand-in records colours.
 class Farbfenster : public Testfenster {
 public:
     std::map<int, Farbe> Farben;
-    std::map<int, bool> Gesperrt;
     void SetzeResultatfarbe(int n, Farbe f) override { Farben[n] = f; }
-    bool ResultatGesperrt(int n) const override { return Gesperrt.count(n) && Gesperrt.at(n); }
 };
 
 class Resultattext : public Formelkern {
@@ -270,21 +268,11 @@ TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
         k.zeilen.ZeilenEinheit[1][0] = f.einheit;
         k.zeilen.ZeilenWunschEinheit[1][0].clear();
         farbfenster.Resultate[1] = u(f.getippt);
-        ResultatboxEnter(k, 1);
+        ResultatboxEnter(k, 1, farbfenster.Resultate[1]);
         EXPECT_EQ(farbfenster.Resultate[1], u(f.text)) << f.getippt;
         EXPECT_EQ(farbfenster.Farben[1], f.rot ? FarbeRot : FarbeWeiss) << f.getippt;
         EXPECT_EQ(k.melder.FormelNummer, 1);
     }
-}
-
-TEST_F(Resultattext, GesperrteResultatboxBleibt) {
-    k.zeilen.ZeilenMasszahl[1][0] = "5000";
-    k.zeilen.ZeilenEinheit[1][0] = "m";
-    farbfenster.Resultate[1] = "km";
-    farbfenster.Gesperrt[1] = true;
-    ResultatboxEnter(k, 1);
-    EXPECT_EQ(farbfenster.Resultate[1], "km");
-    EXPECT_TRUE(farbfenster.Farben.empty());
 }
 
 }  // namespace

@@ -157,8 +157,9 @@ TEST(Schichten, JedeQuelldateiHaeltDieOrdnung) {
 }
 
 // The engine's window interface (class Fenster) shows what the engine computed: it hands
-// the engine no formula text (the engine is given the texts it reads) and offers no Enter
-// handling of a formula box to evaluate through.
+// the engine no formula text (the engine is given the texts it reads), no date row, no
+// lock of a result box and no width of a formula box (the window hands them over), and
+// offers no Enter handling of a formula box to evaluate through.
 TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
     QFile f(QStringLiteral(VELKOR_QUELLEN "/engine/rechenkern.h"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -169,10 +170,31 @@ TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
     ASSERT_GT(ende, anfang);
     const QString schnittstelle = text.mid(anfang, ende - anfang);
     EXPECT_TRUE(schnittstelle.contains(QStringLiteral("ZeigeResultat(")));
-    for (const char* name : {"Formeltext", "FormelEnter"}) {
+    for (const char* name : {"Formeltext", "FormelEnter", "Datumstext", "ResultatGesperrt", "Formelbreite"}) {
         static const QRegularExpression deklaration(QStringLiteral(R"(\bvirtual\b[^;(]*\b(\w+)\s*\()"));
         for (auto it = deklaration.globalMatch(schnittstelle); it.hasNext();)
             EXPECT_NE(it.next().captured(1), QLatin1String(name)) << "Fenster deklariert " << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's test program evaluates without the window: none of its files includes
+// window code, directly or through the window's test fixture.
+TEST(Schichten, EngineTestsOhneFenster) {
+    const QDir ordner(QStringLiteral(VELKOR_QUELLEN "/tests/engine"));
+    static const QRegularExpression include(QStringLiteral(R"x(^\s*#\s*include\s*"((window/|testhilfe/fensterhilfe)[^"]*)")x"));
+    const QStringList dateien = ordner.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
+    EXPECT_FALSE(dateien.isEmpty());
+    for (const QString& name : dateien) {
+        QFile f(ordner.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        while (!f.atEnd()) {
+            const auto treffer = include.match(QString::fromUtf8(f.readLine()));
+            EXPECT_FALSE(treffer.hasMatch()) << name.toStdString() << " includes " << treffer.captured(1).toStdString();
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A recording window for the engine without the main window (tests, benchmarks): the
 // formula, result and date boxes are plain texts, every other call is written to
-// Aufrufe, and the questions the engine asks get fixed answers (result box shown and
-// unlocked, no component list, formula box width 0). Tests derive from it to answer
+// Aufrufe, and the questions the engine asks get fixed answers (result box shown, no
+// component list). Tests derive from it to answer
 // otherwise.
 #include "engine/rechenkern.h"
 
@@ -27,7 +27,6 @@ public:
     }
     void ZeigeResultat(qint16 n, const QString& text) override { Resultate[n] = text; }
     void SetzeFormeltext(int n, const QString& text) override { Formeln[n] = text; }
-    QString Datumstext(int ab) const override { return Daten[ab]; }
     void SetzeDatumstext(int ab, const QString& text) override { Daten[ab] = text; }
     void DatumEnter(int ab) override { ++DatumEnterAufrufe[ab]; }
     QString Resultattext(int n) const override { return Resultate[n]; }
@@ -36,7 +35,6 @@ public:
         if (Aufzeichnen) Notiere(QStringLiteral("SetzeResultatfarbe"), n, QString::number(farbe, 16));
     }
     bool ResultatSichtbar(int) const override { return true; }
-    bool ResultatGesperrt(int) const override { return false; }
 
     // Enter handling of a line for an operand of the complex lexer: a reset of one
     // computation and the evaluation of the operand as the line's formula.
@@ -49,7 +47,6 @@ public:
     void ZeigeKomponenten(int n, const QStringList& einträge) override {
         if (Aufzeichnen) Notiere(QStringLiteral("ZeigeKomponenten"), n, einträge.join(QLatin1Char('|')));
     }
-    int Formelbreite(int) const override { return 0; }
     void SetzeFormelschrift(int n, double punktgrösse, bool fett) override {
         if (Aufzeichnen)
             Notiere(QStringLiteral("SetzeFormelschrift"), n, QString::number(punktgrösse) + (fett ? QStringLiteral(" fett") : QString()));

@@ -134,6 +134,25 @@ TEST_F(Formelzeile, ResultatboxTippenFärbtGelb) {
     EXPECT_EQ(Resultat(0).BackColor(), FarbeGelb);
 }
 
+// Enter in a result box shows the line's value in the unit typed there; a locked box
+// (the line has nothing to show) keeps what it holds.
+TEST_F(Formelzeile, ResultatboxEnterNurWennOffen) {
+    Starte();
+    Tippe(0, QStringLiteral("5000 m"));
+    Enter(0);
+    ASSERT_FALSE(Resultat(0).Locked());
+    Resultat(0).SetText(QStringLiteral("km"));
+    Resultat(0).LöseKeyDownAus(TasteEnter, 0);
+    EXPECT_EQ(Resultat(0).Text(), QStringLiteral("5 km"));
+    EXPECT_EQ(Resultat(0).BackColor(), FarbeWeiss);
+
+    Resultat(0).SetText(QStringLiteral("km"));
+    Resultat(0).SetLocked(true);
+    Resultat(0).LöseKeyDownAus(TasteEnter, 0);
+    EXPECT_EQ(Resultat(0).Text(), QStringLiteral("km"));
+    EXPECT_EQ(Resultat(0).BackColor(), FarbeGelb);
+}
+
 // A line whose evaluation failed has no value of that evaluation: a reference to it,
 // read by the evaluator, through a bracket or as a function's second argument, is an
 // error that names the line, also where an older value is still stored.

@@ -152,7 +152,8 @@ TEST_F(Resultateprotokoll, AbgerisseneZeileEntferntGanzeOhneZeilenendeBleibt) {
             << rest.count(';') << " Felder, " << n << " Zeichen: " << rest.right(20).toStdString();
     }
     schreibe(kopf);
-    const QByteArray nachKopf = neueZeile();  // appended before the file is read back
+    // The new row first: the arguments of a comparison are evaluated in no fixed order.
+    const QByteArray nachKopf = neueZeile();
     EXPECT_EQ(inhalt(), kopf + "\r\n" + nachKopf) << "Kopf ohne Zeilenende";
 }
 
