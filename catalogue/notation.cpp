@@ -3,6 +3,7 @@
 #include "catalogue/zeichenbestand.h"
 #include "platform/zahltext.h"
 
+#include <array>
 #include <string_view>
 
 namespace velkor {
@@ -46,9 +47,18 @@ Anzeigebedarf fAnzeigebedarf(QStringView t) {
         u".lt.", u".NE.", u".ne.", u".AND.", u".And.", u".and.", u".OR.", u".Or.", u".or.",
         u".NOT.", u".Not.", u".not."};
     Anzeigebedarf bedarf = Anzeigebedarf::Keiner;
+    // The ASCII characters that the switch below looks at; every other one below 128
+    // is passed over at once.
+    static constexpr auto Beachtet = [] {
+        std::array<bool, 128> a{};
+        for (const char c : {'u', '`', '@', ':', '*', '<', ' ', '.'}) a[static_cast<unsigned char>(c)] = true;
+        return a;
+    }();
     const qsizetype n = t.size();
     for (qsizetype i = 0; i < n; ++i) {
-        switch (t[i].unicode()) {
+        const char16_t c = t[i].unicode();
+        if (c < 128 && !Beachtet[c]) continue;
+        switch (c) {
         // The grave accent becomes a blank beside which another may stand, the cedilla a
         // point that may begin a word operator.
         case u'u': case u'`': case u'¸': case u'@':
@@ -101,8 +111,11 @@ QString fAnzeigeNotation(const QString& text) {
         // Each such character replaced where it stands, in one pass: what the steps below
         // give for this text.
         QString t = text;
-        for (QChar& c : t)
-            if (const char16_t z = fAnzeigeZeichen(c.unicode())) c = QChar(z);
+        for (QChar& c : t) {
+            const char16_t u = c.unicode();
+            if (u < 128 && u != u'*' && u != u':') continue;
+            if (const char16_t z = fAnzeigeZeichen(u)) c = QChar(z);
+        }
         return t;
     }
     QString t = fMikroZeichen(text);
