@@ -35,25 +35,26 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
 namespace {
 
 // Counts the entry just added to the list and, after every fifth, adds its marker item.
-void ZähleEintrag(Katalogkern& k, Kombifeld* liste) {
+void ZähleEintrag(Katalogkern& k, Kombifeld* liste, bool zeigen) {
     ++k.listen.EintragZähler;
     if (k.listen.EintragZähler % 5 == 0 && liste) {
         char16_t zeichen[20];
         liste->AddItemAus(fZeilenmarke(k.listen.EintragZähler, zeichen));
     }
-    ZeigeErstenEintrag(liste);
+    if (zeigen) ZeigeErstenEintrag(liste);
 }
 
 }  // namespace
 
-void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text) {
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text, bool zeigen) {
     if (liste) liste->AddItem(text);
-    ZähleEintrag(k, liste);
+    ZähleEintrag(k, liste, zeigen);
 }
 
-void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& quelle, qsizetype anfang, qsizetype länge) {
+void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& quelle, qsizetype anfang, qsizetype länge,
+                    bool zeigen) {
     if (liste) liste->AddItemAus(quelle, anfang, länge);
-    ZähleEintrag(k, liste);
+    ZähleEintrag(k, liste, zeigen);
 }
 
 void ZeigeErstenEintrag(Kombifeld* liste) {

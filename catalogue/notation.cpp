@@ -3,6 +3,7 @@
 #include "catalogue/zeichenbestand.h"
 #include "platform/zahltext.h"
 
+#include <array>
 #include <string_view>
 
 namespace velkor {
@@ -18,37 +19,71 @@ QString fOhneBlanksUndHochkommas(QString t) {
 }
 
 
+// What the display notation can change in a text: nothing; only single characters
+// that each stand for one other (":" for "/", "*" for "×", …), whose replacements make
+// no mark of another step; or more (a mark of several characters, the micro sign, "@",
+// a blank that may come to stand beside another).
+enum class Anzeigebedarf { Keiner, Zeichen, Voll };
+
+// The character that a character of the first kind stands for in the display notation,
+// or 0.
+char16_t fAnzeigeZeichen(char16_t c) {
+    switch (c) {
+    case u'ˆ': return u'^';
+    case u':': case u'÷': return u'/';
+    case u'*': case u'·': case u'•': return u'×';
+    case u'\u00AD': case u'\u2013': return u'-';   // soft hyphen, en dash
+    default: return 0;
+    }
+}
+
 // Whether any replacement of the display notation (or the micro sign) can change the
-// text: a character that begins one of its marks, where the mark follows. A text with
-// none of them comes back unchanged from every step, so it need not be copied or searched.
-bool fBrauchtAnzeigeNotation(QStringView t) {
+// text, and of which kind: a character that begins one of its marks, where the mark
+// follows. A text with none of them comes back unchanged from every step, so it need
+// not be copied or searched.
+Anzeigebedarf fAnzeigebedarf(QStringView t) {
     static constexpr std::u16string_view Wortzeichen[] = {
         u".GT.", u".gt.", u".GE.", u".ge.", u".EQ.", u".eq.", u".LE.", u".le.", u".LT.",
         u".lt.", u".NE.", u".ne.", u".AND.", u".And.", u".and.", u".OR.", u".Or.", u".or.",
         u".NOT.", u".Not.", u".not."};
+    Anzeigebedarf bedarf = Anzeigebedarf::Keiner;
+    // The ASCII characters that the switch below looks at; every other one below 128
+    // is passed over at once.
+    static constexpr auto Beachtet = [] {
+        std::array<bool, 128> a{};
+        for (const char c : {'u', '`', '@', ':', '*', '<', ' ', '.'}) a[static_cast<unsigned char>(c)] = true;
+        return a;
+    }();
     const qsizetype n = t.size();
     for (qsizetype i = 0; i < n; ++i) {
-        switch (t[i].unicode()) {
-        case u'u': case u'`': case u'¸': case u'ˆ': case u':': case u'÷': case u'*': case u'·':
-        case u'•': case u'@': case u'\u00AD': case u'\u2013':
-            return true;
+        const char16_t c = t[i].unicode();
+        if (c < 128 && !Beachtet[c]) continue;
+        switch (c) {
+        // The grave accent becomes a blank beside which another may stand, the cedilla a
+        // point that may begin a word operator.
+        case u'u': case u'`': case u'¸': case u'@':
+            return Anzeigebedarf::Voll;
+        case u'ˆ': case u':': case u'÷': case u'*': case u'·': case u'•': case u'\u00AD': case u'\u2013':
+            bedarf = Anzeigebedarf::Zeichen;
+            break;
         case u'<':
-            if (t.sliced(i).startsWith(u"<pi>")) return true;
+            if (t.sliced(i).startsWith(u"<pi>")) return Anzeigebedarf::Voll;
             break;
         case u' ':
-            if (i + 1 < n && t[i + 1] == QLatin1Char(' ')) return true;
+            if (i + 1 < n && t[i + 1] == QLatin1Char(' ')) return Anzeigebedarf::Voll;
             break;
         case u'.':
             // Every word operator begins with one of these letters after its point.
             if (i + 1 >= n || !QStringView(u"GgEeLlNnAaOo").contains(t[i + 1])) break;
             for (const std::u16string_view w : Wortzeichen)
-                if (t.sliced(i).startsWith(QStringView(w.data(), static_cast<qsizetype>(w.size())))) return true;
+                if (t.sliced(i).startsWith(QStringView(w.data(), static_cast<qsizetype>(w.size()))))
+                    return Anzeigebedarf::Voll;
             break;
         default:
             break;
         }
     }
-    return false;
+    return bedarf;
 }
 
 }  // namespace
@@ -70,7 +105,19 @@ QString fMikroZeichen(const QString& text) {
 }
 
 QString fAnzeigeNotation(const QString& text) {
-    if (text.isEmpty() || !fBrauchtAnzeigeNotation(text)) return text;
+    const Anzeigebedarf bedarf = fAnzeigebedarf(text);
+    if (bedarf == Anzeigebedarf::Keiner) return text;
+    if (bedarf == Anzeigebedarf::Zeichen) {
+        // Each such character replaced where it stands, in one pass: what the steps below
+        // give for this text.
+        QString t = text;
+        for (QChar& c : t) {
+            const char16_t u = c.unicode();
+            if (u < 128 && u != u'*' && u != u':') continue;
+            if (const char16_t z = fAnzeigeZeichen(u)) c = QChar(z);
+        }
+        return t;
+    }
     QString t = fMikroZeichen(text);
     // Most texts hold none of the marks: one pass finds the characters the text holds,
     // and only the marks made of them are searched; nothing is copied without a mark.

@@ -50,6 +50,11 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const
     QString code;
     int index = -1;
     bool nachgeschlagen = false;
+    // The list that shows its first item already. Once a list shows it, only the next
+    // SetText could change its text and only an insertion before it its first item;
+    // entries are appended and nothing else sets the text while the lists are filled,
+    // so asking again after every further entry would find nothing to do.
+    Kombifeld* zeigt = nullptr;
     // One entry from anfang to ende; a backslash (as in a head) or a bracket (as in
     // "chr(58)") may stand in it only where rückstrich or klammer is set.
     auto eintrag = [&](qsizetype anfang, qsizetype ende, bool rückstrich, bool klammer) {
@@ -74,14 +79,16 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const
         }
         if (index < 0) return;
         Kombifeld* liste = k.Combo[static_cast<std::size_t>(index)];
+        const bool zeigen = liste == nullptr || liste != zeigt;
         if (klammer && e.contains(chr58)) {
             QString text = e.toString();
             text.replace(chr58, QStringLiteral(":"));
-            ComboEintragIn(k, liste, text);
+            ComboEintragIn(k, liste, text, zeigen);
         } else {
             // The entry as it stands in the list text, which the grid list shares.
-            ComboEintragIn(k, liste, listentext, von, bis - von);
+            ComboEintragIn(k, liste, listentext, von, bis - von, zeigen);
         }
+        zeigt = liste;
     };
     qsizetype anfang = 0;
     if (enden) {

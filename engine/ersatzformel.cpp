@@ -31,6 +31,13 @@ bool fInFunktionsmuster(const Rechenkern& k, const QString& text) {
     return false;
 }
 
+// Where "^" followed by the opening bracket auf first stands in the text, or -1.
+qsizetype fExponentengruppe(QStringView text, QChar auf) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('^') && text[i + 1] == auf) return i;
+    return -1;
+}
+
 // Evaluates a part formula in line n; its value and unit ("" for the unit "1").
 QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
     RechneAlsZeile(*k.fenster, n, formel);
@@ -45,10 +52,10 @@ int fSammleExponenten(Rechenkern& k, const QString& text) {
     int anzahl = 0;
     bool funktion = false;
     for (const Klammerpaar& paar : Klammerpaare) {
-        const QString suche = QString(QLatin1Char('^')) + paar.auf;
-        QString rest = text;
+        // What is left of the text to search, as a view: nothing is copied but the groups found.
+        QStringView rest(text);
         while (!rest.isEmpty()) {
-            const qsizetype g = rest.indexOf(suche);
+            const qsizetype g = fExponentengruppe(rest, paar.auf);
             if (g < 0) break;
             qsizetype c = rest.indexOf(paar.zu, g + 2);
             qsizetype o = rest.indexOf(paar.auf, g + 2);
@@ -58,10 +65,10 @@ int fSammleExponenten(Rechenkern& k, const QString& text) {
             }
             if (c < 0) break;   // unclosed: nothing further to find in this text
             const qsizetype klammer = rest.indexOf(QLatin1Char('('));
-            const QString kopf = klammer < 0 ? QString() : fKlein(rest.left(klammer + 1));
+            const QString kopf = klammer < 0 ? QString() : fKlein(rest.first(klammer + 1).toString());
             if (fInFunktionsmuster(k, kopf)) funktion = true;
-            if (!funktion && anzahl < MaxGruppen) k.auswertung.ExponentAusdrücke[++anzahl] = rest.mid(g, c - g + 1);
-            rest = c < rest.size() - 1 ? rest.mid(c + 1) : QString();
+            if (!funktion && anzahl < MaxGruppen) k.auswertung.ExponentAusdrücke[++anzahl] = rest.sliced(g, c - g + 1).toString();
+            rest = c < rest.size() - 1 ? rest.sliced(c + 1) : QStringView();
         }
     }
     return anzahl;

@@ -137,7 +137,21 @@ void HängeAnsiAn(QString& text, QByteArrayView bytes, QStringView danach) {
     auto* ziel = reinterpret_cast<char16_t*>(text.data()) + alt;
     const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype i = 0;
-    // Eight bytes at a time: without one from 0x80 to 0x9F they read as Latin-1.
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: without one from 0x80 to 0x9F they read as Latin-1.
+    const __m128i obereDrei = _mm_set1_epi8(static_cast<char>(0xE0));
+    const __m128i sonder = _mm_set1_epi8(static_cast<char>(0x80));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quelle + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, obereDrei), sonder)) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), _mm_unpacklo_epi8(x, _mm_setzero_si128()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i + 8), _mm_unpackhi_epi8(x, _mm_setzero_si128()));
+        } else {
+            for (qsizetype j = i; j < i + 16; ++j) ziel[j] = AnsiTabelle[quelle[j]];
+        }
+    }
+#endif
+    // Eight bytes at a time, as above.
     for (; i + 8 <= n; i += 8) {
         quint64 wort;
         std::memcpy(&wort, quelle + i, 8);

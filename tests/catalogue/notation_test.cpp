@@ -3,6 +3,8 @@
 #include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <string_view>
 
 using namespace velkor;
 
@@ -53,6 +55,27 @@ TEST(Notation, AnzeigeNurWoEineMarkeSteht) {
         {"a.", "a."},              {"a.o", "a.o"},          {"@", " @ "},           {"m·s", "m×s"},
     };
     for (const auto& f : fälle) EXPECT_EQ(fAnzeigeNotation(u(f.text)), u(f.ergebnis)) << f.text;
+}
+
+// Texts of every mix of marks, single characters beside marks of several and beside
+// characters that make none: the text gives what it gives when "<pi>" follows, which
+// always takes the steps one after the other; there "¶" only comes on top.
+TEST(Notation, AnzeigeEinzelzeichenWieSchrittweise) {
+    const std::u16string_view zeichen = u"a1 /:*÷·•ˆ\u00AD\u2013.GTgt@`¸u×^m";
+    std::uint32_t zufall = 12345;
+    for (int fall = 0; fall < 20000; ++fall) {
+        QString t;
+        zufall = zufall * 1103515245u + 12345u;
+        const int länge = static_cast<int>((zufall >> 16) % 13);
+        for (int i = 0; i < länge; ++i) {
+            zufall = zufall * 1103515245u + 12345u;
+            t += QChar(zeichen[(zufall >> 16) % zeichen.size()]);
+        }
+        ASSERT_EQ(fAnzeigeNotation(t) + u("¶"), fAnzeigeNotation(t + u("<pi>"))) << t.toStdString();
+    }
+    EXPECT_EQ(fAnzeigeNotation(u("(3.5 km/h + 12.5 m/s) * 2 min / (1 + 0.25)^2¨ + 4 m^2/(2 m)")),
+              u("(3.5 km/h + 12.5 m/s) × 2 min / (1 + 0.25)^2¨ + 4 m^2/(2 m)"));
+    EXPECT_EQ(fAnzeigeNotation(u("a:b÷cˆ2·d•e*f\u00ADg\u2013h")), u("a/b/c^2×d×e×f-g-h"));
 }
 
 TEST(Notation, Eingabe) {

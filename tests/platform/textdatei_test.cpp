@@ -39,15 +39,18 @@ TEST(Textdatei, Windows1252HinUndZurueck) {
 }
 
 // Appended to a text, every byte reads as fAusAnsi reads it, wherever it stands in the
-// bytes: among the first eight, in a later word, or in the tail behind the last word.
+// bytes: in a block of sixteen (the first or a later one), in a word of eight behind the
+// blocks, or in the tail behind the last word.
 TEST(Textdatei, AnsiAngehaengtWieGelesen) {
+    const QByteArray abc("abcdefghijklmnopqrstuvwxyz0123456");
     for (int b = 0; b < 256; ++b) {
-        for (const int stelle : {0, 7, 12, 16}) {
-            QByteArray bytes("abcdefghijklmnopq");
+        for (const auto& [länge, stelle] : {std::pair{17, 0}, {17, 7}, {17, 12}, {17, 16}, {25, 15}, {25, 16},
+                                           {25, 23}, {25, 24}, {33, 16}, {33, 31}, {33, 32}}) {
+            QByteArray bytes = abc.left(länge);
             bytes[stelle] = static_cast<char>(b);
             QString text = QStringLiteral("x");
             HängeAnsiAn(text, bytes, u"|");
-            ASSERT_EQ(text, QStringLiteral("x") + fAusAnsi(bytes) + QStringLiteral("|")) << b << " an " << stelle;
+            ASSERT_EQ(text, QStringLiteral("x") + fAusAnsi(bytes) + QStringLiteral("|")) << b << " an " << stelle << " von " << länge;
         }
     }
 }

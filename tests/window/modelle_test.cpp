@@ -4,6 +4,7 @@
 #include "testhilfe/fensterhilfe.h"
 #include "testhilfe/text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -405,6 +406,41 @@ TEST_F(ModellTest, BewahrenNachDemStartKopiertDenSuchtextNicht) {
     neu.Form_Load();
     EXPECT_EQ(liste6A.Items(), neu.Combo[fnCombo(neu.kern, u("6A"))]->Items());
     EXPECT_TRUE(velka->kern.listen.Suchtext == neu.kern.listen.Suchtext);
+}
+
+// Start-up over many models of every kind of line the loaders treat apart fills the grid
+// lists (items and shown texts) and the search text exactly as it always did: the
+// fingerprint was taken from the loaders before they were made cheaper.
+TEST_F(ModellTest, StartMitVielenModellenFuelltDasRasterWieBisher) {
+    QStringList a, b;
+    for (int i = 0; i < 6000; ++i) {
+        a << QString() << u("[__Modell %1 Kreisfläche (neu)./2026_03_14.").arg(i)
+          << u("^02) Hinweis: µ und € in §0, chr(58) als Doppelpunkt")
+          << u("§00) Radius ¨cm¨ = %1 m").arg(i % 97 + 1) << u("§01) Fläche = <pi>*(§0^2)")
+          << u("§02) a || b \\ c") << u("  [__eingerückt %1").arg(i) << u("x[__davor")
+          << u("§03) Dicke = 2.5 mm|§04) zwei Einträge in einer Zeile")
+          << u("]§: Modell %1 Kreisfläche (neu)./2026_03_14.").arg(i);
+        if (i % 500 == 0) b << u("[__Ältere %1./2020_01_01.").arg(i) << u("§00) m = %1 kg").arg(i) << u("]§: Ältere");
+    }
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    ASSERT_TRUE(SchreibeTextdatei(Pfad6A(), a));
+    ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(u("Definitionen/Modelle/6B Ältere Modelle.txt")), b));
+    Starte();
+    QCryptographicHash summe(QCryptographicHash::Sha1);
+    const auto nimm = [&](QStringView t) {
+        summe.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+        summe.addData(QByteArrayView("\1", 1));
+    };
+    for (const auto& c : velka->Combo) {
+        nimm(c->Text());
+        for (const QString& item : c->Items()) nimm(item);
+        summe.addData(QByteArrayView("\2", 1));
+    }
+    nimm(velka->kern.listen.Suchtext);
+    nimm(velka->kern.listen.FormelnListe);
+    EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->ListCount(), 86401);
+    EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->Text().toStdString(), " 6A  Neuere Modelle, chronologisch.");
+    EXPECT_EQ(summe.result().toHex().toStdString(), "4682f420e40d891996f99f5017cdfddaaa2e5877");
 }
 
 TEST_F(ModellTest, ModellnummernImListentext) {

@@ -43,6 +43,7 @@ TEST_F(Ersatz, GruppenWerdenZuWerten) {
         {"<maxi(2\\<abs(-1-2)>)>", "<maxi(2\\3)>"},
         {"§1, y = <maxi(2\\1+2)>", "§1\\y=<maxi(2\\1+2)>"},
         {"2^(1+2", "2^(1+2"},
+        {"§1, x = 2^(1+1)+3^(2*1)-(4)^[1]", "§1\\x=2^(2)+3^(2)-(4)^[1]"},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(Ersetze(f.text), u(f.ergebnis)) << f.text;
