@@ -17,17 +17,15 @@ Velka::Velka(Dienste& dienste, const QString& ordner, Ausgabe a)
         TextboxResultat[i] = std::make_unique<Textfeld>(QStringLiteral("TextboxResultat"), i);
         ComboResultat[i] = std::make_unique<Kombifeld>(QStringLiteral("ComboResultat"), i);
     }
-    for (int i = 0; i < RasterFelder; ++i) {
-        Combo[i] = std::make_unique<Kombifeld>(QStringLiteral("Combo"), i);
-        kern.Combo[i] = Combo[i].get();
-    }
+    for (int i = 0; i < RasterFelder; ++i) Combo[i] = std::make_unique<Kombifeld>(QStringLiteral("Combo"), i);
+    kern.raster = &Gitter;
     EntwerfeSteuerelemente();
     VerbindeEreignisse();
 }
 
 Velka::~Velka() {
     kern.fenster = nullptr;
-    kern.Combo.fill(nullptr);
+    kern.raster = nullptr;
 }
 
 // The window as designed: element 0 of each array carries the designed values;
