@@ -1,6 +1,7 @@
 // Loading of all catalogues as at start-up: built-in lists, a rate file, and the
 // table and model files of the definition folder.
 #include "catalogue/kataloglader.h"
+#include "testhilfe/rasterlisten.h"
 #include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
@@ -49,12 +50,9 @@ void BM_LadeKataloge(benchmark::State& state) {
     ErzeugeOrdner(ordner.path());
     SkriptDienste dienste;
     for (auto _ : state) {
+        Rasterlisten gitter;
         Katalogkern k(dienste, ordner.path());
-        std::vector<std::unique_ptr<Kombifeld>> gitter;
-        for (int i = 0; i < 43; ++i) {
-            gitter.push_back(std::make_unique<Kombifeld>(QStringLiteral("Combo"), i));
-            k.Combo[static_cast<std::size_t>(i)] = gitter.back().get();
-        }
+        k.raster = &gitter;
         LadeKataloge(k);
         benchmark::DoNotOptimize(k.tabellen.AnzahlEinheiten);
     }

@@ -29,37 +29,36 @@ void ComboEintrag(Katalogkern& k, const QString& titel, const QString& combopos)
     if (text.contains(QLatin1Char('('))) text.replace(QStringLiteral("chr(58)"), QStringLiteral(":"));
     const int i = fnCombo(k, combopos);
     if (i < 0) return;   // announced; there is no list to add to
-    ComboEintragIn(k, k.Combo[static_cast<std::size_t>(i)], text);
+    ComboEintragIn(k, i, text);
 }
 
 namespace {
 
 // Counts the entry just added to the list and, after every fifth, adds its marker item.
-void ZähleEintrag(Katalogkern& k, Kombifeld* liste, bool zeigen) {
+void ZähleEintrag(Katalogkern& k, int liste, bool zeigen) {
     ++k.listen.EintragZähler;
-    if (k.listen.EintragZähler % 5 == 0 && liste) {
+    if (k.listen.EintragZähler % 5 == 0 && k.raster) {
         char16_t zeichen[20];
-        liste->AddItemAus(fZeilenmarke(k.listen.EintragZähler, zeichen));
+        k.raster->RasterEintragAus(liste, fZeilenmarke(k.listen.EintragZähler, zeichen));
     }
-    if (zeigen) ZeigeErstenEintrag(liste);
+    if (zeigen) ZeigeErstenEintrag(k, liste);
 }
 
 }  // namespace
 
-void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& text, bool zeigen) {
-    if (liste) liste->AddItem(text);
+void ComboEintragIn(Katalogkern& k, int liste, const QString& text, bool zeigen) {
+    if (k.raster) k.raster->RasterEintrag(liste, text);
     ZähleEintrag(k, liste, zeigen);
 }
 
-void ComboEintragIn(Katalogkern& k, Kombifeld* liste, const QString& quelle, qsizetype anfang, qsizetype länge,
+void ComboEintragIn(Katalogkern& k, int liste, const QString& quelle, qsizetype anfang, qsizetype länge,
                     bool zeigen) {
-    if (liste) liste->AddItemAus(quelle, anfang, länge);
+    if (k.raster) k.raster->RasterEintragAus(liste, quelle, anfang, länge);
     ZähleEintrag(k, liste, zeigen);
 }
 
-void ZeigeErstenEintrag(Kombifeld* liste) {
-    // Compared in place first: a list being filled asks this after every item.
-    if (liste && liste->ListCount() > 0 && !liste->TextIstEintrag(0)) liste->SetText(liste->List(0));
+void ZeigeErstenEintrag(Katalogkern& k, int liste) {
+    if (k.raster && liste >= 0) k.raster->RasterZeigeErstenEintrag(liste);
 }
 
 void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {
@@ -67,7 +66,7 @@ void ComboKopf(Katalogkern& k, const QString& code, const QString& eintrag) {
     if (code.isEmpty()) return;
     const int i = fnCombo(k, code);
     if (i < 0) return;
-    if (Kombifeld* liste = k.Combo[static_cast<std::size_t>(i)]) liste->AddItem(eintrag);
+    if (k.raster) k.raster->RasterEintrag(i, eintrag);
     k.listen.EintragZähler = 0;
 }
 

@@ -2,9 +2,9 @@
 // The program-wide state of the catalogues and the reporter: one object per
 // running main program (tests make a fresh one over a fresh folder).
 // Each part below names the routines that own it; add a field to the part of its owner.
+#include "catalogue/rasteranzeige.h"
 #include "platform/groessen.h"
 #include "platform/dienste.h"
-#include "platform/steuerelemente.h"
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include <QHash>
@@ -268,9 +268,9 @@ struct Katalogkern {
     Listentexte listen;
     Definitionsstand dateien;
 
-    // The catalogue grid and search line of the window (Combo 0 to 42), owned by the
-    // window; entries are null where no window is attached.
-    std::array<Kombifeld*, RasterFelder> Combo{};
+    // Where the grid lists are shown: the window's grid, null where no window is
+    // attached (the lists are then read and counted, and shown nowhere).
+    Rasteranzeige* raster = nullptr;
 };
 
 // At most so many answers are kept per cache; a full cache starts again empty.

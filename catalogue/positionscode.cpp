@@ -32,10 +32,4 @@ QString fnCombopos(Katalogkern& k, int index) {
     return QString(kZiffern.at(index % 6)) + kBuchstaben.at(index / 6);
 }
 
-Kombifeld* fGitterliste(Katalogkern& k, const QString& code) {
-    const int i = fnCombo(k, code);
-    if (i < 0) return nullptr;
-    return k.Combo[static_cast<std::size_t>(i)];
-}
-
 }  // namespace velkor

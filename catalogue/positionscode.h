@@ -12,7 +12,4 @@ int fnCombo(Katalogkern& k, const QString& code);
 // Code of an index; an index outside 0 to 41 is announced and gives "".
 QString fnCombopos(Katalogkern& k, int index);
 
-// The grid list of a code, or null when the code is invalid or no window is attached.
-Kombifeld* fGitterliste(Katalogkern& k, const QString& code);
-
 }  // namespace velkor

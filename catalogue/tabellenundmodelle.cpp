@@ -54,7 +54,7 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const
     // SetText could change its text and only an insertion before it its first item;
     // entries are appended and nothing else sets the text while the lists are filled,
     // so asking again after every further entry would find nothing to do.
-    Kombifeld* zeigt = nullptr;
+    int zeigt = -1;
     // One entry from anfang to ende; a backslash (as in a head) or a bracket (as in
     // "chr(58)") may stand in it only where rückstrich or klammer is set.
     auto eintrag = [&](qsizetype anfang, qsizetype ende, bool rückstrich, bool klammer) {
@@ -78,17 +78,16 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const
             nachgeschlagen = true;
         }
         if (index < 0) return;
-        Kombifeld* liste = k.Combo[static_cast<std::size_t>(index)];
-        const bool zeigen = liste == nullptr || liste != zeigt;
+        const bool zeigen = index != zeigt;
         if (klammer && e.contains(chr58)) {
             QString text = e.toString();
             text.replace(chr58, QStringLiteral(":"));
-            ComboEintragIn(k, liste, text, zeigen);
+            ComboEintragIn(k, index, text, zeigen);
         } else {
             // The entry as it stands in the list text, which the grid list shares.
-            ComboEintragIn(k, liste, listentext, von, bis - von, zeigen);
+            ComboEintragIn(k, index, listentext, von, bis - von, zeigen);
         }
-        zeigt = liste;
+        zeigt = index;
     };
     qsizetype anfang = 0;
     if (enden) {
@@ -106,7 +105,7 @@ void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const
         eintrag(anfang, ende, rückstrich, klammer);
         anfang = ende + 1;
     }
-    ZeigeErstenEintrag(fGitterliste(k, k.listen.ComboposAktuell));
+    ZeigeErstenEintrag(k, fnCombo(k, k.listen.ComboposAktuell));
 }
 
 }  // namespace
@@ -198,7 +197,7 @@ bool HängeAngehängtes6AAn(Katalogkern& k) {
     }
     k.dateien.Stand6A.ListenAnfang = 0;
     k.dateien.Stand6A.ListenLänge = formeln.size();
-    if (Kombifeld* liste = fGitterliste(k, QStringLiteral("6A"))) liste->HebeAuswahlAuf();
+    if (k.raster) k.raster->RasterHebeAuswahlAuf(fnCombo(k, QStringLiteral("6A")));
     k.listen.ComboposAktuell = QStringLiteral("6A");
     k.listen.EintragZähler = s.Einträge;
     FülleGitter(k, *zusatz, true);
@@ -211,7 +210,7 @@ void LiesModelle6ANeu(Katalogkern& k, bool nurAngehängt) {
     if (nurAngehängt && HängeAngehängtes6AAn(k)) return;
     k.listen.FormelnListe = fLiesDefinitionsDatei(k, QStringLiteral("6A"));
     // Emptied first, so that its models stand there once.
-    if (Kombifeld* liste = fGitterliste(k, QStringLiteral("6A"))) liste->Clear();
+    if (k.raster) k.raster->RasterLeere(fnCombo(k, QStringLiteral("6A")));
     LadeFormeln(k);
     // The 6A part of the search text, up to the head of the next list (or the end).
     const auto [anfang, ende] = fSuchtextteil6A(k.listen.Suchtext);

@@ -38,13 +38,13 @@ QString fWahrText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("
 
 // Evaluates one side of a comparison in line n: its value (the modulus of a complex
 // or vector value) and its unit.
-void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QString& einheit) {
-    Fenster& f = *k.fenster;
+void WerteSeiteAus(Fenster& f, const Zeilentabellen& zeilen, const QString& seite, int n, double& wert,
+                   QString& einheit) {
     RechneAlsZeile(f, n, seite);
-    wert = fZahl(k.zeilen.ZeilenMasszahl[n][0]);
-    einheit = k.zeilen.ZeilenEinheit[n][0];
-    if (f.KomponentenSichtbar(n) && !k.zeilen.ZeilenMasszahl[n][1].isEmpty()) {
-        const double y = fZahl(k.zeilen.ZeilenMasszahl[n][1]);
+    wert = fZahl(zeilen.ZeilenMasszahl[n][0]);
+    einheit = zeilen.ZeilenEinheit[n][0];
+    if (f.KomponentenSichtbar(n) && !zeilen.ZeilenMasszahl[n][1].isEmpty()) {
+        const double y = fZahl(zeilen.ZeilenMasszahl[n][1]);
         wert = fBetrag(wert, y);
     }
 }
@@ -122,9 +122,9 @@ QString fBedingungsWert(Rechenkern& k, QString& text, int n) {
 
     double a = 0, b = 0;
     QString einheitA, einheitB;
-    WerteSeiteAus(k, links, n, a, einheitA);
+    WerteSeiteAus(*k.fenster, k.zeilen, links, n, a, einheitA);
     rechts.replace(QLatin1Char('='), QLatin1Char('#'));
-    WerteSeiteAus(k, rechts, n, b, einheitB);
+    WerteSeiteAus(*k.fenster, k.zeilen, rechts, n, b, einheitB);
     if (einheitA != einheitB) return QStringLiteral("0");
 
     bool wahr = false;

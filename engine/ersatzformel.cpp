@@ -39,11 +39,11 @@ qsizetype fExponentengruppe(QStringView text, QChar auf) {
 }
 
 // Evaluates a part formula in line n; its value and unit ("" for the unit "1").
-QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
-    RechneAlsZeile(*k.fenster, n, formel);
-    QString einheit = k.zeilen.ZeilenEinheit[n][0];
+QString fGruppenWert(Fenster& f, const Zeilentabellen& zeilen, const QString& formel, int n) {
+    RechneAlsZeile(f, n, formel);
+    QString einheit = zeilen.ZeilenEinheit[n][0];
     if (einheit == QStringLiteral("1")) einheit.clear();
-    return fFormelZahl(k.zeilen.ZeilenMasszahl[n][0]) + einheit;
+    return fFormelZahl(zeilen.ZeilenMasszahl[n][0]) + einheit;
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
                 MeldeFehler(k, QStringLiteral("fErsatzFormel"), 319, QStringLiteral("Komplexer Exponent"));
                 return QString();
             }
-            const QString wert = fGruppenWert(k, innen, n);
+            const QString wert = fGruppenWert(*k.fenster, k.zeilen, innen, n);
             const QChar auf = gruppe.size() > 1 ? gruppe[1] : QChar();
             const QString ersatz = auf == QLatin1Char('<')
                                        ? QStringLiteral("^") + wert
@@ -122,7 +122,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
             const QString gruppe = k.auswertung.TeilAusdrücke[i];
             if (gruppe.size() < 2) continue;
             const QString innen = gruppe.mid(1, gruppe.size() - 2);
-            const QString wert = fGruppenWert(k, innen, n);
+            const QString wert = fGruppenWert(*k.fenster, k.zeilen, innen, n);
             t.replace(gruppe, QStringLiteral("\\") + wert + gruppe.back());
         }
     }

@@ -4,25 +4,26 @@
 
 namespace velkor {
 
-QString fPasseFormelBreiteAn(Rechenkern& k, const QString& text, int zeile, int formelbreite) {
+QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzeige, Fenster* fenster,
+                             const QString& text, int zeile, int formelbreite) {
     QString t = text;
     const qsizetype at = t.indexOf(u'@');
     if (at >= 0) t = t.left(at + 1) + fAnzeigeNotation(t.mid(at + 1));
 
     const int nutzbar = formelbreite - 150;
-    double grösse = k.anzeige.Schriftgrösse1;
+    double grösse = anzeige.Schriftgrösse1;
     bool fett = false;
-    auto breite = [&](const QString& s) { return k.dienste.Textbreite(s, grösse, fett); };
+    auto breite = [&](const QString& s) { return dienste.Textbreite(s, grösse, fett); };
 
     // Smaller point by point until the text fits; from the second size down in bold.
     // The fifth size is the floor: below it a formula is no longer readable, so a
     // longer one keeps that size and the box scrolls it sideways under the caret.
-    while (breite(t) > nutzbar && grösse - 1 >= k.anzeige.Schriftgrösse5) {
-        fett = grösse - 1 <= k.anzeige.Schriftgrösse2;
+    while (breite(t) > nutzbar && grösse - 1 >= anzeige.Schriftgrösse5) {
+        fett = grösse - 1 <= anzeige.Schriftgrösse2;
         grösse -= 1;
     }
-    fett = grösse <= k.anzeige.Schriftgrösse2;
-    if (k.fenster) k.fenster->SetzeFormelschrift(zeile, grösse, fett);
+    fett = grösse <= anzeige.Schriftgrösse2;
+    if (fenster) fenster->SetzeFormelschrift(zeile, grösse, fett);
 
     // A condition moves towards the right edge: ten blanks behind every "@" while
     // they fit, then one blank before it at a time.

@@ -31,9 +31,9 @@ struct Teilwert {
     QString einheit;
 };
 
-Teilwert fWerteTeilAus(Rechenkern& k, const QString& teil, int n) {
-    RechneAlsZeile(*k.fenster, n, teil);
-    return Teilwert{k.zeilen.ZeilenMasszahl[n][0], k.zeilen.ZeilenEinheit[n][0]};
+Teilwert fWerteTeilAus(Fenster& f, const Zeilentabellen& zeilen, const QString& teil, int n) {
+    RechneAlsZeile(f, n, teil);
+    return Teilwert{zeilen.ZeilenMasszahl[n][0], zeilen.ZeilenEinheit[n][0]};
 }
 
 }  // namespace
@@ -110,8 +110,8 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
 
         const auto masszahlen = k.zeilen.ZeilenMasszahl[zeile];
         const auto einheiten = k.zeilen.ZeilenEinheit[zeile];
-        const Teilwert eins = fWerteTeilAus(k, erster, zeile);
-        const Teilwert zwei = fWerteTeilAus(k, zweiter, zeile);
+        const Teilwert eins = fWerteTeilAus(*k.fenster, k.zeilen, erster, zeile);
+        const Teilwert zwei = fWerteTeilAus(*k.fenster, k.zeilen, zweiter, zeile);
         if (k.melder.FehlerAnzahl > 0) fehlerhaft = true;
         k.zeilen.ZeilenMasszahl[zeile] = masszahlen;
         k.zeilen.ZeilenEinheit[zeile] = einheiten;

@@ -3,6 +3,7 @@
 // needs of the window it evaluates for.
 #include "catalogue/katalogkern.h"
 #include "engine/stapelwert.h"
+#include "platform/farben.h"
 #include <algorithm>
 #include <array>
 

@@ -32,8 +32,8 @@ QString fProtokollFormel(const QString& formel) {
 
 // Value of a line: the stored text, or for a complex or vector line its four
 // components x¦y¦r¦w, a part a million times smaller than the other written as 0.
-QString fProtokollWert(const Rechenkern& k, int n) {
-    const auto& z = k.zeilen.ZeilenMasszahl[n];
+QString fProtokollWert(const Zeilentabellen& zeilen, int n) {
+    const auto& z = zeilen.ZeilenMasszahl[n];
     if (z[2].isEmpty()) return z[0];
     double x = fZahl(z[0]);
     double y = fZahl(z[1]);
@@ -60,8 +60,8 @@ QString fMitZeilenkopf(const QString& formel, int n) {
            (ohneGleich ? QStringLiteral("= ") : QString()) + text;
 }
 
-QString fProtokollEinheit(Rechenkern& k, int n) {
-    const QString einheit = k.zeilen.ZeilenEinheit[n][0];
+QString fProtokollEinheit(Katalogkern& k, const Zeilentabellen& zeilen, int n) {
+    const QString einheit = zeilen.ZeilenEinheit[n][0];
     if (einheit.isEmpty() || einheit == QStringLiteral("1")) return QString();
     const QString vorschlag = fMassVorschlag(k, einheit);
     return vorschlag == QStringLiteral("1") ? QString() : vorschlag;
@@ -105,16 +105,17 @@ void LegeProtokollAn(Rechenkern& k) {
     if (HängeZeilenAn(log, {fProtokollKopf()}, regel).Angehängt()) k.protokoll.LetzteProtokollZeile = fProtokollKopf();
 }
 
-QString fProtokollZeilenfelder(Rechenkern& k, const Formeltexte& Formeln) {
+QString fProtokollZeilenfelder(Katalogkern& k, const Zeilentabellen& zeilen, const Protokollzustand& protokoll,
+                               const Formeltexte& Formeln) {
     QString felder;
     for (int n = 0; n <= LetzteZeile; ++n) {
         const QString formel = fMitZeilenkopf(Formeln[static_cast<std::size_t>(n)], n);
         // A box emptied after an earlier run still holds that run's value: an empty
         // line logs no value and no unit.
-        const bool ohneWert = k.protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)] ||
+        const bool ohneWert = protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)] ||
                               fOhneRandBlanks(formel).isEmpty();
-        felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(k, n)) +
-                  QLatin1Char(';') + (ohneWert ? QString() : fProtokollEinheit(k, n)) + QLatin1Char(';');
+        felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(zeilen, n)) +
+                  QLatin1Char(';') + (ohneWert ? QString() : fProtokollEinheit(k, zeilen, n)) + QLatin1Char(';');
     }
     return felder.replace(QStringLiteral("+!-"), QStringLiteral("-!"));
 }
@@ -125,7 +126,7 @@ void ErgebnisProtokoll(Rechenkern& k, const Formeltexte& Formeln, const QString&
 
     const QDateTime jetzt = k.dienste.Jetzt();
     k.protokoll.ProtokollZeile = jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QLatin1Char(';') +
-                       fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k, Formeln);
+                       fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k, k.zeilen, k.protokoll, Formeln);
     if (IstGebucht(k.protokoll.LetzteProtokollZeile, k.protokoll.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
     // same calculation is offered to the log again.

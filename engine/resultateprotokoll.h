@@ -15,9 +15,11 @@ QString fProtokollKopf();
 // last line).
 void LegeProtokollAn(Rechenkern& k);
 
-// The 84 fields of the 28 lines (from the third field on), as the log writes them;
-// the formula texts are the window's.
-QString fProtokollZeilenfelder(Rechenkern& k, const Formeltexte& Formeln);
+// The 84 fields of the 28 lines (from the third field on), as the log writes them: the
+// formula texts are the window's, the values and units the lines', and the units are
+// named through the catalogue.
+QString fProtokollZeilenfelder(Katalogkern& k, const Zeilentabellen& zeilen, const Protokollzustand& protokoll,
+                               const Formeltexte& Formeln);
 
 // Appends the line of this calculation: titel is the text of the title box, and
 // titelUnbestätigt tells that it is still yellow (edited, not confirmed with Enter).

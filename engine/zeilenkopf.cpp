@@ -82,10 +82,10 @@ QString fZeilenVariable(const QString& text) {
     return fOhneFührendeNullen(nummer);
 }
 
-Neunummerierung NeueFormelReihenfolge(Rechenkern& k, const Formeltexte& Formeln) {
+Neunummerierung NeueFormelReihenfolge(Katalogkern& k, Zeilenauswertung& auswertung, const Formeltexte& Formeln) {
     const QString name = QStringLiteral("NeueFormelReihenfolge");
     Neunummerierung ergebnis;
-    for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
+    for (QString& t : auswertung.NeueReihenfolge) t.clear();
 
     // The texts with their references in two-digit form, and the labels they carry.
     std::array<QString, ZeilenAnzahl> texte;
@@ -122,12 +122,12 @@ Neunummerierung NeueFormelReihenfolge(Rechenkern& k, const Formeltexte& Formeln)
         ErsetzeSolangeVorhanden(t, QStringLiteral(",,"), QStringLiteral(","));
         if (t.indexOf(QLatin1Char('=')) == 2) t.replace(QStringLiteral("="), QStringLiteral(",= "));
         t.replace(QStringLiteral(","), QStringLiteral(", "));
-        k.auswertung.NeueReihenfolge[i] = t;
+        auswertung.NeueReihenfolge[i] = t;
     }
 
     // New numbers: each marked label goes to its row, with every reference to it.
     for (int b = 0; b <= LetzteZeile; ++b) {
-        QString& text = k.auswertung.NeueReihenfolge[b];
+        QString& text = auswertung.NeueReihenfolge[b];
         const QString alt = text.left(3);
         const QString neu = fZweistellig(b);
         if (!alt.startsWith(Kreuz)) {
@@ -142,17 +142,17 @@ Neunummerierung NeueFormelReihenfolge(Rechenkern& k, const Formeltexte& Formeln)
             marke.replace(Kreuz, Paragraph);
             MeldeFehler(k, name, 192, QStringLiteral("unbekannte Variable¸ «") + marke + QStringLiteral("»"));
             ergebnis.Rot[static_cast<std::size_t>(b)] = true;
-            for (QString& t : k.auswertung.NeueReihenfolge) t.clear();
+            for (QString& t : auswertung.NeueReihenfolge) t.clear();
             return ergebnis;
         }
-        for (int i = 0; i <= LetzteZeile; ++i) k.auswertung.NeueReihenfolge[i].replace(alt, neu);
+        for (int i = 0; i <= LetzteZeile; ++i) auswertung.NeueReihenfolge[i].replace(alt, neu);
     }
 
     // The texts to write back (the window writes them with the formula boxes' change
     // handling switched off).
     ergebnis.Geschrieben = true;
     for (int i = 0; i <= LetzteZeile; ++i) {
-        QString t = fVariablenNummern(k.auswertung.NeueReihenfolge[i], 0);
+        QString t = fVariablenNummern(auswertung.NeueReihenfolge[i], 0);
         if (!t.isEmpty()) {
             qsizetype d = 0;
             while (1 + d < t.size() && fIstDezimalziffer(t[1 + d])) ++d;

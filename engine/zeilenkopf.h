@@ -20,7 +20,8 @@ struct Neunummerierung {
     bool Geschrieben = false;
 };
 // Gives every formula line the label of its row and renumbers all references; Formeln
-// are the texts of the 28 formula boxes.
-Neunummerierung NeueFormelReihenfolge(Rechenkern& k, const Formeltexte& Formeln);
+// are the texts of the 28 formula boxes. The new order is built in the line evaluation's
+// NeueReihenfolge; errors are reported through the catalogue's reporter.
+Neunummerierung NeueFormelReihenfolge(Katalogkern& k, Zeilenauswertung& auswertung, const Formeltexte& Formeln);
 
 }  // namespace velkor

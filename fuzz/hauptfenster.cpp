@@ -308,7 +308,7 @@ void Protokoll(Fuzzlauf& lauf, const QByteArray& eingabe) {
     v.TextboxNotiz.SetText(titel);
     v.TextboxNotiz.SetBackColor(FarbeWeiss);
     v.Taste[0]->LöseClickAus();
-    const QStringList felder = fProtokollZeilenfelder(v.kern, v.AlleFormeltexte()).split(QLatin1Char(';'));
+    const QStringList felder = fProtokollZeilenfelder(v.kern, v.kern.zeilen, v.kern.protokoll, v.AlleFormeltexte()).split(QLatin1Char(';'));
     // Written unless it repeats the last line of the log.
     if (b.ordner.Lies(fProtokollName()).size() > vorher) {
         velkor::Bilanzo& bilanzo = *b.bilanzo;

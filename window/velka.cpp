@@ -17,17 +17,15 @@ Velka::Velka(Dienste& dienste, const QString& ordner, Ausgabe a)
         TextboxResultat[i] = std::make_unique<Textfeld>(QStringLiteral("TextboxResultat"), i);
         ComboResultat[i] = std::make_unique<Kombifeld>(QStringLiteral("ComboResultat"), i);
     }
-    for (int i = 0; i < RasterFelder; ++i) {
-        Combo[i] = std::make_unique<Kombifeld>(QStringLiteral("Combo"), i);
-        kern.Combo[i] = Combo[i].get();
-    }
+    for (int i = 0; i < RasterFelder; ++i) Combo[i] = std::make_unique<Kombifeld>(QStringLiteral("Combo"), i);
+    kern.raster = &Gitter;
     EntwerfeSteuerelemente();
     VerbindeEreignisse();
 }
 
 Velka::~Velka() {
     kern.fenster = nullptr;
-    kern.Combo.fill(nullptr);
+    kern.raster = nullptr;
 }
 
 // The window as designed: element 0 of each array carries the designed values;
@@ -179,7 +177,7 @@ Formeltexte Velka::AlleFormeltexte() const {
 }
 
 void Velka::NeueFormelReihenfolge() {
-    const Neunummerierung neu = velkor::NeueFormelReihenfolge(kern, AlleFormeltexte());
+    const Neunummerierung neu = velkor::NeueFormelReihenfolge(kern, kern.auswertung, AlleFormeltexte());
     if (neu.Geschrieben) {
         kern.auswertung.ÄnderungenSperren = true;
         for (std::size_t n = 0; n < neu.Formeln.size(); ++n) TextboxFormel[n]->SetText(neu.Formeln[n]);

@@ -2,6 +2,7 @@
 // VELKA, the one window of the main program: its controls, its state, and the
 // evaluation service it offers the formula engine.
 #include "engine/rechenkern.h"
+#include "window/gitteranzeige.h"
 #include "window/zahlenliste.h"
 #include "platform/steuerelemente.h"
 #include <array>
@@ -103,6 +104,8 @@ public:
     std::array<std::unique_ptr<Kombifeld>, ZeilenAnzahl> ComboResultat;
     Kombifeld ComboWeiter{QStringLiteral("ComboWeiter")};
     std::array<std::unique_ptr<Kombifeld>, RasterFelder> Combo;
+    // The grid lists as the catalogue fills them (the catalogue holds no control).
+    Gitteranzeige Gitter{Combo};
     Schaltfläche TasteEdit{QStringLiteral("TasteEdit")};
     // "Label§a" and "Label§b" (the paragraph sign cannot stand in a C++ name).
     Beschriftung LabelParagraph_a{QStringLiteral("Label§a")};

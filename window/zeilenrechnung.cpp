@@ -155,7 +155,7 @@ void Velka::RechneZeile(qint16& nIndex, const QString* Teilformel) {
     // The box shows the line as the user wrote it.
     // (A part formula leaves the box alone; its font is fitted all the same.)
     if (!kern.zeilen.KompModus) {
-        const QString formel = fPasseFormelBreiteAn(kern, fWiederhergestellteFormel(kern.auswertung.Originalformel[n]), n,
+        const QString formel = fPasseFormelBreiteAn(kern.dienste, kern.anzeige, kern.fenster, fWiederhergestellteFormel(kern.auswertung.Originalformel[n]), n,
                                                    TextboxFormel[n]->Width());
         if (!Teilformel) TextboxFormel[n]->SetText(fOhneRandBlanks(formel));
     }

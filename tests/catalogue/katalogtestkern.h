@@ -2,6 +2,7 @@
 // A catalogue kern over a fresh temporary folder, with scripted services and the
 // 43 lists of a catalogue grid attached.
 #include "catalogue/katalogkern.h"
+#include "testhilfe/rasterlisten.h"
 #include "testhilfe/skriptdienste.h"
 #include "platform/textdatei.h"
 
@@ -23,14 +24,11 @@ protected:
         QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle"));
         QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Kennwerte"));
         QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
-        for (int i = 0; i < 43; ++i) {
-            gitter.push_back(std::make_unique<Kombifeld>(QStringLiteral("Combo"), i));
-            k.Combo[static_cast<std::size_t>(i)] = gitter.back().get();
-        }
+        k.raster = &gitter;
     }
 
     // The items of the grid list with that index.
-    QStringList Liste(int index) const { return gitter[static_cast<std::size_t>(index)]->Items(); }
+    QStringList Liste(int index) const { return gitter.Liste(index).Items(); }
 
     // Writes a file below the temporary folder, lines as given, in the program's format.
     void Datei(const QString& relativ, const QStringList& zeilen) {
@@ -39,8 +37,8 @@ protected:
 
     QTemporaryDir ordner;
     SkriptDienste dienste;
+    Rasterlisten gitter;
     Katalogkern k;
-    std::vector<std::unique_ptr<Kombifeld>> gitter;
 };
 
 }  // namespace velkor

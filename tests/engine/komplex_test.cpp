@@ -204,33 +204,33 @@ TEST_F(Komplexkern, FormelschriftPasstSichAn) {
     // Usable width 3000 - 150 = 2850 twips.
     auswerter.Breite = 3000;
     const QString kurz = u("1+2");
-    EXPECT_EQ(fPasseFormelBreiteAn(k, kurz, 0, auswerter.Breite), kurz);
+    EXPECT_EQ(fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, kurz, 0, auswerter.Breite), kurz);
     EXPECT_EQ(auswerter.Schriftgrösse, 17);
     EXPECT_FALSE(auswerter.Fett);
 
     // 17 characters fit at 16 points (2720), not at 17 (2890): normal weight.
-    fPasseFormelBreiteAn(k, QString(17, u'x'), 0, auswerter.Breite);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(17, u'x'), 0, auswerter.Breite);
     EXPECT_EQ(auswerter.Schriftgrösse, 16);
     EXPECT_FALSE(auswerter.Fett);
     // 18 characters do not fit at 16 points (2880); from 15 points down the text is
     // measured in bold, which first fits at 14 points (2772).
-    fPasseFormelBreiteAn(k, QString(18, u'x'), 0, auswerter.Breite);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(18, u'x'), 0, auswerter.Breite);
     EXPECT_EQ(auswerter.Schriftgrösse, 14);
     EXPECT_TRUE(auswerter.Fett);
 
     // A text that does not fit at any size stops at the fifth size, still readable,
     // in both layouts.
-    fPasseFormelBreiteAn(k, QString(5000, u'x'), 0, auswerter.Breite);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(5000, u'x'), 0, auswerter.Breite);
     EXPECT_EQ(auswerter.Schriftgrösse, 9);
     EXPECT_TRUE(auswerter.Fett);
     k.anzeige.Schriftgrösse5 = 8;
-    fPasseFormelBreiteAn(k, QString(5000, u'x'), 0, auswerter.Breite);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(5000, u'x'), 0, auswerter.Breite);
     EXPECT_EQ(auswerter.Schriftgrösse, 8);
 }
 
 TEST_F(Komplexkern, BedingungRücktNachRechts) {
     auswerter.Breite = 3000;
-    const QString text = fPasseFormelBreiteAn(k, u("§1, a = 5@§0.GT.3"), 1, auswerter.Breite);
+    const QString text = fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, u("§1, a = 5@§0.GT.3"), 1, auswerter.Breite);
     EXPECT_TRUE(text.contains(u(" › "))) << text.toStdString();
     EXPECT_TRUE(text.startsWith(u("§1, a = 5"))) << text.toStdString();
     // The gap in front of the condition fills the usable width to the last blank.

@@ -199,3 +199,75 @@ TEST(Schichten, EngineTestsOhneFenster) {
 }
 
 }  // namespace
+
+namespace {
+
+// The control types of the control layer: Steuerelement and every class declared
+// in platform/steuerelemente.h.
+QStringList fSteuertypen(const QString& kopf) {
+    static const QRegularExpression klasse(QStringLiteral(R"(^class\s+(\w+)\s*(?::|\{))"),
+                                           QRegularExpression::MultilineOption |
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    QStringList typen;
+    for (auto it = klasse.globalMatch(kopf); it.hasNext();) typen << it.next().captured(1);
+    return typen;
+}
+
+// What of the control layer a source names outside its comments: the include of the
+// control objects, or a control type used as a name.
+QStringList fSteuerbezüge(const QString& quelle, const QStringList& typen) {
+    const QRegularExpression wort(QStringLiteral(R"((?<!\w)()") + typen.join(QLatin1Char('|')) +
+                                      QStringLiteral(R"()(?!\w))"),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    QStringList bezüge;
+    for (QString zeile : quelle.split(QLatin1Char('\n'))) {
+        const qsizetype kommentar = zeile.indexOf(QStringLiteral("//"));
+        if (kommentar >= 0) zeile.truncate(kommentar);
+        if (zeile.contains(QStringLiteral("platform/steuerelemente.h"))) bezüge << QStringLiteral("steuerelemente.h");
+        for (auto it = wort.globalMatch(zeile); it.hasNext();) bezüge << it.next().captured(1);
+    }
+    return bezüge;
+}
+
+TEST(Schichten, SteuerbezuegeWerdenErkannt) {
+    const QStringList typen = {QStringLiteral("Kombifeld"), QStringLiteral("Schaltfläche")};
+    struct Fall { const char* quelle; int bezüge; };
+    const Fall fälle[] = {
+        {"std::array<Kombifeld*, 43> Combo{};", 1},
+        {"Schaltfläche* taste = nullptr;", 1},
+        {"#include \"platform/steuerelemente.h\"", 1},
+        {"// the window's Kombifeld shows it", 0},
+        {"int Kombifelder = 0; int Schaltflächenzahl = 1;", 0},
+        {"Rasteranzeige* raster = nullptr;", 0},
+    };
+    for (const Fall& f : fälle)
+        EXPECT_EQ(fSteuerbezüge(QString::fromUtf8(f.quelle), typen).size(), f.bezüge) << f.quelle;
+}
+
+// The catalogue and the engine hold no control of a window: they tell the window what
+// to show through the interfaces they declare, and know no control type.
+TEST(Schichten, KatalogUndEngineOhneSteuerelemente) {
+    QFile kopf(QStringLiteral(VELKOR_QUELLEN "/platform/steuerelemente.h"));
+    ASSERT_TRUE(kopf.open(QIODevice::ReadOnly));
+    const QStringList typen = fSteuertypen(QString::fromUtf8(kopf.readAll()));
+    ASSERT_TRUE(typen.contains(QStringLiteral("Steuerelement")));
+    ASSERT_TRUE(typen.contains(QStringLiteral("Kombifeld")));
+    ASSERT_TRUE(typen.contains(QStringLiteral("Textfeld")));
+    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
+    int dateien = 0;
+    for (const char* ordner : {"catalogue", "engine"}) {
+        QDirIterator it(wurzel.filePath(QLatin1String(ordner)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = wurzel.relativeFilePath(it.next());
+            QFile f(wurzel.filePath(datei));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+            ++dateien;
+            const QStringList bezüge = fSteuerbezüge(QString::fromUtf8(f.readAll()), typen);
+            EXPECT_TRUE(bezüge.isEmpty()) << datei.toStdString() << ": " << bezüge.join(QStringLiteral(", ")).toStdString();
+        }
+    }
+    EXPECT_GT(dateien, 50);
+}
+
+}  // namespace

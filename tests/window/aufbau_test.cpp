@@ -96,8 +96,9 @@ TEST_F(Aufbau, Katalograster) {
         EXPECT_EQ(v.Combo[i]->Left(), (i % 6) * 2175);
         EXPECT_EQ(v.Combo[i]->Top(), fKombiHöhe(17) + (i / 6) * zeile);
         EXPECT_TRUE(v.Combo[i]->Visible());
-        EXPECT_EQ(v.kern.Combo[i], v.Combo[i].get());
     }
+    // The catalogue shows its lists in this window's grid.
+    EXPECT_EQ(v.kern.raster, &v.Gitter);
     // 6A: grey, narrower, with the edit button at its right end.
     EXPECT_EQ(v.Combo[5]->BackColor(), SystemfarbeMenü);
     EXPECT_EQ(v.Combo[5]->Width(), 3760);

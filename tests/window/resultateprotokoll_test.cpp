@@ -103,12 +103,12 @@ TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
     for (const auto& f : fälle) {
         for (int c = 0; c < 4; ++c) v.kern.zeilen.ZeilenMasszahl[5][c] = QString::fromUtf8(f.xyrw[c]);
         v.kern.zeilen.ZeilenEinheit[5][0] = QStringLiteral("m");
-        EXPECT_EQ(fProtokollZeilenfelder(v.kern, v.AlleFormeltexte()).split(QLatin1Char(';'))[16], QString::fromUtf8(f.feld));
+        EXPECT_EQ(fProtokollZeilenfelder(v.kern, v.kern.zeilen, v.kern.protokoll, v.AlleFormeltexte()).split(QLatin1Char(';'))[16], QString::fromUtf8(f.feld));
     }
     v.kern.zeilen.ZeilenMasszahl[5] = {};
     Tippe(6, QStringLiteral("§6, z = 1+!-2"));
     v.kern.auswertung.ÄnderungenSperren = false;
-    EXPECT_EQ(fProtokollZeilenfelder(v.kern, v.AlleFormeltexte()).split(QLatin1Char(';'))[18], QStringLiteral("§6, z = 1-!2"));
+    EXPECT_EQ(fProtokollZeilenfelder(v.kern, v.kern.zeilen, v.kern.protokoll, v.AlleFormeltexte()).split(QLatin1Char(';'))[18], QStringLiteral("§6, z = 1-!2"));
 }
 
 // A row cut off by a killed append is removed by the next one, at whatever character
