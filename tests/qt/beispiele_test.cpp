@@ -3,6 +3,7 @@
 // picked from the examples list and calculated with "Modell berechnen".
 #include "qt/bindung.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/qtanwendung.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +35,7 @@ const QByteArray KurseFürBeispiele =
 class Mitgeliefert : public FensterTest {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        anwendung.Starte();
     }
     void TearDown() override { bindung.reset(); }
 
@@ -65,10 +66,7 @@ protected:
     }
     void DrückeModellBerechnen() { QTest::mouseClick(Bild(*velka->Taste[0]), Qt::LeftButton); }
 
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QtAnwendung anwendung;
     std::unique_ptr<QtBindung> bindung;
 };
 

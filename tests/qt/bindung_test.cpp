@@ -1,6 +1,7 @@
 // The Qt binding: controls and widgets in step both ways, without echoes.
 #include "qt/bindung.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/qtanwendung.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,7 @@ namespace {
 class Bindung : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        anwendung.Starte();
         rahmen.Move(300, 150, 6000, 3000);
         feld.SetContainer(&rahmen);
         liste.SetContainer(&rahmen);
@@ -49,10 +50,7 @@ protected:
         QApplication::sendEvent(ziel, &druck);
     }
 
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QtAnwendung anwendung;
     Formular form{QStringLiteral("Form")};
     Rahmen rahmen{QStringLiteral("Rahmen")};
     Textfeld feld{QStringLiteral("Feld")};
@@ -486,12 +484,9 @@ TEST_F(Bindung, JedeEigenschaftErreichtDasWidget) {
 class FensterBindung : public FensterTest {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        anwendung.Starte();
     }
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QtAnwendung anwendung;
 };
 
 TEST_F(FensterBindung, HauptfensterUndZeilenfarbe) {

@@ -2,6 +2,7 @@
 #include "qt/anwendung.h"
 #include "qt/qtdienste.h"
 #include "testhilfe/rohrhilfe.h"
+#include "testhilfe/qtanwendung.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ namespace {
 class Desktopdienste : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        anwendung.Starte();
     }
     // Starts a watched program; the end it reports lands in ende.
     bool Starte(const QString& programm, const QStringList& argumente = {}) {
@@ -26,10 +27,7 @@ protected:
                                           [this](bool gelungen) { ende = gelungen; });
     }
 
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QtAnwendung anwendung;
     QTemporaryDir ordner;
     QtDienste dienste;
     std::optional<bool> ende;

@@ -4,6 +4,7 @@
 #include "companions/tabulin/tabulin.h"
 #include "qt/bindung.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/qtanwendung.h"
 #include <QApplication>
 #include <QLabel>
 
@@ -13,7 +14,7 @@ namespace {
 class Fensterbild : public FensterTest {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        anwendung.Starte();
     }
     // Binds the window and checks where its picture lies.
     void PrüfeBild(Formular& form, const std::vector<Steuerelement*>& steuerelemente, const char* fenster) {
@@ -29,10 +30,7 @@ protected:
         }
     }
 
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QtAnwendung anwendung;
 };
 
 TEST_F(Fensterbild, HauptfensterInBeidenLayouts) {

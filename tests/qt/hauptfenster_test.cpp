@@ -3,6 +3,7 @@
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 #include "testhilfe/fensterhilfe.h"
+#include "testhilfe/qtanwendung.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ namespace {
 class Hauptfenster : public FensterTest {
 protected:
     void SetUp() override {
-        if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+        anwendung.Starte();
     }
     void TearDown() override { bindung.reset(); }
 
@@ -43,10 +44,7 @@ protected:
     QLineEdit* suchzeile() { return widget<QComboBox>(*velka->Combo[42])->lineEdit(); }
     static void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, w->height() / 2)); }
 
-    int argc = 1;
-    char name[8] = "tests";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
+    QtAnwendung anwendung;
     std::unique_ptr<QtBindung> bindung;
 };
 
