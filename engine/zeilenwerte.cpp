@@ -27,6 +27,8 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
     if (n < 0 || n > LetzteZeile || !k.fenster) return;
     if (!k.zeilen.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
     Fenster& f = *k.fenster;
+    // A refused initial value is reported as this line's, not as the line evaluated last.
+    k.melder.FormelNummer = static_cast<qint16>(n);
     const QString mass = fAnfangsmass(k, Formeltext);
     if (mass.isEmpty()) return;
     // The initial value is the line's whole formula for one evaluation; the line's

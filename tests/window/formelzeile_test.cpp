@@ -214,6 +214,29 @@ TEST_F(Formelzeile, BezugsmeldungZitiertDieBerechneteZeile) {
     }
 }
 
+// An initial value that refers to a line is refused with the mark of the line that
+// holds it, not of the line evaluated before: on Enter, and in the whole-sheet run, whose
+// initial values are given before any line is evaluated.
+TEST_F(Formelzeile, AnfangswertMeldungNenntSeineZeile) {
+    Velka& v = Starte();
+    Tippe(5, QString::fromUtf8("§5, f ~§0~ = 1"));
+    Enter(5);   // the first 206 writes its wording into the messages file, without a mark
+    ASSERT_EQ(Formel(5).BackColor(), FarbeRot);
+    const QString erwartet = QString::fromUtf8("206: in der Formel §5:Variables Initium¸ «~§0~».");
+    Tippe(7, QStringLiteral("§7, h = 2"));
+    Enter(7);
+    dienste.Meldungen.clear();
+    Tippe(5, QString::fromUtf8("§5, f ~§0~ = 1"));
+    Enter(5);
+    EXPECT_EQ(dienste.Meldungen, QStringList{erwartet});
+    Tippe(7, QStringLiteral("§7, h = 3"));
+    Enter(7);
+    dienste.Meldungen.clear();
+    v.Taste_Click(0);
+    EXPECT_EQ(dienste.Meldungen, QStringList{erwartet});
+    EXPECT_EQ(Formel(5).BackColor(), FarbeRot);
+}
+
 // Once the line is computed without error, references read its value again, and the
 // line itself may refer to its own value.
 TEST_F(Formelzeile, KorrigierteZeileGiltWieder) {
