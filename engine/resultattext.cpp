@@ -66,7 +66,10 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
 
     QString text;
     QString t;
-    if (!w.isEmpty()) t = fWunschGrösse(k, fStrikteZahl(v).value_or(fZahl(v)), u, w);
+    if (!w.isEmpty()) {
+        const std::optional<double> strikt = fStrikteZahl(v);
+        t = fWunschGrösse(k, strikt ? *strikt : fZahl(v), u, w);
+    }
     if (w.isEmpty() || k.anzeige.WunschMassUnpassend) {
         k.melder.FehlerAnzahl = 0;
         const QString vorschlag = fMassVorschlag(k, u);
@@ -82,7 +85,7 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
         // "Gy^-1/s^3" into "Gy^-1/s^-3".
         text = fWertMitVorsatz(k, m, vorschlag, zahl);
     } else {
-        if (t.contains(QLatin1Char('^'))) t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+        ZehnerpotenzAlsE(t);
         if (!t.isEmpty() && !t.back().isDigit()) t.chop(1);
         text = fGruppierteZahl(fZahlText(fZahl(t))) + QLatin1Char(' ') + w;
     }

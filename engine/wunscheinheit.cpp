@@ -46,9 +46,11 @@ QString fExponentText(double e) {
     return fZahlText(e);
 }
 
-// "*10^" as "e": the exponent mark of a mantissa-and-exponent text read as a number.
-void ZehnerpotenzAlsE(QString& t) {
-    if (t.contains(QLatin1Char('^'))) t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+// Whether a text holds "//".
+bool fHatDoppelstrich(QStringView t) {
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i] == QLatin1Char('/') && t[i - 1] == QLatin1Char('/')) return true;
+    return false;
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
     k.melder.FehlerAnzahl = 0;
     QString ist = fOhneRandBlanks(u.isEmpty() ? QStringLiteral("1") : u);
     QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
-    if (wunsch.contains(QLatin1Char('/'))) wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
+    if (fHatDoppelstrich(wunsch)) wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
     wunsch = fOhneRandBlanks(wunsch);
 
     if (!ist.contains(QLatin1Char('*')) && !ist.contains(QLatin1Char('/'))) {

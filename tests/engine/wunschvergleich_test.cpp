@@ -264,5 +264,19 @@ TEST_F(WunschVergleich, RestMassWieVorher) {
     }
 }
 
+TEST_F(WunschVergleich, ZehnerpotenzAlsEWieErsetzen) {
+    const QString zeichen = u("*10^*10^e3.-");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 20000; ++fall) {
+        QString text;
+        const int länge = static_cast<int>(z() % 16);
+        for (int i = 0; i < länge; ++i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        QString erwartet = text;
+        erwartet.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+        ZehnerpotenzAlsE(text);
+        ASSERT_EQ(text, erwartet);
+    }
+}
+
 }  // namespace
 }  // namespace velkor::formeltest
