@@ -46,6 +46,20 @@ QString fExponentText(double e) {
     return fZahlText(e);
 }
 
+// Position of a character in a short piece of a unit text, -1 when absent: a plain loop,
+// cheaper for a few characters than the general search.
+qsizetype fStelle(QStringView t, QChar c) {
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == c) return i;
+    return -1;
+}
+
+// The text without blanks at either end; a text without them is shared, not copied.
+QString fOhneRandBlanksGeteilt(const QString& t) {
+    if (t.isEmpty() || (t.front() != QLatin1Char(' ') && t.back() != QLatin1Char(' '))) return t;
+    return fOhneRandBlanks(t);
+}
+
 // Whether a text holds "//".
 bool fHatDoppelstrich(QStringView t) {
     for (qsizetype i = 1; i < t.size(); ++i)
@@ -57,10 +71,10 @@ bool fHatDoppelstrich(QStringView t) {
 
 QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString& w) {
     k.melder.FehlerAnzahl = 0;
-    QString ist = fOhneRandBlanks(u.isEmpty() ? QStringLiteral("1") : u);
+    QString ist = fOhneRandBlanksGeteilt(u.isEmpty() ? QStringLiteral("1") : u);
     QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
     if (fHatDoppelstrich(wunsch)) wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
-    wunsch = fOhneRandBlanks(wunsch);
+    wunsch = fOhneRandBlanksGeteilt(wunsch);
 
     if (!ist.contains(QLatin1Char('*')) && !ist.contains(QLatin1Char('/'))) {
         QString name, potenz;
@@ -102,7 +116,7 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
             const QStringView faktor = sicht.sliced(pos, ende - pos);
             pos = ende;
 
-            const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
+            const qsizetype hoch = fStelle(faktor, QLatin1Char('^'));
             const QStringView name = hoch >= 0 ? faktor.first(hoch) : faktor;
             double e = hoch >= 0 ? fZahlAusTeil(faktor.sliced(hoch + 1)) : 1;
             if (geteilt) e = -e;
@@ -117,12 +131,13 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
                 QString n = nameText;
                 QString p = fExponentText(e);
                 FindeNormEinheit(k, n, p);
-                beitrag = std::pow(fZahl(k.auflösung.NormEinheit.NormFaktor), e);
+                const double normFaktor = fZahl(k.auflösung.NormEinheit.NormFaktor);
+                beitrag = e == 1 ? normFaktor : std::pow(normFaktor, e);   // pow(x, 1) is x
                 if (k.melder.FehlerAnzahl > 0) beitrag = 0;
                 // The unit is replaced by its base expression: its first factor now,
                 // the others are read next.
                 norm = k.auflösung.NormEinheit.NormMass;
-                const qsizetype stern = norm.indexOf(QLatin1Char('*'));
+                const qsizetype stern = fStelle(norm, QLatin1Char('*'));
                 const QStringView erster = stern >= 0 ? QStringView(norm).first(stern) : QStringView(norm);
                 if (stern >= 0) {
                     QString neu = norm.mid(stern);
@@ -131,7 +146,7 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
                     sicht = rest;
                     pos = 0;
                 }
-                const qsizetype ersterHoch = erster.indexOf(QLatin1Char('^'));
+                const qsizetype ersterHoch = fStelle(erster, QLatin1Char('^'));
                 basis = ersterHoch >= 0 ? erster.first(ersterHoch) : erster;
                 basisExponent = ersterHoch >= 0 ? fZahlAusTeil(erster.sliced(ersterHoch + 1)) : 1;
                 if (beitrag == 0) {
@@ -215,7 +230,7 @@ QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int kompo
     k.anzeige.WunschMassUnpassend = false;
 
     const double x = fZahl(k.zeilen.ZeilenMasszahl[zeile][kk]);
-    QString u = fOhneRandBlanks(k.zeilen.ZeilenEinheit[zeile][kk]);
+    QString u = fOhneRandBlanksGeteilt(k.zeilen.ZeilenEinheit[zeile][kk]);
     if (u == QLatin1String("1")) u.clear();
     QString d = fRestMass(text);
 
