@@ -66,7 +66,10 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
 
     QString text;
     QString t;
-    if (!w.isEmpty()) t = fWunschGrösse(k, fStrikteZahl(v).value_or(fZahl(v)), u, w);
+    if (!w.isEmpty()) {
+        const std::optional<double> strikt = fStrikteZahl(v);
+        t = fWunschGrösse(k, strikt ? *strikt : fZahl(v), u, w);
+    }
     if (w.isEmpty() || k.anzeige.WunschMassUnpassend) {
         k.melder.FehlerAnzahl = 0;
         const QString vorschlag = fMassVorschlag(k, u);
@@ -82,7 +85,7 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
         // "Gy^-1/s^3" into "Gy^-1/s^-3".
         text = fWertMitVorsatz(k, m, vorschlag, zahl);
     } else {
-        t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+        ZehnerpotenzAlsE(t);
         if (!t.isEmpty() && !t.back().isDigit()) t.chop(1);
         text = fGruppierteZahl(fZahlText(fZahl(t))) + QLatin1Char(' ') + w;
     }
@@ -92,18 +95,29 @@ QString fResultatText(Rechenkern& k, int zeile, int komponente) {
 
 QString fRestMass(const QString& text) {
     QString t = fEingabeNotation(text);
-    for (const char* weg : {" ", "E+", "E-", "D+", "D-", "*10^"}) t.remove(QLatin1String(weg));
+    // Each mark is removed only where its first character occurs at all.
+    if (t.contains(QLatin1Char(' '))) t.remove(QLatin1Char(' '));
+    if (t.contains(QLatin1Char('E'))) {
+        t.remove(QLatin1String("E+"));
+        t.remove(QLatin1String("E-"));
+    }
+    if (t.contains(QLatin1Char('D'))) {
+        t.remove(QLatin1String("D+"));
+        t.remove(QLatin1String("D-"));
+    }
+    if (t.contains(QLatin1Char('^'))) t.remove(QLatin1String("*10^"));
     // The number in front goes; an "e" only as its exponent mark, so that a unit
     // beginning with "e" (eV, erg) keeps its first letter.
-    const QString zahlzeichen = QStringLiteral(" 0123456789.+-");
     qsizetype i = 0;
     bool ziffer = false;
     while (i < t.size()) {
-        const QChar c = t[i];
-        if (zahlzeichen.contains(c)) {
-            if (c.isDigit()) ziffer = true;
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ziffer = true;
             ++i;
-        } else if (c == QLatin1Char('e') && ziffer && i + 1 < t.size() &&
+        } else if (c == u' ' || c == u'.' || c == u'+' || c == u'-') {
+            ++i;
+        } else if (c == u'e' && ziffer && i + 1 < t.size() &&
                    (t[i + 1].isDigit() ||
                     ((t[i + 1] == QLatin1Char('+') || t[i + 1] == QLatin1Char('-')) && i + 2 < t.size() &&
                      t[i + 2].isDigit()))) {
@@ -112,7 +126,8 @@ QString fRestMass(const QString& text) {
             break;
         }
     }
-    return fOhneRandBlanks(t.mid(i));
+    // No blank is left to trim: all were removed above.
+    return t.mid(i);
 }
 
 }  // namespace velkor

@@ -119,7 +119,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             // to the digits of the display.
             int stellen = 0;
             QString gerundet = fRundWertUndPotenz(k, ungerundet.value_or(zahl) * std::pow(10.0, -e * p), stellen);
-            gerundet.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+            ZehnerpotenzAlsE(gerundet);
             nummer = fGruppierteZahl(fZahlText(fDezimalVerschoben(gerundet, 0)));
         }
         QString mitVorsatz = mass;

@@ -12,6 +12,9 @@ namespace velkor {
 // largest double the last digit is cut where rounding up would pass it.
 QString fRundWertUndPotenz(Rechenkern& k, double wert, int& stellen);
 
+// Every "*10^" of a mantissa-and-exponent text written as "e", so that it reads as a number.
+void ZehnerpotenzAlsE(QString& text);
+
 // Groups the digits of a number text in threes by blanks: "-1234.56789" gives
 // "-1 234.567 89"; an exponent part from a capital "E" on is kept, written with "e".
 QString fGruppierteZahl(const QString& text);

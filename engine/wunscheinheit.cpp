@@ -39,14 +39,42 @@ QString fZahlteil(const QString& text) {
     return text.left(ende);
 }
 
+// The general number text of an exponent; the common whole exponents without formatting.
+QString fExponentText(double e) {
+    if (e == 1) return QStringLiteral("1");
+    if (e == -1) return QStringLiteral("-1");
+    return fZahlText(e);
+}
+
+// Position of a character in a short piece of a unit text, -1 when absent: a plain loop,
+// cheaper for a few characters than the general search.
+qsizetype fStelle(QStringView t, QChar c) {
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == c) return i;
+    return -1;
+}
+
+// The text without blanks at either end; a text without them is shared, not copied.
+QString fOhneRandBlanksGeteilt(const QString& t) {
+    if (t.isEmpty() || (t.front() != QLatin1Char(' ') && t.back() != QLatin1Char(' '))) return t;
+    return fOhneRandBlanks(t);
+}
+
+// Whether a text holds "//".
+bool fHatDoppelstrich(QStringView t) {
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i] == QLatin1Char('/') && t[i - 1] == QLatin1Char('/')) return true;
+    return false;
+}
+
 }  // namespace
 
 QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString& w) {
     k.melder.FehlerAnzahl = 0;
-    QString ist = fOhneRandBlanks(u.isEmpty() ? QStringLiteral("1") : u);
+    QString ist = fOhneRandBlanksGeteilt(u.isEmpty() ? QStringLiteral("1") : u);
     QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
-    wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
-    wunsch = fOhneRandBlanks(wunsch);
+    if (fHatDoppelstrich(wunsch)) wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
+    wunsch = fOhneRandBlanksGeteilt(wunsch);
 
     if (!ist.contains(QLatin1Char('*')) && !ist.contains(QLatin1Char('/'))) {
         QString name, potenz;
@@ -58,29 +86,37 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
     std::array<double, 10> bilanz{};
     double istFaktor = 1;
     double wunschFaktor = 1;
+    const QString eins = QStringLiteral("1");
 
     for (int seite = 0; seite < 2; ++seite) {
         const bool istSeite = seite == 0;
-        QString rest = QLatin1Char('*') + (istSeite ? ist : wunsch);
-        if (istSeite && rest == QLatin1String("*")) rest = QStringLiteral("*1");
-        if (!istSeite && rest.startsWith(QStringLiteral("*/"))) rest.remove(0, 1);
+        // A side is read as "*" followed by its text: the "*" in front is implied and not
+        // written (an empty actual side is "1"; a desired side that begins with "/" has none).
+        // Only a unit that is replaced by a base expression of several factors builds a new
+        // text to read on.
+        const QString& seitenText = istSeite ? (ist.isEmpty() ? eins : ist) : wunsch;
+        bool vorTrenner = istSeite || !seitenText.startsWith(QLatin1Char('/'));
+        QString rest;
+        QStringView sicht = seitenText;
 
         // The side is read from pos on; a unit's further base factors are put in front of
         // what is left. A catalogue whose base expressions named further units could
         // expand without end.
         qsizetype pos = 0;
-        for (int schritt = 0; schritt < 200 && pos < rest.size(); ++schritt) {
+        for (int schritt = 0; schritt < 200 && (vorTrenner || pos < sicht.size()); ++schritt) {
             bool geteilt = false;
-            if (fIstTrenner(rest[pos])) {
-                geteilt = rest[pos] == QLatin1Char('/');
+            if (vorTrenner) {
+                vorTrenner = false;
+            } else if (fIstTrenner(sicht[pos])) {
+                geteilt = sicht[pos] == QLatin1Char('/');
                 ++pos;
             }
             qsizetype ende = pos;
-            while (ende < rest.size() && !fIstTrenner(rest[ende])) ++ende;
-            const QStringView faktor = QStringView(rest).sliced(pos, ende - pos);
+            while (ende < sicht.size() && !fIstTrenner(sicht[ende])) ++ende;
+            const QStringView faktor = sicht.sliced(pos, ende - pos);
             pos = ende;
 
-            const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
+            const qsizetype hoch = fStelle(faktor, QLatin1Char('^'));
             const QStringView name = hoch >= 0 ? faktor.first(hoch) : faktor;
             double e = hoch >= 0 ? fZahlAusTeil(faktor.sliced(hoch + 1)) : 1;
             if (geteilt) e = -e;
@@ -93,22 +129,24 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
             if (platz == 0) {
                 const QString nameText = name.toString();
                 QString n = nameText;
-                QString p = fZahlText(e);
+                QString p = fExponentText(e);
                 FindeNormEinheit(k, n, p);
-                beitrag = std::pow(fZahl(k.auflösung.NormEinheit.NormFaktor), e);
+                const double normFaktor = fZahl(k.auflösung.NormEinheit.NormFaktor);
+                beitrag = e == 1 ? normFaktor : std::pow(normFaktor, e);   // pow(x, 1) is x
                 if (k.melder.FehlerAnzahl > 0) beitrag = 0;
                 // The unit is replaced by its base expression: its first factor now,
                 // the others are read next.
                 norm = k.auflösung.NormEinheit.NormMass;
-                const qsizetype stern = norm.indexOf(QLatin1Char('*'));
+                const qsizetype stern = fStelle(norm, QLatin1Char('*'));
                 const QStringView erster = stern >= 0 ? QStringView(norm).first(stern) : QStringView(norm);
                 if (stern >= 0) {
                     QString neu = norm.mid(stern);
-                    neu += QStringView(rest).sliced(pos);
-                    rest = neu;
+                    neu += sicht.sliced(pos);
+                    rest = std::move(neu);
+                    sicht = rest;
                     pos = 0;
                 }
-                const qsizetype ersterHoch = erster.indexOf(QLatin1Char('^'));
+                const qsizetype ersterHoch = fStelle(erster, QLatin1Char('^'));
                 basis = ersterHoch >= 0 ? erster.first(ersterHoch) : erster;
                 basisExponent = ersterHoch >= 0 ? fZahlAusTeil(erster.sliced(ersterHoch + 1)) : 1;
                 if (beitrag == 0) {
@@ -148,7 +186,7 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
     if (!passt) k.melder.FehlerAnzahl = 1;
 
     int stellen = 0;
-    const double gerundet = fStrikteZahl(fZahlText(r)).value_or(0);
+    const double gerundet = fZahlTextWert(r);
     return fRundWertUndPotenz(k, gerundet, stellen) + (wunsch == QLatin1String("1") ? QString() : wunsch);
 }
 
@@ -178,7 +216,7 @@ QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QStri
     const double f = nenner != 0 ? (kelvin - fZahl(wunsch.NormVersatz)) / nenner : 0;
 
     int stellen = 0;
-    QString text = fRundWertUndPotenz(k, fStrikteZahl(fZahlText(f)).value_or(0), stellen);
+    QString text = fRundWertUndPotenz(k, fZahlTextWert(f), stellen);
     if (wPotenz != QLatin1String("0")) text += wName;
     if (wPotenz != QLatin1String("0") && wPotenz != QLatin1String("1")) text += QLatin1Char('^') + wPotenz;
     return text;
@@ -192,7 +230,7 @@ QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int kompo
     k.anzeige.WunschMassUnpassend = false;
 
     const double x = fZahl(k.zeilen.ZeilenMasszahl[zeile][kk]);
-    QString u = fOhneRandBlanks(k.zeilen.ZeilenEinheit[zeile][kk]);
+    QString u = fOhneRandBlanksGeteilt(k.zeilen.ZeilenEinheit[zeile][kk]);
     if (u == QLatin1String("1")) u.clear();
     QString d = fRestMass(text);
 
@@ -214,7 +252,7 @@ QString fWunschResultatText(Rechenkern& k, const QString& text, int n, int kompo
     if (d != u) {
         k.anzeige.WunschMassUnpassend = false;
         QString t = fZahlteil(fWunschGrösse(k, x, u, d));
-        t.replace(QStringLiteral("*10^"), QStringLiteral("e"));
+        ZehnerpotenzAlsE(t);
         t = fGruppierteZahl(fZahlText(fZahl(t)));
         if (x != 0 && t == QLatin1String("0") && !d.startsWith(QStringLiteral("°"))) k.anzeige.WunschMassUnpassend = true;
         ergebnis = t + QLatin1Char(' ') + d;

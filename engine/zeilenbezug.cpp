@@ -54,6 +54,8 @@ qsizetype fGruppenEnde(const QString& t, qsizetype von) {
 }  // namespace
 
 bool fIstVariablenKlammer(const QString& text) {
+    // Without a "§" and without a bracket that could become "(§0)" there is no reference.
+    if (!text.contains(Paragraph) && !text.contains(QLatin1Char('('))) return false;
     QString t = text;
     t.remove(QLatin1Char(' '));
     t.replace(QStringLiteral("(1)"), QString(QStringLiteral("(")) + Paragraph + QStringLiteral("0)"));

@@ -181,7 +181,7 @@ void Velka::ZeigeResultat(qint16, const QString& ResultatText) {
     Textfeld& box = *TextboxResultat[n];
     box.SetFontSize(ResultatText.size() > 20 ? kern.anzeige.Schriftgrösse3 : kern.anzeige.Schriftgrösse1);
     QString text = fAnzeigeNotation(ResultatText);
-    text.replace(QStringLiteral("×"), QStringLiteral("•"));
+    text.replace(QChar(u'×'), QChar(u'•'));
     box.SetText(text);
 }
 
