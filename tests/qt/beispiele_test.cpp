@@ -3,7 +3,7 @@
 // picked from the examples list and calculated with "Modell berechnen".
 #include "qt/bindung.h"
 #include "testhilfe/fensterhilfe.h"
-#include "testhilfe/qtanwendung.h"
+#include "testhilfe/gezeigtesfenster.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -32,23 +32,8 @@ const QByteArray KurseFürBeispiele =
     "CHFUSD;Vereinigte Staaten;US-Dollar;1 USD;1.1245;14.12.2026 17:30:00;\r\n"
     "Ende.\r\n";
 
-class Mitgeliefert : public FensterTest {
+class Mitgeliefert : public GezeigtesFenster {
 protected:
-    void SetUp() override {
-        anwendung.Starte();
-    }
-    void TearDown() override { bindung.reset(); }
-
-    Velka& ZeigeFenster(Ausgabe ausgabe = {}) {
-        Velka& v = Starte(ausgabe);
-        bindung = std::make_unique<QtBindung>(v.Form, v.AlleSteuerelemente());
-        QWidget* f = bindung->Fenster();
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        return v;
-    }
     QWidget* Bild(const Steuerelement& s) { return bindung->Widget(&s); }
     QString Datei(const char* name) {
         return ordner.filePath(QStringLiteral("Definitionen/Aufmachung/") + QString::fromUtf8(name));
@@ -66,12 +51,10 @@ protected:
     }
     void DrückeModellBerechnen() { QTest::mouseClick(Bild(*velka->Taste[0]), Qt::LeftButton); }
 
-    QtAnwendung anwendung;
-    std::unique_ptr<QtBindung> bindung;
 };
 
 TEST_F(Mitgeliefert, LeererOrdnerBekommtBeideDateienUndHilfstexteSchalten) {
-    Velka& v = ZeigeFenster();
+    Velka& v = Zeige();
     for (const char* name : {"VELKOR_Steuerelemente.txt", "VELKOR_Beispiele.txt"}) {
         const QByteArray mitgeliefert = fMitgelieferteDatei(name);
         ASSERT_FALSE(mitgeliefert.isEmpty()) << name;
@@ -121,7 +104,7 @@ TEST_F(Mitgeliefert, DateienDesBenutzersBleibenUnverändert) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
-    Velka& v = ZeigeFenster();
+    Velka& v = Zeige();
     auto* hilfe = qobject_cast<QCheckBox*>(Bild(v.CheckboxHilfstexte));
     hilfe->click();
     hilfe->click();
@@ -201,7 +184,7 @@ TEST_P(MitgelieferteBeispiele, JedesBeispielRechnetWieVonHand) {
         ASSERT_TRUE(kurse.open(QIODevice::WriteOnly));
         kurse.write(KurseFürBeispiele);
     }
-    Velka& v = ZeigeFenster({GetParam(), Layout::Normal});
+    Velka& v = Zeige({GetParam(), Layout::Normal});
     ASSERT_EQ(v.ComboBeispiele.ListCount(), static_cast<int>(HandgerechneteBeispiele.size()));
     for (int k = 0; k < static_cast<int>(HandgerechneteBeispiele.size()); ++k) {
         const Beispielbild& bsp = HandgerechneteBeispiele[static_cast<std::size_t>(k)];
@@ -250,7 +233,7 @@ TEST_P(MitgelieferteBeispiele, JedesBeispielRechnetWieVonHand) {
 // The number list that example 12 tells the user to type into the search line:
 // the full edition hands it to its analysis, the base edition searches it as text.
 TEST_P(MitgelieferteBeispiele, ZahlenlisteDesBeispielsInDerSuchzeile) {
-    Velka& v = ZeigeFenster({GetParam(), Layout::Normal});
+    Velka& v = Zeige({GetParam(), Layout::Normal});
     QStringList übergeben;
     v.Zahlenanalyse = [&](const QString& liste) { übergeben << liste; };
     qobject_cast<QCheckBox*>(Bild(v.CheckboxHilfstexte))->click();

@@ -3,7 +3,7 @@
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 #include "testhilfe/fensterhilfe.h"
-#include "testhilfe/qtanwendung.h"
+#include "testhilfe/gezeigtesfenster.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,31 +21,12 @@
 namespace velkor {
 namespace {
 
-class Hauptfenster : public FensterTest {
+class Hauptfenster : public GezeigtesFenster {
 protected:
-    void SetUp() override {
-        anwendung.Starte();
-    }
-    void TearDown() override { bindung.reset(); }
-
-    // Starts the window, binds it and shows it active on the desktop.
-    Velka& Zeige() {
-        Velka& v = Starte();
-        bindung = std::make_unique<QtBindung>(v.Form, v.AlleSteuerelemente());
-        QWidget* f = bindung->Fenster();
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        QApplication::setActiveWindow(f);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        return v;
-    }
     template <typename W>
     W* widget(const Steuerelement& s) { return qobject_cast<W*>(bindung->Widget(&s)); }
     QLineEdit* suchzeile() { return widget<QComboBox>(*velka->Combo[42])->lineEdit(); }
     static void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, w->height() / 2)); }
-
-    QtAnwendung anwendung;
-    std::unique_ptr<QtBindung> bindung;
 };
 
 TEST_F(Hauptfenster, QuittierterTitelBleibtBeimKlickInDieSuchzeile) {
