@@ -1,6 +1,7 @@
 #include "engine/datumsfunktion.h"
 
 #include "catalogue/melder.h"
+#include "engine/datumstext.h"
 #include "platform/zahltext.h"
 
 #include <cmath>
@@ -54,9 +55,12 @@ void SchreibeDatumDerSekunden(Rechenkern& k, int ab, const QString& x, const QSt
                     QStringLiteral("unerlaubte Funktionsparameter-Einheit"));
         gültig = false;
     }
-    if (!gültig || !k.fenster) return;
-    k.fenster->SetzeDatumstext(ab, fSekundenAlsDatumstext(sekunden));
-    k.fenster->DatumEnter(ab);
+    if (!gültig) return;
+    // The row takes the date as a date typed into its box and confirmed: normalised,
+    // its errors counted, and then shown.
+    const QString norm = fNormiereDatum(k, fSekundenAlsDatumstext(sekunden));
+    k.eingaben.Datumstexte[static_cast<std::size_t>(ab)] = norm;
+    if (k.fenster) k.fenster->ZeigeDatumszeile(ab, norm, k.anzeige.DatumFehlerAnzahl <= 0);
 }
 
 }  // namespace velkor

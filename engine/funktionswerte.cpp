@@ -31,7 +31,7 @@ std::optional<QString> fTeilerfunktion(Rechenkern& k, const QString& name, doubl
         return std::nullopt;
     }
     const QString zahl = fZahlText(x);
-    ZerlegeInPrimfaktoren(k, zahl);
+    ZerlegeInPrimfaktoren(k.anzeige, zahl);
     if (name == u"teisum") return fText(k, fTeilerSumme(k.anzeige.PrimPotenzen, x));
     // 1 is its only divisor; the factorisation calls it a prime.
     if (x == 1) return QStringLiteral("1");

@@ -26,9 +26,11 @@ public:
     // Date box of row a (0) or b (1) gets a text (the window hands the engine the
     // rows' texts back through Fenstereingaben).
     virtual void SetzeDatumstext(int ab, const QString& text) = 0;
-    // Enter in the date box of row a (0) or b (1): normalises the date and refreshes
-    // weekday, week and day of the row (the functions datum_a and datum_b call it).
-    virtual void DatumEnter(int ab) = 0;
+    // Date row a (0) or b (1) shows a date the engine has normalised (the functions
+    // datum_a and datum_b): the date box gets the text and, when the date was read
+    // without error, the row its weekday, week and day of the year in white; else the
+    // whole row turns red.
+    virtual void ZeigeDatumszeile(int ab, const QString& Datumstext, bool fehlerfrei) = 0;
     // Result box of line n: text, back colour.
     virtual QString Resultattext(int n) const = 0;
     virtual void SetzeResultattext(int n, const QString& text) = 0;
@@ -177,7 +179,7 @@ struct Protokollzustand {
 
 // What the window hands the engine of its own controls: the texts of the date rows a (0)
 // and b (1), kept in step by the date boxes' Change events (and written by the engine
-// when it normalises a date it reads).
+// when it normalises a date it reads, and when datum_a or datum_b writes one).
 struct Fenstereingaben {
     std::array<QString, 2> Datumstexte;
 };

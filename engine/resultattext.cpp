@@ -20,7 +20,7 @@ namespace {
 QString fPrimText(Rechenkern& k, const QString& wertText) {
     const std::optional<double> wert = fStrikteZahl(wertText);
     if (!wert || *wert < 0 || *wert > 2147483647.0 || *wert != std::floor(*wert)) return QString();
-    ZerlegeInPrimfaktoren(k, wertText);
+    ZerlegeInPrimfaktoren(k.anzeige, wertText);
     if (k.anzeige.Primfaktoren.contains(QStringLiteral("Prim"))) {
         k.anzeige.Primfaktoren = wertText;
         k.anzeige.PrimPotenzen = wertText;

@@ -20,13 +20,13 @@ qint64 fGanzzahl(const QString& text) {
 
 }  // namespace
 
-void ZerlegeInPrimfaktoren(Rechenkern& k, const QString& zahl) {
-    k.anzeige.Primfaktoren.clear();
-    k.anzeige.PrimPotenzen.clear();
+void ZerlegeInPrimfaktoren(Anzeigeeinstellungen& anzeige, const QString& zahl) {
+    anzeige.Primfaktoren.clear();
+    anzeige.PrimPotenzen.clear();
     const qint64 n = fGanzzahl(zahl);
     if (n < 2) {
         // 0 and 1 have no prime factors; like a prime they show as themselves.
-        k.anzeige.Primfaktoren = QStringLiteral("Primzahl");
+        anzeige.Primfaktoren = QStringLiteral("Primzahl");
         return;
     }
     const qint64 wurzel = static_cast<qint64>(fRundeGerade(std::sqrt(static_cast<double>(n))));
@@ -35,22 +35,22 @@ void ZerlegeInPrimfaktoren(Rechenkern& k, const QString& zahl) {
     for (qint64 p = 2; p <= wurzel && p * p <= q; p = (p == 2) ? 3 : p + 2) {
         int anzahl = 0;
         while (q % p == 0) {
-            if (!k.anzeige.Primfaktoren.isEmpty()) k.anzeige.Primfaktoren += QLatin1Char('*');
-            k.anzeige.Primfaktoren += QString::number(p);
+            if (!anzeige.Primfaktoren.isEmpty()) anzeige.Primfaktoren += QLatin1Char('*');
+            anzeige.Primfaktoren += QString::number(p);
             q /= p;
             ++anzahl;
         }
         if (anzahl > 0) {
-            if (!k.anzeige.PrimPotenzen.isEmpty()) k.anzeige.PrimPotenzen += QLatin1Char('*');
-            k.anzeige.PrimPotenzen += QLatin1Char('(') + QString::number(p) + QLatin1Char('^') +
-                              QString::number(anzahl) + QLatin1Char(')');
+            if (!anzeige.PrimPotenzen.isEmpty()) anzeige.PrimPotenzen += QLatin1Char('*');
+            anzeige.PrimPotenzen += QLatin1Char('(') + QString::number(p) + QLatin1Char('^') +
+                                    QString::number(anzahl) + QLatin1Char(')');
         }
     }
     if (q >= n) {
-        k.anzeige.Primfaktoren = QStringLiteral("Primzahl");
+        anzeige.Primfaktoren = QStringLiteral("Primzahl");
     } else if (q > 1) {
-        k.anzeige.Primfaktoren += QLatin1Char('*') + QString::number(q);
-        k.anzeige.PrimPotenzen += QStringLiteral("*(") + QString::number(q) + QStringLiteral("^1)");
+        anzeige.Primfaktoren += QLatin1Char('*') + QString::number(q);
+        anzeige.PrimPotenzen += QStringLiteral("*(") + QString::number(q) + QStringLiteral("^1)");
     }
 }
 

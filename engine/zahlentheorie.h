@@ -4,8 +4,8 @@
 
 namespace velkor {
 
-// Sets k.anzeige.Primfaktoren ("2*2*3", or "Primzahl") and k.anzeige.PrimPotenzen ("(2^2)*(3^1)", "" for a prime).
-void ZerlegeInPrimfaktoren(Rechenkern& k, const QString& zahl);
+// Sets anzeige.Primfaktoren ("2*2*3", or "Primzahl") and anzeige.PrimPotenzen ("(2^2)*(3^1)", "" for a prime).
+void ZerlegeInPrimfaktoren(Anzeigeeinstellungen& anzeige, const QString& zahl);
 
 // Number of divisors from a power text as in PrimPotenzen; 2 for a text without "^".
 int fTeilerAnzahl(const QString& potenzen);

@@ -169,7 +169,7 @@ QString fPrimfaktorText(const Zahlenauswertung& v, double Zahl) {
         k.anzeige.Primfaktoren.clear();
         return QString();
     }
-    ZerlegeInPrimfaktoren(k, fZahlText(std::round(Zahl)));
+    ZerlegeInPrimfaktoren(k.anzeige, fZahlText(std::round(Zahl)));
     if (k.anzeige.Primfaktoren == QLatin1String("Primzahl")) {
         k.anzeige.Primfaktoren = fEinfach(Zahl);
     } else if (k.anzeige.Primfaktoren == QLatin1String("1")) {

@@ -7,6 +7,7 @@
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
+#include "window/velka.h"
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -46,17 +47,18 @@ void RüsteZahlenanalyseAus(Velka& v) {
     v.Zahlenanalyse = [&v](const QString& liste) {
         v.zahlen.ZahlenlisteSortiert.fill(0);
         v.zahlen.Zahlenliste = liste;
-        LiesZahlenliste(fZahlenauswertung(v));
+        LiesZahlenliste(fZahlenauswertung(v.zahlen, v.kern, v.TextboxStellen, v.Combo[0].get(), v.ComboGrundText,
+                                          v.Combo[Suchzeilenfeld].get()));
     };
 }
 
-Zahlenauswertung fZahlenauswertung(Velka& v) {
-    Kombifeld* combo0 = v.Combo[0].get();
-    Kombifeld* suchzeile = v.Combo[Suchzeilenfeld].get();
-    Zahlenauswertung a{v.zahlen, v.kern, v.TextboxStellen.Text(), combo0 ? combo0->Text() : QString(),
-                       v.ComboGrundText, {}, {}};
-    if (combo0) a.ZeigeDimensionen = [combo0](const QString& text) { combo0->SetText(text); };
-    if (suchzeile) a.Suchzeilentext = suchzeile->Text();
+Zahlenauswertung fZahlenauswertung(Zahlenlistenstand& zahlen, Rechenkern& kern, const Textfeld& TextboxStellen,
+                                   Kombifeld* Dimensionsliste, const QString& ComboGrundText,
+                                   const Kombifeld* Suchzeile) {
+    Zahlenauswertung a{zahlen, kern, TextboxStellen.Text(), Dimensionsliste ? Dimensionsliste->Text() : QString(),
+                       ComboGrundText, {}, {}};
+    if (Dimensionsliste) a.ZeigeDimensionen = [Dimensionsliste](const QString& text) { Dimensionsliste->SetText(text); };
+    if (Suchzeile) a.Suchzeilentext = Suchzeile->Text();
     return a;
 }
 

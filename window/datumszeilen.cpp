@@ -23,13 +23,13 @@ Datumszeile fZeile(Velka& v, int ab) {
     return {v.TextboxDatum_b, v.TextboxWochentag_b, v.TextboxJahreswoche_b, v.TextboxJahrestag_b};
 }
 
-// Enter in the date box: normalise the text; a valid date fills and whitens the row,
+// A normalised date in its row: a date read without error fills and whitens the row,
 // a refused one turns the whole row red.
-void BestätigeDatum(Velka& v, int ab) {
+void ZeigeDatum(Velka& v, int ab, const QString& Datumstext, bool fehlerfrei) {
     Datumszeile z = fZeile(v, ab);
-    z.datum.SetText(fNormiereDatum(v.kern, z.datum.Text()));
+    z.datum.SetText(Datumstext);
     const auto wert = fDatumswert(z.datum.Text());
-    if (v.kern.anzeige.DatumFehlerAnzahl <= 0 && wert) {
+    if (fehlerfrei && wert) {
         const QDate datum = fTagVon(*wert);
         z.wochentag.SetText(fWochentagName(datum));
         z.woche.SetText(QString::number(fJahreswoche(datum)));
@@ -38,6 +38,12 @@ void BestätigeDatum(Velka& v, int ab) {
     } else {
         for (Textfeld* f : {&z.datum, &z.wochentag, &z.woche, &z.tag}) f->SetBackColor(FarbeRot);
     }
+}
+
+// Enter in the date box: the text normalised, then shown in the row.
+void BestätigeDatum(Velka& v, int ab) {
+    const QString norm = fNormiereDatum(v.kern, fZeile(v, ab).datum.Text());
+    ZeigeDatum(v, ab, norm, v.kern.anzeige.DatumFehlerAnzahl <= 0);
 }
 
 // Enter in the day box (tageProEinheit 1) or the week box (7): the signed number of the
@@ -71,7 +77,9 @@ void Gelb(Textfeld& f) { f.SetBackColor(FarbeGelb); }
 
 }  // namespace
 
-void Velka::DatumEnter(int ab) { BestätigeDatum(*this, ab == 0 ? 0 : 1); }
+void Velka::ZeigeDatumszeile(int ab, const QString& Datumstext, bool fehlerfrei) {
+    ZeigeDatum(*this, ab == 0 ? 0 : 1, Datumstext, fehlerfrei);
+}
 
 void Velka::SetzeDatumsfelderAufJetzt() {
     TextboxDatum_a.SetText(fDatumstextVon(kern.dienste.Jetzt()));

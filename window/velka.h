@@ -48,7 +48,7 @@ public:
     void SetzeResultattext(int n, const QString& text) override;
     void SetzeResultatfarbe(int n, Farbe farbe) override;
     bool ResultatSichtbar(int n) const override;
-    void DatumEnter(int ab) override;
+    void ZeigeDatumszeile(int ab, const QString& Datumstext, bool fehlerfrei) override;
 
     // --- event handlers of the sheet ---
     void TextBoxFormel_Change(int n);

@@ -96,7 +96,8 @@ TEST_F(Formelweg, DatumDerSekundenInDieDatumsbox) {
     fenster.Daten[0] = QStringLiteral("01.01.2020 00:00:00");
     EXPECT_EQ(Rechne("<datum_a(0)>"), QStringLiteral("0"));
     EXPECT_EQ(fenster.Daten[0], QStringLiteral("30.12.1899 00:00:00"));
-    EXPECT_EQ(fenster.DatumEnterAufrufe[0], 1);
+    EXPECT_EQ(fenster.DatumszeilenAufrufe[0], 1);
+    EXPECT_TRUE(fenster.DatumFehlerfrei[0]);
     EXPECT_EQ(ErsteMeldung(), 0);
 
     Rechne("<datum_b(<jetzt>+1d)>");

@@ -241,11 +241,14 @@ TEST_F(Funktionen, ArgumentOhneEinheitLässtDieEinheitDarunter) {
 TEST_F(Funktionen, DatumInDieDatumsbox) {
     Rufe("<datum_a()>", QStringLiteral("0"), QStringLiteral("1"));
     EXPECT_EQ(fenster.Daten[0], QStringLiteral("30.12.1899 00:00:00"));
-    EXPECT_EQ(fenster.DatumEnterAufrufe[0], 1);
+    EXPECT_EQ(fenster.DatumszeilenAufrufe[0], 1);
+    EXPECT_TRUE(fenster.DatumFehlerfrei[0]);
+    EXPECT_EQ(k.eingaben.Datumstexte[0], QStringLiteral("30.12.1899 00:00:00"));
     EXPECT_EQ(k.stapel.Wertstapel[1], QStringLiteral("0"));
     Rufe("<datum_b()>", QStringLiteral("4006405800"), QStringLiteral("s"));
     EXPECT_EQ(fenster.Daten[1], QStringLiteral("14.12.2026 10:30:00"));
-    EXPECT_EQ(fenster.DatumEnterAufrufe[1], 1);
+    EXPECT_EQ(fenster.DatumszeilenAufrufe[1], 1);
+    EXPECT_EQ(k.eingaben.Datumstexte[1], QStringLiteral("14.12.2026 10:30:00"));
     // before 1899 the date runs on backwards, as §a counts it
     Rufe("<datum_a()>", QStringLiteral("-108000"), QStringLiteral("s"));
     EXPECT_EQ(fenster.Daten[0], QStringLiteral("28.12.1899 18:00:00"));
@@ -272,7 +275,7 @@ TEST_F(Funktionen, VerworfenesDatumLässtDieDatumsboxStehen) {
     }
     EXPECT_EQ(fenster.Daten[0], QStringLiteral("01.01.2020 00:00:00"));
     EXPECT_EQ(fenster.Daten[1], QStringLiteral("02.02.2020 00:00:00"));
-    EXPECT_EQ(fenster.DatumEnterAufrufe[0] + fenster.DatumEnterAufrufe[1], 0);
+    EXPECT_EQ(fenster.DatumszeilenAufrufe[0] + fenster.DatumszeilenAufrufe[1], 0);
 }
 
 class Konstanten : public Formelkern {

@@ -88,7 +88,7 @@ TEST_F(Zeitwinkel, Primfaktoren) {
         {"0", "Primzahl", ""},
     };
     for (const auto& f : fälle) {
-        ZerlegeInPrimfaktoren(k, f.zahl);
+        ZerlegeInPrimfaktoren(k.anzeige, f.zahl);
         EXPECT_EQ(k.anzeige.Primfaktoren, f.faktoren) << f.zahl;
         EXPECT_EQ(k.anzeige.PrimPotenzen, f.potenzen) << f.zahl;
     }

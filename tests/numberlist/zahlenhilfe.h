@@ -56,7 +56,10 @@ protected:
         std::sort(velka->zahlen.ZahlenlisteSortiert.begin() + 1, velka->zahlen.ZahlenlisteSortiert.begin() + 1 + n);
     }
     // The window's number-list state as the analysis sees it.
-    Zahlenauswertung Auswertung() { return fZahlenauswertung(*velka); }
+    Zahlenauswertung Auswertung() {
+        return fZahlenauswertung(velka->zahlen, velka->kern, velka->TextboxStellen, velka->Combo[0].get(),
+                                 velka->ComboGrundText, velka->Combo[Suchzeilenfeld].get());
+    }
     QStringList Berichtdateien() { return fDateienIn(ordner.path(), QStringLiteral("Zahlen*.txt")); }
 };
 

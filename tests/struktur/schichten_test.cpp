@@ -159,7 +159,7 @@ TEST(Schichten, JedeQuelldateiHaeltDieOrdnung) {
 // The engine's window interface (class Fenster) shows what the engine computed: it hands
 // the engine no formula text (the engine is given the texts it reads), no date row, no
 // lock of a result box and no width of a formula box (the window hands them over), and
-// offers no Enter handling of a formula box to evaluate through.
+// offers no Enter handling of a formula box or a date box to evaluate through.
 TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
     QFile f(QStringLiteral(VELKOR_QUELLEN "/engine/rechenkern.h"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -170,7 +170,7 @@ TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
     ASSERT_GT(ende, anfang);
     const QString schnittstelle = text.mid(anfang, ende - anfang);
     EXPECT_TRUE(schnittstelle.contains(QStringLiteral("ZeigeResultat(")));
-    for (const char* name : {"Formeltext", "FormelEnter", "Datumstext", "ResultatGesperrt", "Formelbreite"}) {
+    for (const char* name : {"Formeltext", "FormelEnter", "DatumEnter", "Datumstext", "ResultatGesperrt", "Formelbreite"}) {
         static const QRegularExpression deklaration(QStringLiteral(R"(\bvirtual\b[^;(]*\b(\w+)\s*\()"));
         for (auto it = deklaration.globalMatch(schnittstelle); it.hasNext();)
             EXPECT_NE(it.next().captured(1), QLatin1String(name)) << "Fenster deklariert " << name;

@@ -15,7 +15,9 @@ public:
     std::array<QString, ZeilenAnzahl> Formeln;
     std::array<QString, ZeilenAnzahl> Resultate;
     std::array<QString, 2> Daten;
-    std::array<int, 2> DatumEnterAufrufe{};
+    // Calls of ZeigeDatumszeile per row, and whether the last one showed a date read without error.
+    std::array<int, 2> DatumszeilenAufrufe{};
+    std::array<bool, 2> DatumFehlerfrei{};
     // Every call beside the box texts, as "name argument …", in order; benchmarks
     // switch the record off so that long runs do not grow it.
     QStringList Aufrufe;
@@ -28,7 +30,11 @@ public:
     void ZeigeResultat(qint16 n, const QString& text) override { Resultate[n] = text; }
     void SetzeFormeltext(int n, const QString& text) override { Formeln[n] = text; }
     void SetzeDatumstext(int ab, const QString& text) override { Daten[ab] = text; }
-    void DatumEnter(int ab) override { ++DatumEnterAufrufe[ab]; }
+    void ZeigeDatumszeile(int ab, const QString& text, bool fehlerfrei) override {
+        Daten[ab] = text;
+        DatumFehlerfrei[ab] = fehlerfrei;
+        ++DatumszeilenAufrufe[ab];
+    }
     QString Resultattext(int n) const override { return Resultate[n]; }
     void SetzeResultattext(int n, const QString& text) override { Resultate[n] = text; }
     void SetzeResultatfarbe(int n, Farbe farbe) override {

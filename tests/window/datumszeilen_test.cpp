@@ -180,12 +180,63 @@ TEST_F(Datumszeilen, EnterImWochentagStelltDieZeileWiederHer) {
 TEST_F(Datumszeilen, DatumsfunktionSchreibtUndBestätigtDieZeile) {
     Starte();
     Datum(1, QStringLiteral("1.1.2000"));
-    v().kern.fenster->SetzeDatumstext(1, QStringLiteral("24.12.2026 18:00:00"));
-    EXPECT_EQ(v().TextboxDatum_b.BackColor(), FarbeGelb);
-    v().kern.fenster->DatumEnter(1);
+    v().kern.fenster->ZeigeDatumszeile(1, QStringLiteral("24.12.2026 18:00:00"), true);
     EXPECT_EQ(Zeile(1), (QStringList{"Donnerstag", "24.12.2026 18:00:00", "51", "358"}));
     EXPECT_EQ(Farben(1), Alle(FarbeWeiss));
+    EXPECT_EQ(v().kern.eingaben.Datumstexte[1], QStringLiteral("24.12.2026 18:00:00"));
+    // A date the engine read with errors turns the row red.
+    v().kern.fenster->ZeigeDatumszeile(1, QString(), false);
+    EXPECT_EQ(Zeile(1), (QStringList{"Donnerstag", "", "51", "358"}));
+    EXPECT_EQ(Farben(1), Alle(FarbeRot));
 }
 
+// datum_a and datum_b in a formula line: a date in range and in seconds (or a bare
+// number) fills its row as Enter in the date box would, also a row that was red; a date
+// out of range or in another unit is reported and leaves the row as it was.
+TEST_F(Datumszeilen, DatumsfunktionInDerFormelzeile) {
+    Starte();
+    const struct {
+        const char* formel;
+        int ab;
+        const char* zeile[4];   // weekday, date, week, day of the year; empty: the row as it was
+        const char* meldung;    // the message's number, "" for none
+    } fälle[] = {
+        {"<datum_b(4006405800s)>", 1, {"Montag", "14.12.2026 10:30:00", "50", "348"}, ""},
+        {"<datum_a(-108000)>", 0, {"Donnerstag", "28.12.1899 18:00:00", "52", "362"}, ""},
+        {"<datum_a(-6e10s)>", 0, {}, "124"},
+        {"<datum_b(3e11s)>", 1, {}, "125"},
+        {"<datum_a(5m)>", 0, {}, "138"},
+    };
+    const QStringList andereZeile{"Samstag", "01.01.2000 00:00:00", "52", "1"};
+    for (const auto& f : fälle) {
+        // The row of the function refused a date and is red; the other row holds one.
+        Datum(1 - f.ab, QStringLiteral("1.1.2000"));
+        Datum(f.ab, QStringLiteral("1.1.2000"));
+        Datum(f.ab, QStringLiteral("31.4.2019"));
+        const QStringList vorher = Zeile(f.ab);
+        dienste.Meldungen.clear();
+        v().kern.melder.FehlerAnzahl = 0;
+        Tippe(1, QString::fromUtf8(f.formel));
+        Enter(1);
+        const QString meldung = QString::fromUtf8(f.meldung);
+        if (meldung.isEmpty()) {
+            const QStringList zeile{QString::fromUtf8(f.zeile[0]), QString::fromUtf8(f.zeile[1]),
+                                    QString::fromUtf8(f.zeile[2]), QString::fromUtf8(f.zeile[3])};
+            EXPECT_EQ(Zeile(f.ab), zeile) << f.formel;
+            EXPECT_EQ(Farben(f.ab), Alle(FarbeWeiss)) << f.formel;
+            EXPECT_TRUE(dienste.Meldungen.isEmpty()) << f.formel << ": " << dienste.Meldungen.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(Zeile(f.ab), vorher) << f.formel;
+            EXPECT_EQ(Farben(f.ab), Alle(FarbeRot)) << f.formel;
+            ASSERT_EQ(dienste.Meldungen.size(), 1) << f.formel << ": " << dienste.Meldungen.join(u'|').toStdString();
+            EXPECT_TRUE(dienste.Meldungen[0].startsWith(meldung + QStringLiteral(": ")))
+                << f.formel << ": " << dienste.Meldungen[0].toStdString();
+        }
+        // The engine reads the row as it shows it.
+        EXPECT_EQ(v().kern.eingaben.Datumstexte[static_cast<std::size_t>(f.ab)], Zeile(f.ab)[1]) << f.formel;
+        EXPECT_EQ(Zeile(1 - f.ab), andereZeile) << f.formel;
+        EXPECT_EQ(Farben(1 - f.ab), Alle(FarbeWeiss)) << f.formel;
+    }
+}
 }  // namespace
 }  // namespace velkor
