@@ -1,5 +1,6 @@
 // Confirming the title, saving the sheet as a model into 6A, and the edit dialog.
 #include "catalogue/positionscode.h"
+#include "catalogue/tabellenundmodelle.h"
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
 #include "testhilfe/text.h"
@@ -157,6 +158,7 @@ TEST_F(ModellTest, BewahrenSchreibtIn6ADieKodierungDerDatei) {
         f.write(altBytes);
         f.close();
         Starte();
+        StelleModelleBereit(velka->kern);   // the search text as a search finds it
         EXPECT_TRUE(velka->kern.listen.Suchtext.contains(u("1[__Maße./2026_12_13.|§00) Länge = 2 m|]§: 1 Maße./2026_12_13.|")))
             << utf8;
         Tippe(0, u("§0, Fläche = 4 m^2"));
