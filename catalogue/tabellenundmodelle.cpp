@@ -312,12 +312,6 @@ void StelleModelleBereit(Katalogkern& k) {
     }
 }
 
-void LiefereModelllisten(Katalogkern& k) {
-    StelleModelleBereit(k);
-    if (Modellvorrat* v = k.dateien.Vorrat.get())
-        for (Modellvorrat::Liste& l : v->listen) FülleModellliste(k, *v, l);
-}
-
 namespace {
 
 // A list emptied: the items it waited for no longer come.

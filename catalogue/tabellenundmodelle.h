@@ -23,8 +23,6 @@ void LadeFormelnBeimStart(Katalogkern& k);
 // ComboposAktuell and EintragZähler as LadeFormeln leaves them, from what
 // LadeFormelnBeimStart read; nothing when that is done or there is nothing left.
 void StelleModelleBereit(Katalogkern& k);
-// The same, and every model list given its items.
-void LiefereModelllisten(Katalogkern& k);
 // Model file 6A read anew after the program appended to it: FormelnListe becomes the
 // list text of 6A alone, the 6A part of Suchtext that list text, its grid list holds
 // its models as if filled anew, and Modellnummer is the number of its last model.
