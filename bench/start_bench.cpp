@@ -36,6 +36,12 @@ namespace velkor::messpunkte {
     benchmark::DoNotOptimize(v->kern.listen.FormelnListe);
 }
 
+// What start-up leaves for later and the user waits for once: the model list 6A opened for
+// the first time (its items and, with them, the models' list text and search text).
+[[gnu::noinline]] int ErsteModellliste(Velka& v) {
+    return v.Combo[5]->ListCount();
+}
+
 }  // namespace velkor::messpunkte
 
 namespace {
@@ -145,6 +151,27 @@ BENCHMARK(BM_StartBefehle)
     ->ArgNames({"Modelle", "Widgets"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The first opening of model list 6A after a start-up with n models, counted by
+// bench/start-befehle like the start-up itself.
+void BM_ErsteModellliste(benchmark::State& state) {
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+    if (state.range(0) > 0) SchreibeModelldatei6A(ordner.path(), static_cast<int>(state.range(0)));
+    ErzeugeWennFehlt(fPfad(ordner.path(), QStringLiteral("Kurse.csv")));
+    SkriptDienste dienste;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto v = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{});
+        v->Form_Load();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(messpunkte::ErsteModellliste(*v));
+        state.PauseTiming();
+        v.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ErsteModellliste)->ArgName("Modelle")->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #ifdef VELKOR_ERSTESBILD
 // The first paint as a user waits for it: the full edition started as a process of its

@@ -226,32 +226,46 @@ void MerkeSchluss(Lesestand6A& s, char letztes) {
 
 }  // namespace
 
-void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden,
-                            qsizetype basis) {
+namespace {
+
+// The file of a code: its name and path, the file created when missing. False when the
+// code has none.
+bool fDateiDesCodes(Katalogkern& k, const QString& code, QString& name, QString& pfad) {
     const bool modell = fIstModellcode(code);
-    if (!modell && !fIstKennwertcode(code)) return;
-    QString name = fDefinitionsDatei(k, code);
+    if (!modell && !fIstKennwertcode(code)) return false;
+    name = fDefinitionsDatei(k, code);
     if (name.isEmpty()) {
-        if (code != QStringLiteral("6A")) return;
+        if (code != QStringLiteral("6A")) return false;
         name = fModelldatei6A();
     }
-    const bool ist6A = code == QStringLiteral("6A");
-    const QString pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
+    pfad = fPfad(modell ? fModellordner(k) : fKennwertordner(k), name);
     ErzeugeWennFehlt(pfad);
+    return true;
+}
+
+// The list text of a file appended to liste: its head, then its lines as lies hands them
+// to the function it is given (nullopt when the file cannot be read). grösse is the
+// file's size as far as known (room for the list text), -1 when unknown.
+void HängeListentextAn(Katalogkern& k, const QString& code, const QString& name, QString& liste,
+                       Eintragsenden* enden, qsizetype basis, qint64 grösse,
+                       const std::function<std::optional<Definitionslesung>(const std::function<void(QByteArrayView)>&,
+                                                                            bool*)>& lies) {
+    const bool modell = fIstModellcode(code);
+    const bool ist6A = code == QStringLiteral("6A");
     if (modell) k.dateien.Modellnummer.clear();
     if (ist6A) k.dateien.Stand6A = Lesestand6A{};
 
     const qsizetype anfang = liste.size();
     // The list text is about as long as the file: room for it at once, unless there is.
-    if (const auto stempel = fDateistempel(pfad)) {
-        const qsizetype bedarf = name.size() + 4 + stempel->grösse + stempel->grösse / 16;
+    if (grösse >= 0) {
+        const qsizetype bedarf = name.size() + 4 + grösse + grösse / 16;
         if (liste.capacity() - liste.size() < bedarf) liste.reserve(liste.size() + bedarf);
     }
     liste += name.left(2) + fKopfmarke() + name.mid(2).chopped(3) + QLatin1Char('|');
     if (enden) enden->push_back((liste.size() - 1 - basis) | EintragGenauer);   // the head
     Listenzeilen zeilen(k, modell, liste, enden, basis);
     bool utf8 = false;
-    const auto lesung = LiesDefinitionszeilen(pfad, [&](QByteArrayView z) { zeilen.Zeile(z, utf8); }, &utf8);
+    const auto lesung = lies([&](QByteArrayView z) { zeilen.Zeile(z, utf8); }, &utf8);
     if (ist6A && lesung && lesung->stempel) {
         Lesestand6A& s = k.dateien.Stand6A;
         s.gültig = true;
@@ -265,6 +279,40 @@ void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste,
         s.ListenAnfang = 0;
         s.ListenLänge = liste.size() - anfang;
     }
+}
+
+}  // namespace
+
+void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden,
+                            qsizetype basis) {
+    QString name, pfad;
+    if (!fDateiDesCodes(k, code, name, pfad)) return;
+    const auto stempel = fDateistempel(pfad);
+    HängeListentextAn(k, code, name, liste, enden, basis, stempel ? stempel->grösse : -1,
+                      [&](const std::function<void(QByteArrayView)>& zeile, bool* utf8) {
+                          return LiesDefinitionszeilen(pfad, zeile, utf8);
+                      });
+}
+
+std::optional<Definitionsdatei> fLiesDefinitionsbytes(Katalogkern& k, const QString& code) {
+    Definitionsdatei d;
+    QString pfad;
+    if (!fDateiDesCodes(k, code, d.name, pfad)) return std::nullopt;
+    d.code = code;
+    d.inhalt = LiesDefinitionsbytes(pfad);
+    return d;
+}
+
+void HängeDefinitionsdateiAn(Katalogkern& k, const Definitionsdatei& d, QString& liste, Eintragsenden* enden,
+                             qsizetype basis) {
+    HängeListentextAn(k, d.code, d.name, liste, enden, basis, d.inhalt ? d.inhalt->bytes.size() : -1,
+                      [&](const std::function<void(QByteArrayView)>& zeile,
+                          bool* utf8) -> std::optional<Definitionslesung> {
+                          if (!d.inhalt) return std::nullopt;
+                          Definitionslesung l = DefinitionszeilenVon(d.inhalt->bytes, zeile, utf8);
+                          l.stempel = d.inhalt->stempel;
+                          return l;
+                      });
 }
 
 QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden* enden) {

@@ -2,6 +2,7 @@
 // Table files (Definitionen/Kennwerte, codes 1E to 5G) and model files
 // (Definitionen/Modelle, codes 6A to 6G) and their reading into list text.
 #include "catalogue/katalogkern.h"
+#include "platform/textdatei.h"
 
 #include <optional>
 #include <deque>
@@ -31,6 +32,21 @@ QString fLiesDefinitionsDatei(Katalogkern& k, const QString& code, Eintragsenden
 // counted from place basis of liste on.
 void LiesDefinitionsDateiIn(Katalogkern& k, const QString& code, QString& liste, Eintragsenden* enden = nullptr,
                             qsizetype basis = 0);
+
+// A definition or model file read whole, whose list text is built later: its code, its
+// name and its bytes (nullopt when it could not be read).
+struct Definitionsdatei {
+    QString code;
+    QString name;
+    std::optional<Definitionsbytes> inhalt;
+};
+// The file of that code read whole (created when missing, as for its reading);
+// nullopt when the code has none.
+std::optional<Definitionsdatei> fLiesDefinitionsbytes(Katalogkern& k, const QString& code);
+// Its list text appended to liste as LiesDefinitionsDateiIn appends it, as if the file
+// were read now as it was then.
+void HängeDefinitionsdateiAn(Katalogkern& k, const Definitionsdatei& d, QString& liste, Eintragsenden* enden = nullptr,
+                             qsizetype basis = 0);
 
 // After the program appended to 6A, when the file was before as its last reading
 // saw it (k.dateien.Stand6A) and the append cut nothing off: the list text of

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -238,6 +239,10 @@ struct Lesestand6A {
     qsizetype ListenLänge = 0;
 };
 
+// Model files read at start-up whose list texts and grid items are built when they
+// are first needed (tabellenundmodelle.cpp).
+struct Modellvorrat;
+
 // The currency state and the definition files. Owners: the exchange-rate reading
 // (devisenkurse.cpp), the definition-file listing (definitionsdateien.cpp), the models
 // (tabellenundmodelle.cpp and the window's models), the consistency checks (Prüfbefunde).
@@ -250,6 +255,10 @@ struct Definitionsstand {
     QString GesammelteTitel;          // the titles of the models saved since, one after the other
     QStringList Prüfbefunde;          // findings of the developer's consistency checks
     Lesestand6A Stand6A;
+    // While it holds models still to be read, FormelnListe, GesammelteModelle, the models'
+    // part of Suchtext, Modellnummer and Stand6A are not yet what start-up gives them:
+    // StelleModelleBereit (tabellenundmodelle.h) makes them so before they are read.
+    std::shared_ptr<Modellvorrat> Vorrat;
 };
 
 struct Katalogkern {

@@ -17,7 +17,7 @@ void LadeKataloge(Katalogkern& k) {
     LadeKonstanten(k);
     LadeEinheiten(k);   // with the base dimensions and derived units
     LadeTabellen(k);
-    LadeFormeln(k);
+    LadeFormelnBeimStart(k);   // their list texts when first needed
 #if defined(VELKOR_KATALOGPRUEFUNG) && VELKOR_KATALOGPRUEFUNG
     Prüfungen(k);
 #endif

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace velkor {
 
 class Rasteranzeige {
@@ -23,8 +25,15 @@ public:
     virtual void RasterZeigeErstenEintrag(int liste) = 0;
     // The list's selection is lifted (its items stay).
     virtual void RasterHebeAuswahlAuf(int liste) = 0;
-    // The list is emptied.
+    // The list is emptied; items announced by RasterNachlieferung no longer come.
     virtual void RasterLeere(int liste) = 0;
+    // The list's further items come later: lieferung appends them (through this
+    // interface) when the list is first asked for its items, behind those it holds
+    // then. A grid that cannot wait takes them at once.
+    virtual void RasterNachlieferung(int liste, std::function<void()> lieferung) {
+        (void)liste;
+        lieferung();
+    }
 };
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include "platform/geteiltertext.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -39,72 +40,98 @@ qsizetype fEintragsende(const QChar* z, qsizetype anfang, qsizetype n, bool& rü
     return i;
 }
 
-// Routes every entry of a list text to the grid; heads open their list. With the
-// ends its reading noted, the entries are taken as they are, without searching the text.
-void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const Eintragsenden* enden = nullptr) {
-    const QString kopfmarke = fKopfmarke();
-    const QString chr58 = QStringLiteral("chr(58)");
-    const QChar* z = listentext.constData();
-    const qsizetype n = listentext.size();
+// Routes entries of a list text to the grid; heads open their list. With zeigen, a list
+// shows its first item once an entry joined it.
+class Gitterfüllung {
+public:
+    Gitterfüllung(Katalogkern& k, const QString& listentext, bool modelle, bool zeigen)
+        : k_(k), listentext_(listentext), z_(listentext.constData()), modelle_(modelle), zeigen_(zeigen) {}
+
+    // The entries whose ends a reading noted (von to bis), the first beginning at anfang:
+    // taken as they are, without searching the text. Where the next one begins.
+    qsizetype Einträge(qsizetype anfang, Eintragsenden::const_iterator von, Eintragsenden::const_iterator bis) {
+        for (; von != bis; ++von) {
+            const qsizetype ende = *von & ~EintragGenauer;
+            const bool genauer = (*von & EintragGenauer) != 0;
+            Eintrag(anfang, ende, genauer, genauer);
+            anfang = ende + 1;
+        }
+        return anfang;
+    }
+
+    // Every entry from anfang to the end of the text.
+    void Rest(qsizetype anfang) {
+        const qsizetype n = listentext_.size();
+        while (anfang < n) {
+            // One pass over the entry: where it ends, and whether it may hold a backslash or a bracket.
+            bool rückstrich = false, klammer = false;
+            const qsizetype ende = fEintragsende(z_, anfang, n, rückstrich, klammer);
+            Eintrag(anfang, ende, rückstrich, klammer);
+            anfang = ende + 1;
+        }
+    }
+
+private:
+    // One entry from anfang to ende; a backslash (as in a head) or a bracket (as in
+    // "chr(58)") may stand in it only where rückstrich or klammer is set.
+    void Eintrag(qsizetype anfang, qsizetype ende, bool rückstrich, bool klammer) {
+        // The entry without the blanks around it.
+        qsizetype von = anfang, bis = ende;
+        while (von < bis && z_[von] == QLatin1Char(' ')) ++von;
+        while (bis > von && z_[bis - 1] == QLatin1Char(' ')) --bis;
+        const QStringView e(z_ + von, bis - von);
+        const qsizetype kopf = rückstrich ? e.indexOf(kopfmarke_) : -1;
+        if (kopf >= 0) {
+            QString item = e.toString();
+            item.replace(kopfmarke_, QStringLiteral(" "));
+            if (modelle_) item.prepend(QLatin1Char(' '));
+            ComboKopf(k_, fGross(e.first(kopf).toString()), item);
+            return;
+        }
+        // An unknown code is announced for every entry, as adding each would.
+        if (!nachgeschlagen_ || code_ != k_.listen.ComboposAktuell || index_ < 0) {
+            code_ = k_.listen.ComboposAktuell;
+            index_ = fnCombo(k_, code_);
+            nachgeschlagen_ = true;
+        }
+        if (index_ < 0) return;
+        const bool zeigen = zeigen_ && index_ != zeigt_;
+        if (klammer && e.contains(chr58_)) {
+            QString text = e.toString();
+            text.replace(chr58_, QStringLiteral(":"));
+            ComboEintragIn(k_, index_, text, zeigen);
+        } else {
+            // The entry as it stands in the list text, which the grid list shares.
+            ComboEintragIn(k_, index_, listentext_, von, bis - von, zeigen);
+        }
+        zeigt_ = index_;
+    }
+
+    Katalogkern& k_;
+    const QString& listentext_;
+    const QChar* z_;
+    const bool modelle_;
+    const bool zeigen_;
+    const QString kopfmarke_ = fKopfmarke();
+    const QString chr58_ = QStringLiteral("chr(58)");
     // The list of the current code, looked up again when a head changes the code.
-    QString code;
-    int index = -1;
-    bool nachgeschlagen = false;
+    QString code_;
+    int index_ = -1;
+    bool nachgeschlagen_ = false;
     // The list that shows its first item already. Once a list shows it, only the next
     // SetText could change its text and only an insertion before it its first item;
     // entries are appended and nothing else sets the text while the lists are filled,
     // so asking again after every further entry would find nothing to do.
-    int zeigt = -1;
-    // One entry from anfang to ende; a backslash (as in a head) or a bracket (as in
-    // "chr(58)") may stand in it only where rückstrich or klammer is set.
-    auto eintrag = [&](qsizetype anfang, qsizetype ende, bool rückstrich, bool klammer) {
-        // The entry without the blanks around it.
-        qsizetype von = anfang, bis = ende;
-        while (von < bis && z[von] == QLatin1Char(' ')) ++von;
-        while (bis > von && z[bis - 1] == QLatin1Char(' ')) --bis;
-        const QStringView e(z + von, bis - von);
-        const qsizetype kopf = rückstrich ? e.indexOf(kopfmarke) : -1;
-        if (kopf >= 0) {
-            QString item = e.toString();
-            item.replace(kopfmarke, QStringLiteral(" "));
-            if (modelle) item.prepend(QLatin1Char(' '));
-            ComboKopf(k, fGross(e.first(kopf).toString()), item);
-            return;
-        }
-        // An unknown code is announced for every entry, as adding each would.
-        if (!nachgeschlagen || code != k.listen.ComboposAktuell || index < 0) {
-            code = k.listen.ComboposAktuell;
-            index = fnCombo(k, code);
-            nachgeschlagen = true;
-        }
-        if (index < 0) return;
-        const bool zeigen = index != zeigt;
-        if (klammer && e.contains(chr58)) {
-            QString text = e.toString();
-            text.replace(chr58, QStringLiteral(":"));
-            ComboEintragIn(k, index, text, zeigen);
-        } else {
-            // The entry as it stands in the list text, which the grid list shares.
-            ComboEintragIn(k, index, listentext, von, bis - von, zeigen);
-        }
-        zeigt = index;
-    };
+    int zeigt_ = -1;
+};
+
+// Routes every entry of a list text to the grid; heads open their list. With the
+// ends its reading noted, the entries are taken as they are, without searching the text.
+void FülleGitter(Katalogkern& k, const QString& listentext, bool modelle, const Eintragsenden* enden = nullptr) {
+    Gitterfüllung füllung(k, listentext, modelle, true);
     qsizetype anfang = 0;
-    if (enden) {
-        for (const qsizetype e : *enden) {
-            const qsizetype ende = e & ~EintragGenauer;
-            const bool genauer = (e & EintragGenauer) != 0;
-            eintrag(anfang, ende, genauer, genauer);
-            anfang = ende + 1;
-        }
-    }
-    while (anfang < n) {
-        // One pass over the entry: where it ends, and whether it may hold a backslash or a bracket.
-        bool rückstrich = false, klammer = false;
-        const qsizetype ende = fEintragsende(z, anfang, n, rückstrich, klammer);
-        eintrag(anfang, ende, rückstrich, klammer);
-        anfang = ende + 1;
-    }
+    if (enden) anfang = füllung.Einträge(anfang, enden->begin(), enden->end());
+    füllung.Rest(anfang);
     ZeigeErstenEintrag(k, fnCombo(k, k.listen.ComboposAktuell));
 }
 
@@ -144,10 +171,158 @@ void LadeTabellen(Katalogkern& k) {
 }
 
 void LadeFormeln(Katalogkern& k) {
+    // The texts a start-up left for later first; its lists take their items when asked,
+    // before any added here.
+    StelleModelleBereit(k);
     Eintragsenden enden;
     if (k.listen.FormelnListe.isEmpty()) LadeFormelnListe(k, &enden);
     FülleGitter(k, k.listen.FormelnListe, true, &enden);
 }
+
+}  // namespace velkor
+
+// What start-up read of the model files and left for later: first their bytes, then the
+// list text built from them with the ends of its entries, from which each grid list takes
+// its items when it is first asked for them.
+struct velkor::Modellvorrat {
+    std::vector<Definitionsdatei> dateien;   // in the order 6A to 6G, until read
+    bool gelesen = false;
+    QString listentext;                      // the model list text as built (shared)
+    Eintragsenden enden;
+    // Where each list's entries stand: its index, its entries after the head among the
+    // ends (erstes to bis) and where the first of them begins.
+    struct Liste {
+        int index = -1;
+        std::size_t erstes = 0;
+        std::size_t bis = 0;
+        qsizetype anfang = 0;
+        bool gefüllt = false;
+    };
+    std::vector<Liste> listen;
+};
+
+namespace velkor {
+
+namespace {
+
+// Whether a file read whole gives its list any entry after the head: a line at least.
+bool fHatEinträge(const Definitionsdatei& d) {
+    if (!d.inhalt) return false;
+    const QByteArray& b = d.inhalt->bytes;
+    return b.size() > (b.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+}
+
+// A list's items behind its head, as the whole reading routes them: counted from its
+// head on, none of them shown (the list shows its head already, or what was typed since).
+void FülleModellliste(Katalogkern& k, Modellvorrat& v, Modellvorrat::Liste& l) {
+    if (l.gefüllt) return;
+    l.gefüllt = true;
+    const QString code = k.listen.ComboposAktuell;
+    const int zähler = k.listen.EintragZähler;
+    k.listen.ComboposAktuell = fnCombopos(k, l.index);
+    k.listen.EintragZähler = 0;
+    Gitterfüllung füllung(k, v.listentext, true, false);
+    füllung.Einträge(l.anfang, v.enden.cbegin() + static_cast<std::ptrdiff_t>(l.erstes),
+                     v.enden.cbegin() + static_cast<std::ptrdiff_t>(l.bis));
+    k.listen.ComboposAktuell = code;
+    k.listen.EintragZähler = zähler;
+    // Once every list holds its items, what they were taken from is no longer needed.
+    if (std::all_of(v.listen.begin(), v.listen.end(), [](const Modellvorrat::Liste& x) { return x.gefüllt; })) {
+        v.listentext = QString();
+        v.enden = Eintragsenden();
+    }
+}
+
+void LiefereModellliste(Katalogkern& k, int index) {
+    StelleModelleBereit(k);
+    Modellvorrat* v = k.dateien.Vorrat.get();
+    if (!v) return;
+    for (Modellvorrat::Liste& l : v->listen)
+        if (l.index == index) FülleModellliste(k, *v, l);
+}
+
+}  // namespace
+
+void LadeFormelnBeimStart(Katalogkern& k) {
+    // Only a first reading waits; models gathered before are read as always.
+    if (!k.listen.FormelnListe.isEmpty() || !k.dateien.GesammelteModelle.isEmpty() ||
+        !k.dateien.GesammelteTitel.isEmpty() || k.dateien.Vorrat) {
+        LadeFormeln(k);
+        return;
+    }
+    auto vorrat = std::make_shared<Modellvorrat>();
+    for (QChar zeile : QStringLiteral("ABCDEFG")) {
+        auto d = fLiesDefinitionsbytes(k, QLatin1Char('6') + zeile);
+        if (!d) continue;
+        // A name with "|" gives its list more than its head: read as always.
+        if (d->name.contains(QLatin1Char('|'))) {
+            LadeFormeln(k);
+            return;
+        }
+        vorrat->dateien.push_back(std::move(*d));
+    }
+    // Each list shows now what the whole reading shows: its head, as its text when entries
+    // follow it; the list read last shows its head in any case.
+    const QString kopfmarke = fKopfmarke();
+    for (const Definitionsdatei& d : vorrat->dateien) {
+        const QString kopf = fOhneRandBlanks(d.name.left(2) + kopfmarke + d.name.mid(2).chopped(3));
+        QString item = kopf;
+        item.replace(kopfmarke, QStringLiteral(" "));
+        ComboKopf(k, fGross(kopf.left(2)), QLatin1Char(' ') + item);
+        if (fHatEinträge(d)) ZeigeErstenEintrag(k, fnCombo(k, k.listen.ComboposAktuell));
+    }
+    ZeigeErstenEintrag(k, fnCombo(k, k.listen.ComboposAktuell));
+    k.dateien.Vorrat = vorrat;
+    // The rest when it is asked for.
+    if (k.raster)
+        for (const Definitionsdatei& d : vorrat->dateien) {
+            const int index = fnCombo(k, fGross(d.name.left(2)));
+            k.raster->RasterNachlieferung(index, [&k, index] { LiefereModellliste(k, index); });
+        }
+}
+
+void StelleModelleBereit(Katalogkern& k) {
+    Modellvorrat* v = k.dateien.Vorrat.get();
+    if (!v || v->gelesen) return;
+    v->gelesen = true;
+    // As LadeFormelnListe reads them, onto the end of the search text, from the bytes read then.
+    QString& suchtext = k.listen.Suchtext;
+    const qsizetype anfang = suchtext.size();
+    for (const Definitionsdatei& d : v->dateien) {
+        const qsizetype teil = suchtext.size() - anfang;
+        Modellvorrat::Liste l;
+        l.index = fnCombo(k, fGross(d.name.left(2)));
+        l.erstes = v->enden.size() + 1;   // behind the head
+        HängeDefinitionsdateiAn(k, d, suchtext, &v->enden, anfang);
+        l.bis = v->enden.size();
+        l.anfang = (v->enden[l.erstes - 1] & ~EintragGenauer) + 1;
+        v->listen.push_back(l);
+        if (d.code == QStringLiteral("6A")) k.dateien.Stand6A.ListenAnfang = teil;
+    }
+    v->dateien = {};
+    k.listen.FormelnListe = fGeteiltesEnde(suchtext, anfang);
+    k.dateien.GesammelteModelle = k.listen.FormelnListe;
+    k.dateien.GesammelteTitel.clear();
+    v->listentext = k.listen.FormelnListe;
+    // As the whole reading leaves them: the list read last, and the entries counted in it.
+    if (!v->listen.empty()) {
+        const Modellvorrat::Liste& letzte = v->listen.back();
+        k.listen.ComboposAktuell = fnCombopos(k, letzte.index);
+        k.listen.EintragZähler = static_cast<int>(letzte.bis - letzte.erstes);
+    }
+}
+
+namespace {
+
+// A list emptied: the items it waited for no longer come.
+void LeereModellliste(Katalogkern& k, int index) {
+    if (k.raster) k.raster->RasterLeere(index);
+    if (Modellvorrat* v = k.dateien.Vorrat.get())
+        for (Modellvorrat::Liste& l : v->listen)
+            if (l.index == index) l.gefüllt = true;
+}
+
+}  // namespace
 
 namespace {
 
@@ -207,10 +382,11 @@ bool HängeAngehängtes6AAn(Katalogkern& k) {
 }  // namespace
 
 void LiesModelle6ANeu(Katalogkern& k, bool nurAngehängt) {
+    StelleModelleBereit(k);
     if (nurAngehängt && HängeAngehängtes6AAn(k)) return;
     k.listen.FormelnListe = fLiesDefinitionsDatei(k, QStringLiteral("6A"));
     // Emptied first, so that its models stand there once.
-    if (k.raster) k.raster->RasterLeere(fnCombo(k, QStringLiteral("6A")));
+    LeereModellliste(k, fnCombo(k, QStringLiteral("6A")));
     LadeFormeln(k);
     // The 6A part of the search text, up to the head of the next list (or the end).
     const auto [anfang, ende] = fSuchtextteil6A(k.listen.Suchtext);

@@ -223,6 +223,7 @@ void Modell(Fuzzlauf& lauf, const QByteArray& eingabe) {
     k.listen.FormelnListe.clear();
     k.dateien.GesammelteModelle.clear();
     k.dateien.GesammelteTitel.clear();
+    k.dateien.Vorrat.reset();   // what the start-up left for later belongs to its files
     k.listen.Suchtext = m.suchtext;
     fDefinitionsDatei(k, QString());
     LadeFormeln(k);

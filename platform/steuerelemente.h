@@ -218,15 +218,22 @@ public:
         Aufgefrischt();
         if (Change) Change();
     }
-    int ListCount() const { return static_cast<int>(items_.size()); }
-    QString List(int i) const { return (i >= 0 && i < items_.size()) ? items_.Eintrag(i) : QString(); }
+    int ListCount() const { Liefere(); return static_cast<int>(items_.size()); }
+    QString List(int i) const { Liefere(); return (i >= 0 && i < items_.size()) ? items_.Eintrag(i) : QString(); }
     // The same item as a view, which lasts until the list changes.
-    QStringView ListAnsicht(int i) const { return (i >= 0 && i < items_.size()) ? items_.Ansicht(i) : QStringView(); }
+    QStringView ListAnsicht(int i) const {
+        Liefere();
+        return (i >= 0 && i < items_.size()) ? items_.Ansicht(i) : QStringView();
+    }
     // Whether the text is item i, compared without copying either.
-    bool TextIstEintrag(int i) const { return i >= 0 && i < items_.size() && QStringView(text_) == items_.Ansicht(i); }
+    bool TextIstEintrag(int i) const {
+        Liefere();
+        return i >= 0 && i < items_.size() && QStringView(text_) == items_.Ansicht(i);
+    }
     // All items, each as a text of its own.
-    QStringList Items() const { return items_.Alle(); }
+    QStringList Items() const { Liefere(); return items_.Alle(); }
     void SetList(int i, const QString& t) {
+        Liefere();
         if (i < 0 || i >= items_.size()) return;
         items_.Ersetze(i, t);
         Listenänderung(Listenschritt::Geändert, i);
@@ -234,6 +241,7 @@ public:
     }
     // Adds an item at the end, or before position index.
     void AddItem(const QString& t, int index = -1) {
+        Liefere();
         const int stelle = (index < 0 || index > items_.size()) ? static_cast<int>(items_.size()) : index;
         items_.Füge(stelle, t);
         if (index >= 0 && listIndex_ >= index) ++listIndex_;
@@ -242,18 +250,21 @@ public:
     }
     // Adds an item at the end, from a view.
     void AddItemAus(QStringView t) {
+        Liefere();
         items_.Füge(items_.size(), t);
-        Listenänderung(Listenschritt::Eingefügt, ListCount() - 1);
+        Listenänderung(Listenschritt::Eingefügt, static_cast<int>(items_.size()) - 1);
         Aufgefrischt();
     }
     // Adds at the end the item that is the part of quelle from anfang on, länge characters
     // long; the list shares quelle's text rather than copying the item (eintragsliste.h).
     void AddItemAus(const QString& quelle, qsizetype anfang, qsizetype länge) {
+        Liefere();
         items_.HängeTeilAn(quelle, anfang, länge);
-        Listenänderung(Listenschritt::Eingefügt, ListCount() - 1);
+        Listenänderung(Listenschritt::Eingefügt, static_cast<int>(items_.size()) - 1);
         Aufgefrischt();
     }
     void RemoveItem(int i) {
+        Liefere();
         if (i < 0 || i >= items_.size()) return;
         items_.Entferne(i);
         if (listIndex_ == i) listIndex_ = -1;
@@ -261,8 +272,9 @@ public:
         Listenänderung(Listenschritt::Entfernt, i);
         Aufgefrischt();
     }
-    // Empties the list and the text (no event).
+    // Empties the list and the text (no event); items still to come no longer come.
     void Clear() {
+        nachlieferung_ = nullptr;
         items_.Leere();
         listIndex_ = -1;
         text_.clear();
@@ -277,6 +289,7 @@ public:
     }
     // Selects an item: the text becomes the item; raises Click. -1 deselects.
     void SetListIndex(int i) {
+        Liefere();
         if (i < -1 || i >= items_.size()) return;
         listIndex_ = i;
         if (i >= 0) text_ = items_.Eintrag(i);
@@ -286,16 +299,42 @@ public:
     bool Locked() const { return locked_; }
     void SetLocked(bool b) { locked_ = b; Aufgefrischt(); }
 
+    // Items that the program appends only when the list is first asked for its items
+    // (a count, an item, a selection, a change of the items): lieferung appends them
+    // behind the items the list holds then. The list is as if they had been there all
+    // along; they arrive as one change of the list, not item by item.
+    void SetNachlieferung(std::function<void()> lieferung) { nachlieferung_ = std::move(lieferung); }
+    bool NachlieferungAussteht() const { return static_cast<bool>(nachlieferung_); }
+    // The items still to come, appended now.
+    void Liefere() const {
+        if (!nachlieferung_) return;
+        const std::function<void()> lieferung = std::move(nachlieferung_);
+        nachlieferung_ = nullptr;
+        liefert_ = true;
+        lieferung();
+        liefert_ = false;
+        // The list changed whole: whoever shows it takes it anew.
+        const_cast<Kombifeld*>(this)->Steuerelement::Aufgefrischt();
+    }
+
     std::function<void()> Change;
     // The binding's hook for list changes: the kind of change and the item's position,
-    // called before Beobachter.
+    // called before Beobachter. Items that come by Liefere are not reported one by one.
     std::function<void(Listenschritt, int)> ListenBeobachter;
 private:
-    void Listenänderung(Listenschritt schritt, int i) { if (ListenBeobachter) ListenBeobachter(schritt, i); }
+    void Listenänderung(Listenschritt schritt, int i) {
+        if (ListenBeobachter && !liefert_) ListenBeobachter(schritt, i);
+    }
+    // While the items still to come arrive, the list is reported once, at the end.
+    void Aufgefrischt() {
+        if (!liefert_) Steuerelement::Aufgefrischt();
+    }
     QString text_;
     Eintragsliste items_;
     int listIndex_ = -1;
     bool locked_ = false;
+    mutable std::function<void()> nachlieferung_;
+    mutable bool liefert_ = false;
 };
 
 // The window itself: caption and size; its client area holds the other controls.

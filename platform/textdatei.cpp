@@ -627,6 +627,35 @@ std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
     return l;
 }
 
+std::optional<Definitionsbytes> LiesDefinitionsbytes(const QString& pfad) {
+    QFile datei;
+    if (!ÖffneZumLesen(pfad, datei)) return std::nullopt;
+    struct stat vorher {};
+    if (::fstat(datei.handle(), &vorher) != 0) return std::nullopt;
+    Definitionsbytes d;
+    d.bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    struct stat danach {};
+    if (::fstat(datei.handle(), &danach) == 0 && fStempelVon(danach) == fStempelVon(vorher) &&
+        d.bytes.size() == vorher.st_size)
+        d.stempel = fStempelVon(vorher);
+    return d;
+}
+
+Definitionslesung DefinitionszeilenVon(QByteArrayView bytes, const std::function<void(QByteArrayView)>& zeile,
+                                       bool* utf8) {
+    // The same findings as a reading block by block: the mark decides alone; else bytes
+    // beyond ASCII that are valid UTF-8 as a whole.
+    Definitionslesung l;
+    l.mitMarke = bytes.startsWith(Utf8Marke);
+    l.nurAscii = !l.mitMarke && fNurAscii(bytes);
+    l.kodierung = l.mitMarke || (!l.nurAscii && bytes.isValidUtf8()) ? Kodierung::Utf8 : Kodierung::Ansi;
+    l.letztesByte = bytes.isEmpty() ? char(0) : bytes.back();
+    if (utf8) *utf8 = l.kodierung == Kodierung::Utf8;
+    FürJedeZeile(l.mitMarke ? bytes.sliced(Utf8Marke.size()) : bytes, zeile);
+    return l;
+}
+
 QStringList fDateienIn(const QString& ordner, const QString& muster) {
     QDir d(ordner);
     if (!d.exists()) return {};

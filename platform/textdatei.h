@@ -182,6 +182,17 @@ struct Definitionslesung {
 std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
                                                        const std::function<void(QByteArrayView)>& zeile,
                                                        bool* utf8 = nullptr);
+// Such a file read whole, so that its lines can be taken later: its bytes and, when
+// nothing was written to it while they were read, its stamp. nullopt when unreadable.
+struct Definitionsbytes {
+    QByteArray bytes;
+    std::optional<Dateistempel> stempel;
+};
+std::optional<Definitionsbytes> LiesDefinitionsbytes(const QString& pfad);
+// The lines of such bytes exactly as LiesDefinitionszeilen hands over those of the file,
+// with what it finds (all of it but the stamp).
+Definitionslesung DefinitionszeilenVon(QByteArrayView bytes, const std::function<void(QByteArrayView)>& zeile,
+                                       bool* utf8 = nullptr);
 // Appends to such a file in the encoding it has (Windows-1252 when new or plain ASCII).
 // A last line without line end is the user's and is kept; offenerSatz, satzanfang and
 // gelesen of the rule as in Anhangsregel (the rest of it is set here).

@@ -64,6 +64,7 @@ public:
     explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) { view()->setTextElideMode(Qt::ElideNone); }
 
     void showPopup() override {
+        static_cast<Listenmodell*>(model())->Bereite();
         QAbstractItemView* liste = view();
         // The widest item as the list draws it, its frame, and a scroll bar when the list
         // has more items than it shows at once.
@@ -467,8 +468,10 @@ void QtBindung::Aktualisiere(Eintrag& e) {
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         auto* kf = static_cast<Kombifeld*>(s);
         // The list follows the control item by item (FolgeDerListe); it is built whole
-        // only when the two do not hold the same number of items, as at the start.
-        if (c->count() != kf->ListCount()) static_cast<Listenmodell*>(c->model())->Übernimm();
+        // only when the two do not hold the same number of items, as at the start. A list
+        // whose items come later is not asked for them here: only opening it or a key does.
+        if (!kf->NachlieferungAussteht() && c->count() != kf->ListCount())
+            static_cast<Listenmodell*>(c->model())->Übernimm();
         if (c->currentIndex() != kf->ListIndex()) c->setCurrentIndex(kf->ListIndex());
         if (c->currentText() != kf->Text()) {
             c->setEditText(kf->Text());
@@ -545,6 +548,8 @@ bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
         // A combo box hands its keys on to its edit line by a direct call, past this
         // filter, so a key is counted once whether it reaches the combo or the line.
         auto* k = static_cast<QKeyEvent*>(ereignis);
+        // Keys move in the whole list: the items a list still waits for come first.
+        if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) static_cast<Listenmodell*>(c->model())->Bereite();
         // Tab moves the focus; no handler sees it.
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
         int code = fTastencode(k->key(), k->text());
@@ -561,8 +566,10 @@ bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
         return false;
     case QEvent::Wheel:
         // A wheel over a combo box that does not have the focus picks nothing.
-        if (auto* c = qobject_cast<QComboBox*>(e->widget.data()))
-            return !c->hasFocus() && !c->lineEdit()->hasFocus();
+        if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) {
+            if (!c->hasFocus() && !c->lineEdit()->hasFocus()) return true;
+            static_cast<Listenmodell*>(c->model())->Bereite();
+        }
         return false;
     case QEvent::FocusIn:
         if (s->GotFocus) s->GotFocus();

@@ -13,6 +13,8 @@ QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
 }
 
 void Listenmodell::Folge(Listenschritt schritt, int i) {
+    // A list that still waits for items shows none: it is taken whole once they are there.
+    if (liste_.NachlieferungAussteht()) return;
     switch (schritt) {
     case Listenschritt::Eingefügt:
         if (zeilen_ != liste_.ListCount() - 1) return;
@@ -36,6 +38,12 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         endRemoveRows();
         break;
     }
+}
+
+void Listenmodell::Bereite() {
+    if (!liste_.NachlieferungAussteht()) return;
+    liste_.Liefere();
+    if (zeilen_ != liste_.ListCount()) Übernimm();
 }
 
 void Listenmodell::Übernimm() {

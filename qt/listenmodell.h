@@ -19,6 +19,9 @@ public:
     void Folge(Listenschritt schritt, int i);
     // Takes the control's list whole, as a new list.
     void Übernimm();
+    // Before the widget opens or moves in its list: items the control still waits for are
+    // taken now, and the list whole when it changed so.
+    void Bereite();
 
 private:
     const Kombifeld& liste_;

@@ -23,6 +23,10 @@ public:
     void RasterZeigeErstenEintrag(int liste) override;
     void RasterHebeAuswahlAuf(int liste) override { Liste(liste).HebeAuswahlAuf(); }
     void RasterLeere(int liste) override { Liste(liste).Clear(); }
+    // The combo box asks for them when it is opened, read or changed.
+    void RasterNachlieferung(int liste, std::function<void()> lieferung) override {
+        Liste(liste).SetNachlieferung(std::move(lieferung));
+    }
 
 private:
     Kombifeld& Liste(int liste) const { return *combo_[static_cast<std::size_t>(liste)]; }

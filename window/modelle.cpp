@@ -108,6 +108,7 @@ void Velka::TasteNotiereModell_Click() {
                     QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
         return;
     }
+    StelleModelleBereit(kern);   // the models read at start-up, to compare and to append to
     const bool version = fTitelGesammelt(kern.dateien, t);
     if (!t.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
     t += QLatin1Char('/') + kern.dienste.Jetzt().date().toString(QStringLiteral("yyyy_MM_dd")) +
@@ -167,6 +168,7 @@ void Velka::TasteNotiereModell_Click() {
 
 QString Velka::fSetzeModellnummer(const QString& Text) {
     const QString marke = QStringLiteral("|[__");
+    StelleModelleBereit(kern);   // its numbering is the last; none of the start-up's follows
     kern.dateien.Modellnummer.clear();
     QString ergebnis;
     qsizetype von = 0;

@@ -3,6 +3,7 @@
 // shrinks its font until it fits.
 #include "catalogue/comboeintrag.h"
 #include "catalogue/listentext.h"
+#include "catalogue/tabellenundmodelle.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 #include <algorithm>
@@ -73,6 +74,7 @@ void Velka::SucheImSuchtext(const QString& text) {
     suchzeile.Clear();
     suchzeile.AddItem(fTrennzeile());
 
+    StelleModelleBereit(kern);   // the models' part of the search text
     const QString& st = kern.listen.Suchtext;
     const QString kopfmarke = fKopfmarke();
     QString w;

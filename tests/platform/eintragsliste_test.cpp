@@ -99,6 +99,56 @@ TEST(Kombifeld, EintragAusDemListentextWieEinGewöhnlicherEintrag) {
     EXPECT_EQ(liste.Text(), QStringLiteral("1[__Kreis"));
 }
 
+// Items that come later arrive before the first access to the items, whatever it is,
+// behind the items the list held, once, and as one change of the list (one report to
+// the binding, none item by item); the text the list shows stays.
+TEST(Kombifeld, NachlieferungKommtVorDemErstenZugriff) {
+    const QStringList geliefert{"Kopf", "a", "b"};
+    const struct {
+        const char* zugriff;
+        std::function<void(Kombifeld&)> tue;
+        QStringList danach;
+        const char* text;
+        int meldungen;   // reports to the binding: the delivery's and the access's own
+        int einzeln;     // list changes reported one by one: the access's own
+    } fälle[] = {
+        {"ListCount", [](Kombifeld& l) { EXPECT_EQ(l.ListCount(), 3); }, geliefert, "getippt", 1, 0},
+        {"List", [](Kombifeld& l) { EXPECT_EQ(l.List(2), QStringLiteral("b")); }, geliefert, "getippt", 1, 0},
+        {"ListAnsicht", [](Kombifeld& l) { EXPECT_EQ(l.ListAnsicht(1), QStringLiteral("a")); }, geliefert, "getippt", 1, 0},
+        {"TextIstEintrag", [](Kombifeld& l) { EXPECT_FALSE(l.TextIstEintrag(1)); }, geliefert, "getippt", 1, 0},
+        {"Items", [](Kombifeld& l) { EXPECT_EQ(l.Items().size(), 3); }, geliefert, "getippt", 1, 0},
+        {"SetListIndex", [](Kombifeld& l) { l.SetListIndex(2); }, geliefert, "b", 2, 0},
+        {"AddItem", [](Kombifeld& l) { l.AddItem(QStringLiteral("c")); }, {"Kopf", "a", "b", "c"}, "getippt", 2, 1},
+        {"AddItem davor", [](Kombifeld& l) { l.AddItem(QStringLiteral("c"), 1); }, {"Kopf", "c", "a", "b"}, "getippt", 2, 1},
+        {"AddItemAus", [](Kombifeld& l) { l.AddItemAus(u"c"); }, {"Kopf", "a", "b", "c"}, "getippt", 2, 1},
+        {"RemoveItem", [](Kombifeld& l) { l.RemoveItem(1); }, {"Kopf", "b"}, "getippt", 2, 1},
+        {"SetList", [](Kombifeld& l) { l.SetList(2, QStringLiteral("B")); }, {"Kopf", "a", "B"}, "getippt", 2, 1},
+        // Emptied, the list no longer waits for them.
+        {"Clear", [](Kombifeld& l) { l.Clear(); }, {}, "", 1, 1},
+    };
+    for (const auto& f : fälle) {
+        Kombifeld liste(QStringLiteral("Combo"));
+        liste.AddItem(QStringLiteral("Kopf"));
+        liste.SetText(QStringLiteral("getippt"));
+        int lieferungen = 0, meldungen = 0, einzeln = 0;
+        liste.SetNachlieferung([&] {
+            ++lieferungen;
+            liste.AddItem(QStringLiteral("a"));
+            liste.AddItemAus(QStringLiteral("|b|"), 1, 1);
+        });
+        liste.Beobachter = [&] { ++meldungen; };
+        liste.ListenBeobachter = [&](Listenschritt, int) { ++einzeln; };
+        EXPECT_TRUE(liste.NachlieferungAussteht()) << f.zugriff;
+        f.tue(liste);
+        EXPECT_FALSE(liste.NachlieferungAussteht()) << f.zugriff;
+        EXPECT_EQ(meldungen, f.meldungen) << f.zugriff;
+        EXPECT_EQ(einzeln, f.einzeln) << f.zugriff;
+        EXPECT_EQ(liste.Items(), f.danach) << f.zugriff;
+        EXPECT_EQ(lieferungen, f.danach.isEmpty() ? 0 : 1) << f.zugriff;
+        EXPECT_EQ(liste.Text(), QString::fromUtf8(f.text)) << f.zugriff;
+    }
+}
+
 TEST(GeteiltesEnde, TeiltDieZeichenUndTrenntSichBeiÄnderung) {
     QString text = QStringLiteral("Vorsätze|Einheiten|6A\\\\\\Modelle|1[__Kreis|");
     const qsizetype ab = text.indexOf(QStringLiteral("6A"));

@@ -250,7 +250,9 @@ TEST(Textdatei, DefinitionstextInUtf8OderWindows1252) {
 }
 
 // Definition files are read in blocks: lines, CR LF and UTF-8 sequences that reach from
-// one block into the next read as if the file were read whole.
+// one block into the next read as if the file were read whole. A file read whole at once
+// and split into lines later (as start-up does with the models) gives the same lines and
+// findings.
 TEST(Textdatei, DefinitionstextInBloeckenWieAmStueck) {
     constexpr int Block = 64 * 1024;
     const QByteArray ä = QString::fromUtf8("ä").toUtf8();
@@ -268,6 +270,8 @@ TEST(Textdatei, DefinitionstextInBloeckenWieAmStueck) {
         {"ungültig erst im zweiten Block", QByteArray(Block + 10, 'a') + ä + "\n\xA7\n"},
         {"endet mitten in einer Folge", QByteArray(Block - 1, 'a') + ä + "\n" + ä.left(1)},
         {"Marke und langer Text", "\xEF\xBB\xBF" + QByteArray(Block, 'm') + ä + "\r"},
+        {"nur die Marke", "\xEF\xBB\xBF"},
+        {"LF vor CR, CR am Schluss", "a\n\rb\r"},
         {"leer", ""},
     };
     QTemporaryDir dir;
@@ -284,6 +288,22 @@ TEST(Textdatei, DefinitionstextInBloeckenWieAmStueck) {
         EXPECT_EQ(lesung->nurAscii, fNurAscii(f.bytes)) << f.fall;
         EXPECT_EQ(lesung->letztesByte, f.bytes.isEmpty() ? '\0' : f.bytes.back()) << f.fall;
         EXPECT_TRUE(lesung->stempel.has_value()) << f.fall;
+
+        QList<QByteArray> gelesen, später;
+        bool utf8Gelesen = false, utf8Später = false;
+        LiesDefinitionszeilen(pfad, [&](QByteArrayView z) { gelesen.append(z.toByteArray()); }, &utf8Gelesen);
+        const auto ganz = LiesDefinitionsbytes(pfad);
+        ASSERT_TRUE(ganz.has_value()) << f.fall;
+        EXPECT_EQ(ganz->bytes, f.bytes) << f.fall;
+        EXPECT_EQ(ganz->stempel, lesung->stempel) << f.fall;
+        const Definitionslesung l = DefinitionszeilenVon(
+            ganz->bytes, [&](QByteArrayView z) { später.append(z.toByteArray()); }, &utf8Später);
+        EXPECT_EQ(später, gelesen) << f.fall;
+        EXPECT_EQ(utf8Später, utf8Gelesen) << f.fall;
+        EXPECT_EQ(l.kodierung, lesung->kodierung) << f.fall;
+        EXPECT_EQ(l.mitMarke, lesung->mitMarke) << f.fall;
+        EXPECT_EQ(l.nurAscii, lesung->nurAscii) << f.fall;
+        EXPECT_EQ(l.letztesByte, lesung->letztesByte) << f.fall;
     }
 }
 

@@ -72,6 +72,34 @@ TEST_F(Hauptfenster, RadÜberListe6AÄndertNichts) {
     EXPECT_EQ(Formel(0).Text().trimmed(), QStringLiteral("2+3"));
 }
 
+// A model list shows its head after start-up and takes its models when the user moves
+// in it with the arrow keys or opens it: the models are picked and listed as always.
+TEST_F(Hauptfenster, ModelllisteMitPfeiltastenUndAufgeklappt) {
+    QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle"));
+    ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt")),
+                                  {QString(), QStringLiteral("[__Kreis."), QStringLiteral("§00) r = 2 m"),
+                                   QStringLiteral("]§: Kreis.")}));
+    ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(QStringLiteral("Definitionen/Modelle/6B Sammlung.txt")),
+                                  {QStringLiteral("[__Kugel."), QStringLiteral("§00) d = 1 m")}));
+    Velka& v = Zeige();
+    auto* liste6A = widget<QComboBox>(*v.Combo[5]);
+    EXPECT_EQ(liste6A->currentText(), QStringLiteral(" 6A  Neuere Modelle, chronologisch."));
+
+    Klick(liste6A->lineEdit());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(liste6A, Qt::Key_Down);
+    EXPECT_EQ(v.Combo[5]->ListIndex(), 2);
+    EXPECT_EQ(v.kern.dateien.Modellnummer, QStringLiteral("1"));
+    QTest::keyClick(liste6A, Qt::Key_Down);
+    EXPECT_EQ(Formel(0).Text(), QStringLiteral("§00) r = 2 m"));
+    EXPECT_EQ(liste6A->count(), v.Combo[5]->ListCount());
+
+    auto* liste6B = widget<QComboBox>(*v.Combo[11]);
+    liste6B->showPopup();
+    EXPECT_EQ(liste6B->count(), 3);
+    EXPECT_EQ(liste6B->itemText(1), QStringLiteral("1[__Kugel."));
+    liste6B->hidePopup();
+}
+
 TEST_F(Hauptfenster, GrösseUndMaximiertBleibenBeimHilfstext) {
     // A control-texts file gives the window its caption anew at every click.
     QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));

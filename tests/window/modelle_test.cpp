@@ -1,5 +1,6 @@
 // Confirming the title, saving the sheet as a model into 6A, and the edit dialog.
 #include "catalogue/positionscode.h"
+#include "catalogue/tabellenundmodelle.h"
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
 #include "testhilfe/text.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace velkor {
 namespace {
@@ -157,6 +160,7 @@ TEST_F(ModellTest, BewahrenSchreibtIn6ADieKodierungDerDatei) {
         f.write(altBytes);
         f.close();
         Starte();
+        StelleModelleBereit(velka->kern);   // the search text as a search finds it
         EXPECT_TRUE(velka->kern.listen.Suchtext.contains(u("1[__Maße./2026_12_13.|§00) Länge = 2 m|]§: 1 Maße./2026_12_13.|")))
             << utf8;
         Tippe(0, u("§0, Fläche = 4 m^2"));
@@ -410,7 +414,9 @@ TEST_F(ModellTest, BewahrenNachDemStartKopiertDenSuchtextNicht) {
 
 // Start-up over many models of every kind of line the loaders treat apart fills the grid
 // lists (items and shown texts) and the search text exactly as it always did: the
-// fingerprint was taken from the loaders before they were made cheaper.
+// fingerprint was taken from the loaders before they were made cheaper. The models' texts
+// and items are built when first asked for; whichever is asked first, every list and the
+// search text come out the same.
 TEST_F(ModellTest, StartMitVielenModellenFuelltDasRasterWieBisher) {
     QStringList a, b;
     for (int i = 0; i < 6000; ++i) {
@@ -425,22 +431,59 @@ TEST_F(ModellTest, StartMitVielenModellenFuelltDasRasterWieBisher) {
     ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
     ASSERT_TRUE(SchreibeTextdatei(Pfad6A(), a));
     ASSERT_TRUE(SchreibeTextdatei(ordner.filePath(u("Definitionen/Modelle/6B Ältere Modelle.txt")), b));
-    Starte();
-    QCryptographicHash summe(QCryptographicHash::Sha1);
-    const auto nimm = [&](QStringView t) {
-        summe.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
-        summe.addData(QByteArrayView("\1", 1));
+    const struct {
+        const char* zuerst;
+        std::function<void(Velka&)> frage;
+    } fälle[] = {
+        {"die Listen der Reihe nach", [](Velka&) {}},
+        {"Liste 6B", [](Velka& v) { v.Combo[fnCombo(v.kern, u("6B"))]->ListCount(); }},
+        {"ein Eintrag von 6A", [](Velka& v) { v.Combo[fnCombo(v.kern, u("6A"))]->List(86400); }},
+        {"der Suchtext", [](Velka& v) { StelleModelleBereit(v.kern); }},
     };
-    for (const auto& c : velka->Combo) {
-        nimm(c->Text());
-        for (const QString& item : c->Items()) nimm(item);
-        summe.addData(QByteArrayView("\2", 1));
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.zuerst);
+        Starte();
+        // Before anything is asked, the lists show their heads as always.
+        EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->Text().toStdString(), " 6A  Neuere Modelle, chronologisch.");
+        EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6B"))]->Text().toStdString(), " 6B  Ältere Modelle.");
+        f.frage(*velka);
+        QCryptographicHash summe(QCryptographicHash::Sha1);
+        const auto nimm = [&](QStringView t) {
+            summe.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+            summe.addData(QByteArrayView("\1", 1));
+        };
+        for (const auto& c : velka->Combo) {
+            nimm(c->Text());
+            for (const QString& item : c->Items()) nimm(item);
+            summe.addData(QByteArrayView("\2", 1));
+        }
+        nimm(velka->kern.listen.Suchtext);
+        nimm(velka->kern.listen.FormelnListe);
+        EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->ListCount(), 86401);
+        EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->Text().toStdString(), " 6A  Neuere Modelle, chronologisch.");
+        EXPECT_EQ(summe.result().toHex().toStdString(), "4682f420e40d891996f99f5017cdfddaaa2e5877");
+        // As the reading of the last list leaves them.
+        EXPECT_EQ(velka->kern.dateien.Modellnummer, u("12"));
+        EXPECT_EQ(velka->kern.listen.ComboposAktuell, u("6B"));
+        EXPECT_EQ(velka->kern.listen.EintragZähler, 36);
     }
-    nimm(velka->kern.listen.Suchtext);
-    nimm(velka->kern.listen.FormelnListe);
-    EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->ListCount(), 86401);
-    EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->Text().toStdString(), " 6A  Neuere Modelle, chronologisch.");
-    EXPECT_EQ(summe.result().toHex().toStdString(), "4682f420e40d891996f99f5017cdfddaaa2e5877");
+}
+
+// A model list that the user typed into before he opened it keeps his text when it
+// takes its items; its models are picked as always.
+TEST_F(ModellTest, GetipptesBleibtWennDieListeIhreEintraegeNimmt) {
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+    ASSERT_TRUE(SchreibeTextdatei(Pfad6A(), {u(""), u("[__Kreis."), u("§00) r = 2 m"), u("]§: Kreis.")}));
+    Starte();
+    Kombifeld& liste = *velka->Combo[fnCombo(velka->kern, u("6A"))];
+    EXPECT_TRUE(liste.NachlieferungAussteht());
+    liste.SetText(u("meins"));
+    EXPECT_EQ(liste.ListCount(), 5);
+    EXPECT_EQ(liste.Text(), u("meins"));
+    liste.SetListIndex(2);
+    liste.SetListIndex(3);
+    EXPECT_EQ(velka->kern.dateien.Modellnummer, u("1"));
+    EXPECT_EQ(velka->TextboxFormel[0]->Text(), u("§00) r = 2 m"));
 }
 
 TEST_F(ModellTest, ModellnummernImListentext) {

@@ -150,18 +150,19 @@ TEST_F(XServerTest, RasterlisteZeigtGanzeEinträge) {
     for (const auto& [code, index] : {std::pair{"1B", 6}, std::pair{"4A", 3}, std::pair{"6A", 5}}) {
         auto* liste = qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[static_cast<std::size_t>(index)].get()));
         ASSERT_NE(liste, nullptr) << code;
-        ASSERT_GT(liste->count(), 1) << code;
-        int längste = 0;
-        for (int i = 0; i < liste->count(); ++i)
-            längste = std::max(längste, liste->view()->fontMetrics().horizontalAdvance(liste->itemText(i)));
 
-        // The arrow at the right end of the box opens the list.
+        // The arrow at the right end of the box opens the list (a model list takes its
+        // items only then).
         Klicke(liste, QPoint(liste->width() - 4, liste->height() / 2));
         QWidget* aufklapp = liste->view()->window();
         ASSERT_TRUE(XSitzung::WarteBis([&] {
             return aufklapp->isVisible() && aufklapp->windowHandle() && aufklapp->windowHandle()->isExposed();
         })) << code;
         QGuiApplication::sync();
+        ASSERT_GT(liste->count(), 1) << code;
+        int längste = 0;
+        for (int i = 0; i < liste->count(); ++i)
+            längste = std::max(längste, liste->view()->fontMetrics().horizontalAdvance(liste->itemText(i)));
         EXPECT_GE(sitzung->Grösse(aufklapp->winId()).width(), längste) << code;
         EXPECT_GE(liste->view()->viewport()->width(), längste) << code;
         EXPECT_EQ(liste->view()->textElideMode(), Qt::ElideNone) << code;
