@@ -4,6 +4,7 @@
 
 #include "catalogue/melder.h"
 #include "engine/komplexlexer.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -38,12 +39,13 @@ QString fWahrText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("
 
 // Evaluates one side of a comparison in line n: its value (the modulus of a complex
 // or vector value) and its unit.
-void WerteSeiteAus(Fenster& f, const Zeilentabellen& zeilen, const QString& seite, int n, double& wert,
-                   QString& einheit) {
-    RechneAlsZeile(f, n, seite);
+void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QString& einheit) {
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, seite);
+    const Zeilentabellen& zeilen = k.zeilen;
     wert = fZahl(zeilen.ZeilenMasszahl[n][0]);
     einheit = zeilen.ZeilenEinheit[n][0];
-    if (f.KomponentenSichtbar(n) && !zeilen.ZeilenMasszahl[n][1].isEmpty()) {
+    if (k.anzeigesatz.Zeile.KomponentenSichtbar && !zeilen.ZeilenMasszahl[n][1].isEmpty()) {
         const double y = fZahl(zeilen.ZeilenMasszahl[n][1]);
         wert = fBetrag(wert, y);
     }
@@ -61,9 +63,10 @@ void SichereZeilenZustand(Rechenkern& k, int flag, int n) {
         }
         z[8] = k.auswertung.FormelWunschEinheit;
         z[9] = k.auswertung.Bedingung;
-        z[10] = fWahrText(k.fenster && k.fenster->KomponentenSichtbar(n));
-        z[11] = fWahrText(k.fenster && k.fenster->ResultatSichtbar(n));
-        z[12] = k.fenster ? k.fenster->Resultattext(n) : QString();
+        const Zeilenanzeige& a = k.anzeigesatz.Zeile;
+        z[10] = fWahrText(a.KomponentenSichtbar);
+        z[11] = fWahrText(a.ResultatSichtbar);
+        z[12] = a.Resultattext;
         return;
     }
     for (int c = 0; c <= 3; ++c) {
@@ -72,11 +75,10 @@ void SichereZeilenZustand(Rechenkern& k, int flag, int n) {
     }
     k.auswertung.FormelWunschEinheit = z[8];
     k.auswertung.Bedingung = z[9];
-    if (k.fenster) {
-        k.fenster->SetzeKomponentenSichtbar(n, z[10] == fWahrText(true));
-        k.fenster->SetzeResultatSichtbar(n, z[11] == fWahrText(true));
-        k.fenster->SetzeResultattext(n, z[12]);
-    }
+    Zeilenanzeige& a = k.anzeigesatz.Zeile;
+    a.KomponentenSichtbar = z[10] == fWahrText(true);
+    a.ResultatSichtbar = z[11] == fWahrText(true);
+    SetzeResultattext(a, z[12]);
 }
 
 bool fWahrheitsWert(const QString& s) {
@@ -118,13 +120,12 @@ QString fBedingungsWert(Rechenkern& k, QString& text, int n) {
         MeldeFehler(k, name, 191, QStringLiteral("Vergleichsoperand fehlt"));
         return QString();
     }
-    if (!k.fenster) return QString();
 
     double a = 0, b = 0;
     QString einheitA, einheitB;
-    WerteSeiteAus(*k.fenster, k.zeilen, links, n, a, einheitA);
+    WerteSeiteAus(k, links, n, a, einheitA);
     rechts.replace(QLatin1Char('='), QLatin1Char('#'));
-    WerteSeiteAus(*k.fenster, k.zeilen, rechts, n, b, einheitB);
+    WerteSeiteAus(k, rechts, n, b, einheitB);
     if (einheitA != einheitB) return QStringLiteral("0");
 
     bool wahr = false;

@@ -5,6 +5,7 @@
 #include "catalogue/melder.h"
 #include "catalogue/notation.h"
 #include "engine/formelzahl.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -39,8 +40,10 @@ qsizetype fExponentengruppe(QStringView text, QChar auf) {
 }
 
 // Evaluates a part formula in line n; its value and unit ("" for the unit "1").
-QString fGruppenWert(Fenster& f, const Zeilentabellen& zeilen, const QString& formel, int n) {
-    RechneAlsZeile(f, n, formel);
+QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, formel);
+    const Zeilentabellen& zeilen = k.zeilen;
     QString einheit = zeilen.ZeilenEinheit[n][0];
     if (einheit == QStringLiteral("1")) einheit.clear();
     return fFormelZahl(zeilen.ZeilenMasszahl[n][0]) + einheit;
@@ -100,7 +103,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
     for (QString& t : k.auswertung.TeilAusdrücke) t.clear();
     if (n >= 0 && n < static_cast<int>(k.auswertung.Originalformel.size())) k.auswertung.Originalformel[n] = text;
     QString t = text;
-    if (k.fenster && n >= 0 && n <= LetzteZeile) {
+    if (n >= 0 && n <= LetzteZeile) {
         const int exponenten = fSammleExponenten(k, t);
         for (int i = exponenten; i >= 1; --i) {
             const QString gruppe = k.auswertung.ExponentAusdrücke[i];
@@ -110,7 +113,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
                 MeldeFehler(k, QStringLiteral("fErsatzFormel"), 319, QStringLiteral("Komplexer Exponent"));
                 return QString();
             }
-            const QString wert = fGruppenWert(*k.fenster, k.zeilen, innen, n);
+            const QString wert = fGruppenWert(k, innen, n);
             const QChar auf = gruppe.size() > 1 ? gruppe[1] : QChar();
             const QString ersatz = auf == QLatin1Char('<')
                                        ? QStringLiteral("^") + wert
@@ -122,7 +125,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
             const QString gruppe = k.auswertung.TeilAusdrücke[i];
             if (gruppe.size() < 2) continue;
             const QString innen = gruppe.mid(1, gruppe.size() - 2);
-            const QString wert = fGruppenWert(*k.fenster, k.zeilen, innen, n);
+            const QString wert = fGruppenWert(k, innen, n);
             t.replace(gruppe, QStringLiteral("\\") + wert + gruppe.back());
         }
     }

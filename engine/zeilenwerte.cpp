@@ -2,6 +2,9 @@
 #include "engine/zeilenwerte.h"
 
 #include "catalogue/melder.h"
+#include "engine/zeilenrechnung.h"
+
+#include <utility>
 
 namespace velkor {
 
@@ -23,10 +26,9 @@ QString fAnfangsmass(Rechenkern& k, const QString& text) {
     return mass;
 }
 
-void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
-    if (n < 0 || n > LetzteZeile || !k.fenster) return;
+void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeilenanzeige* anzeige) {
+    if (n < 0 || n > LetzteZeile) return;
     if (!k.zeilen.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
-    Fenster& f = *k.fenster;
     // A refused initial value is reported as this line's, not as the line evaluated last.
     k.melder.FormelNummer = static_cast<qint16>(n);
     const QString mass = fAnfangsmass(k, Formeltext);
@@ -34,11 +36,14 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
     // The initial value is the line's whole formula for one evaluation; the line's
     // text as written stays what it was, so that no later step takes the value for it.
     const QString original = k.auswertung.Originalformel[n];
-    // The evaluation locks the formula boxes' change handling; once the text is back
-    // the lock is as the caller had it, or the user's next edit would go unnoticed.
+    // The evaluation sets the lock of the formula boxes' change handling; it is put back
+    // as the caller had it, or the user's next edit would go unnoticed.
     const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
     k.auswertung.Originalformel[n].clear();
-    RechneAlsZeile(f, n, mass);
+    if (anzeige) std::swap(*anzeige, k.anzeigesatz.Zeile);
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, mass);
+    if (anzeige) std::swap(*anzeige, k.anzeigesatz.Zeile);
     k.auswertung.Originalformel[n] = original;
     if (k.melder.FehlerAnzahl > 0)
         for (int c = 0; c <= 3; ++c) {

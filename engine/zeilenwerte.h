@@ -6,8 +6,10 @@ namespace velkor {
 
 // The initial value between two "~" before the first "=", blanks removed, or "".
 QString fAnfangsmass(Rechenkern& k, const QString& text);
-// Gives line n, whose formula text is Formeltext, its initial value when it has no value yet.
-void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext);
+// Gives line n, whose formula text is Formeltext, its initial value when it has no value
+// yet. The evaluation writes what line n shows into anzeige, when one is given, else into
+// the display of the line being evaluated.
+void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeilenanzeige* anzeige = nullptr);
 // Flag -1 saves the four components of line n, any other flag puts them back.
 void SichereZeilenWerte(Rechenkern& k, int flag, int n);
 // True, after message 328 naming "§" and the line, when line n is red from a failed
