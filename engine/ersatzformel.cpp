@@ -52,6 +52,12 @@ QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
 }  // namespace
 
 int fSammleExponenten(Rechenkern& k, const QString& text) {
+    // Without "^" before an opening bracket there is no group to look for.
+    bool gruppe = false;
+    for (qsizetype i = text.indexOf(QLatin1Char('^')); i >= 0 && !gruppe; i = text.indexOf(QLatin1Char('^'), i + 1))
+        for (const Klammerpaar& paar : Klammerpaare)
+            if (i + 1 < text.size() && text[i + 1] == paar.auf) gruppe = true;
+    if (!gruppe) return 0;
     int anzahl = 0;
     bool funktion = false;
     for (const Klammerpaar& paar : Klammerpaare) {
@@ -135,15 +141,13 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
 
 QString fKreuzZuPunkt(const QString& text) {
     const QChar kreuz(0x00D7);   // "×"
-    if (!text.contains(kreuz)) return text;
     QString t = text;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] != kreuz) continue;
-        QString rest = t.mid(i + 1);
-        rest.remove(QLatin1Char(' '));
-        rest.remove(QLatin1Char('\''));
-        if (rest.isEmpty()) continue;
-        const QChar c = rest.front();
+    for (qsizetype i = text.indexOf(kreuz); i >= 0; i = text.indexOf(kreuz, i + 1)) {
+        // The first character after the cross that is neither a blank nor an apostrophe.
+        qsizetype j = i + 1;
+        while (j < text.size() && (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\''))) ++j;
+        if (j == text.size()) continue;
+        const QChar c = text[j];
         if (fGrossZeichen(c) != fKleinZeichen(c) || c == QChar(0x00B5) || c == QChar(0x00AC))
             t[i] = QChar(0x2022);   // "•"
     }

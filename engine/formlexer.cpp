@@ -6,6 +6,7 @@
 #include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkor {
@@ -81,6 +82,11 @@ int nRandStelle(Rechenkern& k, int seite, const QString& text, int p) {
 }
 
 QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
+    // No polar operator and no literal mark: nothing to rewrite.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'\\' || c == PolarZeichen || c == NormalZeichen;
+        }))
+        return text;
     QString arbeit = text;
     arbeit.replace(PolarOperator, QString(PolarZeichen));
     if (!arbeit.contains(PolarZeichen) && !arbeit.contains(NormalZeichen)) return text;
@@ -152,6 +158,8 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
 
 QString fWunschEinheit(Rechenkern& k, const QString& text) {
     (void)k;
+    // A desired unit stands between two "¨" before the first "=".
+    if (!text.contains(u'=')) return QString();
     QString t = text;
     t.remove(u' ');
     const qsizetype gleich = t.indexOf(u'=');

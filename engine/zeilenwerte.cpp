@@ -8,8 +8,12 @@
 
 namespace velkor {
 
+bool fKannAnfangswertHaben(const QString& text) {
+    return text.contains(QLatin1Char('=')) && (text.contains(QLatin1Char('~')) || text.contains(QChar(0x02DC)));
+}
+
 QString fAnfangsmass(Rechenkern& k, const QString& text) {
-    if (!text.contains(QLatin1Char('='))) return QString();
+    if (!fKannAnfangswertHaben(text)) return QString();
     QString t = text;
     t.replace(QChar(0x02DC), QLatin1Char('~'));   // the small tilde counts as "~"
     const qsizetype a = t.indexOf(QLatin1Char('~'));

@@ -4,6 +4,8 @@
 
 namespace velkor {
 
+// The text holds what an initial value needs: an "=" and a "~" (or the small tilde).
+bool fKannAnfangswertHaben(const QString& text);
 // The initial value between two "~" before the first "=", blanks removed, or "".
 QString fAnfangsmass(Rechenkern& k, const QString& text);
 // Gives line n, whose formula text is Formeltext, its initial value when it has no value

@@ -21,6 +21,11 @@ void Velka::RechneFormel(qint16& nIndex) {
 }
 
 void Velka::InitialisiereZeile(int n, const QString& Formeltext) {
+    // A text without an initial value evaluates nothing and shows nothing.
+    if (!fKannAnfangswertHaben(Formeltext)) {
+        InitialisiereResultat(kern, n, Formeltext);
+        return;
+    }
     Zeilenanzeige anzeige = AnzeigeVon(n);
     kern.anzeigesatz.GeleertAb = ZeilenAnzahl;
     InitialisiereResultat(kern, n, Formeltext, &anzeige);
