@@ -53,32 +53,31 @@ void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QSt
 
 }  // namespace
 
-void SichereZeilenZustand(Rechenkern& k, int flag, int n) {
+void SichereZeilenZustand(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, Zeilenanzeige& anzeige, int flag,
+                          int n) {
     if (n < 0 || n > LetzteZeile) return;
-    auto& z = k.auswertung.ZeilenZustand;
+    auto& z = auswertung.ZeilenZustand;
     if (flag != 0) {
         for (int c = 0; c <= 3; ++c) {
-            z[2 * c] = k.zeilen.ZeilenMasszahl[n][c];
-            z[2 * c + 1] = k.zeilen.ZeilenEinheit[n][c];
+            z[2 * c] = zeilen.ZeilenMasszahl[n][c];
+            z[2 * c + 1] = zeilen.ZeilenEinheit[n][c];
         }
-        z[8] = k.auswertung.FormelWunschEinheit;
-        z[9] = k.auswertung.Bedingung;
-        const Zeilenanzeige& a = k.anzeigesatz.Zeile;
-        z[10] = fWahrText(a.KomponentenSichtbar);
-        z[11] = fWahrText(a.ResultatSichtbar);
-        z[12] = a.Resultattext;
+        z[8] = auswertung.FormelWunschEinheit;
+        z[9] = auswertung.Bedingung;
+        z[10] = fWahrText(anzeige.KomponentenSichtbar);
+        z[11] = fWahrText(anzeige.ResultatSichtbar);
+        z[12] = anzeige.Resultattext;
         return;
     }
     for (int c = 0; c <= 3; ++c) {
-        k.zeilen.ZeilenMasszahl[n][c] = z[2 * c];
-        k.zeilen.ZeilenEinheit[n][c] = z[2 * c + 1];
+        zeilen.ZeilenMasszahl[n][c] = z[2 * c];
+        zeilen.ZeilenEinheit[n][c] = z[2 * c + 1];
     }
-    k.auswertung.FormelWunschEinheit = z[8];
-    k.auswertung.Bedingung = z[9];
-    Zeilenanzeige& a = k.anzeigesatz.Zeile;
-    a.KomponentenSichtbar = z[10] == fWahrText(true);
-    a.ResultatSichtbar = z[11] == fWahrText(true);
-    SetzeResultattext(a, z[12]);
+    auswertung.FormelWunschEinheit = z[8];
+    auswertung.Bedingung = z[9];
+    anzeige.KomponentenSichtbar = z[10] == fWahrText(true);
+    anzeige.ResultatSichtbar = z[11] == fWahrText(true);
+    SetzeResultattext(anzeige, z[12]);
 }
 
 bool fWahrheitsWert(const QString& s) {
@@ -145,7 +144,7 @@ QString fBedingungsWert(Rechenkern& k, QString& text, int n) {
 }
 
 bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
-    SichereZeilenZustand(k, -1, n);
+    SichereZeilenZustand(k.zeilen, k.auswertung, k.anzeigesatz.Zeile, -1, n);
     k.auswertung.NurZeileÜberspringen = false;
     QString t = text;
     if (t.startsWith(QString(QLatin1Char('@')) + Trema)) {
@@ -171,7 +170,7 @@ bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
         if (p <= 1) {
             MeldeFehler(k, QStringLiteral("fBedingungenAuswerten"), 189,
                         QStringLiteral("Bedingung erwartet, vor¸ «") + t[p] + QStringLiteral("»"));
-            SichereZeilenZustand(k, 0, n);
+            SichereZeilenZustand(k.zeilen, k.auswertung, k.anzeigesatz.Zeile, 0, n);
             return false;
         }
         QString vergleich = t.left(p);
@@ -180,7 +179,7 @@ bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
         t = t.mid(p + 1);
     }
     const bool ergebnis = fWahrheitsWert(wahrheit);
-    SichereZeilenZustand(k, 0, n);
+    SichereZeilenZustand(k.zeilen, k.auswertung, k.anzeigesatz.Zeile, 0, n);
     return ergebnis;
 }
 

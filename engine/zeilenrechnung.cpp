@@ -100,12 +100,12 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
     // Substitute formula, once per line and computation; nested evaluations of the
     // line find the text as written kept and skip it.
     if (k.auswertung.Originalformel[n].isEmpty() && !text.isEmpty()) {
-        SichereZeilenWerte(k, -1, n);
+        SichereZeilenWerte(k.zeilen, k.auswertung, -1, n);
         k.auswertung.ResultatMerker = a.Resultattext;
         a.KomponentenSichtbar = false;
         text = fErsatzFormel(k, text, n);
         SetzeResultattext(a, k.auswertung.ResultatMerker);
-        SichereZeilenWerte(k, 0, n);
+        SichereZeilenWerte(k.zeilen, k.auswertung, 0, n);
     }
 
     // Condition after the first "@".

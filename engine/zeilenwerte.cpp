@@ -57,15 +57,15 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeil
     k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 
-void SichereZeilenWerte(Rechenkern& k, int flag, int n) {
+void SichereZeilenWerte(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, int flag, int n) {
     if (n < 0 || n > LetzteZeile) return;
     for (int c = 0; c <= 3; ++c) {
         if (flag == -1) {
-            k.auswertung.TauschMasszahlen[c] = k.zeilen.ZeilenMasszahl[n][c];
-            k.auswertung.TauschEinheiten[c] = k.zeilen.ZeilenEinheit[n][c];
+            auswertung.TauschMasszahlen[c] = zeilen.ZeilenMasszahl[n][c];
+            auswertung.TauschEinheiten[c] = zeilen.ZeilenEinheit[n][c];
         } else {
-            k.zeilen.ZeilenMasszahl[n][c] = k.auswertung.TauschMasszahlen[c];
-            k.zeilen.ZeilenEinheit[n][c] = k.auswertung.TauschEinheiten[c];
+            zeilen.ZeilenMasszahl[n][c] = auswertung.TauschMasszahlen[c];
+            zeilen.ZeilenEinheit[n][c] = auswertung.TauschEinheiten[c];
         }
     }
 }

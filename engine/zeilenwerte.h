@@ -13,7 +13,7 @@ QString fAnfangsmass(Rechenkern& k, const QString& text);
 // the display of the line being evaluated.
 void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeilenanzeige* anzeige = nullptr);
 // Flag -1 saves the four components of line n, any other flag puts them back.
-void SichereZeilenWerte(Rechenkern& k, int flag, int n);
+void SichereZeilenWerte(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, int flag, int n);
 // True, after message 328 naming "§" and the line, when line n is red from a failed
 // evaluation: its stored value is not that line's result and must not be read as one.
 bool fBezugAufFehlerhafteZeile(Rechenkern& k, const QString& routine, int n);

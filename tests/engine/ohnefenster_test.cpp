@@ -57,6 +57,38 @@ TEST_F(OhneFenster, KomplexeKette) {
     EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[2][1]), 7, 1e-10);
 }
 
+// The save area of a condition also holds what the line shows (component list, result
+// box and its text), as the display record of the line being evaluated has it.
+TEST_F(OhneFenster, ZeilenZustandKommtZurück) {
+    Zeilenanzeige a;
+    k.zeilen.ZeilenMasszahl[4] = {u("1"), u("2"), u("3"), u("4")};
+    k.zeilen.ZeilenEinheit[4] = {u("m"), u("m"), u("m"), u("")};
+    k.auswertung.FormelWunschEinheit = u("km");
+    k.auswertung.Bedingung = u("@1");
+    a.KomponentenSichtbar = true;
+    a.ResultatSichtbar = false;
+    a.Resultattext = u("alt");
+    SichereZeilenZustand(k.zeilen, k.auswertung, a, -1, 4);
+    k.zeilen.ZeilenMasszahl[4] = {};
+    k.zeilen.ZeilenEinheit[4] = {};
+    k.auswertung.FormelWunschEinheit.clear();
+    k.auswertung.Bedingung.clear();
+    a.KomponentenSichtbar = false;
+    a.ResultatSichtbar = true;
+    a.Resultattext = u("neu");
+    a.Resultatfarbe = FarbeWeiss;
+    SichereZeilenZustand(k.zeilen, k.auswertung, a, 0, 4);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("4"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[4][2], u("m"));
+    EXPECT_EQ(k.auswertung.FormelWunschEinheit, u("km"));
+    EXPECT_EQ(k.auswertung.Bedingung, u("@1"));
+    EXPECT_TRUE(a.KomponentenSichtbar);
+    EXPECT_FALSE(a.ResultatSichtbar);
+    EXPECT_EQ(a.Resultattext, u("alt"));
+    // The text written back is a change of the box: it turns yellow as the box would.
+    EXPECT_EQ(a.Resultatfarbe, FarbeGelb);
+}
+
 // Whole lines through the engine's line evaluation: what their boxes are to show comes
 // back, and a false plain condition empties the later lines and ends the run.
 TEST_F(OhneFenster, GanzeZeilen) {

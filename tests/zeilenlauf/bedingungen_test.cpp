@@ -123,38 +123,5 @@ TEST_F(Bedingung, FalscheBedingungBeendetDenLauf) {
     EXPECT_EQ(Resultat(0).Text().trimmed(), u("5 m"));
 }
 
-// The save area also holds what the line shows (component list, result box and its text),
-// as the display record of the line being evaluated has it.
-TEST_F(Bedingung, ZeilenZustandKommtZurück) {
-    auto& k = velka->kern;
-    Zeilenanzeige& a = k.anzeigesatz.Zeile;
-    k.zeilen.ZeilenMasszahl[4] = {u("1"), u("2"), u("3"), u("4")};
-    k.zeilen.ZeilenEinheit[4] = {u("m"), u("m"), u("m"), u("")};
-    k.auswertung.FormelWunschEinheit = u("km");
-    k.auswertung.Bedingung = u("@1");
-    a.KomponentenSichtbar = true;
-    a.ResultatSichtbar = false;
-    a.Resultattext = u("alt");
-    SichereZeilenZustand(k, -1, 4);
-    k.zeilen.ZeilenMasszahl[4] = {};
-    k.zeilen.ZeilenEinheit[4] = {};
-    k.auswertung.FormelWunschEinheit.clear();
-    k.auswertung.Bedingung.clear();
-    a.KomponentenSichtbar = false;
-    a.ResultatSichtbar = true;
-    a.Resultattext = u("neu");
-    a.Resultatfarbe = FarbeWeiss;
-    SichereZeilenZustand(k, 0, 4);
-    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("4"));
-    EXPECT_EQ(k.zeilen.ZeilenEinheit[4][2], u("m"));
-    EXPECT_EQ(k.auswertung.FormelWunschEinheit, u("km"));
-    EXPECT_EQ(k.auswertung.Bedingung, u("@1"));
-    EXPECT_TRUE(a.KomponentenSichtbar);
-    EXPECT_FALSE(a.ResultatSichtbar);
-    EXPECT_EQ(a.Resultattext, u("alt"));
-    // The text written back is a change of the box: it turns yellow as the box would.
-    EXPECT_EQ(a.Resultatfarbe, FarbeGelb);
-}
-
 }  // namespace
 }  // namespace velkor
