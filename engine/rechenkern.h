@@ -133,6 +133,9 @@ struct Zeilenauswertung {
     // The prepared text of the operand evaluated last in the complex lexer's run, which
     // its Enter handling judges as the formula box would show it.
     QString VorbereiteterOperand;
+    // The formula box text fitted last in the line evaluation under way (its nested
+    // evaluations fit the line as written again); forgotten when a line evaluation begins.
+    Formelpassung LetztePassung;
 };
 
 // The results log. Owners: the log (resultateprotokoll.cpp) and the window's line and

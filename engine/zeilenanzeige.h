@@ -42,6 +42,17 @@ struct Anzeigesatz {
     int GeleertAb = 0;
 };
 
+// The formula box text fitted last for a line as written and a box width, with the font it
+// takes: the nested evaluations of one line fit the same text again and again.
+struct Formelpassung {
+    bool Gültig = false;
+    QString Original;
+    int Breite = 0;
+    QString Text;
+    double Schrift = 0;
+    bool Fett = false;
+};
+
 // The first "=" is the text's last character (an empty text counts too).
 bool fGleichAmEnde(const QString& text);
 

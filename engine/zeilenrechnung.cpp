@@ -38,6 +38,24 @@ bool fHatVonBis(const QString& text) {
     return text.contains(QChar(0x2026)) || text.contains(QStringLiteral("..."));
 }
 
+// The formula box text for the line as written, fitted to the box, its blanks at either
+// end trimmed; the font goes into the display. The same line and width as the last
+// fitting of this line evaluation take its text and font.
+QString fGepassteFormel(Rechenkern& k, const QString& original, Zeilenanzeige& a) {
+    Formelpassung& p = k.auswertung.LetztePassung;
+    if (!p.Gültig || p.Original != original || p.Breite != a.Formelbreite) {
+        p.Text = fOhneRandBlanks(fPasseFormelBreiteAn(k.dienste, k.anzeige, fWiederhergestellteFormel(original), a));
+        p.Original = original;
+        p.Breite = a.Formelbreite;
+        p.Schrift = a.Formelschrift;
+        p.Fett = a.FormelFett;
+        p.Gültig = true;
+    }
+    a.Formelschrift = p.Schrift;
+    a.FormelFett = p.Fett;
+    return p.Text;
+}
+
 // The reset of one computation.
 void SetzeZurück(Rechenkern& k) {
     if (!k.zeilen.KompModus)
@@ -162,9 +180,8 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
     // The box shows the line as the user wrote it.
     // (A part formula leaves the box alone; its font is fitted all the same.)
     if (!k.zeilen.KompModus) {
-        const QString angepasst =
-            fPasseFormelBreiteAn(k.dienste, k.anzeige, fWiederhergestellteFormel(k.auswertung.Originalformel[n]), a);
-        if (!teil) SetzeFormeltext(a, fOhneRandBlanks(angepasst));
+        const QString angepasst = fGepassteFormel(k, k.auswertung.Originalformel[n], a);
+        if (!teil) SetzeFormeltext(a, angepasst);
     }
 
     // A line with errors is coloured red by the caller.
@@ -185,6 +202,7 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
 
 Zeilenlauf RechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige) {
     Anzeigesatz& satz = k.anzeigesatz;
+    k.auswertung.LetztePassung.Gültig = false;
     std::swap(satz.Zeile, anzeige);
     satz.GeleertAb = ZeilenAnzahl;
     qint16 zeile = nIndex;

@@ -44,7 +44,10 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeil
     // as the caller had it, or the user's next edit would go unnoticed.
     const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
     k.auswertung.Originalformel[n].clear();
-    if (anzeige) std::swap(*anzeige, k.anzeigesatz.Zeile);
+    if (anzeige) {
+        std::swap(*anzeige, k.anzeigesatz.Zeile);
+        k.auswertung.LetztePassung.Gültig = false;
+    }
     qint16 zeile = static_cast<qint16>(n);
     RechneTeilformel(k, zeile, mass);
     if (anzeige) std::swap(*anzeige, k.anzeigesatz.Zeile);

@@ -60,6 +60,21 @@ TEST_F(Bedingung, VergleicheUndVerknüpfungen) {
     }
 }
 
+// The font of the formula box fits the line as written: the sides of its comparisons,
+// each evaluated as the line, leave it no font of their own, and the next line written
+// into the box gets the font of its own length.
+TEST_F(Bedingung, FormelschriftPasstZurZeile) {
+    Tippe(1, u("§1, x = 3 @ §0 = 1 m ® §0 = 5 m & §0 › 1 m & §0 ‹ 90 m & §0 ‹› 4 m"));
+    Enter(1);
+    EXPECT_EQ(Resultat(1).Text().trimmed(), u("3"));
+    EXPECT_LT(Formel(1).FontSize(), velka->kern.anzeige.Schriftgrösse2);
+    EXPECT_TRUE(Formel(1).FontBold());
+    Tippe(1, u("§1, x = 3 @1"));
+    Enter(1);
+    EXPECT_EQ(Formel(1).FontSize(), velka->kern.anzeige.Schriftgrösse1);
+    EXPECT_FALSE(Formel(1).FontBold());
+}
+
 TEST_F(Bedingung, FehlerImAusdruckDerBedingung) {
     Tippe(2, u("§2, y = 7"));
     Enter(2);
