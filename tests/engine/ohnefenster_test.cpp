@@ -1,6 +1,6 @@
 // The engine on its own: conditions, substitute groups, complex chains and whole lines
-// evaluated with no window code linked. The engine evaluates every part formula itself;
-// the window stand-in of the fixture is asked nothing.
+// evaluated with no window code linked and no window attached: the engine evaluates every
+// part formula itself and returns what a line shows.
 #include "engine/auswerter.h"
 #include "engine/bedingungen.h"
 #include "engine/ersatzformel.h"
@@ -17,6 +17,7 @@ class OhneFenster : public Formelkern {
 protected:
     void SetUp() override {
         Formelkern::SetUp();
+        k.fenster = nullptr;
         k.zeilen.ZeilenMasszahl[0][0] = u("5");
         k.zeilen.ZeilenEinheit[0][0] = u("m");
     }
