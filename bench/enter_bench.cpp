@@ -124,7 +124,8 @@ void BM_RechenkernVergleich(benchmark::State& state) {
     if (u.k.melder.FehlerAnzahl != 0) state.SkipWithError("Formel fehlerhaft");
     state.counters["Enter"] = enter;
     state.counters["Zeilen"] = static_cast<double>(state.iterations());
-    state.SetLabel(u.fenster.Resultate[1].toStdString());
+    // The line's result as its box would show it, or the answer to the desired unit.
+    state.SetLabel((wunsch.isEmpty() ? u.k.anzeigesatz.Zeile.Resultattext : u.fenster.Resultate[1]).toStdString());
 }
 BENCHMARK(BM_RechenkernVergleich)->DenseRange(0, 3)->Iterations(Wiederholungen)->Unit(benchmark::kMicrosecond);
 

@@ -244,8 +244,10 @@ void Faktor(Rechenkern& k) {
 
 void AusdruckAuswerten(Rechenkern& k) {
     const qint16 zeile = k.melder.FormelNummer;
+    // The result box of the line shows it (a line number out of range shows nothing).
     auto zeige = [&](const QString& text) {
-        if (k.fenster) k.fenster->ZeigeResultat(zeile, text);
+        if (zeile >= 0 && zeile <= LetzteZeile)
+            ZeigeResultat(k.anzeigesatz.Zeile, k.anzeige.Schriftgrösse1, k.anzeige.Schriftgrösse3, text);
     };
     k.leser.ExponentTiefe = 0;
     k.leser.KlammerTiefe = 0;
@@ -284,7 +286,7 @@ void AusdruckAuswerten(Rechenkern& k) {
     if (zeile < 0 || zeile >= static_cast<int>(k.zeilen.ZeilenMasszahl.size())) return;
     k.zeilen.ZeilenEinheit[zeile][0] = einheit;
     k.zeilen.ZeilenMasszahl[zeile][0] = wert.text();
-    if (k.fenster) zeige(fResultatText(k, zeile, 0));
+    zeige(fResultatText(k, zeile, 0));
     // Emptied, its storage kept for the next line.
     k.melder.GelesenerText.truncate(0);
 }

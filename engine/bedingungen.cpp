@@ -4,6 +4,7 @@
 
 #include "catalogue/melder.h"
 #include "engine/komplexlexer.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -38,12 +39,13 @@ QString fWahrText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("
 
 // Evaluates one side of a comparison in line n: its value (the modulus of a complex
 // or vector value) and its unit.
-void WerteSeiteAus(Fenster& f, const Zeilentabellen& zeilen, const QString& seite, int n, double& wert,
-                   QString& einheit) {
-    RechneAlsZeile(f, n, seite);
+void WerteSeiteAus(Rechenkern& k, const QString& seite, int n, double& wert, QString& einheit) {
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, seite);
+    const Zeilentabellen& zeilen = k.zeilen;
     wert = fZahl(zeilen.ZeilenMasszahl[n][0]);
     einheit = zeilen.ZeilenEinheit[n][0];
-    if (f.KomponentenSichtbar(n) && !zeilen.ZeilenMasszahl[n][1].isEmpty()) {
+    if (k.anzeigesatz.Zeile.KomponentenSichtbar && !zeilen.ZeilenMasszahl[n][1].isEmpty()) {
         const double y = fZahl(zeilen.ZeilenMasszahl[n][1]);
         wert = fBetrag(wert, y);
     }
@@ -51,32 +53,31 @@ void WerteSeiteAus(Fenster& f, const Zeilentabellen& zeilen, const QString& seit
 
 }  // namespace
 
-void SichereZeilenZustand(Rechenkern& k, int flag, int n) {
+void SichereZeilenZustand(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, Zeilenanzeige& anzeige, int flag,
+                          int n) {
     if (n < 0 || n > LetzteZeile) return;
-    auto& z = k.auswertung.ZeilenZustand;
+    auto& z = auswertung.ZeilenZustand;
     if (flag != 0) {
         for (int c = 0; c <= 3; ++c) {
-            z[2 * c] = k.zeilen.ZeilenMasszahl[n][c];
-            z[2 * c + 1] = k.zeilen.ZeilenEinheit[n][c];
+            z[2 * c] = zeilen.ZeilenMasszahl[n][c];
+            z[2 * c + 1] = zeilen.ZeilenEinheit[n][c];
         }
-        z[8] = k.auswertung.FormelWunschEinheit;
-        z[9] = k.auswertung.Bedingung;
-        z[10] = fWahrText(k.fenster && k.fenster->KomponentenSichtbar(n));
-        z[11] = fWahrText(k.fenster && k.fenster->ResultatSichtbar(n));
-        z[12] = k.fenster ? k.fenster->Resultattext(n) : QString();
+        z[8] = auswertung.FormelWunschEinheit;
+        z[9] = auswertung.Bedingung;
+        z[10] = fWahrText(anzeige.KomponentenSichtbar);
+        z[11] = fWahrText(anzeige.ResultatSichtbar);
+        z[12] = anzeige.Resultattext;
         return;
     }
     for (int c = 0; c <= 3; ++c) {
-        k.zeilen.ZeilenMasszahl[n][c] = z[2 * c];
-        k.zeilen.ZeilenEinheit[n][c] = z[2 * c + 1];
+        zeilen.ZeilenMasszahl[n][c] = z[2 * c];
+        zeilen.ZeilenEinheit[n][c] = z[2 * c + 1];
     }
-    k.auswertung.FormelWunschEinheit = z[8];
-    k.auswertung.Bedingung = z[9];
-    if (k.fenster) {
-        k.fenster->SetzeKomponentenSichtbar(n, z[10] == fWahrText(true));
-        k.fenster->SetzeResultatSichtbar(n, z[11] == fWahrText(true));
-        k.fenster->SetzeResultattext(n, z[12]);
-    }
+    auswertung.FormelWunschEinheit = z[8];
+    auswertung.Bedingung = z[9];
+    anzeige.KomponentenSichtbar = z[10] == fWahrText(true);
+    anzeige.ResultatSichtbar = z[11] == fWahrText(true);
+    SetzeResultattext(anzeige, z[12]);
 }
 
 bool fWahrheitsWert(const QString& s) {
@@ -118,13 +119,12 @@ QString fBedingungsWert(Rechenkern& k, QString& text, int n) {
         MeldeFehler(k, name, 191, QStringLiteral("Vergleichsoperand fehlt"));
         return QString();
     }
-    if (!k.fenster) return QString();
 
     double a = 0, b = 0;
     QString einheitA, einheitB;
-    WerteSeiteAus(*k.fenster, k.zeilen, links, n, a, einheitA);
+    WerteSeiteAus(k, links, n, a, einheitA);
     rechts.replace(QLatin1Char('='), QLatin1Char('#'));
-    WerteSeiteAus(*k.fenster, k.zeilen, rechts, n, b, einheitB);
+    WerteSeiteAus(k, rechts, n, b, einheitB);
     if (einheitA != einheitB) return QStringLiteral("0");
 
     bool wahr = false;
@@ -144,7 +144,7 @@ QString fBedingungsWert(Rechenkern& k, QString& text, int n) {
 }
 
 bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
-    SichereZeilenZustand(k, -1, n);
+    SichereZeilenZustand(k.zeilen, k.auswertung, k.anzeigesatz.Zeile, -1, n);
     k.auswertung.NurZeileÜberspringen = false;
     QString t = text;
     if (t.startsWith(QString(QLatin1Char('@')) + Trema)) {
@@ -170,7 +170,7 @@ bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
         if (p <= 1) {
             MeldeFehler(k, QStringLiteral("fBedingungenAuswerten"), 189,
                         QStringLiteral("Bedingung erwartet, vor¸ «") + t[p] + QStringLiteral("»"));
-            SichereZeilenZustand(k, 0, n);
+            SichereZeilenZustand(k.zeilen, k.auswertung, k.anzeigesatz.Zeile, 0, n);
             return false;
         }
         QString vergleich = t.left(p);
@@ -179,7 +179,7 @@ bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
         t = t.mid(p + 1);
     }
     const bool ergebnis = fWahrheitsWert(wahrheit);
-    SichereZeilenZustand(k, 0, n);
+    SichereZeilenZustand(k.zeilen, k.auswertung, k.anzeigesatz.Zeile, 0, n);
     return ergebnis;
 }
 

@@ -10,7 +10,9 @@ bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n);
 QString fBedingungsWert(Rechenkern& k, QString& text, int n);
 // Truth of a truth string such as "1&0®1".
 bool fWahrheitsWert(const QString& s);
-// Flag nonzero saves the whole state of line n, flag 0 puts it back.
-void SichereZeilenZustand(Rechenkern& k, int flag, int n);
+// Flag nonzero saves the whole state of line n (its values, desired unit and condition,
+// and what it shows), flag 0 puts it back.
+void SichereZeilenZustand(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, Zeilenanzeige& anzeige, int flag,
+                          int n);
 
 }  // namespace velkor

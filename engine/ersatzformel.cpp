@@ -5,6 +5,7 @@
 #include "catalogue/melder.h"
 #include "catalogue/notation.h"
 #include "engine/formelzahl.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
 namespace velkor {
@@ -39,8 +40,10 @@ qsizetype fExponentengruppe(QStringView text, QChar auf) {
 }
 
 // Evaluates a part formula in line n; its value and unit ("" for the unit "1").
-QString fGruppenWert(Fenster& f, const Zeilentabellen& zeilen, const QString& formel, int n) {
-    RechneAlsZeile(f, n, formel);
+QString fGruppenWert(Rechenkern& k, const QString& formel, int n) {
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, formel);
+    const Zeilentabellen& zeilen = k.zeilen;
     QString einheit = zeilen.ZeilenEinheit[n][0];
     if (einheit == QStringLiteral("1")) einheit.clear();
     return fFormelZahl(zeilen.ZeilenMasszahl[n][0]) + einheit;
@@ -49,6 +52,12 @@ QString fGruppenWert(Fenster& f, const Zeilentabellen& zeilen, const QString& fo
 }  // namespace
 
 int fSammleExponenten(Rechenkern& k, const QString& text) {
+    // Without "^" before an opening bracket there is no group to look for.
+    bool gruppe = false;
+    for (qsizetype i = text.indexOf(QLatin1Char('^')); i >= 0 && !gruppe; i = text.indexOf(QLatin1Char('^'), i + 1))
+        for (const Klammerpaar& paar : Klammerpaare)
+            if (i + 1 < text.size() && text[i + 1] == paar.auf) gruppe = true;
+    if (!gruppe) return 0;
     int anzahl = 0;
     bool funktion = false;
     for (const Klammerpaar& paar : Klammerpaare) {
@@ -100,7 +109,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
     for (QString& t : k.auswertung.TeilAusdrücke) t.clear();
     if (n >= 0 && n < static_cast<int>(k.auswertung.Originalformel.size())) k.auswertung.Originalformel[n] = text;
     QString t = text;
-    if (k.fenster && n >= 0 && n <= LetzteZeile) {
+    if (n >= 0 && n <= LetzteZeile) {
         const int exponenten = fSammleExponenten(k, t);
         for (int i = exponenten; i >= 1; --i) {
             const QString gruppe = k.auswertung.ExponentAusdrücke[i];
@@ -110,7 +119,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
                 MeldeFehler(k, QStringLiteral("fErsatzFormel"), 319, QStringLiteral("Komplexer Exponent"));
                 return QString();
             }
-            const QString wert = fGruppenWert(*k.fenster, k.zeilen, innen, n);
+            const QString wert = fGruppenWert(k, innen, n);
             const QChar auf = gruppe.size() > 1 ? gruppe[1] : QChar();
             const QString ersatz = auf == QLatin1Char('<')
                                        ? QStringLiteral("^") + wert
@@ -122,7 +131,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
             const QString gruppe = k.auswertung.TeilAusdrücke[i];
             if (gruppe.size() < 2) continue;
             const QString innen = gruppe.mid(1, gruppe.size() - 2);
-            const QString wert = fGruppenWert(*k.fenster, k.zeilen, innen, n);
+            const QString wert = fGruppenWert(k, innen, n);
             t.replace(gruppe, QStringLiteral("\\") + wert + gruppe.back());
         }
     }
@@ -132,15 +141,13 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
 
 QString fKreuzZuPunkt(const QString& text) {
     const QChar kreuz(0x00D7);   // "×"
-    if (!text.contains(kreuz)) return text;
     QString t = text;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] != kreuz) continue;
-        QString rest = t.mid(i + 1);
-        rest.remove(QLatin1Char(' '));
-        rest.remove(QLatin1Char('\''));
-        if (rest.isEmpty()) continue;
-        const QChar c = rest.front();
+    for (qsizetype i = text.indexOf(kreuz); i >= 0; i = text.indexOf(kreuz, i + 1)) {
+        // The first character after the cross that is neither a blank nor an apostrophe.
+        qsizetype j = i + 1;
+        while (j < text.size() && (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\''))) ++j;
+        if (j == text.size()) continue;
+        const QChar c = text[j];
         if (fGrossZeichen(c) != fKleinZeichen(c) || c == QChar(0x00B5) || c == QChar(0x00AC))
             t[i] = QChar(0x2022);   // "•"
     }

@@ -4,13 +4,13 @@
 
 namespace velkor {
 
-QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzeige, Fenster* fenster,
-                             const QString& text, int zeile, int formelbreite) {
+QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzeige, const QString& text,
+                             Zeilenanzeige& zeile) {
     QString t = text;
     const qsizetype at = t.indexOf(u'@');
     if (at >= 0) t = t.left(at + 1) + fAnzeigeNotation(t.mid(at + 1));
 
-    const int nutzbar = formelbreite - 150;
+    const int nutzbar = zeile.Formelbreite - 150;
     double grösse = anzeige.Schriftgrösse1;
     bool fett = false;
     auto breite = [&](const QString& s) { return dienste.Textbreite(s, grösse, fett); };
@@ -23,7 +23,8 @@ QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzei
         grösse -= 1;
     }
     fett = grösse <= anzeige.Schriftgrösse2;
-    if (fenster) fenster->SetzeFormelschrift(zeile, grösse, fett);
+    zeile.Formelschrift = grösse;
+    zeile.FormelFett = fett;
 
     // A condition moves towards the right edge: ten blanks behind every "@" while
     // they fit, then one blank before it at a time.

@@ -7,11 +7,11 @@
 
 namespace velkor {
 
-// The fitted text for the formula box of line zeile, formelbreite twips wide, measured
-// with the services in the font sizes of the display settings; tells the window (where
-// one is attached) the box's font size and weight. The caller trims the result and
+// The fitted text for the formula box of a line (zeile: what the line shows, its box
+// Formelbreite twips wide), measured with the services in the font sizes of the display
+// settings; the box's font size and weight go into zeile. The caller trims the result and
 // writes it into the box.
-QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzeige, Fenster* fenster,
-                             const QString& text, int zeile, int formelbreite);
+QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzeige, const QString& text,
+                             Zeilenanzeige& zeile);
 
 }  // namespace velkor

@@ -3,8 +3,10 @@
 #include "catalogue/melder.h"
 #include "catalogue/notation.h"
 #include "engine/formelzahl.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkor {
@@ -31,9 +33,10 @@ struct Teilwert {
     QString einheit;
 };
 
-Teilwert fWerteTeilAus(Fenster& f, const Zeilentabellen& zeilen, const QString& teil, int n) {
-    RechneAlsZeile(f, n, teil);
-    return Teilwert{zeilen.ZeilenMasszahl[n][0], zeilen.ZeilenEinheit[n][0]};
+Teilwert fWerteTeilAus(Rechenkern& k, const QString& teil, int n) {
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, teil);
+    return Teilwert{k.zeilen.ZeilenMasszahl[n][0], k.zeilen.ZeilenEinheit[n][0]};
 }
 
 }  // namespace
@@ -79,10 +82,15 @@ int nRandStelle(Rechenkern& k, int seite, const QString& text, int p) {
 }
 
 QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
+    // No polar operator and no literal mark: nothing to rewrite.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'\\' || c == PolarZeichen || c == NormalZeichen;
+        }))
+        return text;
     QString arbeit = text;
     arbeit.replace(PolarOperator, QString(PolarZeichen));
     if (!arbeit.contains(PolarZeichen) && !arbeit.contains(NormalZeichen)) return text;
-    if (!k.fenster || zeile < 0 || zeile > LetzteZeile) return text;
+    if (zeile < 0 || zeile > LetzteZeile) return text;
 
     // A literal whose rewriting reported an error is left as written: the line then
     // stops with that error instead of computing a value from a faulty literal.
@@ -110,8 +118,8 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
 
         const auto masszahlen = k.zeilen.ZeilenMasszahl[zeile];
         const auto einheiten = k.zeilen.ZeilenEinheit[zeile];
-        const Teilwert eins = fWerteTeilAus(*k.fenster, k.zeilen, erster, zeile);
-        const Teilwert zwei = fWerteTeilAus(*k.fenster, k.zeilen, zweiter, zeile);
+        const Teilwert eins = fWerteTeilAus(k, erster, zeile);
+        const Teilwert zwei = fWerteTeilAus(k, zweiter, zeile);
         if (k.melder.FehlerAnzahl > 0) fehlerhaft = true;
         k.zeilen.ZeilenMasszahl[zeile] = masszahlen;
         k.zeilen.ZeilenEinheit[zeile] = einheiten;
@@ -150,6 +158,8 @@ QString fFormLexer(Rechenkern& k, const QString& text, int zeile) {
 
 QString fWunschEinheit(Rechenkern& k, const QString& text) {
     (void)k;
+    // A desired unit stands between two "¨" before the first "=".
+    if (!text.contains(u'=')) return QString();
     QString t = text;
     t.remove(u' ');
     const qsizetype gleich = t.indexOf(u'=');

@@ -11,6 +11,7 @@
 #include "engine/wertformate.h"
 #include "engine/wunscheinheit.h"
 #include "engine/zahlenfunktionen.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 
 #include <optional>
@@ -186,9 +187,13 @@ std::optional<Vergleich> fTest(Rechenkern& k, int nummer) {
         case 81: return gleich(fRundTest(k, fZahl(fGamma(k, 0.5)), 6), "886*10^-3");
         case 82: return gleich(fRundTest(k, fZahl(fGamma(k, -0.5)), 6), "1.772*10^0");
         case 83: {
-            if (!k.fenster) return gleich(QString(), "21 ");
-            RechneAlsZeile(*k.fenster, 0, QStringLiteral("17+4"));
-            return gleich(k.fenster->Resultattext(0), "21 ");
+            // Evaluated as line 0 on a display of its own: line 0's boxes stay as they are.
+            Zeilenanzeige eigene;
+            std::swap(eigene, k.anzeigesatz.Zeile);
+            qint16 zeile = 0;
+            RechneTeilformel(k, zeile, QStringLiteral("17+4"));
+            std::swap(eigene, k.anzeigesatz.Zeile);
+            return gleich(eigene.Resultattext, "21 ");
         }
         default: break;
     }

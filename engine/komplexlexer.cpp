@@ -6,6 +6,7 @@
 #include "engine/namensalphabet.h"
 #include "engine/resultattext.h"
 #include "engine/stapel.h"
+#include "engine/zeilenrechnung.h"
 #include "engine/zeitwinkel.h"
 #include "platform/zahltext.h"
 
@@ -57,14 +58,14 @@ QString fVerkette(Rechenkern& k, const QString& a, const QString& b, const QStri
     return fLinienEinheit(fVerkettung(k, links, rechts, op));
 }
 
-// Evaluates one operand as the formula of line n through the Enter handling of the
-// line; the line's stored values are kept across it. Nothing after an error.
+// Evaluates one operand as the formula of line n through the Enter handling of an
+// operand; the line's stored values are kept across it. Nothing after an error.
 std::optional<Operand> fWerteOperandAus(Rechenkern& k, const QString& text, int n) {
-    if (!k.fenster || n < 0 || n > LetzteZeile) return std::nullopt;
+    if (n < 0 || n > LetzteZeile) return std::nullopt;
     const auto masszahlen = k.zeilen.ZeilenMasszahl[n];
     const auto einheiten = k.zeilen.ZeilenEinheit[n];
     k.melder.FehlerAnzahl = 0;
-    k.fenster->OperandEnter(n, text);
+    OperandEnter(k, n, text);
     k.zeilen.ZeilenMasszahl[n] = masszahlen;
     k.zeilen.ZeilenEinheit[n] = einheiten;
     if (k.melder.FehlerAnzahl > 0) return std::nullopt;
@@ -204,9 +205,8 @@ void SpeichereUndZeige(Rechenkern& k, const Polar& a, int n) {
     // Degrees from the unrounded angle: rounding the radians first would show a
     // right angle as 90.000000012 °.
     const QString wText = fWinkelNormiert(QStringLiteral("°"), w);
-    if (k.fenster)
-        k.fenster->ZeigeKomponenten(n, {QStringLiteral(" r = ") + rText, QStringLiteral(" w = ") + wText,
-                                        QStringLiteral(" x = ") + xText, QStringLiteral(" y = ") + yText});
+    ZeigeKomponenten(k.anzeigesatz.Zeile, {QStringLiteral(" r = ") + rText, QStringLiteral(" w = ") + wText,
+                                           QStringLiteral(" x = ") + xText, QStringLiteral(" y = ") + yText});
 }
 
 // The chain of bracket groups; false after a message that ends the lexer at once.

@@ -1,9 +1,9 @@
 #pragma once
 // Complex and vector formulas in bracket form: "(3m+¡4m)*(2)-(1m+¡1m)". The complex
 // lexer cuts the text into bracket groups, has each group evaluated by the ordinary
-// evaluator in the same line (through the formula box's Enter handling), combines the
-// groups in polar form from left to right and stores the line's components x, y, r
-// and w, which it shows in the line's component list.
+// evaluator in the same line (through the Enter handling of an operand, zeilenrechnung.h),
+// combines the groups in polar form from left to right and stores the line's components
+// x, y, r and w, which the line's display record shows in its component list.
 #include "engine/rechenkern.h"
 #include <QString>
 

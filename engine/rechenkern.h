@@ -3,26 +3,21 @@
 // needs of the window it evaluates for.
 #include "catalogue/katalogkern.h"
 #include "engine/stapelwert.h"
+#include "engine/zeilenanzeige.h"
 #include "platform/farben.h"
 #include <algorithm>
 #include <array>
 
 namespace velkor {
 
-// The window's services to the engine (implemented by the main window).
+// The window's services to the engine (implemented by the main window): they show what
+// the engine computed and never ask back. A line evaluation shows nothing through them:
+// it returns what the line's boxes show (Zeilenanzeige).
 class Fenster {
 public:
     virtual ~Fenster() = default;
-    // Evaluates line nIndex (negative: reset of one computation); may set nIndex to 27.
-    virtual void RechneFormel(qint16& nIndex) = 0;
-    // Evaluates a part formula of line n (a side of a condition, a substitute group, an
-    // initial value, a part of a literal, the self-test's formula) as the line's formula:
-    // the text is given, the formula box is neither read nor written.
-    virtual void RechneTeilformel(qint16 n, const QString& Teilformel) = 0;
     // Writes a result text into the result box of line FormelNummer.
     virtual void ZeigeResultat(qint16 nIndex, const QString& ResultatText) = 0;
-    // Writing the text of the formula box of line n (program edit).
-    virtual void SetzeFormeltext(int n, const QString& text) = 0;
     // Date box of row a (0) or b (1) gets a text (the window hands the engine the
     // rows' texts back through Fenstereingaben).
     virtual void SetzeDatumstext(int ab, const QString& text) = 0;
@@ -31,43 +26,12 @@ public:
     // without error, the row its weekday, week and day of the year in white; else the
     // whole row turns red.
     virtual void ZeigeDatumszeile(int ab, const QString& Datumstext, bool fehlerfrei) = 0;
-    // Result box of line n: text, back colour.
-    virtual QString Resultattext(int n) const = 0;
-    virtual void SetzeResultattext(int n, const QString& text) = 0;
+    // Result box of line n: back colour.
     virtual void SetzeResultatfarbe(int n, Farbe farbe) = 0;
-    // Result box of line n: shown (not hidden by a component list or its row).
-    virtual bool ResultatSichtbar(int n) const = 0;
-    // Further services are added here as the engine needs them; the main window implements all.
-
-    // --- complex and vector formulas, formula box fitting ---
-    // The formula box's Enter handling for line n with an operand of the complex lexer
-    // as the line's formula (the lexer evaluates each operand through it); the formula
-    // box is neither read nor written.
-    virtual void OperandEnter(int n, const QString& Operand) = 0;
-    // Shows the components of line n in its component list instead of the result box:
-    // the list emptied and filled with these items, the first selected, white.
-    virtual void ZeigeKomponenten(int n, const QStringList& einträge) = 0;
-    // Font size and weight of the formula box of line n.
-    virtual void SetzeFormelschrift(int n, double punktgrösse, bool fett) = 0;
-
-    // --- conditions, line labels, line values, substitute formulas ---
-    // Component list of line n: shown or hidden.
-    virtual bool KomponentenSichtbar(int n) const = 0;
-    virtual void SetzeKomponentenSichtbar(int n, bool sichtbar) = 0;
-    // Result box of line n shown or hidden.
-    virtual void SetzeResultatSichtbar(int n, bool sichtbar) = 0;
-    // Back colour of the formula box of line n.
-    virtual void SetzeFormelfarbe(int n, Farbe farbe) = 0;
-    // --- end of conditions, line labels, line values, substitute formulas ---
 };
 
 // The texts of the 28 formula boxes, as the window hands them to the engine.
 using Formeltexte = std::array<QString, ZeilenAnzahl>;
-
-// Evaluates a part formula as the formula of line n; the formula box keeps its text.
-inline void RechneAlsZeile(Fenster& f, int n, const QString& formel) {
-    f.RechneTeilformel(static_cast<qint16>(n), formel);
-}
 
 // The reader's state: the rest of the formula, the symbol being read and its parts.
 // Owners: the reader (leser.cpp) and the evaluator (auswerter.cpp); the unit
@@ -149,8 +113,9 @@ struct Anzeigeeinstellungen {
 };
 
 // The save areas of the line evaluation of the main window, shared with conditions,
-// line labels, line values and substitute formulas. Owners: the window's line
-// evaluation (zeilenrechnung.cpp, formelzeile.cpp, blattrechnung.cpp), the conditions
+// line labels, line values and substitute formulas. Owners: the line evaluation
+// (zeilenrechnung.cpp) and the window's Enter and sheet run (formelzeile.cpp,
+// blattrechnung.cpp), the conditions
 // (bedingungen.cpp), line heads (zeilenkopf.cpp), line values (zeilenwerte.cpp) and
 // substitute formulas (ersatzformel.cpp).
 struct Zeilenauswertung {
@@ -165,6 +130,14 @@ struct Zeilenauswertung {
     std::array<QString, 11> ExponentAusdrücke;   // exponent groups "^(...)", 1 to count
     std::array<QString, 11> TeilAusdrücke;       // parameter groups "\...", 1 to count
     std::array<QString, NotizPlätze> NeueReihenfolge;    // formula texts while lines are renumbered
+    QString BedingungMerker;      // the line's condition, kept for the complex lexer's operands
+    QString ResultatMerker;       // the result box text, kept around substitute formulas
+    // The prepared text of the operand evaluated last in the complex lexer's run, which
+    // its Enter handling judges as the formula box would show it.
+    QString VorbereiteterOperand;
+    // The formula box text fitted last in the line evaluation under way (its nested
+    // evaluations fit the line as written again); forgotten when a line evaluation begins.
+    Formelpassung LetztePassung;
 };
 
 // The results log. Owners: the log (resultateprotokoll.cpp) and the window's line and
@@ -196,6 +169,8 @@ struct Rechenkern : Katalogkern {
     Zeilenauswertung auswertung;
     Protokollzustand protokoll;
     Fenstereingaben eingaben;
+    // What the line being evaluated shows; the line evaluation writes it instead of boxes.
+    Anzeigesatz anzeigesatz;
 };
 
 }  // namespace velkor

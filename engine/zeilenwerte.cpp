@@ -2,11 +2,18 @@
 #include "engine/zeilenwerte.h"
 
 #include "catalogue/melder.h"
+#include "engine/zeilenrechnung.h"
+
+#include <utility>
 
 namespace velkor {
 
+bool fKannAnfangswertHaben(const QString& text) {
+    return text.contains(QLatin1Char('=')) && (text.contains(QLatin1Char('~')) || text.contains(QChar(0x02DC)));
+}
+
 QString fAnfangsmass(Rechenkern& k, const QString& text) {
-    if (!text.contains(QLatin1Char('='))) return QString();
+    if (!fKannAnfangswertHaben(text)) return QString();
     QString t = text;
     t.replace(QChar(0x02DC), QLatin1Char('~'));   // the small tilde counts as "~"
     const qsizetype a = t.indexOf(QLatin1Char('~'));
@@ -23,10 +30,9 @@ QString fAnfangsmass(Rechenkern& k, const QString& text) {
     return mass;
 }
 
-void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
-    if (n < 0 || n > LetzteZeile || !k.fenster) return;
+void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeilenanzeige* anzeige) {
+    if (n < 0 || n > LetzteZeile) return;
     if (!k.zeilen.ZeilenMasszahl[n][0].isEmpty()) return;   // a line with a value keeps it
-    Fenster& f = *k.fenster;
     // A refused initial value is reported as this line's, not as the line evaluated last.
     k.melder.FormelNummer = static_cast<qint16>(n);
     const QString mass = fAnfangsmass(k, Formeltext);
@@ -34,11 +40,17 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
     // The initial value is the line's whole formula for one evaluation; the line's
     // text as written stays what it was, so that no later step takes the value for it.
     const QString original = k.auswertung.Originalformel[n];
-    // The evaluation locks the formula boxes' change handling; once the text is back
-    // the lock is as the caller had it, or the user's next edit would go unnoticed.
+    // The evaluation sets the lock of the formula boxes' change handling; it is put back
+    // as the caller had it, or the user's next edit would go unnoticed.
     const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
     k.auswertung.Originalformel[n].clear();
-    RechneAlsZeile(f, n, mass);
+    if (anzeige) {
+        std::swap(*anzeige, k.anzeigesatz.Zeile);
+        k.auswertung.LetztePassung.Gültig = false;
+    }
+    qint16 zeile = static_cast<qint16>(n);
+    RechneTeilformel(k, zeile, mass);
+    if (anzeige) std::swap(*anzeige, k.anzeigesatz.Zeile);
     k.auswertung.Originalformel[n] = original;
     if (k.melder.FehlerAnzahl > 0)
         for (int c = 0; c <= 3; ++c) {
@@ -48,15 +60,15 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext) {
     k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 
-void SichereZeilenWerte(Rechenkern& k, int flag, int n) {
+void SichereZeilenWerte(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, int flag, int n) {
     if (n < 0 || n > LetzteZeile) return;
     for (int c = 0; c <= 3; ++c) {
         if (flag == -1) {
-            k.auswertung.TauschMasszahlen[c] = k.zeilen.ZeilenMasszahl[n][c];
-            k.auswertung.TauschEinheiten[c] = k.zeilen.ZeilenEinheit[n][c];
+            auswertung.TauschMasszahlen[c] = zeilen.ZeilenMasszahl[n][c];
+            auswertung.TauschEinheiten[c] = zeilen.ZeilenEinheit[n][c];
         } else {
-            k.zeilen.ZeilenMasszahl[n][c] = k.auswertung.TauschMasszahlen[c];
-            k.zeilen.ZeilenEinheit[n][c] = k.auswertung.TauschEinheiten[c];
+            zeilen.ZeilenMasszahl[n][c] = auswertung.TauschMasszahlen[c];
+            zeilen.ZeilenEinheit[n][c] = auswertung.TauschEinheiten[c];
         }
     }
 }

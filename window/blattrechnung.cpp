@@ -25,7 +25,7 @@ void Velka::BerechneBlatt() {
     // stop it at line 0 before anything was computed.
     kern.melder.FehlerAnzahl = 0;
     for (int n = 0; n < ZeilenAnzahl; ++n) {
-        InitialisiereResultat(kern, n, TextboxFormel[n]->Text());
+        InitialisiereZeile(n, TextboxFormel[n]->Text());
         if (kern.melder.FehlerAnzahl > 0) {
             TextboxFormel[n]->SetBackColor(FarbeRot);
             kern.zeilen.ZeileFehlerhaft[n] = true;

@@ -2,20 +2,12 @@
 // types, the evaluation of the line on Enter, Enter in the result box.
 #include "engine/ersatzformel.h"
 #include "engine/resultatbox.h"
+#include "engine/zeilenanzeige.h"
 #include "engine/zeilenwerte.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
 namespace velkor {
-
-namespace {
-
-// The first "=" is the text's last character (an empty text counts too).
-bool fGleichAmEnde(const QString& text) {
-    return text.indexOf(QLatin1Char('=')) + 1 == text.size();
-}
-
-}  // namespace
 
 void Velka::TextBoxFormel_Change(int n) {
     Textfeld& formel = *TextboxFormel[n];
@@ -38,45 +30,35 @@ void Velka::TextBoxFormel_Change(int n) {
 
 void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
     if (KeyCode != TasteEnter) return;
-    ZeilenEnter(n, nullptr);
+    ZeilenEnter(n);
 }
 
-void Velka::ZeilenEnter(int n, const QString* Operand) {
+void Velka::ZeilenEnter(int n) {
     // The evaluation sets the lock while it rewrites the box; once the line is
-    // done the user's edits must colour it again, so the lock is put back as it
-    // was (a nested call from the complex lexer finds it set and leaves it set).
+    // done the user's edits must colour it again, so the lock is put back as it was.
     const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
 
     kern.melder.FehlerAnzahl = 0;
     kern.zeilen.ZeileFehlerhaft[n] = false;
-    InitialisiereResultat(kern, n, Operand ? *Operand : TextboxFormel[n]->Text());
+    InitialisiereZeile(n, TextboxFormel[n]->Text());
     qint16 zurücksetzen = -3;
     RechneFormel(zurücksetzen);
     qint16 zeile = static_cast<qint16>(n);
-    if (Operand)
-        RechneZeile(zeile, Operand);
-    else
-        RechneFormel(zeile);
+    RechneFormel(zeile);
     // After a false plain condition the rest works on line 27.
     Textfeld& formel = *TextboxFormel[zeile];
     Textfeld& resultat = *TextboxResultat[zeile];
-    // An operand is judged by its prepared text, as the box would show it.
-    const QString kastentext = Operand ? VorbereiteterOperand : formel.Text();
 
     if (kern.melder.FehlerAnzahl <= 0) {
         formel.SetBackColor(FarbeWeiss);
-        if (fGleichAmEnde(kastentext)) formel.SetBackColor(SystemfarbeMenü);
+        if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
         resultat.SetLocked(false);
     } else {
         formel.SetBackColor(FarbeRot);
         resultat.SetLocked(true);
         kern.zeilen.ZeileFehlerhaft[zeile] = true;
     }
-    if (kastentext.isEmpty()) resultat.SetLocked(true);
-    if (Operand) {
-        kern.auswertung.ÄnderungenSperren = sperrenVorher;
-        return;
-    }
+    if (formel.Text().isEmpty()) resultat.SetLocked(true);
 
     const Farbe farbe = formel.BackColor();
     QString text = fKreuzZuPunkt(formel.Text());

@@ -187,28 +187,12 @@ void Velka::NeueFormelReihenfolge() {
     if (neu.Geschrieben) kern.auswertung.ÄnderungenSperren = false;
 }
 
-void Velka::SetzeFormeltext(int n, const QString& text) {
-    if (n >= 0 && n < ZeilenAnzahl) TextboxFormel[n]->SetText(text);
-}
-
 void Velka::SetzeDatumstext(int ab, const QString& text) {
     (ab == 0 ? TextboxDatum_a : TextboxDatum_b).SetText(text);
 }
 
-QString Velka::Resultattext(int n) const {
-    return (n >= 0 && n < ZeilenAnzahl) ? TextboxResultat[n]->Text() : QString();
-}
-
-void Velka::SetzeResultattext(int n, const QString& text) {
-    if (n >= 0 && n < ZeilenAnzahl) TextboxResultat[n]->SetText(text);
-}
-
 void Velka::SetzeResultatfarbe(int n, Farbe farbe) {
     if (n >= 0 && n < ZeilenAnzahl) TextboxResultat[n]->SetBackColor(farbe);
-}
-
-bool Velka::ResultatSichtbar(int n) const {
-    return n >= 0 && n < ZeilenAnzahl && TextboxResultat[n]->Visible();
 }
 
 }  // namespace velkor

@@ -1,6 +1,6 @@
 #pragma once
-// VELKA, the one window of the main program: its controls, its state, and the
-// evaluation service it offers the formula engine.
+// VELKA, the one window of the main program: its controls, its state, and what it
+// shows for the formula engine.
 #include "engine/rechenkern.h"
 #include "window/gitteranzeige.h"
 #include "window/zahlenliste.h"
@@ -39,16 +39,23 @@ public:
     void Form_Load();
 
     // --- services to the engine ---
-    void RechneFormel(qint16& nIndex) override;
-    void RechneTeilformel(qint16 n, const QString& Teilformel) override;
     void ZeigeResultat(qint16 nIndex, const QString& ResultatText) override;
-    void SetzeFormeltext(int n, const QString& text) override;
     void SetzeDatumstext(int ab, const QString& text) override;
-    QString Resultattext(int n) const override;
-    void SetzeResultattext(int n, const QString& text) override;
     void SetzeResultatfarbe(int n, Farbe farbe) override;
-    bool ResultatSichtbar(int n) const override;
     void ZeigeDatumszeile(int ab, const QString& Datumstext, bool fehlerfrei) override;
+
+    // --- one line evaluated by the engine ---
+    // Line nIndex evaluated from its formula box and shown (a negative nIndex resets one
+    // computation); after a false plain condition nIndex is 27.
+    virtual void RechneFormel(qint16& nIndex);
+    // The initial value of line n, whose formula text is Formeltext, shown.
+    void InitialisiereZeile(int n, const QString& Formeltext);
+    // What the boxes of line n show, as the engine is given it, and a returned record shown:
+    // only what differs is written, texts before colours.
+    Zeilenanzeige AnzeigeVon(int n) const;
+    void ZeigeAn(int n, const Zeilenanzeige& anzeige);
+    // The lines from ab to the last emptied after a false plain condition.
+    void LeereZeilenAb(int ab);
 
     // --- event handlers of the sheet ---
     void TextBoxFormel_Change(int n);
@@ -79,9 +86,6 @@ public:
     int WeiterZeile = 9;       // the line shown in the last visible row
     bool Combo42Bereit = false;
     QString Startzeit;
-    // Own state of the line evaluation.
-    QString BedingungMerker;   // the line's condition, kept for the complex lexer
-    QString ResultatMerker;    // the result box text, kept around substitute formulas
 
     // --- controls ---
     Formular Form{QStringLiteral("VELKA")};
@@ -201,12 +205,6 @@ public:
     QString Editorprogramm;
     // --- end of catalogue grid, search line, models, examples and control texts ---
 
-    // --- complex and vector formulas, formula box fitting ---
-    void OperandEnter(int n, const QString& Operand) override;
-    void ZeigeKomponenten(int n, const QStringList& einträge) override;
-    void SetzeFormelschrift(int n, double punktgrösse, bool fett) override;
-    // --- end of complex and vector formulas, formula box fitting ---
-
     // --- component lists of complex and vector results ---
     // Click stores the item chosen; Enter shows that component in the unit typed
     // into the list, any other key marks the list as edited.
@@ -240,15 +238,8 @@ public:
     QString ComboGrundText;     // text of Combo(0) at the end of start-up
 
 private:
-    // The evaluation of line nIndex: of the formula box's text, or of a part formula
-    // of the line when one is given (its formula box then stays as it is).
-    void RechneZeile(qint16& nIndex, const QString* Teilformel);
-    // The Enter handling of line n: of its formula box, or of an operand of the complex
-    // lexer when one is given (the box then stays as it is).
-    void ZeilenEnter(int n, const QString* Operand);
-    // The prepared text of the operand evaluated last in the complex lexer's run, which
-    // its Enter handling judges as the box would show it.
-    QString VorbereiteterOperand;
+    // The Enter handling of line n's formula box.
+    void ZeilenEnter(int n);
     void VerbindeTastenleiste();        // events of the button bar, further row, digits and closing
     void BerechneBlatt();               // Taste_Click(0)
     void LöscheKopfzeile();             // Taste_Click(1)
@@ -267,13 +258,6 @@ private:
     void FärbeKursbeschriftung();       // start-up: rate label red when the rates are old
 public:
     // --- end of button bar, sheet run, further row, settings file and closing ---
-
-    // --- conditions, line labels, line values, substitute formulas ---
-    bool KomponentenSichtbar(int n) const override;
-    void SetzeKomponentenSichtbar(int n, bool sichtbar) override;
-    void SetzeResultatSichtbar(int n, bool sichtbar) override;
-    void SetzeFormelfarbe(int n, Farbe farbe) override;
-    // --- end of conditions, line labels, line values, substitute formulas ---
 
     // --- number-list analysis of the full edition (numberlist/) ---
     Zahlenlistenstand zahlen;

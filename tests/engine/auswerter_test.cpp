@@ -23,7 +23,7 @@ protected:
         k.zeilen.ZeilenMasszahl[zeile][0].clear();
         k.zeilen.ZeilenEinheit[zeile][0].clear();
         fenster.Formeln[zeile] = u(formel);
-        fenster.Resultate[zeile] = u("alt");
+        k.anzeigesatz.Zeile.Resultattext = u("alt");
         NormiereFormeltext(k, fenster.Formeln[zeile]);
         AusdruckAuswerten(k);
         return k.zeilen.ZeilenMasszahl[zeile][0];
@@ -135,7 +135,7 @@ TEST_F(Auswerter, FehlerSpeichernNichts) {
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(Rechne(f.formel), QString()) << f.formel;
-        EXPECT_EQ(fenster.Resultate[0], QString()) << f.formel;
+        EXPECT_EQ(k.anzeigesatz.Zeile.Resultattext, QString()) << f.formel;
         EXPECT_GE(k.melder.FehlerAnzahl, 1) << f.formel;
         EXPECT_EQ(ErsteMeldung(), f.meldung) << f.formel;
     }
@@ -227,7 +227,7 @@ TEST_F(Auswerter, ZeilenwertImExponentenIstEineZahl) {
 
 TEST_F(Auswerter, LeereFormel) {
     EXPECT_EQ(Rechne(""), QString());
-    EXPECT_EQ(fenster.Resultate[0], QString());
+    EXPECT_EQ(k.anzeigesatz.Zeile.Resultattext, QString());
     EXPECT_EQ(ErsteMeldung(), 0);
 }
 

@@ -1,6 +1,5 @@
 // Complex and vector formulas, polar and normal literals, desired-unit marks and the
-// fitting of the formula box, on the engine with a window stand-in that evaluates
-// every part formula with the ordinary evaluator.
+// fitting of the formula box, on the engine alone.
 #include "engine/auswerter.h"
 #include "engine/formelbreite.h"
 #include "engine/formlexer.h"
@@ -17,42 +16,11 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-// A window that evaluates the formula box of a line as the line's formula, keeps the
-// component lists and the font of the formula boxes, and has boxes of a set width.
-class Auswertefenster : public Textfenster {
-public:
-    explicit Auswertefenster(Rechenkern& kern) : k(kern) {}
-    void RechneFormel(qint16& n) override {
-        if (n < 0) return;
-        k.melder.FormelNummer = n;
-        NormiereFormeltext(k, Formeln[n]);
-        AusdruckAuswerten(k);
-    }
-    void RechneTeilformel(qint16 n, const QString& formel) override {
-        k.melder.FormelNummer = n;
-        NormiereFormeltext(k, formel);
-        AusdruckAuswerten(k);
-    }
-    void ZeigeKomponenten(int n, const QStringList& einträge) override { Komponenten[n] = einträge; }
-    void SetzeFormelschrift(int, double grösse, bool fett) override {
-        Schriftgrösse = grösse;
-        Fett = fett;
-    }
-
-    Rechenkern& k;
-    std::array<QStringList, 28> Komponenten;
-    int Breite = 4000;
-    double Schriftgrösse = 0;
-    bool Fett = false;
-};
-
+// The engine evaluates every operand and literal part itself; what the line being
+// evaluated shows (its component list, its formula box's font) is its display record.
 class Komplexkern : public Formelkern {
 protected:
-    Auswertefenster auswerter{k};
-    void SetUp() override {
-        Formelkern::SetUp();
-        k.fenster = &auswerter;
-    }
+    const Zeilenanzeige& Anzeige() const { return k.anzeigesatz.Zeile; }
 };
 
 TEST(Komplexgeometrie, WinkelInAllenQuadranten) {
@@ -97,8 +65,8 @@ TEST_F(Komplexkern, VektorMitEinheitUndWinkel) {
     EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[3][1]), 4, 1e-10);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(k.zeilen.ZeilenEinheit[3][i], u("m"));
     EXPECT_EQ(k.zeilen.ZeilenEinheit[3][3], u(""));
-    EXPECT_EQ(auswerter.Komponenten[3].value(1), u(" w = 53.130102354 °"));
-    EXPECT_EQ(auswerter.Komponenten[3].value(0), u(" r = 5 m "));
+    EXPECT_EQ(Anzeige().Komponenten.value(1), u(" w = 53.130102354 °"));
+    EXPECT_EQ(Anzeige().Komponenten.value(0), u(" r = 5 m "));
 }
 
 // The components are written only where no error came up; an operand's errors stop
@@ -112,7 +80,7 @@ TEST_F(Komplexkern, FehlerImOperandLässtZeileStehen) {
     EXPECT_FALSE(k.zeilen.KompModus);
     EXPECT_EQ(k.zeilen.ZeilenMasszahl[2][0], u("7"));
     EXPECT_EQ(k.zeilen.ZeilenEinheit[2][0], u("s"));
-    EXPECT_TRUE(auswerter.Komponenten[2].isEmpty());
+    EXPECT_TRUE(Anzeige().Komponenten.isEmpty());
 }
 
 // A division by 0 completes the chain with the divisor 1 and stores the components,
@@ -123,7 +91,7 @@ TEST_F(Komplexkern, DivisionDurchNullSpeichertOhneAnzeige) {
     EXPECT_EQ(ErsteMeldung(), 183);
     EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][2], u("5"));
     EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("0.927295218"));
-    EXPECT_TRUE(auswerter.Komponenten[4].isEmpty());
+    EXPECT_TRUE(Anzeige().Komponenten.isEmpty());
 }
 
 TEST_F(Komplexkern, RandStelleÜberspringtInnereKlammern) {
@@ -202,35 +170,37 @@ TEST_F(Komplexkern, WunscheinheitImKopf) {
 // In the script services a character is 10 twips per point wide (11 in bold).
 TEST_F(Komplexkern, FormelschriftPasstSichAn) {
     // Usable width 3000 - 150 = 2850 twips.
-    auswerter.Breite = 3000;
+    Zeilenanzeige zeile;
+    zeile.Formelbreite = 3000;
     const QString kurz = u("1+2");
-    EXPECT_EQ(fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, kurz, 0, auswerter.Breite), kurz);
-    EXPECT_EQ(auswerter.Schriftgrösse, 17);
-    EXPECT_FALSE(auswerter.Fett);
+    EXPECT_EQ(fPasseFormelBreiteAn(k.dienste, k.anzeige, kurz, zeile), kurz);
+    EXPECT_EQ(zeile.Formelschrift, 17);
+    EXPECT_FALSE(zeile.FormelFett);
 
     // 17 characters fit at 16 points (2720), not at 17 (2890): normal weight.
-    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(17, u'x'), 0, auswerter.Breite);
-    EXPECT_EQ(auswerter.Schriftgrösse, 16);
-    EXPECT_FALSE(auswerter.Fett);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, QString(17, u'x'), zeile);
+    EXPECT_EQ(zeile.Formelschrift, 16);
+    EXPECT_FALSE(zeile.FormelFett);
     // 18 characters do not fit at 16 points (2880); from 15 points down the text is
     // measured in bold, which first fits at 14 points (2772).
-    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(18, u'x'), 0, auswerter.Breite);
-    EXPECT_EQ(auswerter.Schriftgrösse, 14);
-    EXPECT_TRUE(auswerter.Fett);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, QString(18, u'x'), zeile);
+    EXPECT_EQ(zeile.Formelschrift, 14);
+    EXPECT_TRUE(zeile.FormelFett);
 
     // A text that does not fit at any size stops at the fifth size, still readable,
     // in both layouts.
-    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(5000, u'x'), 0, auswerter.Breite);
-    EXPECT_EQ(auswerter.Schriftgrösse, 9);
-    EXPECT_TRUE(auswerter.Fett);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, QString(5000, u'x'), zeile);
+    EXPECT_EQ(zeile.Formelschrift, 9);
+    EXPECT_TRUE(zeile.FormelFett);
     k.anzeige.Schriftgrösse5 = 8;
-    fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, QString(5000, u'x'), 0, auswerter.Breite);
-    EXPECT_EQ(auswerter.Schriftgrösse, 8);
+    fPasseFormelBreiteAn(k.dienste, k.anzeige, QString(5000, u'x'), zeile);
+    EXPECT_EQ(zeile.Formelschrift, 8);
 }
 
 TEST_F(Komplexkern, BedingungRücktNachRechts) {
-    auswerter.Breite = 3000;
-    const QString text = fPasseFormelBreiteAn(k.dienste, k.anzeige, k.fenster, u("§1, a = 5@§0.GT.3"), 1, auswerter.Breite);
+    Zeilenanzeige zeile;
+    zeile.Formelbreite = 3000;
+    const QString text = fPasseFormelBreiteAn(k.dienste, k.anzeige, u("§1, a = 5@§0.GT.3"), zeile);
     EXPECT_TRUE(text.contains(u(" › "))) << text.toStdString();
     EXPECT_TRUE(text.startsWith(u("§1, a = 5"))) << text.toStdString();
     // The gap in front of the condition fills the usable width to the last blank.

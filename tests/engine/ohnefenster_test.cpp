@@ -1,34 +1,23 @@
-// The engine on its own: conditions, substitute groups and complex chains evaluated with
-// no window code linked. The stand-in evaluates a part formula as the engine's line
-// evaluation does, from the text it is given.
+// The engine on its own: conditions, substitute groups, complex chains and whole lines
+// evaluated with no window code linked and no window attached: the engine evaluates every
+// part formula itself and returns what a line shows.
 #include "engine/auswerter.h"
 #include "engine/bedingungen.h"
 #include "engine/ersatzformel.h"
 #include "engine/komplexlexer.h"
 #include "engine/normierung.h"
+#include "engine/zeilenrechnung.h"
 #include "formelkern.h"
 #include "testhilfe/text.h"
 
 namespace velkor::formeltest {
 namespace {
 
-class Teilformelrechner : public Testfenster {
-public:
-    explicit Teilformelrechner(Rechenkern& kern) : k(kern) {}
-    void RechneTeilformel(qint16 n, const QString& formel) override {
-        k.melder.FormelNummer = n;
-        NormiereFormeltext(k, formel);
-        AusdruckAuswerten(k);
-    }
-    Rechenkern& k;
-};
-
 class OhneFenster : public Formelkern {
 protected:
-    Teilformelrechner rechner{k};
     void SetUp() override {
         Formelkern::SetUp();
-        k.fenster = &rechner;
+        k.fenster = nullptr;
         k.zeilen.ZeilenMasszahl[0][0] = u("5");
         k.zeilen.ZeilenEinheit[0][0] = u("m");
     }
@@ -39,6 +28,8 @@ TEST_F(OhneFenster, Bedingungen) {
     const Fall fälle[] = {
         {"@ 1 › 0", true}, {"@ 0 › 1", false}, {"@ §0 .GT. 2 m", true}, {"@ §0 = 5000 mm", true},
         {"@ §0 ‹ 2 m", false}, {"@ §0 = 1 m ® §0 = 5 m & §0 › 1 m", true},
+        // A complex side is compared by its modulus, 5 m.
+        {"@ (3m+!4m) › 4 m", true}, {"@ (3m+!4m) ‹ 4 m", false}, {"@ (3m+!4m) = 5 m", true},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fBedingungenAuswerten(k, u(f.bedingung), 1), f.wahr) << f.bedingung;
@@ -65,6 +56,80 @@ TEST_F(OhneFenster, KomplexeKette) {
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[2][0]), -1, 1e-10);
     EXPECT_NEAR(fZahl(k.zeilen.ZeilenMasszahl[2][1]), 7, 1e-10);
+}
+
+// The save area of a condition also holds what the line shows (component list, result
+// box and its text), as the display record of the line being evaluated has it.
+TEST_F(OhneFenster, ZeilenZustandKommtZurück) {
+    Zeilenanzeige a;
+    k.zeilen.ZeilenMasszahl[4] = {u("1"), u("2"), u("3"), u("4")};
+    k.zeilen.ZeilenEinheit[4] = {u("m"), u("m"), u("m"), u("")};
+    k.auswertung.FormelWunschEinheit = u("km");
+    k.auswertung.Bedingung = u("@1");
+    a.KomponentenSichtbar = true;
+    a.ResultatSichtbar = false;
+    a.Resultattext = u("alt");
+    SichereZeilenZustand(k.zeilen, k.auswertung, a, -1, 4);
+    k.zeilen.ZeilenMasszahl[4] = {};
+    k.zeilen.ZeilenEinheit[4] = {};
+    k.auswertung.FormelWunschEinheit.clear();
+    k.auswertung.Bedingung.clear();
+    a.KomponentenSichtbar = false;
+    a.ResultatSichtbar = true;
+    a.Resultattext = u("neu");
+    a.Resultatfarbe = FarbeWeiss;
+    SichereZeilenZustand(k.zeilen, k.auswertung, a, 0, 4);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("4"));
+    EXPECT_EQ(k.zeilen.ZeilenEinheit[4][2], u("m"));
+    EXPECT_EQ(k.auswertung.FormelWunschEinheit, u("km"));
+    EXPECT_EQ(k.auswertung.Bedingung, u("@1"));
+    EXPECT_TRUE(a.KomponentenSichtbar);
+    EXPECT_FALSE(a.ResultatSichtbar);
+    EXPECT_EQ(a.Resultattext, u("alt"));
+    // The text written back is a change of the box: it turns yellow as the box would.
+    EXPECT_EQ(a.Resultatfarbe, FarbeGelb);
+}
+
+// Whole lines through the engine's line evaluation: what their boxes are to show comes
+// back, and a false plain condition empties the later lines and ends the run.
+TEST_F(OhneFenster, GanzeZeilen) {
+    Zeilenanzeige anzeige;
+    anzeige.Formelbreite = 6000;
+    anzeige.ResultatGesperrt = true;
+    k.melder.FehlerAnzahl = 0;
+    RechneFormel(k, -3, QString(), anzeige);
+    const Zeilenlauf gut = RechneFormel(k, 1, u("§1, x = 2 m + 4 m"), anzeige);
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_EQ(gut.Zeile, 1);
+    EXPECT_EQ(gut.GeleertAb, ZeilenAnzahl);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[1][0], u("6"));
+    EXPECT_EQ(gut.Anzeige.Resultattext.trimmed(), u("6 m"));
+    EXPECT_EQ(gut.Anzeige.Formeltext, u("§1, x = 2 m + 4 m"));
+    EXPECT_EQ(gut.Anzeige.Formelfarbe, FarbeWeiss);
+    EXPECT_EQ(gut.Anzeige.Resultatfarbe, FarbeWeiss);
+    EXPECT_FALSE(gut.Anzeige.ResultatGesperrt);
+    EXPECT_FALSE(gut.Anzeige.KomponentenSichtbar);
+
+    const Zeilenlauf komplex = RechneFormel(k, 2, u("(3m+!4m)"), anzeige);
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_TRUE(komplex.Anzeige.KomponentenSichtbar);
+    EXPECT_FALSE(komplex.Anzeige.ResultatSichtbar);
+    EXPECT_EQ(komplex.Anzeige.Komponenten.value(0), u(" r = 5 m "));
+
+    RechneFormel(k, -3, QString(), anzeige);
+    k.protokoll.ZeileOhneLaufwert.fill(false);
+    anzeige.Resultattext = u("alt");
+    const QString falsch = u("§3, y = 1 @ §0 › 7 m");
+    const Zeilenlauf lauf = RechneFormel(k, 3, falsch, anzeige);
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_EQ(lauf.Zeile, LetzteZeile);
+    EXPECT_EQ(lauf.GeleertAb, 4);
+    EXPECT_EQ(lauf.Anzeige.Resultattext, QString());
+    EXPECT_EQ(lauf.Anzeige.Resultatfarbe, FarbeCyan);
+    EXPECT_EQ(lauf.Anzeige.Formelfarbe, FarbeCyan);
+    EXPECT_EQ(lauf.Anzeige.Formeltext, falsch);
+    EXPECT_FALSE(k.protokoll.ZeileOhneLaufwert[2]);
+    for (int i = 3; i <= LetzteZeile; ++i) EXPECT_TRUE(k.protokoll.ZeileOhneLaufwert[i]) << i;
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ TEST_F(Formelkern, Anfangsmass) {
 TEST_F(Formelkern, ZeilenWerteSichernUndZurück) {
     k.zeilen.ZeilenMasszahl[5] = {u("1"), u("2"), u("3"), u("4")};
     k.zeilen.ZeilenEinheit[5] = {u("m"), u("s"), u("kg"), u("")};
-    SichereZeilenWerte(k, -1, 5);
+    SichereZeilenWerte(k.zeilen, k.auswertung, -1, 5);
     k.zeilen.ZeilenMasszahl[5] = {};
     k.zeilen.ZeilenEinheit[5] = {};
-    SichereZeilenWerte(k, 0, 5);
+    SichereZeilenWerte(k.zeilen, k.auswertung, 0, 5);
     EXPECT_EQ(k.zeilen.ZeilenMasszahl[5][3], u("4"));
     EXPECT_EQ(k.zeilen.ZeilenEinheit[5][2], u("kg"));
 }

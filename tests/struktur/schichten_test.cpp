@@ -158,8 +158,10 @@ TEST(Schichten, JedeQuelldateiHaeltDieOrdnung) {
 
 // The engine's window interface (class Fenster) shows what the engine computed: it hands
 // the engine no formula text (the engine is given the texts it reads), no date row, no
-// lock of a result box and no width of a formula box (the window hands them over), and
-// offers no Enter handling of a formula box or a date box to evaluate through.
+// lock of a result box and no width of a formula box (the window hands them over), no
+// result text and no visibility of a result box or component list (the line evaluation
+// returns them), offers no Enter handling of a formula box, an operand or a date box and no line
+// evaluation to evaluate through, and none of its methods answers the engine.
 TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
     QFile f(QStringLiteral(VELKOR_QUELLEN "/engine/rechenkern.h"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -170,11 +172,26 @@ TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
     ASSERT_GT(ende, anfang);
     const QString schnittstelle = text.mid(anfang, ende - anfang);
     EXPECT_TRUE(schnittstelle.contains(QStringLiteral("ZeigeResultat(")));
-    for (const char* name : {"Formeltext", "FormelEnter", "DatumEnter", "Datumstext", "ResultatGesperrt", "Formelbreite"}) {
+    for (const char* name : {"Formeltext", "FormelEnter", "DatumEnter", "Datumstext", "ResultatGesperrt", "Formelbreite",
+                             "RechneFormel", "RechneTeilformel", "OperandEnter", "Resultattext",
+                             "ResultatSichtbar", "KomponentenSichtbar"}) {
         static const QRegularExpression deklaration(QStringLiteral(R"(\bvirtual\b[^;(]*\b(\w+)\s*\()"));
         for (auto it = deklaration.globalMatch(schnittstelle); it.hasNext();)
             EXPECT_NE(it.next().captured(1), QLatin1String(name)) << "Fenster deklariert " << name;
     }
+    // Every method shows: none returns anything, none is const (a question of state).
+    static const QRegularExpression methode(QStringLiteral(R"(\bvirtual\s+([^;(]*?)\s*\b(\w+)\s*\(([^)]*)\)\s*(const)?)"));
+    int methoden = 0;
+    for (auto it = methode.globalMatch(schnittstelle); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1).contains(QLatin1Char('~'))) continue;   // the destructor
+        ++methoden;
+        EXPECT_EQ(m.captured(1), QStringLiteral("void")) << "Fenster::" << m.captured(2).toStdString() << " antwortet";
+        EXPECT_TRUE(m.captured(4).isEmpty()) << "Fenster::" << m.captured(2).toStdString() << " fragt";
+    }
+    EXPECT_GT(methoden, 0);
+    // The engine evaluates part formulas itself, not through the window.
+    EXPECT_FALSE(text.contains(QStringLiteral("RechneAlsZeile")));
 }
 
 }  // namespace

@@ -116,12 +116,12 @@ TEST_F(Formelzeile, AuslassungVorKommaWirdZumZeichen) {
 TEST_F(Formelzeile, ZurücksetzenLeertOriginalformelnAusserImKomplexlauf) {
     Velka& v = Starte();
     v.kern.auswertung.Originalformel[3] = QStringLiteral("§3, a = 1");
-    v.BedingungMerker = QStringLiteral("@ 1 › 0");
+    v.kern.auswertung.BedingungMerker = QStringLiteral("@ 1 › 0");
     v.kern.zeilen.KompModus = true;
     qint16 index = -3;
     v.RechneFormel(index);
     EXPECT_EQ(v.kern.auswertung.Originalformel[3], QStringLiteral("§3, a = 1"));
-    EXPECT_EQ(v.BedingungMerker, QString());
+    EXPECT_EQ(v.kern.auswertung.BedingungMerker, QString());
     v.kern.zeilen.KompModus = false;
     v.RechneFormel(index);
     EXPECT_EQ(v.kern.auswertung.Originalformel[3], QString());

@@ -22,12 +22,12 @@ protected:
 TEST_F(Zeilenrechnung, ZurücksetzenLässtDenKomplexenLaufUnberührt) {
     auto& k = velka->kern;
     k.auswertung.Originalformel[40] = u("§1, x = 1");
-    velka->BedingungMerker = u("@1");
+    k.auswertung.BedingungMerker = u("@1");
     k.zeilen.KompModus = true;
     qint16 zurücksetzen = -3;
     velka->RechneFormel(zurücksetzen);
     EXPECT_EQ(k.auswertung.Originalformel[40], u("§1, x = 1"));
-    EXPECT_TRUE(velka->BedingungMerker.isEmpty());
+    EXPECT_TRUE(k.auswertung.BedingungMerker.isEmpty());
     k.zeilen.KompModus = false;
     velka->RechneFormel(zurücksetzen);
     EXPECT_TRUE(k.auswertung.Originalformel[40].isEmpty());

@@ -60,6 +60,21 @@ TEST_F(Bedingung, VergleicheUndVerknüpfungen) {
     }
 }
 
+// The font of the formula box fits the line as written: the sides of its comparisons,
+// each evaluated as the line, leave it no font of their own, and the next line written
+// into the box gets the font of its own length.
+TEST_F(Bedingung, FormelschriftPasstZurZeile) {
+    Tippe(1, u("§1, x = 3 @ §0 = 1 m ® §0 = 5 m & §0 › 1 m & §0 ‹ 90 m & §0 ‹› 4 m"));
+    Enter(1);
+    EXPECT_EQ(Resultat(1).Text().trimmed(), u("3"));
+    EXPECT_LT(Formel(1).FontSize(), velka->kern.anzeige.Schriftgrösse2);
+    EXPECT_TRUE(Formel(1).FontBold());
+    Tippe(1, u("§1, x = 3 @1"));
+    Enter(1);
+    EXPECT_EQ(Formel(1).FontSize(), velka->kern.anzeige.Schriftgrösse1);
+    EXPECT_FALSE(Formel(1).FontBold());
+}
+
 TEST_F(Bedingung, FehlerImAusdruckDerBedingung) {
     Tippe(2, u("§2, y = 7"));
     Enter(2);
@@ -121,33 +136,6 @@ TEST_F(Bedingung, FalscheBedingungBeendetDenLauf) {
     EXPECT_EQ(Resultat(2).BackColor(), FarbeWeiss);
     EXPECT_FALSE(velka->ComboResultat[3]->Visible());
     EXPECT_EQ(Resultat(0).Text().trimmed(), u("5 m"));
-}
-
-TEST_F(Bedingung, ZeilenZustandKommtZurück) {
-    auto& k = velka->kern;
-    k.zeilen.ZeilenMasszahl[4] = {u("1"), u("2"), u("3"), u("4")};
-    k.zeilen.ZeilenEinheit[4] = {u("m"), u("m"), u("m"), u("")};
-    k.auswertung.FormelWunschEinheit = u("km");
-    k.auswertung.Bedingung = u("@1");
-    velka->ComboResultat[4]->SetVisible(true);
-    velka->TextboxResultat[4]->SetVisible(false);
-    velka->TextboxResultat[4]->SetText(u("alt"));
-    SichereZeilenZustand(k, -1, 4);
-    k.zeilen.ZeilenMasszahl[4] = {};
-    k.zeilen.ZeilenEinheit[4] = {};
-    k.auswertung.FormelWunschEinheit.clear();
-    k.auswertung.Bedingung.clear();
-    velka->ComboResultat[4]->SetVisible(false);
-    velka->TextboxResultat[4]->SetVisible(true);
-    velka->TextboxResultat[4]->SetText(u("neu"));
-    SichereZeilenZustand(k, 0, 4);
-    EXPECT_EQ(k.zeilen.ZeilenMasszahl[4][3], u("4"));
-    EXPECT_EQ(k.zeilen.ZeilenEinheit[4][2], u("m"));
-    EXPECT_EQ(k.auswertung.FormelWunschEinheit, u("km"));
-    EXPECT_EQ(k.auswertung.Bedingung, u("@1"));
-    EXPECT_TRUE(velka->ComboResultat[4]->Visible());
-    EXPECT_FALSE(velka->TextboxResultat[4]->Visible());
-    EXPECT_EQ(velka->TextboxResultat[4]->Text(), u("alt"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TEST(Ersatzformel, KreuzZuPunkt) {
     const Fall fälle[] = {
         {"2×kg", "2•kg"}, {"2×3", "2×3"}, {"2× µs", "2• µs"}, {"2×'m", "2•'m"},
         {"2×(3)", "2×(3)"}, {"3×¬", "3•¬"}, {"ohne", "ohne"}, {"2×", "2×"},
+        {"2 × ' m × 3", "2 • ' m × 3"}, {"2××m", "2×•m"}, {"2× ' ", "2× ' "},
     };
     for (const auto& f : fälle) EXPECT_EQ(fKreuzZuPunkt(u(f.text)), u(f.ergebnis)) << f.text;
 }
