@@ -29,14 +29,15 @@ double fZahlAusTeil(QStringView text) {
 }
 
 // The mantissa-and-exponent part at the front of a conversion text: "18*10^3" of "18*10^3km/h".
-QString fZahlteil(const QString& text) {
-    const QString marke = QStringLiteral("*10^");
-    const qsizetype p = text.indexOf(marke);
+QString fZahlteil(QString text) {
+    const QStringView marke(u"*10^");
+    const qsizetype p = fStelleVon(text, marke);
     if (p < 0) return text;
     qsizetype ende = p + marke.size();
     if (ende < text.size() && text[ende] == QLatin1Char('-')) ++ende;
     while (ende < text.size() && text[ende].isDigit()) ++ende;
-    return text.left(ende);
+    text.truncate(ende);
+    return text;
 }
 
 // The general number text of an exponent; the common whole exponents without formatting.
@@ -131,7 +132,7 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
                 QString n = nameText;
                 QString p = fExponentText(e);
                 FindeNormEinheit(k, n, p);
-                const double normFaktor = fZahl(k.auflösung.NormEinheit.NormFaktor);
+                const double normFaktor = fZahlAusTeil(k.auflösung.NormEinheit.NormFaktor);
                 beitrag = e == 1 ? normFaktor : std::pow(normFaktor, e);   // pow(x, 1) is x
                 if (k.melder.FehlerAnzahl > 0) beitrag = 0;
                 // The unit is replaced by its base expression: its first factor now,

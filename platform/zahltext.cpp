@@ -540,6 +540,19 @@ void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& n
     while (text.contains(alt)) text.replace(alt, neu);
 }
 
+qsizetype fStelleVon(QStringView text, QStringView teil, qsizetype von) {
+    if (von < 0) von = 0;
+    if (teil.isEmpty()) return von <= text.size() ? von : -1;
+    const qsizetype letzte = text.size() - teil.size();
+    const QChar erstes = teil.front();
+    for (qsizetype i = text.indexOf(erstes, von); i >= 0 && i <= letzte; i = text.indexOf(erstes, i + 1)) {
+        qsizetype j = 1;
+        while (j < teil.size() && text[i + j] == teil[j]) ++j;
+        if (j == teil.size()) return i;
+    }
+    return -1;
+}
+
 bool fNurZiffern(const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar c : text)
