@@ -170,8 +170,32 @@ QString fAnzeigeNotation(const QString& text) {
     return t;
 }
 
+namespace {
+
+// Whether the text holds a character that the input notation (or the micro sign) can
+// change; a text without one comes back unchanged from every step.
+bool fHatEingabezeichen(QStringView t) {
+    for (const QChar z : t) {
+        const char16_t c = z.unicode();
+        // Below the soft hyphen only three of them.
+        if (c < u'\u00AD') {
+            if (c == u'u' || c == u':' || c == u',') return true;
+            continue;
+        }
+        switch (c) {
+        case u'\u00AD': case u'¶': case u'÷': case u'×': case u'·': case u'•': case u'\u2013':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 QString fEingabeNotation(const QString& text) {
-    if (text.isEmpty()) return text;
+    if (!fHatEingabezeichen(text)) return text;
     QString t = fMikroZeichen(text);
     Zeichenbestand bestand(t);
     // The marks as views of their literals: their lengths are known without counting.

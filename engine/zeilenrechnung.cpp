@@ -143,8 +143,7 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
     if (gleich >= 0) text = text.mid(gleich + 1);
 
     // Display notation without blanks; polar and normal literals in bracket form.
-    text = fAnzeigeNotation(text);
-    text.remove(QLatin1Char(' '));
+    text = fOhneAlleBlanks(fAnzeigeNotation(text));
     k.auswertung.ÄnderungenSperren = true;
     text = fFormLexer(k, text, n);
 

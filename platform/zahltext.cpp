@@ -540,6 +540,20 @@ void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& n
     while (text.contains(alt)) text.replace(alt, neu);
 }
 
+QString fOhneAlleBlanks(const QString& text) {
+    const qsizetype erster = text.indexOf(QLatin1Char(' '));
+    if (erster < 0) return text;
+    // Written once into room for the whole text, then cut to what it holds.
+    QString ohne(text.size() - 1, Qt::Uninitialized);
+    QChar* aus = ohne.data();
+    const QChar* ein = text.constData();
+    for (qsizetype i = 0; i < erster; ++i) *aus++ = ein[i];
+    for (qsizetype i = erster + 1; i < text.size(); ++i)
+        if (ein[i] != QLatin1Char(' ')) *aus++ = ein[i];
+    ohne.truncate(aus - ohne.constData());
+    return ohne;
+}
+
 qsizetype fStelleVon(QStringView text, QStringView teil, qsizetype von) {
     if (von < 0) von = 0;
     if (teil.isEmpty()) return von <= text.size() ? von : -1;

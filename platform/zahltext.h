@@ -64,6 +64,10 @@ bool fEnthältOhneGrossKlein(QStringView text, QStringView teil);
 QChar fGrossZeichen(QChar c);
 QChar fKleinZeichen(QChar c);
 
+// The text without any blank (the same as removing every " "); a text without one is
+// given back shared, not copied.
+QString fOhneAlleBlanks(const QString& text);
+
 // Trim of blanks only (not tabs or line ends), as the sheet's texts are trimmed.
 QString fOhneRandBlanks(const QString& text);
 QString fOhneLinkeBlanks(const QString& text);

@@ -1,9 +1,11 @@
 // The display and input notation of formulas and results.
 #include "catalogue/notation.h"
+#include "catalogue/zeichenbestand.h"
 #include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <random>
 #include <string_view>
 
 using namespace velkor;
@@ -85,6 +87,40 @@ TEST(Notation, Eingabe) {
         {"", ""},
     };
     for (const auto& f : fälle) EXPECT_EQ(fEingabeNotation(u(f.text)), u(f.ergebnis)) << f.text;
+}
+
+// The input notation as it was written before a text without any of its characters was
+// given back at once: the reference for the comparison below.
+QString EingabeNotationVorher(const QString& text) {
+    if (text.isEmpty()) return text;
+    QString t = fMikroZeichen(text);
+    Zeichenbestand bestand(t);
+    const auto Ersetze = [&]<std::size_t N, std::size_t M>(QString& ziel, const char16_t (&von)[N], const char16_t (&nach)[M]) {
+        ErsetzeGezielt(ziel, bestand, QStringView(von, N - 1), QStringView(nach, M - 1));
+    };
+    Ersetze(t, u"¶", u"<pi>");
+    Ersetze(t, u":", u"/");
+    Ersetze(t, u"÷", u"/");
+    Ersetze(t, u"×", u"*");
+    Ersetze(t, u"·", u"*");
+    Ersetze(t, u"•", u"*");
+    Ersetze(t, u",", u"\\");
+    Ersetze(t, u"\u00AD", u"-");
+    Ersetze(t, u"\u2013", u"-");
+    return t;
+}
+
+TEST(Notation, EingabeNotationWieVorher) {
+    const QString zeichen = u("u¶:÷×·•,\u00AD\u2013 *m5Mx_¬'<pi>");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 20000; ++fall) {
+        QString text;
+        for (int i = static_cast<int>(z() % 12); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        // Most texts of a formula hold none of the characters: they come in half the cases.
+        if (fall % 2 == 0)
+            for (const QChar c : u("u¶:÷×·•,\u00AD\u2013")) text.remove(c);
+        ASSERT_EQ(fEingabeNotation(text), EingabeNotationVorher(text)) << text.toStdString();
+    }
 }
 
 }  // namespace

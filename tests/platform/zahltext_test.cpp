@@ -244,6 +244,18 @@ TEST(Zahltext, StelleVonWieIndexOf) {
     }
 }
 
+TEST(Zahltext, OhneBlanksWieEntfernen) {
+    const QString zeichen = QString::fromUtf8("  ab§");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 5000; ++fall) {
+        QString text;
+        for (int i = static_cast<int>(z() % 12); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        QString erwartet = text;
+        erwartet.remove(QLatin1Char(' '));
+        ASSERT_EQ(fOhneAlleBlanks(text), erwartet) << text.toStdString();
+    }
+}
+
 TEST(Zahltext, BlanksAmRand) {
     EXPECT_EQ(fOhneRandBlanks("  a b  "), "a b");
     EXPECT_EQ(fOhneRandBlanks("\ta\t"), "\ta\t");
