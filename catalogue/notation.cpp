@@ -40,8 +40,12 @@ char16_t fAnzeigeZeichen(char16_t c) {
 // Whether any replacement of the display notation (or the micro sign) can change the
 // text, and of which kind: a character that begins one of its marks, where the mark
 // follows. A text with none of them comes back unchanged from every step, so it need
-// not be copied or searched.
-Anzeigebedarf fAnzeigebedarf(QStringView t) {
+// not be copied or searched. For a text of the first kind, abgebildet receives the text
+// with each such character replaced where it stands, made in the same pass: what the
+// steps one after the other give for it.
+Anzeigebedarf fAnzeigebedarf(const QString& text, QString& abgebildet) {
+    const QStringView t = text;
+    QChar* aus = nullptr;   // the characters of abgebildet, once it is made
     static constexpr std::u16string_view Wortzeichen[] = {
         u".GT.", u".gt.", u".GE.", u".ge.", u".EQ.", u".eq.", u".LE.", u".le.", u".LT.",
         u".lt.", u".NE.", u".ne.", u".AND.", u".And.", u".and.", u".OR.", u".Or.", u".or.",
@@ -65,6 +69,11 @@ Anzeigebedarf fAnzeigebedarf(QStringView t) {
             return Anzeigebedarf::Voll;
         case u'ˆ': case u':': case u'÷': case u'*': case u'·': case u'•': case u'\u00AD': case u'\u2013':
             bedarf = Anzeigebedarf::Zeichen;
+            if (aus == nullptr) {
+                abgebildet = QString(text.constData(), text.size());
+                aus = abgebildet.data();
+            }
+            aus[i] = QChar(fAnzeigeZeichen(c));
             break;
         case u'<':
             if (t.sliced(i).startsWith(u"<pi>")) return Anzeigebedarf::Voll;
@@ -105,19 +114,10 @@ QString fMikroZeichen(const QString& text) {
 }
 
 QString fAnzeigeNotation(const QString& text) {
-    const Anzeigebedarf bedarf = fAnzeigebedarf(text);
+    QString abgebildet;
+    const Anzeigebedarf bedarf = fAnzeigebedarf(text, abgebildet);
     if (bedarf == Anzeigebedarf::Keiner) return text;
-    if (bedarf == Anzeigebedarf::Zeichen) {
-        // Each such character replaced where it stands, in one pass: what the steps below
-        // give for this text.
-        QString t = text;
-        for (QChar& c : t) {
-            const char16_t u = c.unicode();
-            if (u < 128 && u != u'*' && u != u':') continue;
-            if (const char16_t z = fAnzeigeZeichen(u)) c = QChar(z);
-        }
-        return t;
-    }
+    if (bedarf == Anzeigebedarf::Zeichen) return abgebildet;
     QString t = fMikroZeichen(text);
     // Most texts hold none of the marks: one pass finds the characters the text holds,
     // and only the marks made of them are searched; nothing is copied without a mark.
@@ -170,8 +170,32 @@ QString fAnzeigeNotation(const QString& text) {
     return t;
 }
 
+namespace {
+
+// Whether the text holds a character that the input notation (or the micro sign) can
+// change; a text without one comes back unchanged from every step.
+bool fHatEingabezeichen(QStringView t) {
+    for (const QChar z : t) {
+        const char16_t c = z.unicode();
+        // Below the soft hyphen only three of them.
+        if (c < u'\u00AD') {
+            if (c == u'u' || c == u':' || c == u',') return true;
+            continue;
+        }
+        switch (c) {
+        case u'\u00AD': case u'¶': case u'÷': case u'×': case u'·': case u'•': case u'\u2013':
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 QString fEingabeNotation(const QString& text) {
-    if (text.isEmpty()) return text;
+    if (!fHatEingabezeichen(text)) return text;
     QString t = fMikroZeichen(text);
     Zeichenbestand bestand(t);
     // The marks as views of their literals: their lengths are known without counting.

@@ -154,7 +154,10 @@ bool fBedingungenAuswerten(Rechenkern& k, const QString& text, int n) {
         t.remove(0, 1);
     }
     t.remove(QLatin1Char(' '));
-    for (const Wortform& w : Wortformen) t.replace(QString::fromUtf16(w.wort), QString::fromUtf16(w.zeichen));
+    // Every word form begins with a point; each is replaced only where it stands.
+    if (t.contains(QLatin1Char('.')))
+        for (const Wortform& w : Wortformen)
+            if (fEnthältTeil(t, QStringView(w.wort))) t.replace(QString::fromUtf16(w.wort), QString::fromUtf16(w.zeichen));
 
     QString wahrheit;
     while (!t.isEmpty()) {

@@ -135,8 +135,7 @@ QString fErsatzFormel(Rechenkern& k, const QString& text, int n) {
             t.replace(gruppe, QStringLiteral("\\") + wert + gruppe.back());
         }
     }
-    t.remove(QLatin1Char(' '));
-    return fEingabeNotation(t);
+    return fEingabeNotation(fOhneAlleBlanks(t));
 }
 
 QString fKreuzZuPunkt(const QString& text) {

@@ -2,6 +2,8 @@
 
 #include "catalogue/notation.h"
 
+#include <optional>
+
 namespace velkor {
 
 QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzeige, const QString& text,
@@ -28,14 +30,28 @@ QString fPasseFormelBreiteAn(Dienste& dienste, const Anzeigeeinstellungen& anzei
 
     // A condition moves towards the right edge: ten blanks behind every "@" while
     // they fit, then one blank before it at a time.
+    // The text is measured once for each form it takes.
     const QString füllung(10, u' ');
+    const QString mitFüllung = QStringLiteral("@") + füllung;
+    const QString mitBlank = QStringLiteral(" @");
+    std::optional<int> gemessen;   // the width of t as it stands, once measured
+    const auto breiteJetzt = [&] {
+        if (!gemessen) gemessen = breite(t);
+        return *gemessen;
+    };
     while (t.contains(u'@')) {
-        const int vorher = breite(t);
+        const int vorher = breiteJetzt();
         if (vorher >= nutzbar) break;
-        if (breite(t + füllung) < nutzbar) t.replace(QStringLiteral("@"), QStringLiteral("@") + füllung);
-        if (breite(t) < nutzbar) t.replace(QStringLiteral("@"), QStringLiteral(" @"));
+        if (breite(t + füllung) < nutzbar) {
+            t.replace(QLatin1Char('@'), mitFüllung);
+            gemessen.reset();
+        }
+        if (breiteJetzt() < nutzbar) {
+            t.replace(QLatin1Char('@'), mitBlank);
+            gemessen.reset();
+        }
         // A measuring that gives blanks no width would never reach the edge.
-        if (breite(t) <= vorher) break;
+        if (breiteJetzt() <= vorher) break;
     }
     return t;
 }

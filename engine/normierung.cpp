@@ -98,8 +98,7 @@ void NormiereFormeltext(Rechenkern& k, const QString& Formeltext) {
 
 QString fSexagesimalPlus(const QString& eingabe) {
     if (eingabe.isEmpty()) return QString();
-    QString text = eingabe;
-    text.remove(u' ');
+    QString text = fOhneAlleBlanks(eingabe);
     // Without a mark of degrees, minutes or seconds no "+" is put in.
     if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) {
             return c == u'"' || c == u'°' || c == u'\'' || c == u'´' || c == SekundenMarke;

@@ -157,6 +157,30 @@ struct Fenstereingaben {
     std::array<QString, 2> Datumstexte;
 };
 
+// Desired-unit conversions remembered per computed and desired unit (their texts as the
+// conversion reads them): the factors of both sides, whether the unit fits and what the
+// unit resolution answered last, the same as reading both units anew, until a catalogue
+// is loaded again. Only conversions that showed no message and counted no error are
+// kept. Owner: the desired units (wunscheinheit.cpp).
+struct Wunschschlüssel {
+    QString ist;
+    QString wunsch;
+    bool operator==(const Wunschschlüssel&) const = default;
+};
+inline size_t qHash(const Wunschschlüssel& s, size_t seed = 0) { return fKurztextHash(s.wunsch, fKurztextHash(s.ist, seed)); }
+struct Wunschumrechnung {
+    double istFaktor = 1;
+    double wunschFaktor = 1;
+    bool passt = true;
+    bool aufgelöst = false;          // a unit was resolved: norm holds the last answer
+    bool mitVorsatzFaktor = false;   // a resolution set the prefix factor: norm holds it
+    EinheitNorm norm;
+};
+struct Wunschumrechnungen {
+    quint64 Stand = 0;   // KatalogStand when they were remembered
+    QHash<Wunschschlüssel, Wunschumrechnung> Umrechnungen;
+};
+
 struct Rechenkern : Katalogkern {
     using Katalogkern::Katalogkern;
 
@@ -171,6 +195,7 @@ struct Rechenkern : Katalogkern {
     Fenstereingaben eingaben;
     // What the line being evaluated shows; the line evaluation writes it instead of boxes.
     Anzeigesatz anzeigesatz;
+    Wunschumrechnungen wunschumrechnungen;
 };
 
 }  // namespace velkor

@@ -78,7 +78,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
     const QString eins = QStringLiteral("¬");
     const QString mass = (einheit.isEmpty() || einheit == QLatin1String("1")) ? eins : einheit;
     // "*10^" as "e"; the replacement cannot make a new "*10^", so one pass finds every one.
-    for (qsizetype i = 0; (i = wert.indexOf(QStringView(u"*10^", 4), i)) >= 0;) wert.replace(i, 4, QLatin1Char('e'));
+    for (qsizetype i = 0; (i = fStelleVon(wert, QStringView(u"*10^", 4), i)) >= 0;) wert.replace(i, 4, QLatin1Char('e'));
     const double zahl = fZahl(wert);
     const double a = std::fabs(zahl);
     const double j = (a == 0 || !std::isfinite(a)) ? 0 : std::floor(std::log10(a));

@@ -199,8 +199,8 @@ double fRund(Katalogkern& k, double x, double stellen) {
 void ZehnerpotenzAlsE(QString& text) {
     // In place, one mark after the other: the same as replacing all, without building
     // a matcher for a text that mostly holds one mark.
-    const QLatin1String marke("*10^");
-    for (qsizetype p = text.indexOf(marke); p >= 0; p = text.indexOf(marke, p + 1)) text.replace(p, marke.size(), QLatin1Char('e'));
+    const QStringView marke(u"*10^");
+    for (qsizetype p = fStelleVon(text, marke); p >= 0; p = fStelleVon(text, marke, p + 1)) text.replace(p, marke.size(), QLatin1Char('e'));
 }
 
 }  // namespace velkor

@@ -29,14 +29,15 @@ double fZahlAusTeil(QStringView text) {
 }
 
 // The mantissa-and-exponent part at the front of a conversion text: "18*10^3" of "18*10^3km/h".
-QString fZahlteil(const QString& text) {
-    const QString marke = QStringLiteral("*10^");
-    const qsizetype p = text.indexOf(marke);
+QString fZahlteil(QString text) {
+    const QStringView marke(u"*10^");
+    const qsizetype p = fStelleVon(text, marke);
     if (p < 0) return text;
     qsizetype ende = p + marke.size();
     if (ende < text.size() && text[ende] == QLatin1Char('-')) ++ende;
     while (ende < text.size() && text[ende].isDigit()) ++ende;
-    return text.left(ende);
+    text.truncate(ende);
+    return text;
 }
 
 // The general number text of an exponent; the common whole exponents without formatting.
@@ -67,22 +68,9 @@ bool fHatDoppelstrich(QStringView t) {
     return false;
 }
 
-}  // namespace
-
-QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString& w) {
-    k.melder.FehlerAnzahl = 0;
-    QString ist = fOhneRandBlanksGeteilt(u.isEmpty() ? QStringLiteral("1") : u);
-    QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
-    if (fHatDoppelstrich(wunsch)) wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
-    wunsch = fOhneRandBlanksGeteilt(wunsch);
-
-    if (!ist.contains(QLatin1Char('*')) && !ist.contains(QLatin1Char('/'))) {
-        QString name, potenz;
-        TeileAmHoch(ist, name, potenz);
-        FindeNormEinheit(k, name, potenz);
-        if (k.auflösung.NormEinheit.NormMass == QLatin1String("K")) return fWunschTemperatur(k, v, ist, wunsch);
-    }
-
+// Both sides of a conversion read factor by factor: their factors and whether the
+// exponents of every base dimension balance. aufgelöst is set when a unit is resolved.
+Wunschumrechnung fLiesUmrechnung(Rechenkern& k, const QString& ist, const QString& wunsch, bool& aufgelöst) {
     std::array<double, 10> bilanz{};
     double istFaktor = 1;
     double wunschFaktor = 1;
@@ -131,7 +119,8 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
                 QString n = nameText;
                 QString p = fExponentText(e);
                 FindeNormEinheit(k, n, p);
-                const double normFaktor = fZahl(k.auflösung.NormEinheit.NormFaktor);
+                aufgelöst = true;
+                const double normFaktor = fZahlAusTeil(k.auflösung.NormEinheit.NormFaktor);
                 beitrag = e == 1 ? normFaktor : std::pow(normFaktor, e);   // pow(x, 1) is x
                 if (k.melder.FehlerAnzahl > 0) beitrag = 0;
                 // The unit is replaced by its base expression: its first factor now,
@@ -175,12 +164,75 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
         }
     }
 
+    Wunschumrechnung umrechnung;
+    umrechnung.istFaktor = istFaktor;
+    umrechnung.wunschFaktor = wunschFaktor;
+    for (int i = 2; i <= k.basis.AnzahlBasisDimensionen && i < static_cast<int>(bilanz.size()); ++i) {
+        if (bilanz[static_cast<std::size_t>(i)] != 0) umrechnung.passt = false;
+    }
+    return umrechnung;
+}
+
+}  // namespace
+
+QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString& w) {
+    k.melder.FehlerAnzahl = 0;
+    QString ist = fOhneRandBlanksGeteilt(u.isEmpty() ? QStringLiteral("1") : u);
+    QString wunsch = w.isEmpty() ? QStringLiteral("1") : w;
+    if (fHatDoppelstrich(wunsch)) wunsch.replace(QStringLiteral("//"), QStringLiteral("/"));
+    wunsch = fOhneRandBlanksGeteilt(wunsch);
+
+    // The same two units give the same factors until a catalogue is loaded again.
+    Wunschumrechnungen& gedächtnis = k.wunschumrechnungen;
+    if (gedächtnis.Stand != k.auflösung.KatalogStand) {
+        gedächtnis.Umrechnungen.clear();
+        gedächtnis.Stand = k.auflösung.KatalogStand;
+    }
+    const Wunschschlüssel schlüssel{ist, wunsch};
+    EinheitNorm& norm = k.auflösung.NormEinheit;
+    Wunschumrechnung umrechnung;
+    if (const auto t = gedächtnis.Umrechnungen.constFind(schlüssel); t != gedächtnis.Umrechnungen.cend()) {
+        umrechnung = *t;
+        if (umrechnung.aufgelöst) {
+            norm.NormMass = umrechnung.norm.NormMass;
+            norm.NormFaktor = umrechnung.norm.NormFaktor;
+            norm.NormVersatz = umrechnung.norm.NormVersatz;
+        }
+        if (umrechnung.mitVorsatzFaktor) norm.VorsatzFaktor = umrechnung.norm.VorsatzFaktor;
+    } else {
+        const quint64 meldungen = k.melder.Meldungszähler;
+        // A mark in the prefix factor tells whether a resolution sets it.
+        const QString vorsatzVorher = norm.VorsatzFaktor;
+        const QString marke = QStringLiteral("|");
+        norm.VorsatzFaktor = marke;
+        bool aufgelöst = false;
+        if (!ist.contains(QLatin1Char('*')) && !ist.contains(QLatin1Char('/'))) {
+            QString name, potenz;
+            TeileAmHoch(ist, name, potenz);
+            FindeNormEinheit(k, name, potenz);
+            aufgelöst = true;
+            if (norm.NormMass == QLatin1String("K")) {
+                if (norm.VorsatzFaktor == marke) norm.VorsatzFaktor = vorsatzVorher;
+                return fWunschTemperatur(k, v, ist, wunsch);
+            }
+        }
+        umrechnung = fLiesUmrechnung(k, ist, wunsch, aufgelöst);
+        umrechnung.aufgelöst = aufgelöst;
+        umrechnung.mitVorsatzFaktor = norm.VorsatzFaktor != marke;
+        if (!umrechnung.mitVorsatzFaktor) norm.VorsatzFaktor = vorsatzVorher;
+        umrechnung.norm = norm;
+        if (k.melder.Meldungszähler == meldungen && k.melder.FehlerAnzahl == 0 && umrechnung.istFaktor != 0 &&
+            umrechnung.wunschFaktor != 0) {
+            if (gedächtnis.Umrechnungen.size() >= CacheGrösse) gedächtnis.Umrechnungen.clear();
+            gedächtnis.Umrechnungen.insert(schlüssel, umrechnung);
+        }
+    }
+    const double istFaktor = umrechnung.istFaktor;
+    const double wunschFaktor = umrechnung.wunschFaktor;
+    const bool passt = umrechnung.passt;
+
     double r = v * istFaktor;
     if (wunschFaktor != 0) r = r / wunschFaktor;
-    bool passt = true;
-    for (int i = 2; i <= k.basis.AnzahlBasisDimensionen && i < static_cast<int>(bilanz.size()); ++i) {
-        if (bilanz[static_cast<std::size_t>(i)] != 0) passt = false;
-    }
     k.anzeige.WunschMassUnpassend = !passt;
     if (istFaktor == 0 || wunschFaktor == 0 || !passt) r = 0;
     if (!passt) k.melder.FehlerAnzahl = 1;

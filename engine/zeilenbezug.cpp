@@ -51,11 +51,32 @@ qsizetype fGruppenEnde(const QString& t, qsizetype von) {
     return t.size();
 }
 
+// The first position from i on that holds no blank (the end of the text when none does).
+qsizetype fOhneBlankAb(QStringView t, qsizetype i) {
+    while (i < t.size() && t[i] == QLatin1Char(' ')) ++i;
+    return i;
+}
+
+// Whether the text, its blanks not counted, holds "(1)" not followed by ">": without
+// a "§" of its own, only such a bracketed 1 stands for a bracketed reference (to line 0).
+bool fHatEinserKlammer(QStringView t) {
+    const qsizetype n = t.size();
+    for (qsizetype i = t.indexOf(QLatin1Char('(')); i >= 0; i = t.indexOf(QLatin1Char('('), i + 1)) {
+        const qsizetype eins = fOhneBlankAb(t, i + 1);
+        if (eins >= n || t[eins] != QLatin1Char('1')) continue;
+        const qsizetype zu = fOhneBlankAb(t, eins + 1);
+        if (zu >= n || t[zu] != QLatin1Char(')')) continue;
+        const qsizetype danach = fOhneBlankAb(t, zu + 1);
+        if (danach >= n || t[danach] != QLatin1Char('>')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool fIstVariablenKlammer(const QString& text) {
-    // Without a "§" and without a bracket that could become "(§0)" there is no reference.
-    if (!text.contains(Paragraph) && !text.contains(QLatin1Char('('))) return false;
+    // Without a "§" only a bracketed 1 can become one, read where it stands.
+    if (!text.contains(Paragraph)) return fHatEinserKlammer(text);
     QString t = text;
     t.remove(QLatin1Char(' '));
     t.replace(QStringLiteral("(1)"), QString(QStringLiteral("(")) + Paragraph + QStringLiteral("0)"));
@@ -75,6 +96,8 @@ bool fIstVariablenKlammer(const QString& text) {
 
 bool fIstVariablenKlammer(const Rechenkern& k, const QString& text) {
     if (fIstVariablenKlammer(text)) return true;
+    // The search below looks at "§" only.
+    if (!text.contains(Paragraph)) return false;
     // Open brackets, each marked when it belongs to a function call ("<abs(").
     std::vector<bool> klammern;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -35,7 +35,7 @@ QString fWiederhergestellteFormel(const QString& original) {
 }
 
 bool fHatVonBis(const QString& text) {
-    return text.contains(QChar(0x2026)) || text.contains(QStringLiteral("..."));
+    return text.contains(QChar(0x2026)) || fEnthältTeil(text, u"...");
 }
 
 // The formula box text for the line as written, fitted to the box, its blanks at either
@@ -143,8 +143,7 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
     if (gleich >= 0) text = text.mid(gleich + 1);
 
     // Display notation without blanks; polar and normal literals in bracket form.
-    text = fAnzeigeNotation(text);
-    text.remove(QLatin1Char(' '));
+    text = fOhneAlleBlanks(fAnzeigeNotation(text));
     k.auswertung.ÄnderungenSperren = true;
     text = fFormLexer(k, text, n);
 
@@ -188,9 +187,9 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
     if (k.melder.FehlerAnzahl != 0) return;
 
     // Colours of a valid line.
-    if (a.Formeltext.contains(QStringLiteral("?=")))
+    if (fEnthältTeil(a.Formeltext, u"?="))
         a.Formelfarbe = FarbeGelb;
-    else if (a.Formeltext.contains(QStringLiteral("#=")))
+    else if (fEnthältTeil(a.Formeltext, u"#="))
         a.Formelfarbe = FarbeGrün;
     else
         a.Formelfarbe = FarbeWeiss;

@@ -540,6 +540,33 @@ void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& n
     while (text.contains(alt)) text.replace(alt, neu);
 }
 
+QString fOhneAlleBlanks(const QString& text) {
+    const qsizetype erster = text.indexOf(QLatin1Char(' '));
+    if (erster < 0) return text;
+    // Written once into room for the whole text, then cut to what it holds.
+    QString ohne(text.size() - 1, Qt::Uninitialized);
+    QChar* aus = ohne.data();
+    const QChar* ein = text.constData();
+    for (qsizetype i = 0; i < erster; ++i) *aus++ = ein[i];
+    for (qsizetype i = erster + 1; i < text.size(); ++i)
+        if (ein[i] != QLatin1Char(' ')) *aus++ = ein[i];
+    ohne.truncate(aus - ohne.constData());
+    return ohne;
+}
+
+qsizetype fStelleVon(QStringView text, QStringView teil, qsizetype von) {
+    if (von < 0) von = 0;
+    if (teil.isEmpty()) return von <= text.size() ? von : -1;
+    const qsizetype letzte = text.size() - teil.size();
+    const QChar erstes = teil.front();
+    for (qsizetype i = text.indexOf(erstes, von); i >= 0 && i <= letzte; i = text.indexOf(erstes, i + 1)) {
+        qsizetype j = 1;
+        while (j < teil.size() && text[i + j] == teil[j]) ++j;
+        if (j == teil.size()) return i;
+    }
+    return -1;
+}
+
 bool fNurZiffern(const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar c : text)

@@ -64,10 +64,20 @@ bool fEnthältOhneGrossKlein(QStringView text, QStringView teil);
 QChar fGrossZeichen(QChar c);
 QChar fKleinZeichen(QChar c);
 
+// The text without any blank (the same as removing every " "); a text without one is
+// given back shared, not copied.
+QString fOhneAlleBlanks(const QString& text);
+
 // Trim of blanks only (not tabs or line ends), as the sheet's texts are trimmed.
 QString fOhneRandBlanks(const QString& text);
 QString fOhneLinkeBlanks(const QString& text);
 QString fOhneRechteBlanks(const QString& text);
+
+// Position of the first teil in text from von on, -1 when there is none: the same as
+// QString::indexOf, cheaper for the short marks of a formula (a search for the first
+// character, then a comparison there).
+qsizetype fStelleVon(QStringView text, QStringView teil, qsizetype von = 0);
+inline bool fEnthältTeil(QStringView text, QStringView teil) { return fStelleVon(text, teil) >= 0; }
 
 // Replaces alt by neu until the text holds no alt any more ("   " with "  " by " " gives " ").
 void ErsetzeSolangeVorhanden(QString& text, const QString& alt, const QString& neu);

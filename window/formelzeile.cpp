@@ -62,7 +62,7 @@ void Velka::ZeilenEnter(int n) {
 
     const Farbe farbe = formel.BackColor();
     QString text = fKreuzZuPunkt(formel.Text());
-    text.replace(QStringLiteral("...,"), QStringLiteral("…,"));
+    if (fEnthältTeil(text, u"...,")) text.replace(QStringLiteral("...,"), QStringLiteral("…,"));
     formel.SetText(text);
     if (formel.BackColor() != farbe) formel.SetBackColor(farbe);
 

@@ -1,9 +1,12 @@
 // The display and input notation of formulas and results.
 #include "catalogue/notation.h"
+#include "catalogue/zeichenbestand.h"
 #include "testhilfe/text.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <cstdint>
+#include <random>
 #include <string_view>
 
 using namespace velkor;
@@ -85,6 +88,192 @@ TEST(Notation, Eingabe) {
         {"", ""},
     };
     for (const auto& f : fälle) EXPECT_EQ(fEingabeNotation(u(f.text)), u(f.ergebnis)) << f.text;
+}
+
+// The input notation as it was written before a text without any of its characters was
+// given back at once: the reference for the comparison below.
+QString EingabeNotationVorher(const QString& text) {
+    if (text.isEmpty()) return text;
+    QString t = fMikroZeichen(text);
+    Zeichenbestand bestand(t);
+    const auto Ersetze = [&]<std::size_t N, std::size_t M>(QString& ziel, const char16_t (&von)[N], const char16_t (&nach)[M]) {
+        ErsetzeGezielt(ziel, bestand, QStringView(von, N - 1), QStringView(nach, M - 1));
+    };
+    Ersetze(t, u"¶", u"<pi>");
+    Ersetze(t, u":", u"/");
+    Ersetze(t, u"÷", u"/");
+    Ersetze(t, u"×", u"*");
+    Ersetze(t, u"·", u"*");
+    Ersetze(t, u"•", u"*");
+    Ersetze(t, u",", u"\\");
+    Ersetze(t, u"\u00AD", u"-");
+    Ersetze(t, u"\u2013", u"-");
+    return t;
+}
+
+TEST(Notation, EingabeNotationWieVorher) {
+    const QString zeichen = u("u¶:÷×·•,\u00AD\u2013 *m5Mx_¬'<pi>");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 20000; ++fall) {
+        QString text;
+        for (int i = static_cast<int>(z() % 12); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        // Most texts of a formula hold none of the characters: they come in half the cases.
+        if (fall % 2 == 0)
+            for (const QChar c : u("u¶:÷×·•,\u00AD\u2013")) text.remove(c);
+        ASSERT_EQ(fEingabeNotation(text), EingabeNotationVorher(text)) << text.toStdString();
+    }
+}
+
+// The display notation as it was written before the characters that each stand for one
+// other were mapped in the same pass that looks for marks: the reference for the
+// comparison below.
+// What the display notation can change in a text: nothing; only single characters
+// that each stand for one other (":" for "/", "*" for "×", …), whose replacements make
+// no mark of another step; or more (a mark of several characters, the micro sign, "@",
+// a blank that may come to stand beside another).
+enum class AnzeigebedarfVorher { Keiner, Zeichen, Voll };
+
+// The character that a character of the first kind stands for in the display notation,
+// or 0.
+char16_t AnzeigeZeichenVorher(char16_t c) {
+    switch (c) {
+    case u'ˆ': return u'^';
+    case u':': case u'÷': return u'/';
+    case u'*': case u'·': case u'•': return u'×';
+    case u'\u00AD': case u'\u2013': return u'-';   // soft hyphen, en dash
+    default: return 0;
+    }
+}
+
+// Whether any replacement of the display notation (or the micro sign) can change the
+// text, and of which kind: a character that begins one of its marks, where the mark
+// follows. A text with none of them comes back unchanged from every step, so it need
+// not be copied or searched.
+AnzeigebedarfVorher AnzeigebedarfVorherBestimmen(QStringView t) {
+    static constexpr std::u16string_view Wortzeichen[] = {
+        u".GT.", u".gt.", u".GE.", u".ge.", u".EQ.", u".eq.", u".LE.", u".le.", u".LT.",
+        u".lt.", u".NE.", u".ne.", u".AND.", u".And.", u".and.", u".OR.", u".Or.", u".or.",
+        u".NOT.", u".Not.", u".not."};
+    AnzeigebedarfVorher bedarf = AnzeigebedarfVorher::Keiner;
+    // The ASCII characters that the switch below looks at; every other one below 128
+    // is passed over at once.
+    static constexpr auto Beachtet = [] {
+        std::array<bool, 128> a{};
+        for (const char c : {'u', '`', '@', ':', '*', '<', ' ', '.'}) a[static_cast<unsigned char>(c)] = true;
+        return a;
+    }();
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < 128 && !Beachtet[c]) continue;
+        switch (c) {
+        // The grave accent becomes a blank beside which another may stand, the cedilla a
+        // point that may begin a word operator.
+        case u'u': case u'`': case u'¸': case u'@':
+            return AnzeigebedarfVorher::Voll;
+        case u'ˆ': case u':': case u'÷': case u'*': case u'·': case u'•': case u'\u00AD': case u'\u2013':
+            bedarf = AnzeigebedarfVorher::Zeichen;
+            break;
+        case u'<':
+            if (t.sliced(i).startsWith(u"<pi>")) return AnzeigebedarfVorher::Voll;
+            break;
+        case u' ':
+            if (i + 1 < n && t[i + 1] == QLatin1Char(' ')) return AnzeigebedarfVorher::Voll;
+            break;
+        case u'.':
+            // Every word operator begins with one of these letters after its point.
+            if (i + 1 >= n || !QStringView(u"GgEeLlNnAaOo").contains(t[i + 1])) break;
+            for (const std::u16string_view w : Wortzeichen)
+                if (t.sliced(i).startsWith(QStringView(w.data(), static_cast<qsizetype>(w.size()))))
+                    return AnzeigebedarfVorher::Voll;
+            break;
+        default:
+            break;
+        }
+    }
+    return bedarf;
+}
+
+QString AnzeigeNotationVorher(const QString& text) {
+    const AnzeigebedarfVorher bedarf = AnzeigebedarfVorherBestimmen(text);
+    if (bedarf == AnzeigebedarfVorher::Keiner) return text;
+    if (bedarf == AnzeigebedarfVorher::Zeichen) {
+        // Each such character replaced where it stands, in one pass: what the steps below
+        // give for this text.
+        QString t = text;
+        for (QChar& c : t) {
+            const char16_t u = c.unicode();
+            if (u < 128 && u != u'*' && u != u':') continue;
+            if (const char16_t z = AnzeigeZeichenVorher(u)) c = QChar(z);
+        }
+        return t;
+    }
+    QString t = fMikroZeichen(text);
+    // Most texts hold none of the marks: one pass finds the characters the text holds,
+    // and only the marks made of them are searched; nothing is copied without a mark.
+    Zeichenbestand bestand(t);
+    // The marks as views of their literals: their lengths are known without counting.
+    const auto Ersetze = [&]<std::size_t N, std::size_t M>(QString& ziel, const char16_t (&von)[N], const char16_t (&nach)[M]) {
+        ErsetzeGezielt(ziel, bestand, QStringView(von, N - 1), QStringView(nach, M - 1));
+    };
+    Ersetze(t, u"<pi>", u"¶");
+    Ersetze(t, u"`", u" ");
+    Ersetze(t, u"¸", u".");
+    Ersetze(t, u"ˆ", u"^");
+    Ersetze(t, u":", u"/");
+    Ersetze(t, u"÷", u"/");
+    Ersetze(t, u"*", u"×");
+    Ersetze(t, u"·", u"×");
+    Ersetze(t, u"•", u"×");
+    if (bestand.KannEnthalten(u"  ") && t.contains(QStringView(u"  "))) {
+        ErsetzeSolangeVorhanden(t, QStringLiteral("  "), QStringLiteral(" "));
+        bestand.Erfasse(t);
+    }
+    Ersetze(t, u"\u00AD", u"-");   // soft hyphen
+    Ersetze(t, u"\u2013", u"-");   // en dash
+    // Exactly one blank on each side of every "@".
+    Ersetze(t, u" @ ", u"@");
+    Ersetze(t, u" @", u"@");
+    Ersetze(t, u"@ ", u"@");
+    Ersetze(t, u"@", u" @ ");
+    Ersetze(t, u".GT.", u" › ");
+    Ersetze(t, u".gt.", u" › ");
+    Ersetze(t, u".GE.", u" ›= ");
+    Ersetze(t, u".ge.", u" ›= ");
+    Ersetze(t, u".EQ.", u" = ");
+    Ersetze(t, u".eq.", u" = ");
+    Ersetze(t, u".LE.", u" ‹= ");
+    Ersetze(t, u".le.", u" ‹= ");
+    Ersetze(t, u".LT.", u" ‹ ");
+    Ersetze(t, u".lt.", u" ‹ ");
+    Ersetze(t, u".NE.", u" ‹› ");
+    Ersetze(t, u".ne.", u" ‹› ");
+    Ersetze(t, u".AND.", u" & ");
+    Ersetze(t, u".And.", u" & ");
+    Ersetze(t, u".and.", u" & ");
+    Ersetze(t, u".OR.", u" ® ");
+    Ersetze(t, u".Or.", u" ® ");
+    Ersetze(t, u".or.", u" ® ");
+    Ersetze(t, u".NOT.", u" ¬ ");
+    Ersetze(t, u".Not.", u" ¬ ");
+    Ersetze(t, u".not.", u" ¬ ");
+    return t;
+}
+
+TEST(Notation, AnzeigeNotationWieVorher) {
+    // Characters that each stand for one other, characters that begin marks, and others.
+    const QString zeichen = u("*:÷·•ˆ\u00AD\u2013u`¸@<pi> .GgTtEeNnOoRrAaDd×m5(");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 40000; ++fall) {
+        QString text;
+        for (int i = static_cast<int>(z() % 14); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        // Texts without any mark but single characters, as formulas mostly are, in half the cases.
+        if (fall % 2 == 0)
+            for (const QChar c : u("u`¸@< .")) text.remove(c);
+        ASSERT_EQ(fAnzeigeNotation(text), AnzeigeNotationVorher(text)) << text.toStdString();
+    }
+    for (const char* text : {"a.GT.b", "2 .and. 3", "<pi>*2", "x  y", "5 um", "a@b"})
+        EXPECT_EQ(fAnzeigeNotation(u(text)), AnzeigeNotationVorher(u(text))) << text;
 }
 
 }  // namespace

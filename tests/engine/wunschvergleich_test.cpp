@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace velkor::formeltest {
 namespace {
@@ -251,6 +253,67 @@ TEST_F(WunschVergleich, WunschGrösseWieVorher) {
         ASSERT_EQ(k.melder.FehlerAnzahl, fehlerVorher) << ist.toStdString() << " -> " << wunsch.toStdString();
         ASSERT_EQ(dienste.Meldungen, meldungenVorher) << ist.toStdString() << " -> " << wunsch.toStdString();
     }
+}
+
+// The conversions remembered: a few pairs of units come again and again, each time after
+// another answer of the unit resolution, and a catalogue is loaded again now and then
+// (here: the hour and the mile change their factors). The text, the verdict, the errors
+// and messages and the unit resolution's answer left behind are those of the reference.
+TEST_F(WunschVergleich, WiederholteUmrechnungWieVorher) {
+    std::mt19937 z(31);
+    std::vector<std::pair<QString, QString>> paare;
+    for (int i = 0; i < 40; ++i)
+        paare.emplace_back(z() % 3 == 0 ? ZufallsEinheit(z) : QStringLiteral("m*s^-1"), ZufallsEinheit(z));
+    paare.emplace_back(QStringLiteral("m*s^-1"), QStringLiteral("km/h"));
+    paare.emplace_back(QStringLiteral("m*s^-1"), QStringLiteral("mi/h"));
+    paare.emplace_back(QStringLiteral("K"), QStringLiteral("°C"));
+    const auto vorherigeAntwort = [&](int fall) {
+        EinheitNorm& norm = k.auflösung.NormEinheit;
+        norm.NormMass = QStringLiteral("alt%1").arg(fall);
+        norm.NormFaktor = QStringLiteral("%1").arg(fall % 7);
+        norm.NormVersatz = fall % 2 ? QString() : QStringLiteral("3");
+        norm.VorsatzFaktor = fall % 3 ? QString() : QStringLiteral("1000");
+    };
+    const auto gleicheNorm = [](const EinheitNorm& a, const EinheitNorm& b) {
+        return a.NormMass == b.NormMass && a.NormFaktor == b.NormFaktor && a.NormVersatz == b.NormVersatz &&
+               a.VorsatzFaktor == b.VorsatzFaktor;
+    };
+    for (int fall = 0; fall < 6000; ++fall) {
+        if (fall % 1500 == 700) {
+            // A catalogue loaded anew with other factors for two units.
+            for (int i = 1; i <= k.tabellen.AnzahlEinheiten; ++i) {
+                Katalogeintrag& e = k.tabellen.Einheiten[static_cast<std::size_t>(i)];
+                if (e.Symbole[1] == QLatin1String("h") || e.Symbole[1] == QLatin1String("mi"))
+                    e.Wert = fZahlText(fZahl(e.Wert) * 2);
+            }
+            ++k.auflösung.KatalogStand;
+        }
+        const auto& [ist, wunsch] = paare[z() % paare.size()];
+        const double wert = ZufallsWert(z);
+        dienste.Meldungen.clear();
+        k.melder.FehlerAnzahl = 0;
+        vorherigeAntwort(fall);
+        const QString vorher = WunschGrösseVorher(k, wert, ist, wunsch);
+        const bool unpassendVorher = k.anzeige.WunschMassUnpassend;
+        const int fehlerVorher = k.melder.FehlerAnzahl;
+        const QStringList meldungenVorher = dienste.Meldungen;
+        const EinheitNorm normVorher = k.auflösung.NormEinheit;
+        dienste.Meldungen.clear();
+        k.melder.FehlerAnzahl = 0;
+        k.anzeige.WunschMassUnpassend = !unpassendVorher;
+        vorherigeAntwort(fall);
+        const std::string fallText = ist.toStdString() + " -> " + wunsch.toStdString() + " #" + std::to_string(fall);
+        ASSERT_EQ(fWunschGrösse(k, wert, ist, wunsch), vorher) << wert << " " << fallText;
+        ASSERT_EQ(k.anzeige.WunschMassUnpassend, unpassendVorher) << fallText;
+        ASSERT_EQ(k.melder.FehlerAnzahl, fehlerVorher) << fallText;
+        ASSERT_EQ(dienste.Meldungen, meldungenVorher) << fallText;
+        ASSERT_TRUE(gleicheNorm(k.auflösung.NormEinheit, normVorher))
+            << fallText << ": " << k.auflösung.NormEinheit.NormMass.toStdString() << " "
+            << k.auflösung.NormEinheit.VorsatzFaktor.toStdString() << " / " << normVorher.NormMass.toStdString() << " "
+            << normVorher.VorsatzFaktor.toStdString();
+    }
+    // The pairs came again: most conversions were answered from what was remembered.
+    EXPECT_GT(k.wunschumrechnungen.Umrechnungen.size(), 5);
 }
 
 TEST_F(WunschVergleich, RestMassWieVorher) {

@@ -229,6 +229,33 @@ TEST(Zahltext, EnthältOhneGrossKleinWieInKleinbuchstaben) {
         }
 }
 
+// The search for a short mark answers as QString::indexOf does, from every start.
+TEST(Zahltext, StelleVonWieIndexOf) {
+    const QString zeichen = QString::fromUtf8("..,?=#…*10^ab");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 20000; ++fall) {
+        QString text, teil;
+        for (int i = static_cast<int>(z() % 14); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        for (int i = static_cast<int>(z() % 5); i > 0; --i) teil += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        const qsizetype von = static_cast<qsizetype>(z() % 16) - 1;
+        ASSERT_EQ(fStelleVon(text, teil, von), text.indexOf(teil, qMax<qsizetype>(von, 0)))
+            << text.toStdString() << " / " << teil.toStdString() << " ab " << von;
+        ASSERT_EQ(fEnthältTeil(text, teil), text.contains(teil)) << text.toStdString() << " / " << teil.toStdString();
+    }
+}
+
+TEST(Zahltext, OhneBlanksWieEntfernen) {
+    const QString zeichen = QString::fromUtf8("  ab§");
+    std::mt19937 z(27);
+    for (int fall = 0; fall < 5000; ++fall) {
+        QString text;
+        for (int i = static_cast<int>(z() % 12); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+        QString erwartet = text;
+        erwartet.remove(QLatin1Char(' '));
+        ASSERT_EQ(fOhneAlleBlanks(text), erwartet) << text.toStdString();
+    }
+}
+
 TEST(Zahltext, BlanksAmRand) {
     EXPECT_EQ(fOhneRandBlanks("  a b  "), "a b");
     EXPECT_EQ(fOhneRandBlanks("\ta\t"), "\ta\t");
