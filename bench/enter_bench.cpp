@@ -83,6 +83,9 @@ void BM_EnterVergleich(benchmark::State& state) {
     f.dienste.Meldungen.clear();
     int enter = 0;
     for (auto _ : state) {
+        // Each line a conversion as the user meets it first: nothing remembered of the
+        // line before (the result box's Enter may use what the formula box's Enter read).
+        f.velka->kern.wunschumrechnungen.Umrechnungen.clear();
         EnterFormelbox(*f.velka, 1, formel);
         ++enter;
         if (!wunsch.isEmpty()) {
