@@ -3,6 +3,8 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
+#include <cmath>
+
 namespace velkor {
 
 namespace {
@@ -37,6 +39,12 @@ int fBasisPlatz(const Katalogkern& k, QStringView name) {
     return 0;
 }
 
+double fExponentenSumme(double bisher, double summand) {
+    const double summe = bisher + summand;
+    // A whole number below 1E+14 is its own general number text.
+    return summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
+}
+
 QString fOhneEinserExponenten(const QString& ausdruck) {
     if (!ausdruck.contains(QStringLiteral("^1"))) return ausdruck;
     QStringList faktoren = ausdruck.split(Stern);
@@ -49,72 +57,105 @@ QString fOhneEinserExponenten(const QString& ausdruck) {
 
 namespace {
 
+// A text without its leading and trailing blanks, as fOhneRandBlanks trims, in place.
+QStringView fOhneRandBlanksSicht(QStringView t) {
+    qsizetype a = 0, e = t.size();
+    while (a < e && t[a] == u' ') ++a;
+    while (e > a && t[e - 1] == u' ') --e;
+    return t.sliced(a, e - a);
+}
+
+// The leading-number reading of an exponent text; a plain number is read in place.
+double fExponentVon(QStringView text) {
+    if (const auto wert = fEinfacheZahl(text)) return *wert;
+    return fZahl(text.toString());
+}
+
+// The combination on the exponent vector over the base dimensions. Each slot holds the
+// value that its exponent text reads as: the sum of a slot is written as a general
+// number text and read again (fExponentenSumme), as the texts of the vector do, and a
+// slot's text is written only when the result is built. The result text is the same as
+// building the texts of the vector "*base^exponent" slot by slot and then dropping every
+// "^1" that ends a factor and the leading "*": a factor's "^1" is simply not written. (A
+// base that holds a "*" is never read, an operand being split there first, so the
+// finished text falls apart into factors only at the "*" written in front of each.)
 QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
     const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
-    // Exponent vector over the base dimensions, as number texts (slot 0 unused).
-    std::array<QString, 10> summe;
-    std::array<QString, 10> linkeSumme;
+    std::array<double, BasisDimensionenZeilen> summe{};   // slot 0 unused; 0 for a slot not written
 
     auto lies = [&](const QString& operand, double vorzeichen) {
-        const QString text = operand.isEmpty() ? QStringLiteral("1") : operand;
-        for (const QString& roh : text.split(Stern)) {
-            QString faktor = fOhneRandBlanks(roh);
-            if (faktor.isEmpty()) continue;
-            QString basis = faktor;
-            double exponent = 1;
-            int dach = faktor.indexOf(Dach, 1);
-            if (dach > 0) {
-                basis = faktor.left(dach);
-                exponent = fZahl(faktor.mid(dach + 1));
+        const QStringView text = operand.isEmpty() ? QStringView(u"1") : QStringView(operand);
+        qsizetype anfang = 0;
+        for (;;) {
+            qsizetype ende = text.indexOf(Stern, anfang);
+            const bool letzter = ende < 0;
+            if (letzter) ende = text.size();
+            const QStringView faktor = fOhneRandBlanksSicht(text.sliced(anfang, ende - anfang));
+            if (!faktor.isEmpty()) {
+                QStringView basis = faktor;
+                double exponent = 1;
+                const qsizetype dach = faktor.indexOf(Dach, 1);
+                if (dach > 0) {
+                    basis = fOhneRandBlanksSicht(faktor.first(dach));
+                    exponent = fExponentVon(faktor.sliced(dach + 1));
+                }
+                const bool eins = basis == u"1";
+                const int zeile = fBasisPlatz(k, basis);
+                if (zeile == 0) {
+                    MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
+                                QStringLiteral("unbekannte Basisdimension¸ «") + basis.toString() + QStringLiteral("»"));
+                } else {
+                    double& platz = summe[static_cast<std::size_t>(zeile)];
+                    platz = eins ? 1 : fExponentenSumme(platz, exponent * vorzeichen);
+                }
             }
-            basis = fOhneRandBlanks(basis);
-            if (basis == QStringLiteral("1")) exponent = 1;
-            const int zeile = fBasisPlatz(k, basis);
-            if (zeile == 0) {
-                MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
-                            QStringLiteral("unbekannte Basisdimension¸ «") + basis + QStringLiteral("»"));
-                continue;
-            }
-            if (basis == QStringLiteral("1"))
-                summe[zeile] = QStringLiteral("1");
-            else
-                summe[zeile] = fZahlText(fZahl(summe[zeile]) + exponent * vorzeichen);
+            if (letzter) break;
+            anfang = ende + 1;
         }
     };
 
-    auto baue = [&](const std::array<QString, 10>& vektor) {
+    // "*base^exponent" for every slot that is not 0, "*1" for the base "1"; a factor whose
+    // exponent text is "1" is written without it.
+    auto baue = [&](const std::array<double, BasisDimensionenZeilen>& vektor) {
         QString t;
+        t.reserve(48);
         for (int i = 1; i <= n; ++i) {
-            if (fZahl(vektor[i]) == 0) continue;
-            if (k.basis.BasisDimensionen[i] == QStringLiteral("1"))
-                t += QStringLiteral("*1");
-            else
-                t += Stern + k.basis.BasisDimensionen[i] + Dach + vektor[i];
+            const double wert = vektor[static_cast<std::size_t>(i)];
+            if (wert == 0) continue;
+            const QString& basis = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
+            if (basis == u"1") {
+                t += QLatin1StringView("*1");
+                continue;
+            }
+            t += Stern;
+            t += basis;
+            const Zahlzeichen z = fZahlZeichen(wert);
+            if (z.länge == 1 && z.zeichen[0] == '1') continue;
+            t += Dach;
+            t += QLatin1StringView(z.zeichen, z.länge);
         }
         return t;
     };
 
     lies(links, 1);
-    linkeSumme = summe;
-    lies(rechts, op == QStringLiteral("*") ? 1 : -1);
+    const std::array<double, BasisDimensionenZeilen> linkeSumme = summe;
+    lies(rechts, op == u"*" ? 1 : -1);
 
     QString r = baue(summe);
-    const QString t = baue(linkeSumme);
-    const bool verträglich = r.isEmpty() || r == QStringLiteral("*1");
+    const bool verträglich = r.isEmpty() || r == u"*1";
 
     QString ergebnis;
-    if (op == QStringLiteral("+") || op == QStringLiteral("-")) {
-        ergebnis = verträglich ? t : QString();
+    if (op == u"+" || op == u"-") {
+        ergebnis = verträglich ? baue(linkeSumme) : QString();
     } else {
-        if (op != QStringLiteral("*") && op != QStringLiteral("/"))
+        if (op != u"*" && op != u"/")
             MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
         if (r.isEmpty()) r = QStringLiteral("*1");
-        if (r.startsWith(QStringLiteral("*1")) && r.size() > 2) r = r.mid(2);
+        if (r.startsWith(QLatin1StringView("*1")) && r.size() > 2) r.remove(0, 2);
         ergebnis = r;
     }
 
-    // Finishing: no exponent 1, no leading "*".
-    ergebnis = fOhneEinserExponenten(ergebnis);
+    // Finishing: no leading "*".
     if (ergebnis.startsWith(Stern)) ergebnis.remove(0, 1);
     return ergebnis;
 }

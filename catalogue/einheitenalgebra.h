@@ -33,6 +33,10 @@ int fBasisPlatz(const Katalogkern& k, QStringView name);
 // is given back unchanged.
 QString fKanonischerAusdruck(Katalogkern& k, const QString& ausdruck);
 
+// The sum of two exponents as the algebra keeps it: written as a general number text and
+// read again (1 and 2 give 3; 0.1 and 0.2 give 0.3, not 0.30000000000000004).
+double fExponentenSumme(double bisher, double summand);
+
 // Drops every exponent that is exactly "^1" from the factors of a unit text
 // ("m^12*s^1" gives "m^12*s"), so that equal units have equal texts.
 QString fOhneEinserExponenten(const QString& ausdruck);

@@ -55,16 +55,14 @@ bool fLiesFaktoren(const Katalogkern& k, const QString& text, std::vector<Vorsch
     return true;
 }
 
-// One factor added into an exponent vector as the unit algebra adds it: the sum written
-// as a general number text and read again (a whole number below 1E+14 reads as itself).
+// One factor added into an exponent vector as the unit algebra adds it.
 void Addiere(std::array<double, BasisDimensionenZeilen>& vektor, const Vorschlagsfaktor& f, double vorzeichen) {
     const std::size_t p = static_cast<std::size_t>(f.platz);
     if (f.marke) {
         vektor[p] = 1;
         return;
     }
-    const double summe = vektor[p] + f.exponent * vorzeichen;
-    vektor[p] = summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
+    vektor[p] = fExponentenSumme(vektor[p], f.exponent * vorzeichen);
 }
 
 // The tables of coherent derived units read into factors, once per load of the catalogues.
