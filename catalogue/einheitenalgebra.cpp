@@ -3,8 +3,6 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
-#include <cmath>
-
 namespace velkor {
 
 namespace {
@@ -37,12 +35,6 @@ int fBasisPlatz(const Katalogkern& k, QStringView name) {
         if (basis.size() == länge && (länge == 0 || basis.front() == name.front()) && basis == name) return i;
     }
     return 0;
-}
-
-double fExponentenSumme(double bisher, double summand) {
-    const double summe = bisher + summand;
-    // A whole number below 1E+14 is its own general number text.
-    return summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
 }
 
 QString fOhneEinserExponenten(const QString& ausdruck) {

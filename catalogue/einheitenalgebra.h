@@ -1,6 +1,9 @@
 #pragma once
 // Unit algebra: resolving unit names to base units, combining and raising unit expressions.
 #include "catalogue/katalogkern.h"
+#include "platform/zahltext.h"
+
+#include <cmath>
 
 namespace velkor {
 
@@ -35,7 +38,11 @@ QString fKanonischerAusdruck(Katalogkern& k, const QString& ausdruck);
 
 // The sum of two exponents as the algebra keeps it: written as a general number text and
 // read again (1 and 2 give 3; 0.1 and 0.2 give 0.3, not 0.30000000000000004).
-double fExponentenSumme(double bisher, double summand);
+inline double fExponentenSumme(double bisher, double summand) {
+    const double summe = bisher + summand;
+    // A whole number below 1E+14 is its own general number text.
+    return summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
+}
 
 // Drops every exponent that is exactly "^1" from the factors of a unit text
 // ("m^12*s^1" gives "m^12*s"), so that equal units have equal texts.

@@ -160,16 +160,19 @@ inline size_t qHash(const Verkettungsschlüssel& s, size_t seed = 0) {
 
 // Where a name stands in the catalogues: the first row of the units whose name (without
 // its "¦" marks) or one of whose symbols is the name, and the first row of the constants
-// whose lower-case long name or symbol is the lower-case name. Built from the tables at
-// the first search after they were loaded, so that a search looks up instead of going
-// through every row; the same answer as going through the rows in order.
-struct Namensindex {
+// whose lower-case long name or symbol is the lower-case name. Each of the two is built
+// from its table at the first search in it after the table was loaded, so that a search
+// looks up instead of going through every row; the same answer as going through the rows
+// in order.
+struct Namenstafel {
     bool gebaut = false;
-    quint64 Stand = 0;           // KatalogStand when it was built
-    int AnzahlEinheiten = 0;     // the row counts it was built from
-    int AnzahlKonstanten = 0;
-    QHash<QString, int> Einheiten;
-    QHash<QString, int> Konstanten;
+    quint64 Stand = 0;   // KatalogStand when it was built
+    int Anzahl = 0;      // the row count it was built from
+    QHash<QString, int> Zeilen;
+};
+struct Namensindex {
+    Namenstafel Einheiten;
+    Namenstafel Konstanten;
 };
 
 // The four tables of coherent derived units as the factors of their base expressions
