@@ -3,6 +3,8 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
+#include <QVarLengthArray>
+
 namespace velkor {
 
 namespace {
@@ -47,9 +49,6 @@ QString fOhneEinserExponenten(const QString& ausdruck) {
     return faktoren.join(Stern);
 }
 
-namespace {
-
-// A text without its leading and trailing blanks, as fOhneRandBlanks trims, in place.
 QStringView fOhneRandBlanksSicht(QStringView t) {
     qsizetype a = 0, e = t.size();
     while (a < e && t[a] == u' ') ++a;
@@ -57,10 +56,41 @@ QStringView fOhneRandBlanksSicht(QStringView t) {
     return t.sliced(a, e - a);
 }
 
-// The leading-number reading of an exponent text; a plain number is read in place.
 double fExponentVon(QStringView text) {
     if (const auto wert = fEinfacheZahl(text)) return *wert;
     return fZahl(text.toString());
+}
+
+namespace {
+
+// A unit text being written: on the stack up to its usual length.
+using Einheitenpuffer = QVarLengthArray<char16_t, 96>;
+
+void Schreibe(Einheitenpuffer& p, QStringView t) { p.append(t.utf16(), t.size()); }
+
+// The general number text of an exponent. A whole number below 1E+15 is written as its
+// digits, which is what the general number text of it is.
+void SchreibeExponent(Einheitenpuffer& p, double wert) {
+    if (wert == std::trunc(wert) && std::fabs(wert) < 1e15) {
+        char16_t ziffern[20];
+        int n = 0;
+        auto rest = static_cast<long long>(std::fabs(wert));
+        do {
+            ziffern[n++] = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        if (wert < 0) p.append(u'-');
+        while (n > 0) p.append(ziffern[--n]);
+        return;
+    }
+    const Zahlzeichen z = fZahlZeichen(wert);
+    for (int i = 0; i < z.länge; ++i) p.append(static_cast<char16_t>(z.zeichen[i]));
+}
+
+// The text from position ab on; the null text when nothing is left.
+QString fText(const Einheitenpuffer& p, qsizetype ab) {
+    if (ab >= p.size()) return QString();
+    return QString(reinterpret_cast<const QChar*>(p.constData()) + ab, p.size() - ab);
 }
 
 // The combination on the exponent vector over the base dimensions. Each slot holds the
@@ -76,80 +106,56 @@ QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& re
     std::array<double, BasisDimensionenZeilen> summe{};   // slot 0 unused; 0 for a slot not written
 
     auto lies = [&](const QString& operand, double vorzeichen) {
-        const QStringView text = operand.isEmpty() ? QStringView(u"1") : QStringView(operand);
-        qsizetype anfang = 0;
-        for (;;) {
-            qsizetype ende = text.indexOf(Stern, anfang);
-            const bool letzter = ende < 0;
-            if (letzter) ende = text.size();
-            const QStringView faktor = fOhneRandBlanksSicht(text.sliced(anfang, ende - anfang));
-            if (!faktor.isEmpty()) {
-                QStringView basis = faktor;
-                double exponent = 1;
-                const qsizetype dach = faktor.indexOf(Dach, 1);
-                if (dach > 0) {
-                    basis = fOhneRandBlanksSicht(faktor.first(dach));
-                    exponent = fExponentVon(faktor.sliced(dach + 1));
-                }
-                const bool eins = basis == u"1";
-                const int zeile = fBasisPlatz(k, basis);
-                if (zeile == 0) {
-                    MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
-                                QStringLiteral("unbekannte Basisdimension¸ «") + basis.toString() + QStringLiteral("»"));
-                } else {
-                    double& platz = summe[static_cast<std::size_t>(zeile)];
-                    platz = eins ? 1 : fExponentenSumme(platz, exponent * vorzeichen);
-                }
+        LiesFaktoren(operand, [&](QStringView basis, double exponent) {
+            const int zeile = fBasisPlatz(k, basis);
+            if (zeile == 0) {
+                MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
+                            QStringLiteral("unbekannte Basisdimension¸ «") + basis.toString() + QStringLiteral("»"));
+                return true;
             }
-            if (letzter) break;
-            anfang = ende + 1;
-        }
+            double& platz = summe[static_cast<std::size_t>(zeile)];
+            platz = basis == u"1" ? 1 : fExponentenSumme(platz, exponent * vorzeichen);
+            return true;
+        });
     };
 
     // "*base^exponent" for every slot that is not 0, "*1" for the base "1"; a factor whose
     // exponent text is "1" is written without it.
-    auto baue = [&](const std::array<double, BasisDimensionenZeilen>& vektor) {
-        QString t;
-        t.reserve(48);
+    auto baue = [&](const std::array<double, BasisDimensionenZeilen>& vektor, Einheitenpuffer& t) {
         for (int i = 1; i <= n; ++i) {
             const double wert = vektor[static_cast<std::size_t>(i)];
             if (wert == 0) continue;
             const QString& basis = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
-            if (basis == u"1") {
-                t += QLatin1StringView("*1");
-                continue;
-            }
-            t += Stern;
-            t += basis;
-            const Zahlzeichen z = fZahlZeichen(wert);
-            if (z.länge == 1 && z.zeichen[0] == '1') continue;
-            t += Dach;
-            t += QLatin1StringView(z.zeichen, z.länge);
+            t.append(u'*');
+            Schreibe(t, basis);
+            if (basis == u"1" || wert == 1) continue;
+            t.append(u'^');
+            SchreibeExponent(t, wert);
         }
-        return t;
     };
 
     lies(links, 1);
     const std::array<double, BasisDimensionenZeilen> linkeSumme = summe;
     lies(rechts, op == u"*" ? 1 : -1);
 
-    QString r = baue(summe);
-    const bool verträglich = r.isEmpty() || r == u"*1";
+    Einheitenpuffer r;
+    baue(summe, r);
+    const QStringView rText(r.constData(), r.size());
+    const bool verträglich = rText.isEmpty() || rText == u"*1";
 
-    QString ergebnis;
+    // Finishing: no leading "*"; a product that cancels is "1", and a leading "*1" before
+    // further factors is dropped.
     if (op == u"+" || op == u"-") {
-        ergebnis = verträglich ? baue(linkeSumme) : QString();
-    } else {
-        if (op != u"*" && op != u"/")
-            MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
-        if (r.isEmpty()) r = QStringLiteral("*1");
-        if (r.startsWith(QLatin1StringView("*1")) && r.size() > 2) r.remove(0, 2);
-        ergebnis = r;
+        if (!verträglich) return QString();
+        Einheitenpuffer t;
+        baue(linkeSumme, t);
+        return fText(t, t.isEmpty() ? 0 : 1);
     }
-
-    // Finishing: no leading "*".
-    if (ergebnis.startsWith(Stern)) ergebnis.remove(0, 1);
-    return ergebnis;
+    if (op != u"*" && op != u"/") MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
+    if (rText.isEmpty()) return QStringLiteral("1");
+    qsizetype ab = rText.startsWith(u"*1") && rText.size() > 2 ? 2 : 0;
+    if (ab < rText.size() && rText[ab] == u'*') ++ab;
+    return fText(r, ab);
 }
 
 }  // namespace

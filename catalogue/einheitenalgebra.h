@@ -44,6 +44,41 @@ inline double fExponentenSumme(double bisher, double summand) {
     return summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
 }
 
+// A text without its leading and trailing blanks (as fOhneRandBlanks), in place.
+QStringView fOhneRandBlanksSicht(QStringView text);
+
+// The leading-number reading of an exponent text (fZahl); a plain number is read in place.
+double fExponentVon(QStringView text);
+
+// Reads a unit expression factor by factor as the unit algebra reads an operand: an empty
+// text is read as "1"; the text is split at every "*", each factor trimmed of blanks and
+// an empty one skipped; a "^" behind the first character parts base (trimmed) and exponent
+// (the leading-number reading of the rest), else the exponent is 1. nimm(basis, exponent)
+// is called for each factor in order; reading stops where it returns false.
+template <typename Nimm>
+void LiesFaktoren(QStringView ausdruck, Nimm&& nimm) {
+    const QStringView text = ausdruck.isEmpty() ? QStringView(u"1") : ausdruck;
+    qsizetype anfang = 0;
+    for (;;) {
+        qsizetype ende = text.indexOf(u'*', anfang);
+        const bool letzter = ende < 0;
+        if (letzter) ende = text.size();
+        const QStringView faktor = fOhneRandBlanksSicht(text.sliced(anfang, ende - anfang));
+        if (!faktor.isEmpty()) {
+            QStringView basis = faktor;
+            double exponent = 1;
+            const qsizetype dach = faktor.indexOf(u'^', 1);
+            if (dach > 0) {
+                basis = fOhneRandBlanksSicht(faktor.first(dach));
+                exponent = fExponentVon(faktor.sliced(dach + 1));
+            }
+            if (!nimm(basis, exponent)) return;
+        }
+        if (letzter) return;
+        anfang = ende + 1;
+    }
+}
+
 // Drops every exponent that is exactly "^1" from the factors of a unit text
 // ("m^12*s^1" gives "m^12*s"), so that equal units have equal texts.
 QString fOhneEinserExponenten(const QString& ausdruck);

@@ -194,6 +194,8 @@ struct Vorschlagstafeln {
     int basen = 0;
     int markenPlatz = 0;   // slot of the base "1", 0 when there is none
     std::array<std::array<std::vector<Vorschlagsfaktor>, KombiEinheitenZeilen>, 4> faktoren;
+    // The row names each of its slots once and not the base "1".
+    std::array<std::array<bool, KombiEinheitenZeilen>, 4> einfach{};
 };
 
 struct Einheitenauflösung {

@@ -25,34 +25,20 @@ QString fOhneEinerPotenz(const QString& f) {
 // The search behind fMassVorschlag, without the cache.
 QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck);
 
-// The factors of a unit expression as the unit algebra reads an operand: split at "*",
-// blanks trimmed, empty factors skipped, the exponent the leading-number reading after
-// a "^" behind the first character, the base "1" always with exponent 1. False when a
-// base is no base dimension (the algebra reports it; the caller then takes that path).
+// The factors of a unit expression as the unit algebra reads an operand (LiesFaktoren),
+// each with its slot in BasisDimensionen; the base "1" always with exponent 1. False when
+// a base is no base dimension (the algebra reports it; the caller then takes that path).
 bool fLiesFaktoren(const Katalogkern& k, const QString& text, std::vector<Vorschlagsfaktor>& faktoren) {
     faktoren.clear();
-    const QString operand = text.isEmpty() ? QStringLiteral("1") : text;
-    qsizetype anfang = 0;
-    while (anfang <= operand.size()) {
-        qsizetype ende = operand.indexOf(QLatin1Char('*'), anfang);
-        if (ende < 0) ende = operand.size();
-        const QString faktor = fOhneRandBlanks(operand.mid(anfang, ende - anfang));
-        anfang = ende + 1;
-        if (faktor.isEmpty()) continue;
-        QString basis = faktor;
-        double exponent = 1;
-        const qsizetype dach = faktor.indexOf(QLatin1Char('^'), 1);
-        if (dach > 0) {
-            basis = fOhneRandBlanks(faktor.left(dach));
-            exponent = fZahl(faktor.mid(dach + 1));
-        }
-        const bool marke = basis == QStringLiteral("1");
-        if (marke) exponent = 1;
+    bool bekannt = true;
+    LiesFaktoren(text, [&](QStringView basis, double exponent) {
+        const bool marke = basis == u"1";
         const int platz = fBasisPlatz(k, basis);
-        if (platz == 0) return false;
-        faktoren.push_back({platz, exponent, marke});
-    }
-    return true;
+        if (platz == 0) return bekannt = false;
+        faktoren.push_back({platz, marke ? 1 : exponent, marke});
+        return true;
+    });
+    return bekannt;
 }
 
 // One factor added into an exponent vector as the unit algebra adds it.
@@ -91,7 +77,16 @@ const Vorschlagstafeln& fVorschlagstafeln(Katalogkern& k) {
     for (std::size_t j = 0; j < tafeln.size(); ++j)
         for (int i = 1; i <= t.zeilen; ++i) {
             const auto z = static_cast<std::size_t>(i);
-            if (!fLiesFaktoren(k, (*tafeln[j])[z].Basisausdruck, t.faktoren[j][z])) t.brauchbar = false;
+            std::vector<Vorschlagsfaktor>& faktoren = t.faktoren[j][z];
+            if (!fLiesFaktoren(k, (*tafeln[j])[z].Basisausdruck, faktoren)) t.brauchbar = false;
+            std::array<bool, BasisDimensionenZeilen> belegt{};
+            bool einfach = true;
+            for (const Vorschlagsfaktor& f : faktoren) {
+                auto& b = belegt[static_cast<std::size_t>(f.platz)];
+                if (f.marke || b) einfach = false;
+                b = true;
+            }
+            t.einfach[j][z] = einfach;
         }
     return t;
 }
@@ -113,15 +108,30 @@ std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QStri
     if (!fLiesFaktoren(k, ausdruck, faktoren)) return std::nullopt;
     std::array<double, BasisDimensionenZeilen> links{};
     for (const Vorschlagsfaktor& f : faktoren) Addiere(links, f, 1);
+    // Base dimensions but "1" with an exponent in the expression.
+    int linksÜbrig = 0;
+    for (int b = 1; b <= t.basen; ++b)
+        if (b != t.markenPlatz && links[static_cast<std::size_t>(b)] != 0) ++linksÜbrig;
 
     for (std::size_t j = 0; j < t.faktoren.size(); ++j) {
         std::array<int, KombiEinheitenZeilen> übrig{};   // base dimensions left with an exponent, per row
         for (int i = 1; i <= t.zeilen; ++i) {
-            std::array<double, BasisDimensionenZeilen> rest = links;
-            for (const Vorschlagsfaktor& f : t.faktoren[j][static_cast<std::size_t>(i)]) Addiere(rest, f, -1);
+            const std::vector<Vorschlagsfaktor>& zeile = t.faktoren[j][static_cast<std::size_t>(i)];
             int n = 0;
-            for (int b = 1; b <= t.basen; ++b)
-                if (b != t.markenPlatz && rest[static_cast<std::size_t>(b)] != 0) ++n;
+            if (t.einfach[j][static_cast<std::size_t>(i)]) {
+                // Each factor of the row changes only its own slot, once: the slots it
+                // does not name keep what the expression has.
+                n = linksÜbrig;
+                for (const Vorschlagsfaktor& f : zeile) {
+                    const double vorher = links[static_cast<std::size_t>(f.platz)];
+                    n += (fExponentenSumme(vorher, -f.exponent) != 0) - (vorher != 0);
+                }
+            } else {
+                std::array<double, BasisDimensionenZeilen> rest = links;
+                for (const Vorschlagsfaktor& f : zeile) Addiere(rest, f, -1);
+                for (int b = 1; b <= t.basen; ++b)
+                    if (b != t.markenPlatz && rest[static_cast<std::size_t>(b)] != 0) ++n;
+            }
             if (n == 0) return Vorschlagstreffer{j, i, true};
             übrig[static_cast<std::size_t>(i)] = n;
         }
