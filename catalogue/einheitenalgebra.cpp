@@ -93,16 +93,30 @@ QString fText(const Einheitenpuffer& p, qsizetype ab) {
     return QString(reinterpret_cast<const QChar*>(p.constData()) + ab, p.size() - ab);
 }
 
+// "*base^exponent" for every slot that is not 0, "*1" for the base "1"; a factor whose
+// exponent text is "1" is written without it. This is the text of the vector's exponent
+// texts "*base^exponent" with every "^1" that ends a factor dropped. (A base that holds a
+// "*" is never read, an operand being split there first, so that text falls apart into
+// factors only at the "*" written in front of each.)
+void SchreibeFaktoren(const Katalogkern& k, const std::array<double, BasisDimensionenZeilen>& vektor, Einheitenpuffer& t) {
+    const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
+    for (int i = 1; i <= n; ++i) {
+        const double wert = vektor[static_cast<std::size_t>(i)];
+        if (wert == 0) continue;
+        const QString& basis = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
+        t.append(u'*');
+        Schreibe(t, basis);
+        if (basis == u"1" || wert == 1) continue;
+        t.append(u'^');
+        SchreibeExponent(t, wert);
+    }
+}
+
 // The combination on the exponent vector over the base dimensions. Each slot holds the
 // value that its exponent text reads as: the sum of a slot is written as a general
 // number text and read again (fExponentenSumme), as the texts of the vector do, and a
-// slot's text is written only when the result is built. The result text is the same as
-// building the texts of the vector "*base^exponent" slot by slot and then dropping every
-// "^1" that ends a factor and the leading "*": a factor's "^1" is simply not written. (A
-// base that holds a "*" is never read, an operand being split there first, so the
-// finished text falls apart into factors only at the "*" written in front of each.)
+// slot's text is written only when the result is built.
 QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
-    const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
     std::array<double, BasisDimensionenZeilen> summe{};   // slot 0 unused; 0 for a slot not written
 
     auto lies = [&](const QString& operand, double vorzeichen) {
@@ -119,46 +133,37 @@ QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& re
         });
     };
 
-    // "*base^exponent" for every slot that is not 0, "*1" for the base "1"; a factor whose
-    // exponent text is "1" is written without it.
-    auto baue = [&](const std::array<double, BasisDimensionenZeilen>& vektor, Einheitenpuffer& t) {
-        for (int i = 1; i <= n; ++i) {
-            const double wert = vektor[static_cast<std::size_t>(i)];
-            if (wert == 0) continue;
-            const QString& basis = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
-            t.append(u'*');
-            Schreibe(t, basis);
-            if (basis == u"1" || wert == 1) continue;
-            t.append(u'^');
-            SchreibeExponent(t, wert);
-        }
-    };
-
     lies(links, 1);
     const std::array<double, BasisDimensionenZeilen> linkeSumme = summe;
     lies(rechts, op == u"*" ? 1 : -1);
 
-    Einheitenpuffer r;
-    baue(summe, r);
-    const QStringView rText(r.constData(), r.size());
-    const bool verträglich = rText.isEmpty() || rText == u"*1";
-
-    // Finishing: no leading "*"; a product that cancels is "1", and a leading "*1" before
-    // further factors is dropped.
     if (op == u"+" || op == u"-") {
-        if (!verträglich) return QString();
+        // Compatible when all exponents cancel (but that of "1"); the sum keeps the unit
+        // of the left operand.
+        Einheitenpuffer r;
+        SchreibeFaktoren(k, summe, r);
+        const QStringView rText(r.constData(), r.size());
+        if (!rText.isEmpty() && rText != u"*1") return QString();
         Einheitenpuffer t;
-        baue(linkeSumme, t);
+        SchreibeFaktoren(k, linkeSumme, t);
         return fText(t, t.isEmpty() ? 0 : 1);
     }
     if (op != u"*" && op != u"/") MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
-    if (rText.isEmpty()) return QStringLiteral("1");
+    return fProduktText(k, summe);
+}
+
+}  // namespace
+
+QString fProduktText(const Katalogkern& k, const std::array<double, BasisDimensionenZeilen>& vektor) {
+    Einheitenpuffer r;
+    SchreibeFaktoren(k, vektor, r);
+    if (r.isEmpty()) return QStringLiteral("1");
+    // No leading "*"; a leading "*1" before further factors is dropped.
+    const QStringView rText(r.constData(), r.size());
     qsizetype ab = rText.startsWith(u"*1") && rText.size() > 2 ? 2 : 0;
     if (ab < rText.size() && rText[ab] == u'*') ++ab;
     return fText(r, ab);
 }
-
-}  // namespace
 
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
     // The same operands give the same combination until a catalogue is loaded again.

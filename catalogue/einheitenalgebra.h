@@ -21,6 +21,11 @@ bool fSucheNormEinheit(Katalogkern& k, QString& name, const QString& potenz);
 // Combines two unit expressions for "*", "/", "+" or "-"; "" for an incompatible sum.
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op);
 
+// The unit text of an exponent vector over BasisDimensionen (slots 1 to
+// AnzahlBasisDimensionen, each the value of its exponent text) as fVerkettung writes a
+// product or quotient: "1" when nothing is left.
+QString fProduktText(const Katalogkern& k, const std::array<double, BasisDimensionenZeilen>& vektor);
+
 // Raises a unit expression to a power given as number text.
 QString fPotenziere(Katalogkern& k, const QString& ausdruck, const QString& potenz);
 

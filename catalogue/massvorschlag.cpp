@@ -100,6 +100,9 @@ struct Vorschlagstreffer {
     std::size_t tafel = 0;
     int zeile = 0;
     bool genau = false;
+    // Of a partial answer: the exponents of the expression divided by the row's unit,
+    // as the unit algebra combines them.
+    std::array<double, BasisDimensionenZeilen> rest{};
 };
 std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QString& ausdruck) {
     const Vorschlagstafeln& t = fVorschlagstafeln(k);
@@ -141,7 +144,11 @@ std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QStri
                                       : k.basis.KombiEinheitenInversQuadrat;
         for (int i = 1; i <= t.zeilen; ++i)
             if (übrig[static_cast<std::size_t>(i)] == 1 && zeilen[static_cast<std::size_t>(i)].Symbolausdruck != QStringLiteral("Hz"))
-                return Vorschlagstreffer{j, i, false};
+            {
+                Vorschlagstreffer treffer{j, i, false, links};
+                for (const Vorschlagsfaktor& f : t.faktoren[j][static_cast<std::size_t>(i)]) Addiere(treffer.rest, f, -1);
+                return treffer;
+            }
     }
     return Vorschlagstreffer{};
 }
@@ -218,8 +225,9 @@ QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     if (treffer) {
         if (treffer->zeile > 0) {
             const KombiEinheit& e = (*alleTafeln[treffer->tafel])[static_cast<std::size_t>(treffer->zeile)];
-            r = treffer->genau ? e.Symbolausdruck
-                               : e.Symbolausdruck + QStringLiteral("*") + fVerkettung(k, ausdruck, e.Basisausdruck, QStringLiteral("/"));
+            // The remainder is what fVerkettung(ausdruck, Basisausdruck, "/") gives: the
+            // text of the exponents that the search already divided.
+            r = treffer->genau ? e.Symbolausdruck : e.Symbolausdruck + QStringLiteral("*") + fProduktText(k, treffer->rest);
         }
     } else if (fIstProdukt(ausdruck)) {
         const int zeilen = fBelegteZeilen(k.basis.AnzahlKombiEinheiten, k.basis.KombiEinheiten);
