@@ -4,6 +4,8 @@
 #include "catalogue/notation.h"
 #include "platform/zahltext.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -14,13 +16,6 @@ namespace {
 
 // More than one factor: a "*" after the first character.
 bool fIstProdukt(const QString& t) { return t.indexOf(QLatin1Char('*'), 1) >= 1; }
-
-// A factor loses a trailing "^1" (when its first "^1" ends it).
-QString fOhneEinerPotenz(const QString& f) {
-    const int p = f.indexOf(QStringLiteral("^1"));
-    if (f.size() > 2 && p >= 0 && p == f.size() - 2) return f.left(p);
-    return f;
-}
 
 // The search behind fMassVorschlag, without the cache.
 QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck);
@@ -157,49 +152,75 @@ std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QStri
 
 QString fMassAlsBruch(const QString& text) {
     if (!text.contains(QLatin1Char('-'))) return text;
-    QString t = fOhneRandBlanks(text);
-    if (!t.startsWith(QLatin1Char('*'))) t.prepend(QLatin1Char('*'));
+    // The trimmed text with a "*" in front.
+    QVarLengthArray<char16_t, 64> t;
+    const QStringView getrimmt = fOhneRandBlanksSicht(text);
+    if (!getrimmt.startsWith(u'*')) t.append(u'*');
+    t.append(getrimmt.utf16(), getrimmt.size());
+    const QStringView ganz(t.constData(), t.size());
 
     // Factors, each with the "*" in front of it; at most 10, the last one keeps the rest.
-    QStringList faktoren;
-    int anfang = 0;
-    while (anfang < t.size()) {
-        int nächster = t.indexOf(QLatin1Char('*'), anfang + 1);
-        if (nächster < 0 || faktoren.size() == 9) nächster = t.size();
-        faktoren << t.mid(anfang, nächster - anfang);
+    // A factor holding "^-" loses that "-" and is written with "/" in front of it: its
+    // text is then "/", the part up to the "^" and the part after the "-".
+    struct Teil {
+        bool geteilt = false;
+        QStringView vor, nach;   // the text after the "*" or "/"
+    };
+    std::array<Teil, 10> teile;
+    int anzahl = 0;
+    for (qsizetype anfang = 0; anfang < ganz.size();) {
+        qsizetype nächster = ganz.indexOf(u'*', anfang + 1);
+        if (nächster < 0 || anzahl == 9) nächster = ganz.size();
+        const QStringView f = ganz.sliced(anfang, nächster - anfang);
+        const qsizetype p = f.indexOf(u"^-");
+        teile[static_cast<std::size_t>(anzahl++)] = p < 0 ? Teil{false, f.sliced(1), {}} : Teil{true, f.sliced(1, p), f.sliced(p + 2)};
         anfang = nächster;
     }
-    for (QString& f : faktoren) {
-        const int p = f.indexOf(QStringLiteral("^-"));
-        if (p < 0) continue;
-        f.remove(p + 1, 1);
-        f[0] = QLatin1Char('/');
-    }
 
-    QString kopf;
-    int kopfIndex = -1;
-    for (int i = 0; i < faktoren.size(); ++i) {
-        if (faktoren[i].startsWith(QLatin1Char('*'))) {
-            kopfIndex = i;
-            kopf = faktoren[i].mid(1);
-            break;
+    // A piece is written without a trailing "^1" (when its first "^1" ends it and it is
+    // longer than two characters).
+    QVarLengthArray<char16_t, 64> ergebnis;
+    QVarLengthArray<char16_t, 32> stück;
+    auto schreibe = [&](QChar vorne, bool mitVorne, QStringView vor, QStringView nach) {
+        stück.clear();
+        if (mitVorne) stück.append(vorne.unicode());
+        stück.append(vor.utf16(), vor.size());
+        stück.append(nach.utf16(), nach.size());
+        const QStringView s(stück.constData(), stück.size());
+        const qsizetype p = s.indexOf(u"^1");
+        const qsizetype länge = s.size() > 2 && p >= 0 && p == s.size() - 2 ? p : s.size();
+        ergebnis.append(stück.constData(), länge);
+    };
+
+    // The head: the first factor still written with "*", without it. When there is none,
+    // the first factor without its "/", with "^" turned back into "^-" (or "^-1" after it).
+    int kopf = -1;
+    for (int i = 0; i < anzahl && kopf < 0; ++i)
+        if (!teile[static_cast<std::size_t>(i)].geteilt) kopf = i;
+    if (kopf >= 0) {
+        schreibe(QChar(), false, teile[static_cast<std::size_t>(kopf)].vor, teile[static_cast<std::size_t>(kopf)].nach);
+    } else if (anzahl > 0) {
+        kopf = 0;
+        QVarLengthArray<char16_t, 32> zurück;
+        bool dach = false;
+        for (const QStringView teil : {teile[0].vor, teile[0].nach})
+            for (const QChar c : teil) {
+                zurück.append(c.unicode());
+                if (c == u'^') {
+                    zurück.append(u'-');
+                    dach = true;
+                }
+            }
+        if (!dach) zurück.append(u"^-1", 3);
+        schreibe(QChar(), false, QStringView(zurück.constData(), zurück.size()), {});
+    }
+    // Then the "*" factors in their order, then the "/" factors in theirs.
+    for (const bool geteilt : {false, true})
+        for (int i = 0; i < anzahl; ++i) {
+            const Teil& teil = teile[static_cast<std::size_t>(i)];
+            if (i != kopf && teil.geteilt == geteilt) schreibe(QChar(geteilt ? u'/' : u'*'), true, teil.vor, teil.nach);
         }
-    }
-    if (kopfIndex < 0 && !faktoren.isEmpty()) {
-        kopfIndex = 0;
-        kopf = faktoren[0].mid(1);
-        if (kopf.contains(QLatin1Char('^')))
-            kopf.replace(QLatin1Char('^'), QStringLiteral("^-"));
-        else
-            kopf += QStringLiteral("^-1");
-    }
-    QString mal, durch;
-    for (int i = 0; i < faktoren.size(); ++i) {
-        if (i == kopfIndex) continue;
-        const QString f = fOhneEinerPotenz(faktoren[i]);
-        (f.startsWith(QLatin1Char('*')) ? mal : durch) += f;
-    }
-    return fAnzeigeNotation(fOhneEinerPotenz(kopf) + mal + durch);
+    return fAnzeigeNotation(QString(reinterpret_cast<const QChar*>(ergebnis.constData()), ergebnis.size()));
 }
 
 QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
