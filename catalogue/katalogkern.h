@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -185,6 +186,8 @@ struct Vorschlagsfaktor {
     double exponent = 1;
     bool marke = false;   // the dimensionless base "1"
 };
+// The factors of one base expression; a few, kept in place.
+using Vorschlagsfaktoren = QVarLengthArray<Vorschlagsfaktor, 6>;
 struct Vorschlagstafeln {
     bool gebaut = false;
     // The comparison gives the same answer as the texts: every base of the tables is a
@@ -193,7 +196,7 @@ struct Vorschlagstafeln {
     int zeilen = 0;
     int basen = 0;
     int markenPlatz = 0;   // slot of the base "1", 0 when there is none
-    std::array<std::array<std::vector<Vorschlagsfaktor>, KombiEinheitenZeilen>, 4> faktoren;
+    std::array<std::array<Vorschlagsfaktoren, KombiEinheitenZeilen>, 4> faktoren;
     // The row names each of its slots once and not the base "1".
     std::array<std::array<bool, KombiEinheitenZeilen>, 4> einfach{};
 };

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <optional>
-#include <vector>
 
 namespace velkor {
 
@@ -23,7 +22,7 @@ QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck);
 // The factors of a unit expression as the unit algebra reads an operand (LiesFaktoren),
 // each with its slot in BasisDimensionen; the base "1" always with exponent 1. False when
 // a base is no base dimension (the algebra reports it; the caller then takes that path).
-bool fLiesFaktoren(const Katalogkern& k, const QString& text, std::vector<Vorschlagsfaktor>& faktoren) {
+bool fLiesFaktoren(const Katalogkern& k, const QString& text, Vorschlagsfaktoren& faktoren) {
     faktoren.clear();
     bool bekannt = true;
     LiesFaktoren(text, [&](QStringView basis, double exponent) {
@@ -72,7 +71,7 @@ const Vorschlagstafeln& fVorschlagstafeln(Katalogkern& k) {
     for (std::size_t j = 0; j < tafeln.size(); ++j)
         for (int i = 1; i <= t.zeilen; ++i) {
             const auto z = static_cast<std::size_t>(i);
-            std::vector<Vorschlagsfaktor>& faktoren = t.faktoren[j][z];
+            Vorschlagsfaktoren& faktoren = t.faktoren[j][z];
             if (!fLiesFaktoren(k, (*tafeln[j])[z].Basisausdruck, faktoren)) t.brauchbar = false;
             std::array<bool, BasisDimensionenZeilen> belegt{};
             bool einfach = true;
@@ -102,7 +101,7 @@ struct Vorschlagstreffer {
 std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QString& ausdruck) {
     const Vorschlagstafeln& t = fVorschlagstafeln(k);
     if (!t.brauchbar) return std::nullopt;
-    std::vector<Vorschlagsfaktor> faktoren;
+    Vorschlagsfaktoren faktoren;
     if (!fLiesFaktoren(k, ausdruck, faktoren)) return std::nullopt;
     std::array<double, BasisDimensionenZeilen> links{};
     for (const Vorschlagsfaktor& f : faktoren) Addiere(links, f, 1);
@@ -114,7 +113,7 @@ std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QStri
     for (std::size_t j = 0; j < t.faktoren.size(); ++j) {
         std::array<int, KombiEinheitenZeilen> übrig{};   // base dimensions left with an exponent, per row
         for (int i = 1; i <= t.zeilen; ++i) {
-            const std::vector<Vorschlagsfaktor>& zeile = t.faktoren[j][static_cast<std::size_t>(i)];
+            const Vorschlagsfaktoren& zeile = t.faktoren[j][static_cast<std::size_t>(i)];
             int n = 0;
             if (t.einfach[j][static_cast<std::size_t>(i)]) {
                 // Each factor of the row changes only its own slot, once: the slots it
