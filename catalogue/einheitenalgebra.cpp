@@ -174,6 +174,8 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
     QString ergebnis = fBildeVerkettung(k, links, rechts, op);
     if (k.melder.Meldungszähler == meldungen) {
         if (k.auflösung.VerkettungCache.size() >= CacheGrösse) k.auflösung.VerkettungCache.clear();
+        // Room for the combinations of a sheet from the start, rather than growing by steps.
+        if (k.auflösung.VerkettungCache.capacity() == 0) k.auflösung.VerkettungCache.reserve(512);
         k.auflösung.VerkettungCache.insert(schlüssel, ergebnis);
     }
     return ergebnis;
