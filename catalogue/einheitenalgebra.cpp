@@ -3,6 +3,8 @@
 #include "catalogue/melder.h"
 #include "platform/zahltext.h"
 
+#include <QVarLengthArray>
+
 namespace velkor {
 
 namespace {
@@ -47,79 +49,121 @@ QString fOhneEinserExponenten(const QString& ausdruck) {
     return faktoren.join(Stern);
 }
 
+QStringView fOhneRandBlanksSicht(QStringView t) {
+    qsizetype a = 0, e = t.size();
+    while (a < e && t[a] == u' ') ++a;
+    while (e > a && t[e - 1] == u' ') --e;
+    return t.sliced(a, e - a);
+}
+
+double fExponentVon(QStringView text) {
+    if (const auto wert = fEinfacheZahl(text)) return *wert;
+    return fZahl(text.toString());
+}
+
 namespace {
 
-QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
+// A unit text being written: on the stack up to its usual length.
+using Einheitenpuffer = QVarLengthArray<char16_t, 96>;
+
+void Schreibe(Einheitenpuffer& p, QStringView t) { p.append(t.utf16(), t.size()); }
+
+// The general number text of an exponent. A whole number below 1E+15 is written as its
+// digits, which is what the general number text of it is.
+void SchreibeExponent(Einheitenpuffer& p, double wert) {
+    if (wert == std::trunc(wert) && std::fabs(wert) < 1e15) {
+        char16_t ziffern[20];
+        int n = 0;
+        auto rest = static_cast<long long>(std::fabs(wert));
+        do {
+            ziffern[n++] = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        if (wert < 0) p.append(u'-');
+        while (n > 0) p.append(ziffern[--n]);
+        return;
+    }
+    const Zahlzeichen z = fZahlZeichen(wert);
+    for (int i = 0; i < z.länge; ++i) p.append(static_cast<char16_t>(z.zeichen[i]));
+}
+
+// The text from position ab on; the null text when nothing is left.
+QString fText(const Einheitenpuffer& p, qsizetype ab) {
+    if (ab >= p.size()) return QString();
+    return QString(reinterpret_cast<const QChar*>(p.constData()) + ab, p.size() - ab);
+}
+
+// "*base^exponent" for every slot that is not 0, "*1" for the base "1"; a factor whose
+// exponent text is "1" is written without it. This is the text of the vector's exponent
+// texts "*base^exponent" with every "^1" that ends a factor dropped. (A base that holds a
+// "*" is never read, an operand being split there first, so that text falls apart into
+// factors only at the "*" written in front of each.)
+void SchreibeFaktoren(const Katalogkern& k, const std::array<double, BasisDimensionenZeilen>& vektor, Einheitenpuffer& t) {
     const int n = fBelegteZeilen(k.basis.AnzahlBasisDimensionen, k.basis.BasisDimensionen);
-    // Exponent vector over the base dimensions, as number texts (slot 0 unused).
-    std::array<QString, 10> summe;
-    std::array<QString, 10> linkeSumme;
+    for (int i = 1; i <= n; ++i) {
+        const double wert = vektor[static_cast<std::size_t>(i)];
+        if (wert == 0) continue;
+        const QString& basis = k.basis.BasisDimensionen[static_cast<std::size_t>(i)];
+        t.append(u'*');
+        Schreibe(t, basis);
+        if (basis == u"1" || wert == 1) continue;
+        t.append(u'^');
+        SchreibeExponent(t, wert);
+    }
+}
+
+// The combination on the exponent vector over the base dimensions. Each slot holds the
+// value that its exponent text reads as: the sum of a slot is written as a general
+// number text and read again (fExponentenSumme), as the texts of the vector do, and a
+// slot's text is written only when the result is built.
+QString fBildeVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
+    std::array<double, BasisDimensionenZeilen> summe{};   // slot 0 unused; 0 for a slot not written
 
     auto lies = [&](const QString& operand, double vorzeichen) {
-        const QString text = operand.isEmpty() ? QStringLiteral("1") : operand;
-        for (const QString& roh : text.split(Stern)) {
-            QString faktor = fOhneRandBlanks(roh);
-            if (faktor.isEmpty()) continue;
-            QString basis = faktor;
-            double exponent = 1;
-            int dach = faktor.indexOf(Dach, 1);
-            if (dach > 0) {
-                basis = faktor.left(dach);
-                exponent = fZahl(faktor.mid(dach + 1));
-            }
-            basis = fOhneRandBlanks(basis);
-            if (basis == QStringLiteral("1")) exponent = 1;
+        LiesFaktoren(operand, [&](QStringView basis, double exponent) {
             const int zeile = fBasisPlatz(k, basis);
             if (zeile == 0) {
                 MeldeFehler(k, QStringLiteral("fVerkettung"), 151,
-                            QStringLiteral("unbekannte Basisdimension¸ «") + basis + QStringLiteral("»"));
-                continue;
+                            QStringLiteral("unbekannte Basisdimension¸ «") + basis.toString() + QStringLiteral("»"));
+                return true;
             }
-            if (basis == QStringLiteral("1"))
-                summe[zeile] = QStringLiteral("1");
-            else
-                summe[zeile] = fZahlText(fZahl(summe[zeile]) + exponent * vorzeichen);
-        }
-    };
-
-    auto baue = [&](const std::array<QString, 10>& vektor) {
-        QString t;
-        for (int i = 1; i <= n; ++i) {
-            if (fZahl(vektor[i]) == 0) continue;
-            if (k.basis.BasisDimensionen[i] == QStringLiteral("1"))
-                t += QStringLiteral("*1");
-            else
-                t += Stern + k.basis.BasisDimensionen[i] + Dach + vektor[i];
-        }
-        return t;
+            double& platz = summe[static_cast<std::size_t>(zeile)];
+            platz = basis == u"1" ? 1 : fExponentenSumme(platz, exponent * vorzeichen);
+            return true;
+        });
     };
 
     lies(links, 1);
-    linkeSumme = summe;
-    lies(rechts, op == QStringLiteral("*") ? 1 : -1);
+    const std::array<double, BasisDimensionenZeilen> linkeSumme = summe;
+    lies(rechts, op == u"*" ? 1 : -1);
 
-    QString r = baue(summe);
-    const QString t = baue(linkeSumme);
-    const bool verträglich = r.isEmpty() || r == QStringLiteral("*1");
-
-    QString ergebnis;
-    if (op == QStringLiteral("+") || op == QStringLiteral("-")) {
-        ergebnis = verträglich ? t : QString();
-    } else {
-        if (op != QStringLiteral("*") && op != QStringLiteral("/"))
-            MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
-        if (r.isEmpty()) r = QStringLiteral("*1");
-        if (r.startsWith(QStringLiteral("*1")) && r.size() > 2) r = r.mid(2);
-        ergebnis = r;
+    if (op == u"+" || op == u"-") {
+        // Compatible when all exponents cancel (but that of "1"); the sum keeps the unit
+        // of the left operand.
+        Einheitenpuffer r;
+        SchreibeFaktoren(k, summe, r);
+        const QStringView rText(r.constData(), r.size());
+        if (!rText.isEmpty() && rText != u"*1") return QString();
+        Einheitenpuffer t;
+        SchreibeFaktoren(k, linkeSumme, t);
+        return fText(t, t.isEmpty() ? 0 : 1);
     }
-
-    // Finishing: no exponent 1, no leading "*".
-    ergebnis = fOhneEinserExponenten(ergebnis);
-    if (ergebnis.startsWith(Stern)) ergebnis.remove(0, 1);
-    return ergebnis;
+    if (op != u"*" && op != u"/") MeldeFehler(k, QStringLiteral("fVerkettung"), 152, QStringLiteral("unbekannter Operator"));
+    return fProduktText(k, summe);
 }
 
 }  // namespace
+
+QString fProduktText(const Katalogkern& k, const std::array<double, BasisDimensionenZeilen>& vektor) {
+    Einheitenpuffer r;
+    SchreibeFaktoren(k, vektor, r);
+    if (r.isEmpty()) return QStringLiteral("1");
+    // No leading "*"; a leading "*1" before further factors is dropped.
+    const QStringView rText(r.constData(), r.size());
+    qsizetype ab = rText.startsWith(u"*1") && rText.size() > 2 ? 2 : 0;
+    if (ab < rText.size() && rText[ab] == u'*') ++ab;
+    return fText(r, ab);
+}
 
 QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts, const QString& op) {
     // The same operands give the same combination until a catalogue is loaded again.
@@ -130,6 +174,8 @@ QString fVerkettung(Katalogkern& k, const QString& links, const QString& rechts,
     QString ergebnis = fBildeVerkettung(k, links, rechts, op);
     if (k.melder.Meldungszähler == meldungen) {
         if (k.auflösung.VerkettungCache.size() >= CacheGrösse) k.auflösung.VerkettungCache.clear();
+        // Room for the combinations of a sheet from the start, rather than growing by steps.
+        if (k.auflösung.VerkettungCache.capacity() == 0) k.auflösung.VerkettungCache.reserve(512);
         k.auflösung.VerkettungCache.insert(schlüssel, ergebnis);
     }
     return ergebnis;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -160,16 +161,19 @@ inline size_t qHash(const Verkettungsschlüssel& s, size_t seed = 0) {
 
 // Where a name stands in the catalogues: the first row of the units whose name (without
 // its "¦" marks) or one of whose symbols is the name, and the first row of the constants
-// whose lower-case long name or symbol is the lower-case name. Built from the tables at
-// the first search after they were loaded, so that a search looks up instead of going
-// through every row; the same answer as going through the rows in order.
-struct Namensindex {
+// whose lower-case long name or symbol is the lower-case name. Each of the two is built
+// from its table at the first search in it after the table was loaded, so that a search
+// looks up instead of going through every row; the same answer as going through the rows
+// in order.
+struct Namenstafel {
     bool gebaut = false;
-    quint64 Stand = 0;           // KatalogStand when it was built
-    int AnzahlEinheiten = 0;     // the row counts it was built from
-    int AnzahlKonstanten = 0;
-    QHash<QString, int> Einheiten;
-    QHash<QString, int> Konstanten;
+    quint64 Stand = 0;   // KatalogStand when it was built
+    int Anzahl = 0;      // the row count it was built from
+    QHash<QString, int> Zeilen;
+};
+struct Namensindex {
+    Namenstafel Einheiten;
+    Namenstafel Konstanten;
 };
 
 // The four tables of coherent derived units as the factors of their base expressions
@@ -182,6 +186,8 @@ struct Vorschlagsfaktor {
     double exponent = 1;
     bool marke = false;   // the dimensionless base "1"
 };
+// The factors of one base expression; a few, kept in place.
+using Vorschlagsfaktoren = QVarLengthArray<Vorschlagsfaktor, 6>;
 struct Vorschlagstafeln {
     bool gebaut = false;
     // The comparison gives the same answer as the texts: every base of the tables is a
@@ -190,7 +196,9 @@ struct Vorschlagstafeln {
     int zeilen = 0;
     int basen = 0;
     int markenPlatz = 0;   // slot of the base "1", 0 when there is none
-    std::array<std::array<std::vector<Vorschlagsfaktor>, KombiEinheitenZeilen>, 4> faktoren;
+    std::array<std::array<Vorschlagsfaktoren, KombiEinheitenZeilen>, 4> faktoren;
+    // The row names each of its slots once and not the base "1".
+    std::array<std::array<bool, KombiEinheitenZeilen>, 4> einfach{};
 };
 
 struct Einheitenauflösung {

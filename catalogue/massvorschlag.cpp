@@ -4,9 +4,10 @@
 #include "catalogue/notation.h"
 #include "platform/zahltext.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <optional>
-#include <vector>
 
 namespace velkor {
 
@@ -15,56 +16,33 @@ namespace {
 // More than one factor: a "*" after the first character.
 bool fIstProdukt(const QString& t) { return t.indexOf(QLatin1Char('*'), 1) >= 1; }
 
-// A factor loses a trailing "^1" (when its first "^1" ends it).
-QString fOhneEinerPotenz(const QString& f) {
-    const int p = f.indexOf(QStringLiteral("^1"));
-    if (f.size() > 2 && p >= 0 && p == f.size() - 2) return f.left(p);
-    return f;
-}
-
 // The search behind fMassVorschlag, without the cache.
 QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck);
 
-// The factors of a unit expression as the unit algebra reads an operand: split at "*",
-// blanks trimmed, empty factors skipped, the exponent the leading-number reading after
-// a "^" behind the first character, the base "1" always with exponent 1. False when a
-// base is no base dimension (the algebra reports it; the caller then takes that path).
-bool fLiesFaktoren(const Katalogkern& k, const QString& text, std::vector<Vorschlagsfaktor>& faktoren) {
+// The factors of a unit expression as the unit algebra reads an operand (LiesFaktoren),
+// each with its slot in BasisDimensionen; the base "1" always with exponent 1. False when
+// a base is no base dimension (the algebra reports it; the caller then takes that path).
+bool fLiesFaktoren(const Katalogkern& k, const QString& text, Vorschlagsfaktoren& faktoren) {
     faktoren.clear();
-    const QString operand = text.isEmpty() ? QStringLiteral("1") : text;
-    qsizetype anfang = 0;
-    while (anfang <= operand.size()) {
-        qsizetype ende = operand.indexOf(QLatin1Char('*'), anfang);
-        if (ende < 0) ende = operand.size();
-        const QString faktor = fOhneRandBlanks(operand.mid(anfang, ende - anfang));
-        anfang = ende + 1;
-        if (faktor.isEmpty()) continue;
-        QString basis = faktor;
-        double exponent = 1;
-        const qsizetype dach = faktor.indexOf(QLatin1Char('^'), 1);
-        if (dach > 0) {
-            basis = fOhneRandBlanks(faktor.left(dach));
-            exponent = fZahl(faktor.mid(dach + 1));
-        }
-        const bool marke = basis == QStringLiteral("1");
-        if (marke) exponent = 1;
+    bool bekannt = true;
+    LiesFaktoren(text, [&](QStringView basis, double exponent) {
+        const bool marke = basis == u"1";
         const int platz = fBasisPlatz(k, basis);
-        if (platz == 0) return false;
-        faktoren.push_back({platz, exponent, marke});
-    }
-    return true;
+        if (platz == 0) return bekannt = false;
+        faktoren.push_back({platz, marke ? 1 : exponent, marke});
+        return true;
+    });
+    return bekannt;
 }
 
-// One factor added into an exponent vector as the unit algebra adds it: the sum written
-// as a general number text and read again (a whole number below 1E+14 reads as itself).
+// One factor added into an exponent vector as the unit algebra adds it.
 void Addiere(std::array<double, BasisDimensionenZeilen>& vektor, const Vorschlagsfaktor& f, double vorzeichen) {
     const std::size_t p = static_cast<std::size_t>(f.platz);
     if (f.marke) {
         vektor[p] = 1;
         return;
     }
-    const double summe = vektor[p] + f.exponent * vorzeichen;
-    vektor[p] = summe == std::trunc(summe) && std::fabs(summe) < 1e14 ? summe : fZahlTextWert(summe);
+    vektor[p] = fExponentenSumme(vektor[p], f.exponent * vorzeichen);
 }
 
 // The tables of coherent derived units read into factors, once per load of the catalogues.
@@ -93,7 +71,16 @@ const Vorschlagstafeln& fVorschlagstafeln(Katalogkern& k) {
     for (std::size_t j = 0; j < tafeln.size(); ++j)
         for (int i = 1; i <= t.zeilen; ++i) {
             const auto z = static_cast<std::size_t>(i);
-            if (!fLiesFaktoren(k, (*tafeln[j])[z].Basisausdruck, t.faktoren[j][z])) t.brauchbar = false;
+            Vorschlagsfaktoren& faktoren = t.faktoren[j][z];
+            if (!fLiesFaktoren(k, (*tafeln[j])[z].Basisausdruck, faktoren)) t.brauchbar = false;
+            std::array<bool, BasisDimensionenZeilen> belegt{};
+            bool einfach = true;
+            for (const Vorschlagsfaktor& f : faktoren) {
+                auto& b = belegt[static_cast<std::size_t>(f.platz)];
+                if (f.marke || b) einfach = false;
+                b = true;
+            }
+            t.einfach[j][z] = einfach;
         }
     return t;
 }
@@ -107,23 +94,41 @@ struct Vorschlagstreffer {
     std::size_t tafel = 0;
     int zeile = 0;
     bool genau = false;
+    // Of a partial answer: the exponents of the expression divided by the row's unit,
+    // as the unit algebra combines them.
+    std::array<double, BasisDimensionenZeilen> rest{};
 };
 std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QString& ausdruck) {
     const Vorschlagstafeln& t = fVorschlagstafeln(k);
     if (!t.brauchbar) return std::nullopt;
-    std::vector<Vorschlagsfaktor> faktoren;
+    Vorschlagsfaktoren faktoren;
     if (!fLiesFaktoren(k, ausdruck, faktoren)) return std::nullopt;
     std::array<double, BasisDimensionenZeilen> links{};
     for (const Vorschlagsfaktor& f : faktoren) Addiere(links, f, 1);
+    // Base dimensions but "1" with an exponent in the expression.
+    int linksÜbrig = 0;
+    for (int b = 1; b <= t.basen; ++b)
+        if (b != t.markenPlatz && links[static_cast<std::size_t>(b)] != 0) ++linksÜbrig;
 
     for (std::size_t j = 0; j < t.faktoren.size(); ++j) {
         std::array<int, KombiEinheitenZeilen> übrig{};   // base dimensions left with an exponent, per row
         for (int i = 1; i <= t.zeilen; ++i) {
-            std::array<double, BasisDimensionenZeilen> rest = links;
-            for (const Vorschlagsfaktor& f : t.faktoren[j][static_cast<std::size_t>(i)]) Addiere(rest, f, -1);
+            const Vorschlagsfaktoren& zeile = t.faktoren[j][static_cast<std::size_t>(i)];
             int n = 0;
-            for (int b = 1; b <= t.basen; ++b)
-                if (b != t.markenPlatz && rest[static_cast<std::size_t>(b)] != 0) ++n;
+            if (t.einfach[j][static_cast<std::size_t>(i)]) {
+                // Each factor of the row changes only its own slot, once: the slots it
+                // does not name keep what the expression has.
+                n = linksÜbrig;
+                for (const Vorschlagsfaktor& f : zeile) {
+                    const double vorher = links[static_cast<std::size_t>(f.platz)];
+                    n += (fExponentenSumme(vorher, -f.exponent) != 0) - (vorher != 0);
+                }
+            } else {
+                std::array<double, BasisDimensionenZeilen> rest = links;
+                for (const Vorschlagsfaktor& f : zeile) Addiere(rest, f, -1);
+                for (int b = 1; b <= t.basen; ++b)
+                    if (b != t.markenPlatz && rest[static_cast<std::size_t>(b)] != 0) ++n;
+            }
             if (n == 0) return Vorschlagstreffer{j, i, true};
             übrig[static_cast<std::size_t>(i)] = n;
         }
@@ -133,7 +138,11 @@ std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QStri
                                       : k.basis.KombiEinheitenInversQuadrat;
         for (int i = 1; i <= t.zeilen; ++i)
             if (übrig[static_cast<std::size_t>(i)] == 1 && zeilen[static_cast<std::size_t>(i)].Symbolausdruck != QStringLiteral("Hz"))
-                return Vorschlagstreffer{j, i, false};
+            {
+                Vorschlagstreffer treffer{j, i, false, links};
+                for (const Vorschlagsfaktor& f : t.faktoren[j][static_cast<std::size_t>(i)]) Addiere(treffer.rest, f, -1);
+                return treffer;
+            }
     }
     return Vorschlagstreffer{};
 }
@@ -142,49 +151,75 @@ std::optional<Vorschlagstreffer> fSucheAufExponenten(Katalogkern& k, const QStri
 
 QString fMassAlsBruch(const QString& text) {
     if (!text.contains(QLatin1Char('-'))) return text;
-    QString t = fOhneRandBlanks(text);
-    if (!t.startsWith(QLatin1Char('*'))) t.prepend(QLatin1Char('*'));
+    // The trimmed text with a "*" in front.
+    QVarLengthArray<char16_t, 64> t;
+    const QStringView getrimmt = fOhneRandBlanksSicht(text);
+    if (!getrimmt.startsWith(u'*')) t.append(u'*');
+    t.append(getrimmt.utf16(), getrimmt.size());
+    const QStringView ganz(t.constData(), t.size());
 
     // Factors, each with the "*" in front of it; at most 10, the last one keeps the rest.
-    QStringList faktoren;
-    int anfang = 0;
-    while (anfang < t.size()) {
-        int nächster = t.indexOf(QLatin1Char('*'), anfang + 1);
-        if (nächster < 0 || faktoren.size() == 9) nächster = t.size();
-        faktoren << t.mid(anfang, nächster - anfang);
+    // A factor holding "^-" loses that "-" and is written with "/" in front of it: its
+    // text is then "/", the part up to the "^" and the part after the "-".
+    struct Teil {
+        bool geteilt = false;
+        QStringView vor, nach;   // the text after the "*" or "/"
+    };
+    std::array<Teil, 10> teile;
+    int anzahl = 0;
+    for (qsizetype anfang = 0; anfang < ganz.size();) {
+        qsizetype nächster = ganz.indexOf(u'*', anfang + 1);
+        if (nächster < 0 || anzahl == 9) nächster = ganz.size();
+        const QStringView f = ganz.sliced(anfang, nächster - anfang);
+        const qsizetype p = f.indexOf(u"^-");
+        teile[static_cast<std::size_t>(anzahl++)] = p < 0 ? Teil{false, f.sliced(1), {}} : Teil{true, f.sliced(1, p), f.sliced(p + 2)};
         anfang = nächster;
     }
-    for (QString& f : faktoren) {
-        const int p = f.indexOf(QStringLiteral("^-"));
-        if (p < 0) continue;
-        f.remove(p + 1, 1);
-        f[0] = QLatin1Char('/');
-    }
 
-    QString kopf;
-    int kopfIndex = -1;
-    for (int i = 0; i < faktoren.size(); ++i) {
-        if (faktoren[i].startsWith(QLatin1Char('*'))) {
-            kopfIndex = i;
-            kopf = faktoren[i].mid(1);
-            break;
+    // A piece is written without a trailing "^1" (when its first "^1" ends it and it is
+    // longer than two characters).
+    QVarLengthArray<char16_t, 64> ergebnis;
+    QVarLengthArray<char16_t, 32> stück;
+    auto schreibe = [&](QChar vorne, bool mitVorne, QStringView vor, QStringView nach) {
+        stück.clear();
+        if (mitVorne) stück.append(vorne.unicode());
+        stück.append(vor.utf16(), vor.size());
+        stück.append(nach.utf16(), nach.size());
+        const QStringView s(stück.constData(), stück.size());
+        const qsizetype p = s.indexOf(u"^1");
+        const qsizetype länge = s.size() > 2 && p >= 0 && p == s.size() - 2 ? p : s.size();
+        ergebnis.append(stück.constData(), länge);
+    };
+
+    // The head: the first factor still written with "*", without it. When there is none,
+    // the first factor without its "/", with "^" turned back into "^-" (or "^-1" after it).
+    int kopf = -1;
+    for (int i = 0; i < anzahl && kopf < 0; ++i)
+        if (!teile[static_cast<std::size_t>(i)].geteilt) kopf = i;
+    if (kopf >= 0) {
+        schreibe(QChar(), false, teile[static_cast<std::size_t>(kopf)].vor, teile[static_cast<std::size_t>(kopf)].nach);
+    } else if (anzahl > 0) {
+        kopf = 0;
+        QVarLengthArray<char16_t, 32> zurück;
+        bool dach = false;
+        for (const QStringView teil : {teile[0].vor, teile[0].nach})
+            for (const QChar c : teil) {
+                zurück.append(c.unicode());
+                if (c == u'^') {
+                    zurück.append(u'-');
+                    dach = true;
+                }
+            }
+        if (!dach) zurück.append(u"^-1", 3);
+        schreibe(QChar(), false, QStringView(zurück.constData(), zurück.size()), {});
+    }
+    // Then the "*" factors in their order, then the "/" factors in theirs.
+    for (const bool geteilt : {false, true})
+        for (int i = 0; i < anzahl; ++i) {
+            const Teil& teil = teile[static_cast<std::size_t>(i)];
+            if (i != kopf && teil.geteilt == geteilt) schreibe(QChar(geteilt ? u'/' : u'*'), true, teil.vor, teil.nach);
         }
-    }
-    if (kopfIndex < 0 && !faktoren.isEmpty()) {
-        kopfIndex = 0;
-        kopf = faktoren[0].mid(1);
-        if (kopf.contains(QLatin1Char('^')))
-            kopf.replace(QLatin1Char('^'), QStringLiteral("^-"));
-        else
-            kopf += QStringLiteral("^-1");
-    }
-    QString mal, durch;
-    for (int i = 0; i < faktoren.size(); ++i) {
-        if (i == kopfIndex) continue;
-        const QString f = fOhneEinerPotenz(faktoren[i]);
-        (f.startsWith(QLatin1Char('*')) ? mal : durch) += f;
-    }
-    return fAnzeigeNotation(fOhneEinerPotenz(kopf) + mal + durch);
+    return fAnzeigeNotation(QString(reinterpret_cast<const QChar*>(ergebnis.constData()), ergebnis.size()));
 }
 
 QString fMassVorschlag(Katalogkern& k, const QString& ausdruck) {
@@ -210,8 +245,9 @@ QString fSucheMassVorschlag(Katalogkern& k, const QString& ausdruck) {
     if (treffer) {
         if (treffer->zeile > 0) {
             const KombiEinheit& e = (*alleTafeln[treffer->tafel])[static_cast<std::size_t>(treffer->zeile)];
-            r = treffer->genau ? e.Symbolausdruck
-                               : e.Symbolausdruck + QStringLiteral("*") + fVerkettung(k, ausdruck, e.Basisausdruck, QStringLiteral("/"));
+            // The remainder is what fVerkettung(ausdruck, Basisausdruck, "/") gives: the
+            // text of the exponents that the search already divided.
+            r = treffer->genau ? e.Symbolausdruck : e.Symbolausdruck + QStringLiteral("*") + fProduktText(k, treffer->rest);
         }
     } else if (fIstProdukt(ausdruck)) {
         const int zeilen = fBelegteZeilen(k.basis.AnzahlKombiEinheiten, k.basis.KombiEinheiten);

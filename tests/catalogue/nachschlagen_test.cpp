@@ -81,6 +81,11 @@ TEST_F(Nachschlagen, NameIndexGivesTheFirstRowAsTheSearchDid) {
     k.tabellen.Einheiten[5] = zeile("Sekunde", {"s"});
     k.tabellen.AnzahlEinheiten = 5;
     EXPECT_EQ(fEinheitenZeile(k, QStringLiteral("s")), 5);
+    // Each index follows its own table: a constant added after the units were looked up.
+    k.tabellen.Konstanten[3] = zeile("<e>", {"<E>"});
+    k.tabellen.AnzahlKonstanten = 3;
+    EXPECT_EQ(fKonstantenZeile(k, QStringLiteral("<e>")), 3);
+    EXPECT_EQ(fEinheitenZeile(k, QStringLiteral("s")), 5);
     k.tabellen.Einheiten[1] = zeile("Fuss", {"ft"});
     ++k.auflösung.KatalogStand;
     EXPECT_EQ(fEinheitenZeile(k, QStringLiteral("ft")), 1);
