@@ -111,15 +111,21 @@ QString EingabeNotationVorher(const QString& text) {
     return t;
 }
 
+// A random text of fewer than höchstens characters drawn from zeichen, without the
+// characters of ohne.
+QString NotationsZufallstext(std::mt19937& z, const QString& zeichen, unsigned höchstens, const QString& ohne) {
+    QString text;
+    for (int i = static_cast<int>(z() % höchstens); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
+    for (const QChar c : ohne) text.remove(c);
+    return text;
+}
+
 TEST(Notation, EingabeNotationWieVorher) {
     const QString zeichen = u("u¶:÷×·•,\u00AD\u2013 *m5Mx_¬'<pi>");
     std::mt19937 z(27);
     for (int fall = 0; fall < 20000; ++fall) {
-        QString text;
-        for (int i = static_cast<int>(z() % 12); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
         // Most texts of a formula hold none of the characters: they come in half the cases.
-        if (fall % 2 == 0)
-            for (const QChar c : u("u¶:÷×·•,\u00AD\u2013")) text.remove(c);
+        const QString text = NotationsZufallstext(z, zeichen, 12, fall % 2 == 0 ? u("u¶:÷×·•,\u00AD\u2013") : QString());
         ASSERT_EQ(fEingabeNotation(text), EingabeNotationVorher(text)) << text.toStdString();
     }
 }
@@ -265,11 +271,8 @@ TEST(Notation, AnzeigeNotationWieVorher) {
     const QString zeichen = u("*:÷·•ˆ\u00AD\u2013u`¸@<pi> .GgTtEeNnOoRrAaDd×m5(");
     std::mt19937 z(27);
     for (int fall = 0; fall < 40000; ++fall) {
-        QString text;
-        for (int i = static_cast<int>(z() % 14); i > 0; --i) text += zeichen[static_cast<qsizetype>(z() % zeichen.size())];
         // Texts without any mark but single characters, as formulas mostly are, in half the cases.
-        if (fall % 2 == 0)
-            for (const QChar c : u("u`¸@< .")) text.remove(c);
+        const QString text = NotationsZufallstext(z, zeichen, 14, fall % 2 == 0 ? u("u`¸@< .") : QString());
         ASSERT_EQ(fAnzeigeNotation(text), AnzeigeNotationVorher(text)) << text.toStdString();
     }
     for (const char* text : {"a.GT.b", "2 .and. 3", "<pi>*2", "x  y", "5 um", "a@b"})
