@@ -183,6 +183,7 @@ Kurslesung fLiesKurszeilen(const QStringList& zeilen, Codeprüfung& codes) {
         const QString& code = felder.at(0);
         const Codeprüfung::Befund befund = codes.fBefund(code);
         if (befund == Codeprüfung::Befund::Einheitenname) nenne(code, QStringLiteral("Einheitenname"));
+        if (befund == Codeprüfung::Befund::KeinCode) nenne(code, QStringLiteral("kein Code aus drei Grossbuchstaben"));
         if (befund != Codeprüfung::Befund::Zulässig) continue;
         // The unit search finds the first unit of a name: a later rate of the code is not used.
         if (währungen.contains(code)) nenne(code, QStringLiteral("doppelt"));
@@ -191,6 +192,7 @@ Kurslesung fLiesKurszeilen(const QStringList& zeilen, Codeprüfung& codes) {
         // give no unit for that code; the codes are named once at the end.
         const std::optional<QString> faktor = felder.size() < 6 ? std::nullopt : fKursFaktor(felder.at(4));
         if (!faktor) {
+            nenne(code, QStringLiteral("kein gültiger Kurs"));
             if (!l.ohneKurs.contains(code)) l.ohneKurs.append(code);
             continue;
         }

@@ -37,16 +37,17 @@ struct Kurslesung {
     QString Kursdatum;   // date of the first rate line that gives a unit
     QStringList ohneKurs;      // codes without a usable rate, each once
     QStringList ausgelassen;   // codes with a good rate beyond the room of the unit table
-    // Rate lines passed over for their code, each once, in the order of the lines:
-    // "CHF" + code + " (Einheitenname)" for a code that names a unit or constant, and
-    // "CHF" + code + " (doppelt)" for a code that an earlier line already made a
-    // currency unit (the first rate wins).
+    // Rate lines the main program passes over, each once, in the order of the lines:
+    // "CHF" + code + " (Einheitenname)" for a code that names a unit or constant,
+    // " (kein Code aus drei Grossbuchstaben)" for a code that is no code at all,
+    // " (doppelt)" for a code that an earlier line already made a currency unit (the
+    // first rate wins), and " (kein gültiger Kurs)" for a rate that is no positive number.
     QStringList nichtÜbernommen;
 };
 // Reads the rate lines among the lines of a rate file (from the line "CHFAED;" on, up
 // to an empty line, a line without "CHF", or the last line, which is never one).
 Kurslesung fLiesKurszeilen(const QStringList& zeilen, Codeprüfung& codes);
-// The rate lines passed over for their code (Kurslesung::nichtÜbernommen), checked
+// The rate lines passed over (Kurslesung::nichtÜbernommen), codes checked
 // against the built-in catalogue; what Kurse names in its window.
 QStringList fNichtÜbernommeneKurse(const QStringList& zeilen, Dienste& dienste, const QString& programmordner);
 

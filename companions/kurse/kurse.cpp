@@ -133,9 +133,9 @@ void Kurse::Form_Load() {
     if (adresse.isEmpty()) {
         // Without an address there is nothing to fetch; the old rates stay.
         Label1.SetCaption(QStringLiteral("Devisenkurse: keine Seitenadresse") + ZeilenEnde);
-        Text1.SetText(QStringLiteral("Keine Seitenadresse: Die Datei '") + Seitendatei +
-                      QStringLiteral("' fehlt oder nennt keine Adresse. Die Kurse bleiben, wie sie waren.") +
-                      ZeilenEnde);
+        Text1.SetText(QStringLiteral("Keine Seitenadresse: Die Datei '") + Seitendatei + QStringLiteral("' im Ordner '") +
+                      QDir(programmordner_).absolutePath() +
+                      QStringLiteral("' fehlt oder nennt keine Adresse. Die Kurse bleiben, wie sie waren.") + ZeilenEnde);
         return;
     }
     Label1.SetCaption(QStringLiteral("Devisenkurse in '") + adresse + QStringLiteral("'") + ZeilenEnde);
@@ -161,14 +161,21 @@ void Kurse::Form_Load() {
         const QStringList nicht = NichtÜbernommen(zeilen);
         if (!nicht.isEmpty()) anzeige += ZeilenEnde + QStringLiteral("Nicht übernommen: ") + nicht.join(QStringLiteral(", "));
     }
+    // Only a table of some size that the main program can read rates from replaces
+    // the rates: a changed page layout keeps the old file, and the window says why.
+    const qsizetype grösse = fAlsAnsi(zeilen.join(ZeilenEnde) + ZeilenEnde).size();
+    const bool genug = grösse > 3000;
+    const bool brauchbar = genug && fBrauchbareKurstabelle(zeilen);
+    const QString bleibt = QStringLiteral("; 'Kurse.csv' bleibt, wie sie war.");
+    if (!genug)
+        anzeige += ZeilenEnde + QStringLiteral("Zu wenig Kurse gefunden (%1 Bytes, nötig sind mehr als 3000)").arg(grösse) + bleibt;
+    else if (!brauchbar)
+        anzeige += ZeilenEnde + QStringLiteral("Kein brauchbarer Kurs ab der Zeile 'CHFAED;'") + bleibt;
     Text1.SetText(anzeige);
 
     const QString alteKurse = fPfad(programmordner_, QStringLiteral("AlteKurse"));
     QDir().mkpath(alteKurse);
-    // Only a table of some size that the main program can read rates from replaces
-    // the rates: a changed page layout keeps the old file.
-    const qsizetype grösse = fAlsAnsi(zeilen.join(ZeilenEnde) + ZeilenEnde).size();
-    if (grösse > 3000 && fBrauchbareKurstabelle(zeilen)) {
+    if (brauchbar) {
         SchreibeKursdatei(alteKurse, QStringLiteral("Kurse") + Datumskürzel.left(4) + QStringLiteral(".csv"), zeilen);
         SchreibeKursdatei(programmordner_, QStringLiteral("Kurse.csv"), zeilen);
     }

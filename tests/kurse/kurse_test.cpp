@@ -150,6 +150,9 @@ TEST_F(KurseTest, ChangedLayoutKeepsTheOldRatesAndShowsWhatWasFound) {
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
     EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")), (QStringList{"CHFAED;alt;", "Ende."}));
     EXPECT_TRUE(kurse.Text1.Text().contains(QStringLiteral("CHFEUR;Euroraum;")));
+    EXPECT_TRUE(kurse.Text1.Text().endsWith(
+        QStringLiteral("\r\nEnde.\r\nZu wenig Kurse gefunden (246 Bytes, nötig sind mehr als 3000); 'Kurse.csv' bleibt, wie sie war.")))
+        << kurse.Text1.Text().right(200).toStdString();
 }
 
 TEST_F(KurseTest, LaterRunOfTheMonthReplacesTheMonthlyCopy) {
@@ -177,7 +180,8 @@ TEST_F(KurseTest, NoPageAddressIsShownInTheWindow) {
         EXPECT_TRUE(adressen.isEmpty());
         EXPECT_TRUE(dienste.Meldungen.isEmpty());
         EXPECT_FALSE(geschlossen);
-        EXPECT_TRUE(kurse.Text1.Text().startsWith(QStringLiteral("Keine Seitenadresse: Die Datei 'Kursseite.txt' fehlt")))
+        EXPECT_TRUE(kurse.Text1.Text().startsWith(QStringLiteral("Keine Seitenadresse: Die Datei 'Kursseite.txt' im Ordner '") +
+                                                  QDir(ordner.path()).absolutePath() + QStringLiteral("' fehlt")))
             << kurse.Text1.Text().toStdString();
         EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")), (QStringList{"CHFAED;alt;", "Ende."}));
         EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("kurse.html"))));
@@ -220,29 +224,59 @@ TEST_F(KurseTest, LinksInPlaceOfTheFetchedFilesAreReplacedNotFollowed) {
     EXPECT_EQ(seite.readAll(), antwort.Daten);
 }
 
-// Rows the main program passes over for their code are named once per fetch in the
-// window: a code that would take the name of a unit or constant, and a code already
-// given (the first rate wins). Codes that are no codes at all stay unnamed.
+// Rows the main program passes over are named once per fetch in the window, in the
+// order of the rows: a code that would take the name of a unit or constant, a code
+// already given (the first rate wins), a code that is not three capitals, and a rate
+// that is no positive number. The file is written all the same: the other rows hold.
 TEST_F(KurseTest, RowsTheMainProgramDoesNotTakeAreNamedOnce) {
-    QByteArray seite = Seite(60);
-    seite.replace("</table>", Zeile("S", "Siemensland", "Taler", "2") + Zeile("EUR", "Euroraum", "Euro", "2") +
-                                  Zeile("M", "Maxwellland", "Taler", "3") + Zeile("EUR", "Euroraum", "Euro", "3") +
-                                  Zeile("KIB", "Byteland", "Taler", "4") + Zeile("km", "Meterland", "Taler", "5") +
-                                  Zeile("EURO", "Euroraum", "Euro", "6") + Zeile("XAU", "Welt", "Gold", "0.0004") +
-                                  "</table>");
-    antwort = {true, seite, {}};
+    const struct {
+        const char* fall;
+        QByteArray zeilen;
+        QString genannt;
+    } seiten[] = {
+        {"Einheitennamen und doppelte",
+         Zeile("S", "Siemensland", "Taler", "2") + Zeile("EUR", "Euroraum", "Euro", "2") +
+             Zeile("M", "Maxwellland", "Taler", "3") + Zeile("EUR", "Euroraum", "Euro", "3") +
+             Zeile("KIB", "Byteland", "Taler", "4") + Zeile("km", "Meterland", "Taler", "5") +
+             Zeile("XAU", "Welt", "Gold", "0.0004"),
+         "CHFS (Einheitenname), CHFEUR (doppelt), CHFM (Einheitenname), CHFKIB (Einheitenname), CHFkm (Einheitenname)"},
+        {"keine Codes",
+         Zeile("KM", "Kmland", "Taler", "2") + Zeile("EURO", "Euroraum", "Euro", "6") +
+             Zeile("eur", "Euroraum", "Euro", "2") + Zeile("AB", "Abland", "Taler", "2") + Zeile("KM", "Kmland", "Taler", "3"),
+         "CHFKM (kein Code aus drei Grossbuchstaben), CHFEURO (kein Code aus drei Grossbuchstaben), "
+         "CHFeur (kein Code aus drei Grossbuchstaben), CHFAB (kein Code aus drei Grossbuchstaben)"},
+        {"keine Kurse",
+         Zeile("QQA", "A", "Taler", "abc") + Zeile("QQB", "B", "Taler", "-1") + Zeile("QQC", "C", "Taler", "0") +
+             Zeile("QQD", "D", "Taler", "1'000"),
+         "CHFQQA (kein gültiger Kurs), CHFQQB (kein gültiger Kurs), CHFQQC (kein gültiger Kurs)"},
+        {"alles übernommen", Zeile("XAU", "Welt", "Gold", "0.0004"), ""},
+    };
     // Wired as the program wires it.
     kurse.NichtÜbernommen = [this](const QStringList& zeilen) {
         return fNichtÜbernommeneKurse(zeilen, dienste, ordner.path());
     };
-    kurse.Form_Load();
-    const QString genannt = QStringLiteral("\r\nEnde.\r\nNicht übernommen: CHFS (Einheitenname), CHFEUR (doppelt), "
-                                           "CHFM (Einheitenname), CHFKIB (Einheitenname), CHFkm (Einheitenname)");
-    EXPECT_TRUE(kurse.Text1.Text().endsWith(genannt)) << kurse.Text1.Text().right(300).toStdString();
-    EXPECT_TRUE(dienste.Meldungen.isEmpty()) << dienste.Meldungen.join('|').toStdString();
+    for (const auto& s : seiten) {
+        QByteArray seite = Seite(60);
+        seite.replace("</table>", s.zeilen + "</table>");
+        antwort = {true, seite, {}};
+        kurse.Form_Load();
+        const QString ende = s.genannt.isEmpty() ? QStringLiteral("\r\nEnde.")
+                                                 : QStringLiteral("\r\nEnde.\r\nNicht übernommen: ") + s.genannt;
+        EXPECT_TRUE(kurse.Text1.Text().endsWith(ende)) << s.fall << ": " << kurse.Text1.Text().right(300).toStdString();
+        EXPECT_TRUE(dienste.Meldungen.isEmpty()) << s.fall << ": " << dienste.Meldungen.join('|').toStdString();
+        EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")).size(), 65 + s.zeilen.count("<tr>")) << s.fall;
+    }
+}
 
-    // The main program reads the file as the window said: S stays siemens, M maxwell,
-    // the euro keeps its first rate, and gold is a currency.
+// The main program reads the file as the window said: S stays siemens, M maxwell,
+// the euro keeps its first rate, and gold is a currency.
+TEST_F(KurseTest, MainProgramTakesTheRowsTheWindowDidNotName) {
+    QByteArray seite = Seite(60);
+    seite.replace("</table>", Zeile("S", "Siemensland", "Taler", "2") + Zeile("EUR", "Euroraum", "Euro", "2") +
+                                  Zeile("M", "Maxwellland", "Taler", "3") + Zeile("XAU", "Welt", "Gold", "0.0004") +
+                                  "</table>");
+    antwort = {true, seite, {}};
+    kurse.Form_Load();
     Katalogkern k(dienste, ordner.path());
     LadeKataloge(k);
     for (const auto& [name, mass, faktor] :
@@ -252,11 +286,6 @@ TEST_F(KurseTest, RowsTheMainProgramDoesNotTakeAreNamedOnce) {
         EXPECT_EQ(k.auflösung.NormEinheit.NormMass, QString::fromUtf8(mass)) << name;
         EXPECT_NEAR(fZahl(k.auflösung.NormEinheit.NormFaktor) / faktor, 1, 1e-14) << name;
     }
-
-    // The next fetch names what it finds itself: here nothing.
-    antwort = {true, Seite(60), {}};
-    kurse.Form_Load();
-    EXPECT_TRUE(kurse.Text1.Text().endsWith(QStringLiteral("\r\nEnde."))) << kurse.Text1.Text().right(300).toStdString();
 }
 
 TEST(KurseTabelle, UsableOnlyWithARateFromTheRowTheReaderStartsAt) {
@@ -288,6 +317,8 @@ TEST_F(KurseTest, TableWithoutUsableRateKeepsTheOldRates) {
     antwort = {true, seite, {}};
     kurse.Form_Load();
     EXPECT_TRUE(kurse.Text1.Text().contains(QStringLiteral("CHFEUR;Euroraum;")));
+    EXPECT_TRUE(kurse.Text1.Text().endsWith(
+        QStringLiteral("\r\nEnde.\r\nKein brauchbarer Kurs ab der Zeile 'CHFAED;'; 'Kurse.csv' bleibt, wie sie war.")));
     EXPECT_EQ(Inhalt(QStringLiteral("Kurse.csv")), (QStringList{"CHFAED;alt;", "Ende."}));
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("AlteKurse/Kurse2612.csv"))));
 }
