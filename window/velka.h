@@ -175,6 +175,9 @@ public:
     void Combo_Click(int Index);
     void Combo_KeyDown(int Index, int& KeyCode, int Shift);
     void Combo_Change(int Index);
+    // The search line takes the focus: its start text "¿" is selected, so that the first
+    // key the user types replaces it.
+    void Combo_GotFocus(int Index);
     // Fills the search line with the separator lines and the hits of a query in Suchtext.
     void SucheImSuchtext(const QString& text);
     // The title box (Kopfzeile): yellow while edited, Enter confirms the title.
