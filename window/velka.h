@@ -109,7 +109,7 @@ public:
     Kombifeld ComboWeiter{QStringLiteral("ComboWeiter")};
     std::array<std::unique_ptr<Kombifeld>, RasterFelder> Combo;
     // The grid lists as the catalogue fills them (the catalogue holds no control).
-    Gitteranzeige Gitter{Combo};
+    Gitteranzeige Gitter{Combo, kern.dienste, kern.anzeige};
     Schaltfläche TasteEdit{QStringLiteral("TasteEdit")};
     // "Label§a" and "Label§b" (the paragraph sign cannot stand in a C++ name).
     Beschriftung LabelParagraph_a{QStringLiteral("Label§a")};
