@@ -211,12 +211,38 @@ public:
         SetBackColor(SystemfarbeFenster);
     }
     QString Text() const { return text_; }
-    // Raises Change when the text differs.
+    // Raises Change when the text differs; a new text has no selection.
     void SetText(const QString& t) {
         if (t == text_) return;
         text_ = t;
+        selStart_ = std::min<int>(selStart_, text_.size());
+        selLength_ = 0;
         Aufgefrischt();
         if (Change) Change();
+    }
+    // The selection in the edit line: SelStart is the caret (0 before the first
+    // character), SelLength the number of characters selected from there. Setting
+    // SelStart leaves no selection; SelLength selects from SelStart on.
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelStart(int s) {
+        selStart_ = std::clamp<int>(s, 0, text_.size());
+        selLength_ = 0;
+        ++auswahlstand_;
+        Aufgefrischt();
+    }
+    void SetSelLength(int l) {
+        selLength_ = std::clamp<int>(l, 0, static_cast<int>(text_.size()) - selStart_);
+        ++auswahlstand_;
+        Aufgefrischt();
+    }
+    // Counts the program's settings of the selection, so that the binding puts a
+    // selection into the edit line only when the program set one.
+    int Auswahlstand() const { return auswahlstand_; }
+    // The selection as the user left it in the edit line (the binding's report; no event).
+    void MerkeAuswahl(int start, int länge) {
+        selStart_ = std::clamp<int>(start, 0, text_.size());
+        selLength_ = std::clamp<int>(länge, 0, static_cast<int>(text_.size()) - selStart_);
     }
     int ListCount() const { Liefere(); return static_cast<int>(items_.size()); }
     QString List(int i) const { Liefere(); return (i >= 0 && i < items_.size()) ? items_.Eintrag(i) : QString(); }
@@ -278,6 +304,7 @@ public:
         items_.Leere();
         listIndex_ = -1;
         text_.clear();
+        selStart_ = selLength_ = 0;
         Listenänderung(Listenschritt::Geleert, -1);
         Aufgefrischt();
     }
@@ -292,7 +319,11 @@ public:
         Liefere();
         if (i < -1 || i >= items_.size()) return;
         listIndex_ = i;
-        if (i >= 0) text_ = items_.Eintrag(i);
+        if (i >= 0) {
+            text_ = items_.Eintrag(i);
+            selStart_ = std::min<int>(selStart_, text_.size());
+            selLength_ = 0;
+        }
         Aufgefrischt();
         LöseClickAus();
     }
@@ -330,6 +361,9 @@ private:
         if (!liefert_) Steuerelement::Aufgefrischt();
     }
     QString text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    int auswahlstand_ = 0;
     Eintragsliste items_;
     int listIndex_ = -1;
     bool locked_ = false;

@@ -80,6 +80,14 @@ int fPixel(int twips) {
     return twips / TwipsProPixel;
 }
 
+// Puts a selection into an edit line: länge characters from start, or only the caret.
+void SetzeAuswahl(QLineEdit& zeile, int start, int länge) {
+    if (länge > 0)
+        zeile.setSelection(start, länge);
+    else
+        zeile.setCursorPosition(start);
+}
+
 // A colour of the control layer on this desktop.
 QColor fQtFarbe(Farbe f) {
     if (!fIstSystemfarbe(f)) return QColor((f >> 16) & 0xFF, (f >> 8) & 0xFF, f & 0xFF);
@@ -382,6 +390,9 @@ void QtBindung::Verbinde(Eintrag& e) {
         kf->ListenBeobachter = [this, ep](Listenschritt schritt, int i) { FolgeDerListe(*ep, schritt, i); };
         connect(c->lineEdit(), &QLineEdit::textEdited, this,
                 [kf](const QString& text) { kf->SetText(text); });
+        QLineEdit* zeile = c->lineEdit();
+        connect(zeile, &QLineEdit::selectionChanged, this, [this, ep, zeile] { MerkeAuswahl(*ep, *zeile); });
+        connect(zeile, &QLineEdit::cursorPositionChanged, this, [this, ep, zeile] { MerkeAuswahl(*ep, *zeile); });
         connect(c, &QComboBox::activated, this, [kf](int i) { kf->SetListIndex(i); });
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         connect(b, &QPushButton::clicked, this, [s] { s->LöseClickAus(); });
@@ -477,6 +488,11 @@ void QtBindung::Aktualisiere(Eintrag& e) {
             c->setEditText(kf->Text());
             if (!c->hasFocus() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
         }
+        if (e.auswahlstand != kf->Auswahlstand()) {
+            // The program set the selection.
+            e.auswahlstand = kf->Auswahlstand();
+            SetzeAuswahl(*c->lineEdit(), kf->SelStart(), kf->SelLength());
+        }
         if (c->lineEdit()->isReadOnly() != kf->Locked()) c->lineEdit()->setReadOnly(kf->Locked());
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         auto* sf = static_cast<Schaltfläche*>(s);
@@ -515,6 +531,16 @@ void QtBindung::MerkeSchreibmarke(Eintrag& e, int position) {
     tf->SetSelStart(position);
     e.selStart = tf->SelStart();
     aktualisiert_ = false;
+}
+
+// The selection the user left in a combo box's edit line is the control's; no event follows.
+void QtBindung::MerkeAuswahl(Eintrag& e, const QLineEdit& zeile) {
+    auto* kf = dynamic_cast<Kombifeld*>(e.steuerelement);
+    if (!kf || aktualisiert_) return;
+    if (zeile.hasSelectedText())
+        kf->MerkeAuswahl(zeile.selectionStart(), static_cast<int>(zeile.selectedText().size()));
+    else
+        kf->MerkeAuswahl(zeile.cursorPosition(), 0);
 }
 
 void QtBindung::SetzeTabReihenfolge() {
@@ -561,6 +587,17 @@ bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
         return false;
     }
     case QEvent::MouseButtonRelease:
+        if (e->auswahlNachKlick) {
+            e->auswahlNachKlick = false;
+            auto* c = qobject_cast<QComboBox*>(e->widget.data());
+            if (c && objekt == c->lineEdit()) {
+                // The edit line ends the click first (the press has placed the caret),
+                // then the program's selection is put back.
+                objekt->event(ereignis);
+                SetzeAuswahl(*c->lineEdit(), e->klickStart, e->klickLänge);
+                return true;
+            }
+        }
         if (qobject_cast<QLineEdit*>(objekt) && !qobject_cast<QComboBox*>(objekt->parent()))
             s->LöseClickAus();
         return false;
@@ -571,10 +608,21 @@ bool QtBindung::eventFilter(QObject* objekt, QEvent* ereignis) {
             static_cast<Listenmodell*>(c->model())->Bereite();
         }
         return false;
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        auto* kf = dynamic_cast<Kombifeld*>(s);
+        const int stand = kf ? kf->Auswahlstand() : 0;
         if (s->GotFocus) s->GotFocus();
+        // A selection made as a click gives the focus would be undone by that click.
+        if (kf && kf->Auswahlstand() != stand &&
+            static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason) {
+            e->auswahlNachKlick = true;
+            e->klickStart = kf->SelStart();
+            e->klickLänge = kf->SelLength();
+        }
         return false;
+    }
     case QEvent::FocusOut: {
+        e->auswahlNachKlick = false;
         // A box the user leaves shows the beginning of its text again (a long catalogue
         // entry its position code); a popup or another window leaves the caret as it is.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();

@@ -5,6 +5,7 @@
 // events, so that a user edit raises the same events as a program edit.
 #include "platform/steuerelemente.h"
 #include <QFont>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -55,12 +56,18 @@ private:
         QPointer<QWidget> widget;
         int lagestand = -1;   // the control's settings of position and size already applied
         int selStart = -1;    // the caret position of a text box as the widget shows it
+        int auswahlstand = 0;   // the program's settings of a combo box's selection already applied
+        // A selection the program made as a click gave the box the focus, put back into
+        // the edit line once the click is over (the press places the caret).
+        bool auswahlNachKlick = false;
+        int klickStart = 0, klickLänge = 0;
     };
     void Erzeuge(Steuerelement* s);
     void Verbinde(Eintrag& e);
     void Aktualisiere(Eintrag& e);
     void FolgeDerListe(Eintrag& e, Listenschritt schritt, int i);
     void MerkeSchreibmarke(Eintrag& e, int position);
+    void MerkeAuswahl(Eintrag& e, const QLineEdit& zeile);
     void SetzeTabReihenfolge();
     void ZeichneFensterbild();
     Eintrag* EintragZu(QObject* objekt);

@@ -225,10 +225,13 @@ void Velka::BaueDatumszeilenAuf() {
 }
 
 // The examples list beside the booking list (placed after the list is filled).
+// Its size is that of the grid lists as laid out, not of list 2A, whose head may have
+// taken a smaller font to fit.
 void Velka::PlatziereBeispielliste() {
-    ComboBeispiele.SetFontSize(Combo[1]->FontSize());
+    const double S4 = kern.anzeige.Schriftgrösse4;
+    ComboBeispiele.SetFontSize(S4);
     ComboBeispiele.Move(ComboProjektZeitstempel.Left() + ComboProjektZeitstempel.Width(),
-                        ComboProjektZeitstempel.Top(), 3950, fKombiHöhe(Combo[1]->FontSize()));
+                        ComboProjektZeitstempel.Top(), 3950, fKombiHöhe(S4));
 }
 
 // The captions under the date rows and the rate label (placed after its text is set).

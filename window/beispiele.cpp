@@ -35,6 +35,9 @@ void Velka::LadeBeispiele() {
         if (z.startsWith(QStringLiteral("[]"))) {
             BeispielAufforderung = z.mid(2);
             ComboBeispiele.SetText(BeispielAufforderung);
+            // The prompt is shown whole where a smaller font lets it.
+            ComboBeispiele.SetFontSize(fKombiSchrift(kern.dienste, BeispielAufforderung, ComboBeispiele.Width(),
+                                                     kern.anzeige.Schriftgrösse4, kern.anzeige.Schriftgrösse5));
             break;
         }
     }

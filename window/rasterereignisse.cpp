@@ -10,6 +10,7 @@ void Velka::VerbindeRasterEreignisse() {
         Combo[static_cast<std::size_t>(i)]->KeyDown = [this, i](int& k, int s) { Combo_KeyDown(i, k, s); };
         Combo[static_cast<std::size_t>(i)]->Change = [this, i] { Combo_Change(i); };
     }
+    Combo[Suchzeilenfeld]->GotFocus = [this] { Combo_GotFocus(Suchzeilenfeld); };
     TextboxNotiz.Change = [this] { TextboxNotiz_Change(); };
     TextboxNotiz.KeyDown = [this](int& k, int s) { TextboxNotiz_KeyDown(k, s); };
     TasteNotiereModell.Click = [this] { TasteNotiereModell_Click(); };

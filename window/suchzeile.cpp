@@ -117,6 +117,18 @@ void Velka::SucheImSuchtext(const QString& text) {
     suchzeile.AddItem(fTrennzeile());
 }
 
+// The search line shows "¿" after start-up and after the sheet is cleared; a text the
+// user types, such as a "?=" number list, takes its place rather than following it.
+// Only the start text alone is selected: a "¿" within a text the user typed or picked
+// stays part of it.
+void Velka::Combo_GotFocus(int Index) {
+    if (Index != Suchzeilenfeld) return;
+    Kombifeld& suchzeile = *Combo[Suchzeilenfeld];
+    if (suchzeile.Text() != QStringLiteral("¿")) return;
+    suchzeile.SetSelStart(0);
+    suchzeile.SetSelLength(static_cast<int>(suchzeile.Text().size()));
+}
+
 void Velka::Combo_Change(int Index) {
     if (Index != Suchzeilenfeld || !FormGeladen) return;
     Kombifeld& suchzeile = *Combo[Suchzeilenfeld];

@@ -109,7 +109,7 @@ public:
     Kombifeld ComboWeiter{QStringLiteral("ComboWeiter")};
     std::array<std::unique_ptr<Kombifeld>, RasterFelder> Combo;
     // The grid lists as the catalogue fills them (the catalogue holds no control).
-    Gitteranzeige Gitter{Combo};
+    Gitteranzeige Gitter{Combo, kern.dienste, kern.anzeige};
     Schaltfläche TasteEdit{QStringLiteral("TasteEdit")};
     // "Label§a" and "Label§b" (the paragraph sign cannot stand in a C++ name).
     Beschriftung LabelParagraph_a{QStringLiteral("Label§a")};
@@ -175,6 +175,9 @@ public:
     void Combo_Click(int Index);
     void Combo_KeyDown(int Index, int& KeyCode, int Shift);
     void Combo_Change(int Index);
+    // The search line takes the focus: its start text "¿" is selected, so that the first
+    // key the user types replaces it.
+    void Combo_GotFocus(int Index);
     // Fills the search line with the separator lines and the hits of a query in Suchtext.
     void SucheImSuchtext(const QString& text);
     // The title box (Kopfzeile): yellow while edited, Enter confirms the title.

@@ -188,7 +188,8 @@ void Tabulin::Combo_Click() {
     } else {
         QString text = entfernen ? QStringLiteral("Die entnummerierten Modelle der Datei '")
                                  : QStringLiteral("Die nummerierten Modelle der Datei '");
-        text += f + QStringLiteral("' sind der Datei im Pfad '") + QStringLiteral("\\Definitionen\\Modelle\\") +
+        // The path within the program's folder, written as this desktop writes paths.
+        text += f + QStringLiteral("' sind der Datei im Pfad '") + QStringLiteral("Definitionen/Modelle/") +
                 AusgabeName + QStringLiteral("' angefügt.") + QStringLiteral("\r\n\r\n");
         if (mitTabelle) text += QStringLiteral("Die Datei 'ModellTabelle.csv' ist um die nummerierten Modelle erweitert.");
         if (mitTabelle && !mitSemikolon.isEmpty())

@@ -240,7 +240,9 @@ TEST_P(MitgelieferteBeispiele, ZahlenlisteDesBeispielsInDerSuchzeile) {
     WähleBeispiel(11);
     ASSERT_TRUE(v.TextboxFormel[0]->ToolTipText().contains(QStringLiteral("?=12.1, 11.8, 12.4, 12.0, 11.7")));
     auto* suche = qobject_cast<QComboBox*>(Bild(*v.Combo[42]))->lineEdit();
-    suche->selectAll();
+    // A click into the line, as the example tells the user, selects its start text "¿".
+    ASSERT_EQ(v.Combo[42]->Text(), QStringLiteral("¿"));
+    QTest::mouseClick(suche, Qt::LeftButton, Qt::NoModifier, QPoint(suche->width() / 2, suche->height() / 2));
     QTest::keyClicks(suche, QStringLiteral("?=12.1, 11.8, 12.4, 12.0, 11.7"));
     QTest::keyClick(suche, Qt::Key_Return);
     if (GetParam() == Edition::Voll) {

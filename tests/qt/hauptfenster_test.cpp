@@ -1,5 +1,6 @@
 // The main window on the offscreen desktop, driven as a user drives it: mouse, keys,
 // wheel, focus changes and the window's state; and the dialogs of the desktop services.
+#include "numberlist/zahlenanalyse.h"
 #include "qt/bindung.h"
 #include "qt/qtdienste.h"
 #include "testhilfe/fensterhilfe.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +133,45 @@ TEST_F(Hauptfenster, KlickHinterDasGleichSetztDieSchreibmarkeAnsEnde) {
     Klick(formel);
     QTest::keyClicks(formel, QStringLiteral("5"));
     EXPECT_EQ(Formel(0).Text(), QStringLiteral("a =5"));
+}
+
+// The search line shows "¿" after start-up and after "Kopfzeile löschen". Taking the
+// focus by a click or by Tab selects it, so that a number list typed as the guide says
+// is the line's whole text and the full edition writes its report. A "¿" the user's
+// own text holds stays: the click puts the caret, the key types there.
+TEST_F(Hauptfenster, ZahlenlisteNachKlickOderTabInDieSuchzeile) {
+    Velka& v = Zeige();
+    RüsteZahlenanalyseAus(v);
+    const auto bericht = [&](const char* liste) {
+        return QFileInfo::exists(ordner.filePath(QStringLiteral("Zahlen ") + QString::fromUtf8(liste) + QStringLiteral(".txt")));
+    };
+    ASSERT_EQ(v.Combo[42]->Text(), QStringLiteral("¿"));
+
+    Klick(suchzeile());
+    EXPECT_EQ(suchzeile()->selectedText(), QStringLiteral("¿"));
+    EXPECT_EQ(v.Combo[42]->SelLength(), 1);
+    QTest::keyClicks(suchzeile(), QStringLiteral("?=1,2,3,4"));
+    EXPECT_EQ(v.Combo[42]->Text(), QStringLiteral("?=1,2,3,4"));
+    QTest::keyClick(suchzeile(), Qt::Key_Return);
+    EXPECT_TRUE(bericht("1,2,3,4"));
+
+    // The sheet's last result box comes before the search line in the tab order.
+    widget<QPushButton>(*v.Taste[1])->click();
+    ASSERT_EQ(v.Combo[42]->Text(), QStringLiteral("¿"));
+    auto* resultat = widget<QLineEdit>(*v.TextboxResultat[9]);
+    Klick(resultat);
+    QTest::keyClick(resultat, Qt::Key_Tab);
+    ASSERT_TRUE(suchzeile()->hasFocus() || widget<QComboBox>(*v.Combo[42])->hasFocus());
+    QTest::keyClicks(suchzeile(), QStringLiteral("?=5,6,7"));
+    QTest::keyClick(suchzeile(), Qt::Key_Return);
+    EXPECT_TRUE(bericht("5,6,7"));
+
+    v.Combo[42]->SetText(QStringLiteral("Kraft¿"));
+    Klick(resultat);
+    QTest::mouseClick(suchzeile(), Qt::LeftButton, Qt::NoModifier, QPoint(suchzeile()->width() - 4, suchzeile()->height() / 2));
+    EXPECT_FALSE(suchzeile()->hasSelectedText());
+    QTest::keyClicks(suchzeile(), QStringLiteral("x"));
+    EXPECT_EQ(v.Combo[42]->Text(), QStringLiteral("Kraft¿x"));
 }
 
 // The dialogs: what the user does in them runs while they wait for an answer.

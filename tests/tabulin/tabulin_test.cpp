@@ -79,7 +79,7 @@ TEST_F(TabulinTest, NumberingRenumbersHeadsAndAppendsTheTable) {
                            "[__2.002)#;Kategorie Modell;^12) bleibt;§01) a = 1;A) kurz;]§: Kategorie Modell;"}));
     EXPECT_EQ(t.Label1.Caption(),
               QStringLiteral("Die nummerierten Modelle der Datei '6b Sammlung.txt' sind der Datei im Pfad "
-                             "'\\Definitionen\\Modelle\\NummerierteModelle.txt' angefügt.\r\n\r\n"
+                             "'Definitionen/Modelle/NummerierteModelle.txt' angefügt.\r\n\r\n"
                              "Die Datei 'ModellTabelle.csv' ist um die nummerierten Modelle erweitert."));
     EXPECT_EQ(t.Check[0]->Value(), 0);
     EXPECT_FALSE(t.Combo.Visible());
@@ -91,6 +91,26 @@ TEST_F(TabulinTest, NumberingRenumbersHeadsAndAppendsTheTable) {
     Wähle(Quelle);
     EXPECT_EQ(Inhalt(QStringLiteral("NummerierteModelle.txt")), nummeriert + nummeriert);
     EXPECT_EQ(Inhalt(QStringLiteral("ModellTabelle.csv")).size(), 6);
+}
+
+// The result text names the file it appended to by its path within the program's folder,
+// written as the desktop writes paths: the path it shows leads to that file.
+TEST_F(TabulinTest, ResultTextNamesTheOutputByItsPath) {
+    Datei(Quelle, Modelle);
+    t.Form_Load();
+    for (const auto& [kästchen, ausgabe] : {std::pair{0, "NummerierteModelle.txt"}, std::pair{1, "UnnummerierteModelle.txt"}}) {
+        SCOPED_TRACE(ausgabe);
+        t.Check[kästchen]->SetValue(1);
+        Wähle(Quelle);
+        const QString text = t.Label1.Caption();
+        const QString vor = QStringLiteral("' sind der Datei im Pfad '"), nach = QStringLiteral("' angefügt.");
+        const qsizetype anfang = text.indexOf(vor) + vor.size();
+        ASSERT_GE(anfang, vor.size()) << text.toStdString();
+        const QString pfad = text.mid(anfang, text.indexOf(nach) - anfang);
+        EXPECT_EQ(pfad, QStringLiteral("Definitionen/Modelle/") + QString::fromUtf8(ausgabe));
+        EXPECT_FALSE(text.contains(QLatin1Char('\\'))) << text.toStdString();
+        EXPECT_TRUE(QFile::exists(QDir(ordner.path()).filePath(pfad))) << pfad.toStdString();
+    }
 }
 
 TEST_F(TabulinTest, RemovingNumbersLeavesBareHeads) {

@@ -3,9 +3,11 @@
 // Input is real X input (xdotool), states are read as xprop and xwininfo show them, and
 // every step waits for a condition, never for a fixed time.
 #include "companions/kurse/kurse.h"
+#include "numberlist/zahlenanalyse.h"
 #include "platform/textdatei.h"
 #include "qt/anwendung.h"
 #include "qt/bindung.h"
+#include "qt/qtdienste.h"
 #include "testhilfe/skriptdienste.h"
 #include "window/velka.h"
 #include "xserver/xsitzung.h"
@@ -15,14 +17,39 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <iostream>
 #include <memory>
 
 namespace velkor {
 namespace {
+
+// Scripted services that measure texts in this desktop's fonts when a test asks for it.
+class XDienste : public SkriptDienste {
+public:
+    bool echteBreiten = false;
+    int Textbreite(const QString& text, double punktgrösse, bool fett) override {
+        return echteBreiten ? desktop.Textbreite(text, punktgrösse, fett)
+                            : SkriptDienste::Textbreite(text, punktgrösse, fett);
+    }
+    QtDienste desktop;
+};
+
+// Counts the mouse releases a widget receives (before the widget and the binding see them).
+class Freigaben : public QObject {
+public:
+    int anzahl = 0;
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseButtonRelease) ++anzahl;
+        return false;
+    }
+};
 
 class XServerTest : public ::testing::Test {
 protected:
@@ -49,8 +76,8 @@ protected:
     }
 
     // The main window in this process over the test folder, shown and active.
-    QWidget* ZeigeHauptfenster() {
-        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
+    QWidget* ZeigeHauptfenster(Layout layout = Layout::Normal) {
+        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, layout});
         velka->Form_Load();
         bindung = std::make_unique<QtBindung>(velka->Form, velka->AlleSteuerelemente());
         QWidget* f = bindung->Fenster();
@@ -78,7 +105,7 @@ protected:
     std::unique_ptr<XSitzung> sitzung;
     std::unique_ptr<QApplication> app;
     QTemporaryDir ordner;
-    SkriptDienste dienste;
+    XDienste dienste;
     std::unique_ptr<Velka> velka;
     std::unique_ptr<QtBindung> bindung;
     QProcess hauptprogramm;
@@ -169,6 +196,72 @@ TEST_F(XServerTest, RasterlisteZeigtGanzeEinträge) {
 
         Taste(QStringLiteral("Escape"));
         ASSERT_TRUE(XSitzung::WarteBis([&] { return !aufklapp->isVisible(); })) << code;
+    }
+}
+
+// The search line shows "¿" after start-up. A real click into it selects that text, so
+// the number list the guide tells the user to type is the line's whole text, and Enter
+// writes the report (the press places the caret; the selection outlasts the release).
+TEST_F(XServerTest, ZahlenlisteNachEchtemKlickInDieSuchzeile) {
+    ZeigeHauptfenster();
+    RüsteZahlenanalyseAus(*velka);
+    auto* suche = qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[42].get()));
+    ASSERT_NE(suche, nullptr);
+    QLineEdit* zeile = suche->lineEdit();
+    ASSERT_EQ(velka->Combo[42]->Text(), QStringLiteral("¿"));
+    Freigaben freigaben;
+    zeile->installEventFilter(&freigaben);
+
+    Klicke(zeile, QPoint(zeile->width() / 2, zeile->height() / 2));
+    ASSERT_TRUE(XSitzung::WarteBis([&] { return freigaben.anzahl > 0; })) << "Der Klick kommt nicht an";
+    EXPECT_TRUE(suche->hasFocus() || zeile->hasFocus());
+    EXPECT_EQ(zeile->selectedText(), QStringLiteral("¿"));
+    ASSERT_TRUE(sitzung->Werkzeug(QStringLiteral("xdotool"),
+                                  {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                   QStringLiteral("?=1,2,3,4")}));
+    ASSERT_TRUE(XSitzung::WarteBis([&] { return velka->Combo[42]->Text().endsWith(QStringLiteral("4")); }))
+        << velka->Combo[42]->Text().toStdString();
+    EXPECT_EQ(velka->Combo[42]->Text(), QStringLiteral("?=1,2,3,4"));
+    Taste(QStringLiteral("Return"));
+    const QString bericht = Datei(QStringLiteral("Zahlen 1,2,3,4.txt"));
+    EXPECT_TRUE(XSitzung::WarteBis([&] { return QFileInfo::exists(bericht); }))
+        << "Kein Bericht; die Suchzeile hält " << velka->Combo[42]->Text().toStdString();
+}
+
+// The heads of the grid lists and the prompt of the examples list, measured in the
+// fonts of this desktop as their edit lines draw them: each fits into its box, or it
+// has taken the smallest font the window uses and stays cut (those are named).
+TEST_F(XServerTest, KöpfeDerListenPassenInIhreFelder) {
+    dienste.echteBreiten = true;
+    for (const Layout layout : {Layout::Normal, Layout::Kompakt}) {
+        const char* name = layout == Layout::Normal ? "normal" : "kompakt";
+        bindung.reset();
+        ZeigeHauptfenster(layout);
+        QGuiApplication::sync();
+        std::vector<const Kombifeld*> felder;
+        for (int i = 0; i < 42; ++i) felder.push_back(velka->Combo[static_cast<std::size_t>(i)].get());
+        felder.push_back(&velka->ComboBeispiele);
+        QStringList abgeschnitten;
+        for (const Kombifeld* feld : felder) {
+            auto* box = qobject_cast<QComboBox*>(bindung->Widget(feld));
+            ASSERT_NE(box, nullptr);
+            const QLineEdit* zeile = box->lineEdit();
+            const QString text = box->currentText();
+            SCOPED_TRACE(std::string(name) + ": " + text.toStdString());
+            ASSERT_EQ(text, feld->Text());
+            // An edit line draws its text 2 pixels inside its contents on each side.
+            const int breite = zeile->fontMetrics().horizontalAdvance(text);
+            const int platz = zeile->contentsRect().width() - 4;
+            if (breite > platz) {
+                abgeschnitten << text.trimmed();
+                EXPECT_EQ(feld->FontSize(), velka->kern.anzeige.Schriftgrösse5) << breite << " > " << platz;
+            }
+        }
+        // The shipped prompt of the examples list fits whole in the font of the lists.
+        EXPECT_FALSE(abgeschnitten.contains(velka->ComboBeispiele.Text().trimmed()));
+        EXPECT_EQ(velka->ComboBeispiele.FontSize(), velka->kern.anzeige.Schriftgrösse4) << name;
+        std::cout << "Abgeschnitten (" << name << "): " << abgeschnitten.join(QStringLiteral(" | ")).toStdString()
+                  << std::endl;
     }
 }
 
