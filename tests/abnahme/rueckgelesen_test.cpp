@@ -94,12 +94,11 @@ TEST(Rücklesen, ZufälligeWerteUndEinheiten) {
     // Units with powers (also negative and fractional ones), prefixes and masses, as
     // typed; their stored units are base units.
     const char* const einheiten[] = {
-        "",       "m",     "km",     "mm^3", "m^2",    "m^-1",   "cm^-2",  "s^-2",       "1/s",
-        "kg",     "g",     "mg",     "t",    "kg^2",   "g^-1",   "kg^-2",  "kg/m^3",     "W^2",
-        "N",      "kN*m",  "J/kg",   "A",    "V/m",    "mol/m^3", "µs",    "kg^2/m^2/A^2", "m^0.5",
-        "m^1.5",  "kg^3",  "s^3",    "Hz^2", "mm^-3",
-        "m^-0.5", "kg^0.5", "s^-1.5", "Pa", "W/m^2", "A*s", "mol*m", "K", "cd", "K^-1", "m^3/kg/s^2", "F", "T",
-        "Wb", "m^-2/s", "m^-2/kg", "m^-2/K^2", "kg*m", "g*m^2", "1/kg", "mol^2", "s^-1/kg^2",
+        "", "m", "km", "m^2", "mm^3", "m^-1", "cm^-2", "mm^-3", "m^0.5", "m^1.5", "m^-0.5",
+        "s^-2", "1/s", "s^3", "s^-1.5", "µs", "Hz^2", "A", "A*s", "K", "K^-1", "cd", "mol^2", "mol*m",
+        "kg", "g", "mg", "t", "kg^2", "kg^3", "kg^0.5", "kg^-2", "g^-1", "1/kg", "kg*m", "g*m^2",
+        "kg/m^3", "J/kg", "mol/m^3", "m^-2/kg", "s^-1/kg^2", "m^3/kg/s^2", "kg^2/m^2/A^2",
+        "N", "kN*m", "Pa", "W^2", "W/m^2", "V/m", "F", "T", "Wb", "m^-2/s", "m^-2/K^2",
     };
     std::mt19937_64 zufall(20261215);
     std::uniform_real_distribution<double> mantisse(1.0, 10.0);
@@ -115,9 +114,12 @@ TEST(Rücklesen, ZufälligeWerteUndEinheiten) {
             for (int i = 0; i < 28; ++i) {
                 double m = mantisse(zufall);
                 int hoch = exponent(zufall);
-                // Now and then a value at the ends of the range: the largest numbers,
-                // the smallest that are not shown as "0".
-                if (i == 0) hoch = 308, m = 1 + (m - 1) * 0.0887;
+                // In every sheet values at the ends of the range: up to the largest
+                // number, and the smallest that are not shown as "0".
+                if (i == 0) {
+                    hoch = 308;
+                    m = 1 + (m - 1) * 0.0887;
+                }
                 if (i == 1) hoch = -100;
                 formeln << QStringLiteral("%1e%2 %3")
                                .arg(QString::number(negativ(zufall) ? -m : m, 'f', 6))
@@ -139,10 +141,6 @@ TEST(Rücklesen, ZufälligeWerteUndEinheiten) {
     EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " von " << geprüft << ":\n"
                                   << fehler.join('\n').toStdString();
 }
-
-}  // namespace
-
-namespace {
 
 // The marks of the display tables, typed back: a power beyond the prefix table only on a
 // factor to the power 1 and where the number it reads as is within the reader's range.
