@@ -59,6 +59,21 @@ QString fVorsatzZurPotenz(Katalogkern& k, QStringView t) {
     return e;
 }
 
+// Whether a mark before a factor (a power of ten beyond the prefix table, "e27") reads
+// back as the prefix it stands for. The reader takes the mark as a number: behind the
+// number it is the number's exponent, elsewhere it is the number 1e27 that multiplies
+// or, after "/", divides. The power of the factor does not reach it, so only a factor to
+// the power 1 can carry a mark, and only while that number stays within what the reader
+// takes: no overflow, and no divisor below 1e-200 (a division by zero). A mark on the
+// gram of a kilogram ("e30g") counts in grams.
+bool fMarkeLesbar(double hochzahl, bool ersterFaktor, bool geteilt, double marke, bool gramm, double zahl) {
+    if (hochzahl != 1) return false;
+    // Behind the number the two read as one number: the value shown, in grams for a mass.
+    if (ersterFaktor) return !gramm || std::isfinite(fDezimalVerschoben(fZahlZeichen(zahl), 3));
+    if (marke > 308) return false;
+    return !geteilt || (gramm ? marke - 3 : marke) >= -200;
+}
+
 }  // namespace
 
 QString fVorsatzSymbol(Katalogkern& k, const QString& potenz) {
@@ -84,6 +99,7 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
     const double j = (a == 0 || !std::isfinite(a)) ? 0 : std::floor(std::log10(a));
 
     QString bester;
+    QString ohneVorsatz;   // the unit without a prefix, where no factor can take a mark
     // The factors are pieces of the unit text, read in place.
     QStringView rest = mass;
     for (int i = 0; i < 10 && !rest.isEmpty(); ++i) {
@@ -95,10 +111,11 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
         const qsizetype stelle = mass.size() - rest.size();
         rest = rest.sliced(faktor.size());
 
-        double p = 1;
+        // The power as written after "^"; negated after "/".
+        double hochzahl = 1;
         const qsizetype hoch = faktor.indexOf(QLatin1Char('^'));
-        if (hoch >= 0) p = fZahl(faktor.sliced(hoch + 1).toString());
-        if (geteilt) p = -p;
+        if (hoch >= 0) hochzahl = fZahl(faktor.sliced(hoch + 1).toString());
+        const double p = geteilt ? -hochzahl : hochzahl;
 
         // The prefix power: a multiple of 3 near j / p. A factor to the power 0 takes none.
         double e = 0;
@@ -107,8 +124,28 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             const double schritt = p > 0 ? 1 : -1;
             while (std::fmod(e, 3) != 0) e -= schritt;
         }
-        QString vorsatz = fVorsatzZurPotenz(k, ZehnHoch(e).text());
-        if (vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
+        // On a kilogram the prefix goes onto the gram: kilo-kilogram is megagram,
+        // milli-kilogram is gram.
+        bool gramm = faktor == QLatin1String("kg") || faktor.startsWith(QStringView(u"kg^", 3));
+        QString vorsatz = fVorsatzZurPotenz(k, ZehnHoch(gramm ? e + 3 : e).text());
+        // A mark that would not read back: a mass whose grams pass the largest number
+        // keeps its mark on the kilogram; otherwise the factor offers no candidate, and
+        // only where no factor offers one, the unit is shown without a prefix and the
+        // number carries the power.
+        bool notbehelf = false;
+        if (vorsatz.startsWith(QLatin1Char('e')) &&
+            !fMarkeLesbar(hochzahl, stelle == 0, geteilt, gramm ? e + 3 : e, gramm, zahl)) {
+            if (gramm && fMarkeLesbar(hochzahl, stelle == 0, geteilt, e, false, zahl)) {
+                gramm = false;
+                vorsatz = fVorsatzZurPotenz(k, ZehnHoch(e).text());
+            } else {
+                if (!ohneVorsatz.isEmpty()) continue;
+                notbehelf = true;
+                e = 0;
+                vorsatz = gramm ? fVorsatzZurPotenz(k, ZehnHoch(3).text()) : QString();
+            }
+        }
+        if (!gramm && vorsatz.startsWith(QLatin1Char('e'))) vorsatz += QLatin1Char(' ');
 
         QString nummer;
         if (-e * p == std::nearbyint(-e * p)) {
@@ -123,11 +160,8 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
             nummer = fGruppierteZahl(fZahlText(fDezimalVerschoben(gerundet, 0)));
         }
         QString mitVorsatz = mass;
-        const QString kg = QStringLiteral("kg");
-        if (faktor == kg || faktor.startsWith(QStringView(u"kg^", 3))) {
-            // Kilo-kilogram is megagram, milli-kilogram is gram.
-            mitVorsatz.replace(stelle, kg.size(),
-                               fVorsatzZurPotenz(k, ZehnHoch(e + 3).text()) + QLatin1Char('g'));
+        if (gramm) {
+            mitVorsatz.replace(stelle, 2, vorsatz + QLatin1Char('g'));
         } else if (!faktor.isEmpty()) {
             // The prefix before the factor, the unit written once into room for all of it.
             QString t;
@@ -157,9 +191,10 @@ QString fWertMitVorsatz(Rechenkern& k, QString& wert, const QString& einheit, st
         QString kandidat;
         kandidat.reserve(nummer.size() + 1 + mitVorsatz.size() + 1);
         kandidat.append(nummer).append(QLatin1Char(' ')).append(mitVorsatz);
-        if (bester.isEmpty() || kandidat.size() < bester.size()) bester = kandidat;
+        if (notbehelf) ohneVorsatz = kandidat;
+        else if (bester.isEmpty() || kandidat.size() < bester.size()) bester = kandidat;
     }
-    return bester;
+    return bester.isEmpty() ? ohneVorsatz : bester;
 }
 
 }  // namespace velkor

@@ -53,6 +53,19 @@ TEST_F(Resultattext, VorsatzUndBenannteEinheit) {
         {"1.5E-05", "s", "15 µs "},
         {"5E+27", "m", "5 e27 m "},
         {"1000000", "m^2", "1 km^2 "},
+        // A power beyond the prefix table is a mark that reads as a number: only on a
+        // factor to the power 1, and only where that number is within the reader's
+        // range; where no factor can take one, the number carries the power.
+        {"4.02E+62", "m^-2*kg^2*A^-2", "4.02e+62 kg^2/m^2/A^2 "},
+        {"8.65E-76", "m^-1", "8.65e-76 m^-1 "},
+        {"5.75E-56", "m^4*kg^2*s^-6", "5.75e-56 W^2 "},
+        {"-5.261374E-99", "m^-3*mol", "-5.26 e-99 mol/m^3 "},   // not "mol/e33 m^3"
+        {"1.7E+308", "kg", "170 e306 kg "},                     // "e309g" passes the largest number
+        {"9E+305", "kg", "900 e303 kg "},
+        {"-1.547158E+225", "m^2*s^-2", "-1.547 e225 J/kg "},    // "J/e-222g": a divisor below 1e-200
+        {"5E+27", "kg", "5 e30g "},
+        {"3.994257E+149", "kg^-2*s^-1", "399 kg^-2/e-147 s "},
+        {"4.179356E-55", "m^2*A", "418 m^2*e-57 A "},
     };
     for (const auto& f : fälle) EXPECT_EQ(Zeige(f.wert, f.einheit), u(f.text)) << f.wert << " " << f.einheit;
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
