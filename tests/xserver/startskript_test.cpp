@@ -84,6 +84,46 @@ QProcessEnvironment fOhneAnzeige(const QString& home) {
     return u;
 }
 
+// A folder that stands for PATH without the programs named: a link to every other
+// program of PATH (the first of a name, as PATH finds it), so that a test sees the
+// machine as one on which those programs are missing.
+QString fPfadOhne(const QString& ordner, const QStringList& ohne) {
+    for (const QString& teil : qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts)) {
+        const QDir d(teil);
+        for (const QFileInfo& programm : d.entryInfoList(QDir::Files | QDir::Executable)) {
+            const QString name = programm.fileName();
+            if (ohne.contains(name) || QFileInfo::exists(ordner + u'/' + name)) continue;
+            QFile::link(programm.absoluteFilePath(), ordner + u'/' + name);
+        }
+    }
+    return ordner;
+}
+
+// The lines of a nested test run for a failure message, each behind "| ", so that they
+// do not read as lines of this test in the log of CTest.
+std::string fEingerückt(const QString& text) {
+    QStringList zeilen = text.split(u'\n');
+    for (QString& zeile : zeilen) zeile.prepend(QStringLiteral("| "));
+    return zeilen.join(u'\n').toStdString();
+}
+
+struct Lauf {
+    int code = -1;
+    QString ausgabe;
+};
+Lauf fLaufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung) {
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(programm, argumente);
+    Lauf l;
+    if (!p.waitForFinished(120000)) return l;
+    l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    l.ausgabe = QString::fromUtf8(p.readAll());
+    return l;
+}
+
 bool fLeer(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
 }
@@ -147,36 +187,46 @@ TEST(StartSkript, HältVorDemBauen) {
     }
 }
 
-// A checkout the user cannot write: the start says so in German and builds nothing.
-// As root every folder is writable, so the start then runs as the user "nobody", in a
-// folder below /tmp that nobody can reach (the test command's own temporary folder is
-// closed to other users).
+// A checkout the user cannot write: the start says so in German and builds nothing,
+// and where git is missing for the clone it advises, it names the command that
+// installs it. As root every folder is writable, so the start then runs as the user
+// "nobody", in a folder below /tmp that nobody can reach (the test command's own
+// temporary folder is closed to other users).
 TEST(StartSkript, CheckoutOhneSchreibrecht) {
-    QTemporaryDir oben(::geteuid() == 0 ? QStringLiteral("/tmp/velkor-startskript-XXXXXX") : QString());
-    const QString checkout = oben.filePath(QStringLiteral("velkor"));
-    const QString home = oben.filePath(QStringLiteral("home"));
-    ASSERT_TRUE(QDir().mkpath(home));
-    ASSERT_TRUE(LegeStartskriptAn(checkout));
-    QStringList vorher;
-    if (::geteuid() == 0) {
-        ASSERT_TRUE(QFile::setPermissions(oben.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
-        ASSERT_TRUE(QFile::setPermissions(home, QFile::permissions(home) | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther));
-        vorher = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                  QStringLiteral("--clear-groups")};
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(checkout, QFile::ReadOwner | QFile::ExeOwner));
-    }
-    QProcessEnvironment u = fOhneAnzeige(home);
-    u.insert(QStringLiteral("DISPLAY"), QStringLiteral(":98"));
+    for (const bool mitGit : {true, false}) {
+        SCOPED_TRACE(mitGit ? "mit git" : "ohne git");
+        QTemporaryDir oben(::geteuid() == 0 ? QStringLiteral("/tmp/velkor-startskript-XXXXXX") : QString());
+        const QString checkout = oben.filePath(QStringLiteral("velkor"));
+        const QString home = oben.filePath(QStringLiteral("home"));
+        const QString pfad = oben.filePath(QStringLiteral("pfad"));
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(QDir().mkpath(pfad));
+        ASSERT_TRUE(LegeStartskriptAn(checkout));
+        QStringList vorher;
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(QFile::setPermissions(oben.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                               QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+            ASSERT_TRUE(QFile::setPermissions(home, QFile::permissions(home) | QFile::WriteOther | QFile::ReadOther | QFile::ExeOther));
+            vorher = {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups")};
+        } else {
+            ASSERT_TRUE(QFile::setPermissions(checkout, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QProcessEnvironment u = fOhneAnzeige(home);
+        u.insert(QStringLiteral("DISPLAY"), QStringLiteral(":98"));
+        if (!mitGit) u.insert(QStringLiteral("PATH"), fPfadOhne(pfad, {QStringLiteral("git")}));
 
-    const StartErgebnis e = fStarte(checkout, u, {QStringLiteral("Kurse")}, vorher);
-    QFile::setPermissions(checkout, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(e.code, 1) << e.ausgabe.toStdString();
-    EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("In den Checkout ") + checkout)) << e.ausgabe.toStdString();
-    EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("git clone '") + checkout + QStringLiteral("'"))) << e.ausgabe.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(checkout + QStringLiteral("/build")));
-    EXPECT_TRUE(fLeer(home));
+        const StartErgebnis e = fStarte(checkout, u, {QStringLiteral("Kurse")}, vorher);
+        QFile::setPermissions(checkout, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(e.code, 1) << e.ausgabe.toStdString();
+        EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("In den Checkout ") + checkout)) << e.ausgabe.toStdString();
+        EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("git clone '") + checkout + QStringLiteral("'"))) << e.ausgabe.toStdString();
+        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("git fehlt auf diesem System")), !mitGit) << e.ausgabe.toStdString();
+        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("    '") + checkout + QStringLiteral("/scripts/install-deps'")), !mitGit)
+            << e.ausgabe.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(checkout + QStringLiteral("/build")));
+        EXPECT_TRUE(fLeer(home));
+    }
 }
 
 // The folder a process works in.
@@ -292,46 +342,6 @@ TEST(StartSkriptXServer, BilanzoImDatenordner) {
     EXPECT_EQ(fUmgebungVon(sitzung.Zahl(f2, QStringLiteral("_NET_WM_PID")), "XDG_RUNTIME_DIR"), laufzeit);
     EXPECT_FALSE(ausgabe(log2).contains(QStringLiteral("QStandardPaths"))) << ausgabe(log2).toStdString();
     beende(*zweiter);
-}
-
-// A folder that stands for PATH without the programs named: a link to every other
-// program of PATH (the first of a name, as PATH finds it), so that a test sees the
-// machine as one on which those programs are missing.
-QString fPfadOhne(const QString& ordner, const QStringList& ohne) {
-    for (const QString& teil : qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts)) {
-        const QDir d(teil);
-        for (const QFileInfo& programm : d.entryInfoList(QDir::Files | QDir::Executable)) {
-            const QString name = programm.fileName();
-            if (ohne.contains(name) || QFileInfo::exists(ordner + u'/' + name)) continue;
-            QFile::link(programm.absoluteFilePath(), ordner + u'/' + name);
-        }
-    }
-    return ordner;
-}
-
-// The lines of a nested test run for a failure message, each behind "| ", so that they
-// do not read as lines of this test in the log of CTest.
-std::string fEingerückt(const QString& text) {
-    QStringList zeilen = text.split(u'\n');
-    for (QString& zeile : zeilen) zeile.prepend(QStringLiteral("| "));
-    return zeilen.join(u'\n').toStdString();
-}
-
-struct Lauf {
-    int code = -1;
-    QString ausgabe;
-};
-Lauf fLaufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung) {
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(programm, argumente);
-    Lauf l;
-    if (!p.waitForFinished(120000)) return l;
-    l.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    l.ausgabe = QString::fromUtf8(p.readAll());
-    return l;
 }
 
 // On a machine without git the test of scripts/start in a copy of the checkout cannot
