@@ -30,7 +30,7 @@ QString fQuellen() { return QStringLiteral(VELKOR_QUELLEN); }
 // it is; empty when it can.
 QString fOhneGitCheckout() {
     if (QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty())
-        return QStringLiteral("git fehlt (scripts/install-deps installiert es): die Kopie des Checkouts nicht geprüft");
+        return QStringLiteral("git fehlt (scripts/install-deps installiert es): scripts/start in einer Kopie des Checkouts nicht geprüft");
     QProcess p;
     p.start(QStringLiteral("git"), {QStringLiteral("-C"), fQuellen(), QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
