@@ -396,26 +396,47 @@ QString fInstallDepsIn(const QTemporaryDir& ordner) {
     return ziel;
 }
 
-// A user without root on a machine without sudo, who lacks a package: nothing is run,
-// and the user is told in German which commands to run as root. As root the script runs
-// as the user "nobody".
+// A user without root who lacks a package, on a machine without sudo or with a sudo
+// that refuses the user: nothing is run, and the user is told in German which commands
+// to run as root. As root the script runs as the user "nobody".
 TEST(EinrichtungsSkript, OhneRootUndOhneSudoNenntDieBefehleFürRoot) {
-    QTemporaryDir skriptordner(QStringLiteral("/tmp/velkor-einrichtung-XXXXXX")), pfad(QStringLiteral("/tmp/velkor-pfad-XXXXXX"));
-    const QString skript = fInstallDepsIn(skriptordner);
-    fPfadOhne(pfad.path(), {QStringLiteral("sudo")});
-    QFile::setPermissions(pfad.path(), QFile::permissions(pfad.path()) | QFile::ReadOther | QFile::ExeOther);
-    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
-    u.insert(QStringLiteral("PATH"), pfad.path());
-    QStringList befehl = {QStringLiteral("bash"), skript, QStringLiteral("velkor-paket-zum-test")};
-    if (::geteuid() == 0)
-        befehl = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                             QStringLiteral("--clear-groups")} + befehl;
-    const Lauf l = fLaufe(befehl.first(), befehl.mid(1), u);
-    EXPECT_EQ(l.code, 1) << l.ausgabe.toStdString();
-    for (const char* text : {"Pakete: velkor-paket-zum-test", "sudo gibt es auf diesem System nicht", "Führen Sie als root",
-                             "    apt-get update\n", "    apt-get install -y --no-install-recommends velkor-paket-zum-test\n"})
-        EXPECT_TRUE(l.ausgabe.contains(QString::fromUtf8(text))) << text << "\n" << l.ausgabe.toStdString();
-    EXPECT_FALSE(l.ausgabe.contains(QStringLiteral("Installiere velkor-paket-zum-test"))) << l.ausgabe.toStdString();
+    struct Fall {
+        const char* name;
+        QByteArray sudo;   // the stand-in for sudo; none when empty
+        const char* grund;
+    };
+    const QList<Fall> fälle = {
+        {"ohne sudo", {}, "Installieren darf das nur root, und sudo gibt es auf diesem System nicht."},
+        {"sudo verweigert", "#!/bin/sh\necho 'Sorry, user may not run sudo.' >&2\nexit 1\n",
+         "Installieren darf das nur root, und sudo lässt "},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir skriptordner(QStringLiteral("/tmp/velkor-einrichtung-XXXXXX")), pfad(QStringLiteral("/tmp/velkor-pfad-XXXXXX"));
+        const QString skript = fInstallDepsIn(skriptordner);
+        const auto lesbar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        if (!f.sudo.isEmpty()) {
+            QFile sudo(pfad.filePath(QStringLiteral("sudo")));
+            ASSERT_TRUE(sudo.open(QIODevice::WriteOnly));
+            sudo.write(f.sudo);
+            sudo.close();
+            sudo.setPermissions(lesbar);
+        }
+        fPfadOhne(pfad.path(), {QStringLiteral("sudo")});
+        QFile::setPermissions(pfad.path(), lesbar);
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert(QStringLiteral("PATH"), pfad.path());
+        QStringList befehl = {QStringLiteral("bash"), skript, QStringLiteral("velkor-paket-zum-test")};
+        if (::geteuid() == 0)
+            befehl = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups")} + befehl;
+        const Lauf l = fLaufe(befehl.first(), befehl.mid(1), u);
+        EXPECT_EQ(l.code, 1) << l.ausgabe.toStdString();
+        for (const char* text : {"Pakete: velkor-paket-zum-test", f.grund, "Führen Sie als root", "    apt-get update\n",
+                                 "    apt-get install -y --no-install-recommends velkor-paket-zum-test\n"})
+            EXPECT_TRUE(l.ausgabe.contains(QString::fromUtf8(text))) << text << "\n" << l.ausgabe.toStdString();
+        EXPECT_FALSE(l.ausgabe.contains(QStringLiteral("Installiere velkor-paket-zum-test"))) << l.ausgabe.toStdString();
+    }
 }
 
 // While apt-get says nothing (a large package unpacking), a line comes at least every
@@ -441,7 +462,7 @@ TEST(EinrichtungsSkript, SagtWährendDesAuspackensWasLäuft) {
                    "printf 'Setting up velkor-pa'\n"
                    "sleep 1.5\n"
                    "printf 'ket-zum-test (1.0) ...\\n'\n");
-    stellvertreter(QStringLiteral("sudo"), "exec \"$@\"\n");
+    stellvertreter(QStringLiteral("sudo"), "[ \"$1\" = -v ] && exit 0\nexec \"$@\"\n");
     stellvertreter(QStringLiteral("locale"), "printf 'C.utf8\\nde_DE.utf8\\nfa_IR.utf8\\n'\n");
     fPfadOhne(pfad.path(), {});
     QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
