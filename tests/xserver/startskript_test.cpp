@@ -215,14 +215,17 @@ TEST(StartSkript, CheckoutOhneSchreibrecht) {
         QProcessEnvironment u = fOhneAnzeige(home);
         u.insert(QStringLiteral("DISPLAY"), QStringLiteral(":98"));
         if (!mitGit) u.insert(QStringLiteral("PATH"), fPfadOhne(pfad, {QStringLiteral("git")}));
+        // The machine may lack git itself.
+        const bool gitDa =
+            !QStandardPaths::findExecutable(QStringLiteral("git"), u.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts)).isEmpty();
 
         const StartErgebnis e = fStarte(checkout, u, {QStringLiteral("Kurse")}, vorher);
         QFile::setPermissions(checkout, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(e.code, 1) << e.ausgabe.toStdString();
         EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("In den Checkout ") + checkout)) << e.ausgabe.toStdString();
         EXPECT_TRUE(e.ausgabe.contains(QStringLiteral("git clone '") + checkout + QStringLiteral("'"))) << e.ausgabe.toStdString();
-        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("git fehlt auf diesem System")), !mitGit) << e.ausgabe.toStdString();
-        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("    '") + checkout + QStringLiteral("/scripts/install-deps'")), !mitGit)
+        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("git fehlt auf diesem System")), !gitDa) << e.ausgabe.toStdString();
+        EXPECT_EQ(e.ausgabe.contains(QStringLiteral("    '") + checkout + QStringLiteral("/scripts/install-deps'")), !gitDa)
             << e.ausgabe.toStdString();
         EXPECT_FALSE(QFileInfo::exists(checkout + QStringLiteral("/build")));
         EXPECT_TRUE(fLeer(home));
