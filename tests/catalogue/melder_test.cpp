@@ -180,7 +180,7 @@ TEST_F(Melder, EineMeldungLiestDieDateiEinmal) {
     schreibe(inhalt);
     auswertung(3, "5/0", "0");
     const qint64 vorher = gelesen();
-    if (vorher < 0) GTEST_SKIP() << "no /proc/self/io";
+    if (vorher < 0) GTEST_SKIP() << "/proc/self/io fehlt oder nennt kein rchar: die gelesenen Bytes lassen sich nicht zählen";
     MeldeFehler(k, "RechneWert", 116, "Division durch null");
     const qint64 danach = gelesen();
     ASSERT_EQ(dienste.Meldungen.size(), 1);
