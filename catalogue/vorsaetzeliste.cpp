@@ -5,7 +5,9 @@ namespace velkor {
 namespace {
 // The prefix list with the help lines on the special characters (grid lists 1A and 2A).
 // One entry per source line; the line breaks belong to the source only and are
-// dropped when the list text is built.
+// dropped when the list text is built. The two lines on the condition marks say what
+// a false condition does: behind "@" it ends the calculation of the model, behind "@¨"
+// only its own line is passed over.
 constexpr const char* kListe = R"LISTE(
 1A\\\Sonderzeichen|
 Runde Klammern; ( )|
@@ -39,8 +41,8 @@ Wunscheinheits-Randzeichen, Umlautpunkte; ¨|
 Wunscheinheit Jahre+Wochen+Tage+Stunden+Minuten+Sekunden; ¨hms¨ |
 Wunscheinheit Grad+Minute+Sekunde; ¨gms¨ |
 Wunscheinheit Primfaktoren; ¨prim¨ |
-Wenn dann ... sonst ignorieren der Formel; @|
-Wenn dann ... sonst abbrechen der Berechnung des Modells; @¨ |
+Wenn dann ... sonst abbrechen der Berechnung des Modells; @|
+Wenn dann ... sonst ignorieren der Formel; @¨ |
 Vergleichsoperatoren; .LT., .LE., .EQ., .GE., .GT., .NE., ‹, ‹=, =, ›=, ›, ‹›|
 Vergleichsoperatoren; .lt., .le., .eq., .ge., .gt., .ne., ‹, ‹=, =, ›=, ›, ‹›|
 Verknüpfungsoperatoren; .AND., .And., .and., &, .OR., .Or., .or., ®|

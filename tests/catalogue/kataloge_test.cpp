@@ -145,6 +145,10 @@ TEST_F(Kataloge, GridListsOfTheBuiltInLists) {
     // 37 help lines, a marker after every fifth.
     EXPECT_EQ(Liste(0).size(), 1 + 37 + 7);
     EXPECT_EQ(Liste(0).at(6), QStringLiteral("Zeile 5;"));
+    // The help lines on the condition marks say what a false condition does (the
+    // condition tests show it): "@" ends the model's calculation, "@¨" passes its line over.
+    EXPECT_TRUE(Liste(0).contains(QStringLiteral("Wenn dann ... sonst abbrechen der Berechnung des Modells; @")));
+    EXPECT_TRUE(Liste(0).contains(QStringLiteral("Wenn dann ... sonst ignorieren der Formel; @¨ ")));
     EXPECT_EQ(gitter[0]->Text(), QStringLiteral("1A Sonderzeichen"));
     const std::pair<int, const char*> köpfe[] = {
         {6, "1B Längen-Einheiten"}, {15, "4C Frequenz-Einheiten"}, {19, "2D Viskositäts-Einheit"}, {22, "5D Druck-Einheiten"}};

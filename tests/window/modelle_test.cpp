@@ -414,7 +414,8 @@ TEST_F(ModellTest, BewahrenNachDemStartKopiertDenSuchtextNicht) {
 
 // Start-up over many models of every kind of line the loaders treat apart fills the grid
 // lists (items and shown texts) and the search text exactly as it always did: the
-// fingerprint was taken from the loaders before they were made cheaper. The models' texts
+// fingerprint was taken from the loaders before they were made cheaper (and again when
+// list 1A's help lines on the condition marks were put right). The models' texts
 // and items are built when first asked for; whichever is asked first, every list and the
 // search text come out the same.
 TEST_F(ModellTest, StartMitVielenModellenFuelltDasRasterWieBisher) {
@@ -461,7 +462,7 @@ TEST_F(ModellTest, StartMitVielenModellenFuelltDasRasterWieBisher) {
         nimm(velka->kern.listen.FormelnListe);
         EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->ListCount(), 86401);
         EXPECT_EQ(velka->Combo[fnCombo(velka->kern, u("6A"))]->Text().toStdString(), " 6A  Neuere Modelle, chronologisch.");
-        EXPECT_EQ(summe.result().toHex().toStdString(), "4682f420e40d891996f99f5017cdfddaaa2e5877");
+        EXPECT_EQ(summe.result().toHex().toStdString(), "8ca092da541285c21d66989fd37a12b9cf23f30a");
         // As the reading of the last list leaves them.
         EXPECT_EQ(velka->kern.dateien.Modellnummer, u("12"));
         EXPECT_EQ(velka->kern.listen.ComboposAktuell, u("6B"));
