@@ -119,7 +119,6 @@ struct Anzeigeeinstellungen {
 // (bedingungen.cpp), line heads (zeilenkopf.cpp), line values (zeilenwerte.cpp) and
 // substitute formulas (ersatzformel.cpp).
 struct Zeilenauswertung {
-    bool ÄnderungenSperren = false;        // the program itself rewrites formula texts
     std::array<QString, NotizPlätze> Originalformel;  // a line's text as the user wrote it
     QString Bedingung;                      // condition of the line being evaluated
     QString FormelWunschEinheit;            // desired unit written in the formula

@@ -68,7 +68,6 @@ void SetzeZurück(Rechenkern& k) {
 void FalscheBedingung(Rechenkern& k, qint16& nIndex, bool teil) {
     const int n = nIndex;
     Zeilenanzeige& a = k.anzeigesatz.Zeile;
-    k.auswertung.ÄnderungenSperren = true;
     if (!teil) SetzeFormeltext(a, k.auswertung.Originalformel[n]);
     // A condition that could not be read is an error of this line, which the caller
     // marks red; were it taken as false, a plain "@" would end the run on line 27,
@@ -100,7 +99,6 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
 
     // The line and its working text.
     k.melder.FormelNummer = nIndex;
-    k.auswertung.ÄnderungenSperren = true;
     QString text = formel;
 
     // Condition: the complex lexer's nested evaluations keep the line's condition.
@@ -144,7 +142,6 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
 
     // Display notation without blanks; polar and normal literals in bracket form.
     text = fOhneAlleBlanks(fAnzeigeNotation(text));
-    k.auswertung.ÄnderungenSperren = true;
     text = fFormLexer(k, text, n);
 
     // Bracketed line references take the values of their lines.
@@ -216,8 +213,6 @@ void RechneTeilformel(Rechenkern& k, qint16& nIndex, const QString& Teilformel) 
 
 void OperandEnter(Rechenkern& k, int n, const QString& Operand) {
     if (n < 0 || n > LetzteZeile) return;
-    // The evaluation sets the lock; the operand's line goes on with it as it was.
-    const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
     k.melder.FehlerAnzahl = 0;
     k.zeilen.ZeileFehlerhaft[n] = false;
     InitialisiereResultat(k, n, Operand);
@@ -240,7 +235,6 @@ void OperandEnter(Rechenkern& k, int n, const QString& Operand) {
         k.zeilen.ZeileFehlerhaft[zeile] = true;
     }
     if (kastentext.isEmpty()) a.ResultatGesperrt = true;
-    k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 
 }  // namespace velkor

@@ -11,7 +11,7 @@ namespace velkor {
 
 void Velka::TextBoxFormel_Change(int n) {
     Textfeld& formel = *TextboxFormel[n];
-    if (!kern.auswertung.ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
+    if (!ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
     if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
     if (n >= AnzahlZeilen) {
         // A further line: the check box tells whether any further line holds text.
@@ -22,7 +22,7 @@ void Velka::TextBoxFormel_Change(int n) {
                 break;
             }
     }
-    if (!kern.auswertung.ÄnderungenSperren) {
+    if (!ÄnderungenSperren) {
         TextboxResultat[n]->SetText(QString());
         TextboxResultat[n]->SetLocked(true);
     }
@@ -36,7 +36,7 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
 void Velka::ZeilenEnter(int n) {
     // The evaluation sets the lock while it rewrites the box; once the line is
     // done the user's edits must colour it again, so the lock is put back as it was.
-    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
+    const bool sperrenVorher = ÄnderungenSperren;
 
     kern.melder.FehlerAnzahl = 0;
     kern.zeilen.ZeileFehlerhaft[n] = false;
@@ -66,7 +66,7 @@ void Velka::ZeilenEnter(int n) {
     formel.SetText(text);
     if (formel.BackColor() != farbe) formel.SetBackColor(farbe);
 
-    kern.auswertung.ÄnderungenSperren = sperrenVorher;
+    ÄnderungenSperren = sperrenVorher;
 }
 
 // Tidying on a click into the box: no two blanks in a row, "? =" closed up, and

@@ -81,6 +81,10 @@ public:
     std::function<void(const QString& liste)> Zahlenanalyse;
 
     // --- window state ---
+    // The program itself rewrites formula texts: the formula boxes' change handling
+    // takes no write for an edit while it is set. The line evaluation sets it and
+    // leaves it set; start-up, Enter, the whole-sheet run and the renumbering put it back.
+    bool ÄnderungenSperren = false;
     bool FormGeladen = false;
     int AnzahlZeilen = SichtbareZeilen;     // visible formula rows, 1 to 10
     int WeiterZeile = 9;       // the line shown in the last visible row

@@ -13,6 +13,9 @@ void Velka::RechneFormel(qint16& nIndex) {
         velkor::RechneFormel(kern, nIndex, QString(), Zeilenanzeige{});
         return;
     }
+    // The boxes of the line are the program's to write from here on; the lock stays set
+    // for the caller's closing rewrite of the formula text.
+    ÄnderungenSperren = true;
     const int n = nIndex;
     const Zeilenlauf lauf = velkor::RechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
     ZeigeAn(n, lauf.Anzeige);
@@ -57,8 +60,8 @@ Zeilenanzeige Velka::AnzeigeVon(int n) const {
 void Velka::ZeigeAn(int n, const Zeilenanzeige& a) {
     // The program writes the boxes: their change handling must not take it for an edit.
     // Texts go before colours, which the boxes' Change events set.
-    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
-    kern.auswertung.ÄnderungenSperren = true;
+    const bool sperrenVorher = ÄnderungenSperren;
+    ÄnderungenSperren = true;
 
     Textfeld& formel = *TextboxFormel[n];
     if (formel.FontSize() != a.Formelschrift) formel.SetFontSize(a.Formelschrift);
@@ -83,7 +86,7 @@ void Velka::ZeigeAn(int n, const Zeilenanzeige& a) {
     if (liste.BackColor() != a.Komponentenfarbe) liste.SetBackColor(a.Komponentenfarbe);
     if (liste.Visible() != a.KomponentenSichtbar) liste.SetVisible(a.KomponentenSichtbar);
 
-    kern.auswertung.ÄnderungenSperren = sperrenVorher;
+    ÄnderungenSperren = sperrenVorher;
 }
 
 void Velka::LeereZeilenAb(int ab) {

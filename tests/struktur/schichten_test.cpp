@@ -198,6 +198,23 @@ TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
 
 namespace {
 
+// The lock against the formula boxes' own Change events is the window's: only its change
+// handling reads it, so no engine file names it.
+TEST(Schichten, SperreDerFormelkaestenNurImFenster) {
+    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
+    int dateien = 0;
+    QDirIterator it(wurzel.filePath(QStringLiteral("engine")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = wurzel.relativeFilePath(it.next());
+        QFile f(wurzel.filePath(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+        ++dateien;
+        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("ÄnderungenSperren"))) << datei.toStdString();
+    }
+    EXPECT_GT(dateien, 50);
+}
+
 // The engine's test program evaluates without the window: none of its files includes
 // window code, directly or through the window's test fixture.
 TEST(Schichten, EngineTestsOhneFenster) {

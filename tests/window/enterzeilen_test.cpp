@@ -38,7 +38,7 @@ const Enterpin EnterpinFälle[] = {
 
 class Enterzeilen : public FensterTest {
 protected:
-    bool ÄnderungenGesperrt() const { return velka->kern.auswertung.ÄnderungenSperren; }
+    bool ÄnderungenGesperrt() const { return velka->ÄnderungenSperren; }
 
     void Prüfe(const Enterpin& f, const char* wann, const char* formel, const char* resultat) {
         SCOPED_TRACE(std::string(f.name) + ", " + wann);

@@ -28,7 +28,7 @@ TEST_F(Formelzeile, TippenFärbtGelbUndLeertDasResultat) {
     EXPECT_EQ(Formel(2).BackColor(), FarbeGelb);
     EXPECT_EQ(Resultat(2).Text(), QString());
     EXPECT_TRUE(Resultat(2).Locked());
-    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(v.ÄnderungenSperren);
 }
 
 TEST_F(Formelzeile, GleichAmEndeGibtMenüfarbe) {
@@ -66,7 +66,7 @@ TEST_F(Formelzeile, EnterOhneFehler) {
     EXPECT_FALSE(Resultat(0).Locked());
     EXPECT_EQ(v.kern.melder.FormelNummer, 0);
     // Once confirmed, the next edit shows as unconfirmed again.
-    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(v.ÄnderungenSperren);
     Resultat(0).SetText(QStringLiteral("5"));
     Tippe(0, QStringLiteral("2+4"));
     EXPECT_EQ(Formel(0).BackColor(), FarbeGelb);
