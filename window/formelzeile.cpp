@@ -3,7 +3,7 @@
 #include "engine/ersatzformel.h"
 #include "engine/resultatbox.h"
 #include "engine/zeilenanzeige.h"
-#include "engine/zeilenwerte.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
@@ -38,27 +38,16 @@ void Velka::ZeilenEnter(int n) {
     // done the user's edits must colour it again, so the lock is put back as it was.
     const bool sperrenVorher = ÄnderungenSperren;
 
-    kern.melder.FehlerAnzahl = 0;
-    kern.zeilen.ZeileFehlerhaft[n] = false;
-    InitialisiereZeile(n, TextboxFormel[n]->Text());
-    qint16 zurücksetzen = -3;
-    RechneFormel(zurücksetzen);
-    qint16 zeile = static_cast<qint16>(n);
-    RechneFormel(zeile);
-    // After a false plain condition the rest works on line 27.
+    const Zeilenlauf lauf =
+        velkor::ZeilenEnter(kern, n, TextboxFormel[n]->Text(), AnzeigeVon(n), TextboxFormel[LetzteZeile]->Text());
+    ZeigeLauf(n, lauf);
+    // After a false plain condition the rest works on line 27, judged by the engine.
+    const int zeile = lauf.Zeile;
     Textfeld& formel = *TextboxFormel[zeile];
-    Textfeld& resultat = *TextboxResultat[zeile];
-
-    if (kern.melder.FehlerAnzahl <= 0) {
-        formel.SetBackColor(FarbeWeiss);
-        if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
-        resultat.SetLocked(false);
-    } else {
-        formel.SetBackColor(FarbeRot);
-        resultat.SetLocked(true);
-        kern.zeilen.ZeileFehlerhaft[zeile] = true;
+    if (zeile != n) {
+        formel.SetBackColor(lauf.Urteil.Formelfarbe);
+        TextboxResultat[zeile]->SetLocked(lauf.Urteil.ResultatGesperrt);
     }
-    if (formel.Text().isEmpty()) resultat.SetLocked(true);
 
     const Farbe farbe = formel.BackColor();
     QString text = fKreuzZuPunkt(formel.Text());

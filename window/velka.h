@@ -12,6 +12,8 @@
 
 namespace velkor {
 
+struct Zeilenlauf;
+
 // The two build switches of the main program, passed in by each deliverable.
 enum class Edition { Voll, Basis };      // VELKOR+ / VELKOR
 enum class Layout { Normal, Kompakt };   // VELKOR / VELKORw8
@@ -47,7 +49,10 @@ public:
     // --- one line evaluated by the engine ---
     // Line nIndex evaluated from its formula box and shown (a negative nIndex resets one
     // computation); after a false plain condition nIndex is 27.
-    virtual void RechneFormel(qint16& nIndex);
+    void RechneFormel(qint16& nIndex);
+    // A line's evaluation shown: line n's boxes and the later lines it emptied. Sets the
+    // lock against the formula boxes' own Change events and leaves it set.
+    void ZeigeLauf(int n, const Zeilenlauf& lauf);
     // The initial value of line n, whose formula text is Formeltext, shown.
     void InitialisiereZeile(int n, const QString& Formeltext);
     // What the boxes of line n show, as the engine is given it, and a returned record shown:

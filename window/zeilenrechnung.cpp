@@ -13,14 +13,18 @@ void Velka::RechneFormel(qint16& nIndex) {
         velkor::RechneFormel(kern, nIndex, QString(), Zeilenanzeige{});
         return;
     }
+    const int n = nIndex;
+    const Zeilenlauf lauf = velkor::RechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
+    ZeigeLauf(n, lauf);
+    nIndex = lauf.Zeile;
+}
+
+void Velka::ZeigeLauf(int n, const Zeilenlauf& lauf) {
     // The boxes of the line are the program's to write from here on; the lock stays set
     // for the caller's closing rewrite of the formula text.
     ÄnderungenSperren = true;
-    const int n = nIndex;
-    const Zeilenlauf lauf = velkor::RechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
     ZeigeAn(n, lauf.Anzeige);
     LeereZeilenAb(lauf.GeleertAb);
-    nIndex = lauf.Zeile;
 }
 
 void Velka::InitialisiereZeile(int n, const QString& Formeltext) {
