@@ -239,7 +239,7 @@ Zeilenurteil EnterSchritte(Rechenkern& k, qint16& zeile, const QString& formel, 
 
 }  // namespace
 
-Zeilenlauf RechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige) {
+Zeilenlauf KernRechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige) {
     Anzeigesatz& satz = k.anzeigesatz;
     k.auswertung.LetztePassung.Gültig = false;
     std::swap(satz.Zeile, anzeige);
@@ -254,7 +254,7 @@ void RechneTeilformel(Rechenkern& k, qint16& nIndex, const QString& Teilformel) 
     RechneZeile(k, nIndex, Teilformel, true);
 }
 
-Zeilenlauf ZeilenEnter(Rechenkern& k, int n, const QString& formel, Zeilenanzeige anzeige, const QString& letzteFormel) {
+Zeilenlauf KernZeilenEnter(Rechenkern& k, int n, const QString& formel, Zeilenanzeige anzeige, const QString& letzteFormel) {
     Anzeigesatz& satz = k.anzeigesatz;
     k.auswertung.LetztePassung.Gültig = false;
     std::swap(satz.Zeile, anzeige);

@@ -28,7 +28,7 @@ struct Zeilenlauf {
 // Line nIndex evaluated with its formula text, anzeige being what its boxes show now. A
 // negative nIndex resets one computation instead (the lines as written are forgotten,
 // except in a complex run, and so is the kept condition).
-Zeilenlauf RechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige);
+Zeilenlauf KernRechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige);
 
 // A part formula of line n evaluated as the line's formula, into the display of the line
 // being evaluated; may set nIndex to 27 (false plain condition).
@@ -38,7 +38,7 @@ void RechneTeilformel(Rechenkern& k, qint16& nIndex, const QString& Teilformel);
 // computation, the evaluation, and the line the run ended on judged red or white.
 // letzteFormel is the formula box text of line 27, on which a false plain condition ends
 // the run; its judgement comes back in Urteil.
-Zeilenlauf ZeilenEnter(Rechenkern& k, int n, const QString& formel, Zeilenanzeige anzeige, const QString& letzteFormel);
+Zeilenlauf KernZeilenEnter(Rechenkern& k, int n, const QString& formel, Zeilenanzeige anzeige, const QString& letzteFormel);
 
 // The same Enter steps for an operand of the complex lexer as line n's formula, into the
 // display of the line being evaluated; the operand is judged by its prepared text.

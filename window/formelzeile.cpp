@@ -39,7 +39,7 @@ void Velka::ZeilenEnter(int n) {
     const bool sperrenVorher = ÄnderungenSperren;
 
     const Zeilenlauf lauf =
-        velkor::ZeilenEnter(kern, n, TextboxFormel[n]->Text(), AnzeigeVon(n), TextboxFormel[LetzteZeile]->Text());
+        KernZeilenEnter(kern, n, TextboxFormel[n]->Text(), AnzeigeVon(n), TextboxFormel[LetzteZeile]->Text());
     ZeigeLauf(n, lauf);
     // After a false plain condition the rest works on line 27, judged by the engine.
     const int zeile = lauf.Zeile;

@@ -177,7 +177,7 @@ Formeltexte Velka::AlleFormeltexte() const {
 }
 
 void Velka::NeueFormelReihenfolge() {
-    const Neunummerierung neu = velkor::NeueFormelReihenfolge(kern, kern.auswertung, AlleFormeltexte());
+    const Neunummerierung neu = KernNeueFormelReihenfolge(kern, kern.auswertung, AlleFormeltexte());
     if (neu.Geschrieben) {
         ÄnderungenSperren = true;
         for (std::size_t n = 0; n < neu.Formeln.size(); ++n) TextboxFormel[n]->SetText(neu.Formeln[n]);

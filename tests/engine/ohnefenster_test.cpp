@@ -97,8 +97,8 @@ TEST_F(OhneFenster, GanzeZeilen) {
     anzeige.Formelbreite = 6000;
     anzeige.ResultatGesperrt = true;
     k.melder.FehlerAnzahl = 0;
-    RechneFormel(k, -3, QString(), anzeige);
-    const Zeilenlauf gut = RechneFormel(k, 1, u("§1, x = 2 m + 4 m"), anzeige);
+    KernRechneFormel(k, -3, QString(), anzeige);
+    const Zeilenlauf gut = KernRechneFormel(k, 1, u("§1, x = 2 m + 4 m"), anzeige);
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_EQ(gut.Zeile, 1);
     EXPECT_EQ(gut.GeleertAb, ZeilenAnzahl);
@@ -110,17 +110,17 @@ TEST_F(OhneFenster, GanzeZeilen) {
     EXPECT_FALSE(gut.Anzeige.ResultatGesperrt);
     EXPECT_FALSE(gut.Anzeige.KomponentenSichtbar);
 
-    const Zeilenlauf komplex = RechneFormel(k, 2, u("(3m+!4m)"), anzeige);
+    const Zeilenlauf komplex = KernRechneFormel(k, 2, u("(3m+!4m)"), anzeige);
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_TRUE(komplex.Anzeige.KomponentenSichtbar);
     EXPECT_FALSE(komplex.Anzeige.ResultatSichtbar);
     EXPECT_EQ(komplex.Anzeige.Komponenten.value(0), u(" r = 5 m "));
 
-    RechneFormel(k, -3, QString(), anzeige);
+    KernRechneFormel(k, -3, QString(), anzeige);
     k.protokoll.ZeileOhneLaufwert.fill(false);
     anzeige.Resultattext = u("alt");
     const QString falsch = u("§3, y = 1 @ §0 › 7 m");
-    const Zeilenlauf lauf = RechneFormel(k, 3, falsch, anzeige);
+    const Zeilenlauf lauf = KernRechneFormel(k, 3, falsch, anzeige);
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_EQ(lauf.Zeile, LetzteZeile);
     EXPECT_EQ(lauf.GeleertAb, 4);

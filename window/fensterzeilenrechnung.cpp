@@ -10,11 +10,11 @@ namespace velkor {
 void Velka::RechneFormel(qint16& nIndex) {
     if (nIndex > LetzteZeile) return;
     if (nIndex < 0) {
-        velkor::RechneFormel(kern, nIndex, QString(), Zeilenanzeige{});
+        KernRechneFormel(kern, nIndex, QString(), Zeilenanzeige{});
         return;
     }
     const int n = nIndex;
-    const Zeilenlauf lauf = velkor::RechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
+    const Zeilenlauf lauf = KernRechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
     ZeigeLauf(n, lauf);
     nIndex = lauf.Zeile;
 }
