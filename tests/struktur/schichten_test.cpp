@@ -348,8 +348,10 @@ TEST(Schichten, SteuerbezuegeWerdenErkannt) {
 }
 
 // The catalogue and the engine hold no control of a window: they tell the window what
-// to show through the interfaces they declare, and know no control type.
-TEST(Schichten, KatalogUndEngineOhneSteuerelemente) {
+// to show through the interfaces they declare, and know no control type. The number-list
+// analysis is handed the texts it reads (the window's side, window/zahlenauswertung.cpp,
+// takes them from the controls).
+TEST(Schichten, KatalogEngineUndZahlenlisteOhneSteuerelemente) {
     QFile kopf(QStringLiteral(VELKOR_QUELLEN "/platform/steuerelemente.h"));
     ASSERT_TRUE(kopf.open(QIODevice::ReadOnly));
     const QStringList typen = fSteuertypen(QString::fromUtf8(kopf.readAll()));
@@ -358,7 +360,7 @@ TEST(Schichten, KatalogUndEngineOhneSteuerelemente) {
     ASSERT_TRUE(typen.contains(QStringLiteral("Textfeld")));
     const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
     int dateien = 0;
-    for (const char* ordner : {"catalogue", "engine"}) {
+    for (const char* ordner : {"catalogue", "engine", "numberlist"}) {
         QDirIterator it(wurzel.filePath(QLatin1String(ordner)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
