@@ -2,8 +2,10 @@
 // (bench/vergleich-units and bench/neue-einheit count the routines below from their
 // entry to their exit; callgrind needs their names in plain ASCII): the formula typed into a formula box
 // and Enter through the window logic; for a conversion also the desired unit typed into
-// the result box and Enter there. Each benchmark runs a fixed number of iterations and
-// reports the number of Enters it counted ("Enter"), so that the count divides exactly.
+// the result box and Enter there. The benchmarks made for counting run a fixed number of
+// iterations, too few to be timed, and report the number of Enters they counted ("Enter"),
+// so that the count divides exactly; their label says so. The comparison's timed twins
+// (…Zeit) let the library choose the number of iterations.
 #include "bench/umgebung.h"
 #include "engine/auswerter.h"
 #include "engine/normierung.h"
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace velkor::messpunkte {
 
@@ -70,11 +73,18 @@ constexpr Vergleichszeile Vergleichszeilen[] = {
 };
 
 constexpr int Wiederholungen = 200;
+constexpr int ErsteZeilenFenster = 10;
+
+// The label of a benchmark that runs a fixed count for callgrind: its time says little.
+std::string fZählLabel(int durchläufe, const QString& resultat) {
+    return "feste " + std::to_string(durchläufe) + " Durchläufe zum Zählen (callgrind), Zeit nicht aussagekräftig; " +
+           resultat.toStdString();
+}
 
 // Argument: the line of Vergleichszeilen. Each iteration types the formula into line 1
 // and presses Enter; with a desired unit it then types that into the result box and
 // presses Enter there. The first pass is not counted, so that the figure is a warm line.
-void BM_EnterVergleich(benchmark::State& state) {
+void EnterVergleich(benchmark::State& state, bool zählen) {
     const Vergleichszeile& z = Vergleichszeilen[state.range(0)];
     Enterfenster f;
     const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
@@ -96,14 +106,48 @@ void BM_EnterVergleich(benchmark::State& state) {
     if (!f.dienste.Meldungen.isEmpty()) state.SkipWithError(f.dienste.Meldungen.first().toStdString().c_str());
     state.counters["Enter"] = enter;
     state.counters["Zeilen"] = static_cast<double>(state.iterations());
-    state.SetLabel(f.velka->TextboxResultat[1]->Text().toStdString());
+    const QString resultat = f.velka->TextboxResultat[1]->Text();
+    state.SetLabel(zählen ? fZählLabel(Wiederholungen, resultat) : resultat.toStdString());
 }
+void BM_EnterVergleich(benchmark::State& state) { EnterVergleich(state, true); }
+void BM_EnterVergleichZeit(benchmark::State& state) { EnterVergleich(state, false); }
 BENCHMARK(BM_EnterVergleich)->DenseRange(0, 3)->Iterations(Wiederholungen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterVergleichZeit)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The same lines, each the first line after the window opens: each iteration opens a
+// window (not counted) and confirms the line in line 1, so that the count holds what the
+// first line pays once (the name indexes built at their first search and the like).
+void BM_EnterErsteZeile(benchmark::State& state) {
+    const Vergleichszeile& z = Vergleichszeilen[state.range(0)];
+    const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
+    int enter = 0;
+    QString resultat;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<Startfenster>();
+        state.ResumeTiming();
+        EnterFormelbox(*f->velka, 1, formel);
+        ++enter;
+        if (!wunsch.isEmpty()) {
+            EnterResultatbox(*f->velka, 1, wunsch);
+            ++enter;
+        }
+        state.PauseTiming();
+        if (!f->dienste.Meldungen.isEmpty()) state.SkipWithError(f->dienste.Meldungen.first().toStdString().c_str());
+        resultat = f->velka->TextboxResultat[1]->Text();
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Enter"] = enter;
+    state.counters["Zeilen"] = static_cast<double>(state.iterations());
+    state.SetLabel(fZählLabel(ErsteZeilenFenster, resultat));
+}
+BENCHMARK(BM_EnterErsteZeile)->DenseRange(0, 3)->Iterations(ErsteZeilenFenster)->Unit(benchmark::kMicrosecond);
 
 // The engine alone for the same lines: text preparation and evaluation of the formula,
 // and for a conversion the answer to the desired unit, over an engine whose boxes are
 // plain texts (no window logic, no events): the second row of the comparison.
-void BM_RechenkernVergleich(benchmark::State& state) {
+void RechenkernVergleich(benchmark::State& state, bool zählen) {
     const Vergleichszeile& z = Vergleichszeilen[state.range(0)];
     Benchumgebung u;
     const QString formel = QString::fromUtf8(z.formel), wunsch = QString::fromUtf8(z.wunsch);
@@ -128,9 +172,13 @@ void BM_RechenkernVergleich(benchmark::State& state) {
     state.counters["Enter"] = enter;
     state.counters["Zeilen"] = static_cast<double>(state.iterations());
     // The line's result as its box would show it, or the answer to the desired unit.
-    state.SetLabel((wunsch.isEmpty() ? u.k.anzeigesatz.Zeile.Resultattext : u.fenster.Resultate[1]).toStdString());
+    const QString resultat = wunsch.isEmpty() ? u.k.anzeigesatz.Zeile.Resultattext : u.fenster.Resultate[1];
+    state.SetLabel(zählen ? fZählLabel(Wiederholungen, resultat) : resultat.toStdString());
 }
+void BM_RechenkernVergleich(benchmark::State& state) { RechenkernVergleich(state, true); }
+void BM_RechenkernVergleichZeit(benchmark::State& state) { RechenkernVergleich(state, false); }
 BENCHMARK(BM_RechenkernVergleich)->DenseRange(0, 3)->Iterations(Wiederholungen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RechenkernVergleichZeit)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // 27 compound units of different dimensions, none named by a single catalogue unit
 // alone in the formula, so that each line needs the unit algebra and the named-unit
@@ -166,7 +214,7 @@ void BM_EnterNeueEinheit(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["Enter"] = enter;
-    state.SetLabel(letztes.toStdString());
+    state.SetLabel(fZählLabel(5, letztes));
 }
 BENCHMARK(BM_EnterNeueEinheit)->ArgName("neu")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMicrosecond);
 

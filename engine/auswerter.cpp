@@ -247,7 +247,7 @@ void AusdruckAuswerten(Rechenkern& k) {
     // The result box of the line shows it (a line number out of range shows nothing).
     auto zeige = [&](const QString& text) {
         if (zeile >= 0 && zeile <= LetzteZeile)
-            ZeigeResultat(k.anzeigesatz.Zeile, k.anzeige.Schriftgrösse1, k.anzeige.Schriftgrösse3, text);
+            KernZeigeResultat(k.anzeigesatz.Zeile, k.anzeige.Schriftgrösse1, k.anzeige.Schriftgrösse3, text);
     };
     k.leser.ExponentTiefe = 0;
     k.leser.KlammerTiefe = 0;

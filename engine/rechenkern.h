@@ -113,13 +113,11 @@ struct Anzeigeeinstellungen {
 };
 
 // The save areas of the line evaluation of the main window, shared with conditions,
-// line labels, line values and substitute formulas. Owners: the line evaluation
-// (zeilenrechnung.cpp) and the window's Enter and sheet run (formelzeile.cpp,
-// blattrechnung.cpp), the conditions
+// line labels, line values and substitute formulas. Owners: the line evaluation and its
+// Enter steps (zeilenrechnung.cpp), the conditions
 // (bedingungen.cpp), line heads (zeilenkopf.cpp), line values (zeilenwerte.cpp) and
 // substitute formulas (ersatzformel.cpp).
 struct Zeilenauswertung {
-    bool ÄnderungenSperren = false;        // the program itself rewrites formula texts
     std::array<QString, NotizPlätze> Originalformel;  // a line's text as the user wrote it
     QString Bedingung;                      // condition of the line being evaluated
     QString FormelWunschEinheit;            // desired unit written in the formula

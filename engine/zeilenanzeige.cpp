@@ -30,7 +30,7 @@ QString fAngezeigtesResultat(const QString& ResultatText) {
     return text;
 }
 
-void ZeigeResultat(Zeilenanzeige& a, double gross, double klein, const QString& ResultatText) {
+void KernZeigeResultat(Zeilenanzeige& a, double gross, double klein, const QString& ResultatText) {
     a.Resultatschrift = fResultatSchrift(gross, klein, ResultatText);
     SetzeResultattext(a, fAngezeigtesResultat(ResultatText));
 }

@@ -66,7 +66,7 @@ void SetzeFormeltext(Zeilenanzeige& a, const QString& text);
 double fResultatSchrift(double gross, double klein, const QString& ResultatText);
 QString fAngezeigtesResultat(const QString& ResultatText);
 // A result shown in the result box, its font fitted to its length.
-void ZeigeResultat(Zeilenanzeige& a, double gross, double klein, const QString& ResultatText);
+void KernZeigeResultat(Zeilenanzeige& a, double gross, double klein, const QString& ResultatText);
 // The components shown in the component list instead of the result box: the list emptied
 // and filled with these items, the first selected, white.
 void ZeigeKomponenten(Zeilenanzeige& a, const QStringList& einträge);

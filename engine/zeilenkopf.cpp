@@ -82,7 +82,7 @@ QString fZeilenVariable(const QString& text) {
     return fOhneFührendeNullen(nummer);
 }
 
-Neunummerierung NeueFormelReihenfolge(Katalogkern& k, Zeilenauswertung& auswertung, const Formeltexte& Formeln) {
+Neunummerierung KernNeueFormelReihenfolge(Katalogkern& k, Zeilenauswertung& auswertung, const Formeltexte& Formeln) {
     const QString name = QStringLiteral("NeueFormelReihenfolge");
     Neunummerierung ergebnis;
     for (QString& t : auswertung.NeueReihenfolge) t.clear();

@@ -22,6 +22,6 @@ struct Neunummerierung {
 // Gives every formula line the label of its row and renumbers all references; Formeln
 // are the texts of the 28 formula boxes. The new order is built in the line evaluation's
 // NeueReihenfolge; errors are reported through the catalogue's reporter.
-Neunummerierung NeueFormelReihenfolge(Katalogkern& k, Zeilenauswertung& auswertung, const Formeltexte& Formeln);
+Neunummerierung KernNeueFormelReihenfolge(Katalogkern& k, Zeilenauswertung& auswertung, const Formeltexte& Formeln);
 
 }  // namespace velkor

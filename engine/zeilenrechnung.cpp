@@ -68,7 +68,6 @@ void SetzeZurück(Rechenkern& k) {
 void FalscheBedingung(Rechenkern& k, qint16& nIndex, bool teil) {
     const int n = nIndex;
     Zeilenanzeige& a = k.anzeigesatz.Zeile;
-    k.auswertung.ÄnderungenSperren = true;
     if (!teil) SetzeFormeltext(a, k.auswertung.Originalformel[n]);
     // A condition that could not be read is an error of this line, which the caller
     // marks red; were it taken as false, a plain "@" would end the run on line 27,
@@ -100,7 +99,6 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
 
     // The line and its working text.
     k.melder.FormelNummer = nIndex;
-    k.auswertung.ÄnderungenSperren = true;
     QString text = formel;
 
     // Condition: the complex lexer's nested evaluations keep the line's condition.
@@ -144,7 +142,6 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
 
     // Display notation without blanks; polar and normal literals in bracket form.
     text = fOhneAlleBlanks(fAnzeigeNotation(text));
-    k.auswertung.ÄnderungenSperren = true;
     text = fFormLexer(k, text, n);
 
     // Bracketed line references take the values of their lines.
@@ -197,9 +194,52 @@ void RechneZeile(Rechenkern& k, qint16& nIndex, const QString& formel, bool teil
     a.ResultatGesperrt = false;
 }
 
+// Enter's judgement of line zeile by its formula box text (for an operand its prepared
+// text, as the box would show it).
+Zeilenurteil fEnterUrteil(Rechenkern& k, int zeile, const QString& kastentext) {
+    Zeilenurteil u;
+    if (k.melder.FehlerAnzahl <= 0) {
+        if (fGleichAmEnde(kastentext)) u.Formelfarbe = SystemfarbeMenü;
+    } else {
+        u.Formelfarbe = FarbeRot;
+        u.ResultatGesperrt = true;
+        k.zeilen.ZeileFehlerhaft[zeile] = true;
+    }
+    if (kastentext.isEmpty()) u.ResultatGesperrt = true;
+    return u;
+}
+
+// The Enter steps of line zeile with its formula (or a complex operand as its formula) on
+// the display of the line being evaluated: errors reset, the initial value, the reset of
+// one computation, the evaluation, and the judgement of the line the run ended on, which
+// the display takes when it is this line. (An operand holds no condition, so its run stays
+// on its line.) The judgement error count is left for the caller to read.
+Zeilenurteil EnterSchritte(Rechenkern& k, qint16& zeile, const QString& formel, bool operand,
+                           const QString& letzteFormel) {
+    const int n = zeile;
+    k.melder.FehlerAnzahl = 0;
+    k.zeilen.ZeileFehlerhaft[n] = false;
+    InitialisiereResultat(k, n, formel);
+    qint16 zurücksetzen = -3;
+    RechneZeile(k, zurücksetzen, QString(), operand);
+    // A line's own evaluation fits its formula box anew after the initial value's.
+    if (!operand) k.auswertung.LetztePassung.Gültig = false;
+    RechneZeile(k, zeile, formel, operand);
+
+    Zeilenanzeige& a = k.anzeigesatz.Zeile;
+    const QString& kastentext =
+        operand ? k.auswertung.VorbereiteterOperand : (zeile == n ? a.Formeltext : letzteFormel);
+    const Zeilenurteil u = fEnterUrteil(k, zeile, kastentext);
+    if (zeile == n) {
+        a.Formelfarbe = u.Formelfarbe;
+        a.ResultatGesperrt = u.ResultatGesperrt;
+    }
+    return u;
+}
+
 }  // namespace
 
-Zeilenlauf RechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige) {
+Zeilenlauf KernRechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zeilenanzeige anzeige) {
     Anzeigesatz& satz = k.anzeigesatz;
     k.auswertung.LetztePassung.Gültig = false;
     std::swap(satz.Zeile, anzeige);
@@ -207,40 +247,28 @@ Zeilenlauf RechneFormel(Rechenkern& k, qint16 nIndex, const QString& formel, Zei
     qint16 zeile = nIndex;
     RechneZeile(k, zeile, formel, false);
     std::swap(satz.Zeile, anzeige);
-    return Zeilenlauf{std::move(anzeige), zeile, satz.GeleertAb};
+    return Zeilenlauf{std::move(anzeige), zeile, satz.GeleertAb, {}};
 }
 
 void RechneTeilformel(Rechenkern& k, qint16& nIndex, const QString& Teilformel) {
     RechneZeile(k, nIndex, Teilformel, true);
 }
 
+Zeilenlauf KernZeilenEnter(Rechenkern& k, int n, const QString& formel, Zeilenanzeige anzeige, const QString& letzteFormel) {
+    Anzeigesatz& satz = k.anzeigesatz;
+    k.auswertung.LetztePassung.Gültig = false;
+    std::swap(satz.Zeile, anzeige);
+    satz.GeleertAb = ZeilenAnzahl;
+    qint16 zeile = static_cast<qint16>(n);
+    const Zeilenurteil urteil = EnterSchritte(k, zeile, formel, false, letzteFormel);
+    std::swap(satz.Zeile, anzeige);
+    return Zeilenlauf{std::move(anzeige), zeile, satz.GeleertAb, urteil};
+}
+
 void OperandEnter(Rechenkern& k, int n, const QString& Operand) {
     if (n < 0 || n > LetzteZeile) return;
-    // The evaluation sets the lock; the operand's line goes on with it as it was.
-    const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
-    k.melder.FehlerAnzahl = 0;
-    k.zeilen.ZeileFehlerhaft[n] = false;
-    InitialisiereResultat(k, n, Operand);
-    qint16 zurücksetzen = -3;
-    RechneZeile(k, zurücksetzen, QString(), true);
     qint16 zeile = static_cast<qint16>(n);
-    RechneZeile(k, zeile, Operand, true);
-
-    // An operand is judged by its prepared text, as the box would show it. (An operand
-    // holds no condition, so the run stays on its line.)
-    Zeilenanzeige& a = k.anzeigesatz.Zeile;
-    const QString& kastentext = k.auswertung.VorbereiteterOperand;
-    if (k.melder.FehlerAnzahl <= 0) {
-        a.Formelfarbe = FarbeWeiss;
-        if (fGleichAmEnde(kastentext)) a.Formelfarbe = SystemfarbeMenü;
-        a.ResultatGesperrt = false;
-    } else {
-        a.Formelfarbe = FarbeRot;
-        a.ResultatGesperrt = true;
-        k.zeilen.ZeileFehlerhaft[zeile] = true;
-    }
-    if (kastentext.isEmpty()) a.ResultatGesperrt = true;
-    k.auswertung.ÄnderungenSperren = sperrenVorher;
+    EnterSchritte(k, zeile, Operand, true, QString());
 }
 
 }  // namespace velkor

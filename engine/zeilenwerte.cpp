@@ -40,9 +40,6 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeil
     // The initial value is the line's whole formula for one evaluation; the line's
     // text as written stays what it was, so that no later step takes the value for it.
     const QString original = k.auswertung.Originalformel[n];
-    // The evaluation sets the lock of the formula boxes' change handling; it is put back
-    // as the caller had it, or the user's next edit would go unnoticed.
-    const bool sperrenVorher = k.auswertung.ÄnderungenSperren;
     k.auswertung.Originalformel[n].clear();
     if (anzeige) {
         std::swap(*anzeige, k.anzeigesatz.Zeile);
@@ -57,7 +54,6 @@ void InitialisiereResultat(Rechenkern& k, int n, const QString& Formeltext, Zeil
             k.zeilen.ZeilenMasszahl[n][c].clear();
             k.zeilen.ZeilenEinheit[n][c].clear();
         }
-    k.auswertung.ÄnderungenSperren = sperrenVorher;
 }
 
 void SichereZeilenWerte(Zeilentabellen& zeilen, Zeilenauswertung& auswertung, int flag, int n) {

@@ -8,24 +8,7 @@
 #include "engine/rechenkern.h"
 #include "window/zahlenliste.h"
 
-#include <functional>
-#include <optional>
-
 namespace velkor {
-
-// What the analysis works on: the window's number-list state, the texts it reads of the
-// window, taken when the analysis starts, and the one thing it shows there. A view
-// handed in by value or const reference: it changes the state it points to, never itself.
-struct Zahlenauswertung {
-    Zahlenlistenstand& zahlen;          // the list, its values, the results kept for later questions
-    Rechenkern& kern;                   // services, title, working folder, prime factors
-    QString Stellentext;                // the digits box: digits of the rounded form
-    QString Dimensionseintrag;          // grid list at 1A: the matrix dimensions typed there
-    QString ComboGrundText;             // its own text, shown again when it names no dimensions
-    // Shows a text in the grid list at 1A (the order found, or its own text); empty without a window.
-    std::function<void(const QString&)> ZeigeDimensionen;
-    std::optional<QString> Suchzeilentext;   // the search line's text, which goes to the clipboard
-};
 
 // --- text helpers ---
 

@@ -7,7 +7,7 @@
 #include "platform/textdatei.h"
 #include "platform/zahltext.h"
 #include "window/datumsrechnung.h"
-#include "window/velka.h"
+#include "window/zahlenauswertung.h"
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -43,24 +43,7 @@ bool fIstÖffner(const QString& programm) { return QFileInfo(programm).fileName(
 
 }  // namespace
 
-void RüsteZahlenanalyseAus(Velka& v) {
-    v.Zahlenanalyse = [&v](const QString& liste) {
-        v.zahlen.ZahlenlisteSortiert.fill(0);
-        v.zahlen.Zahlenliste = liste;
-        LiesZahlenliste(fZahlenauswertung(v.zahlen, v.kern, v.TextboxStellen, v.Combo[0].get(), v.ComboGrundText,
-                                          v.Combo[Suchzeilenfeld].get()));
-    };
-}
-
-Zahlenauswertung fZahlenauswertung(Zahlenlistenstand& zahlen, Rechenkern& kern, const Textfeld& TextboxStellen,
-                                   Kombifeld* Dimensionsliste, const QString& ComboGrundText,
-                                   const Kombifeld* Suchzeile) {
-    Zahlenauswertung a{zahlen, kern, TextboxStellen.Text(), Dimensionsliste ? Dimensionsliste->Text() : QString(),
-                       ComboGrundText, {}, {}};
-    if (Dimensionsliste) a.ZeigeDimensionen = [Dimensionsliste](const QString& text) { Dimensionsliste->SetText(text); };
-    if (Suchzeile) a.Suchzeilentext = Suchzeile->Text();
-    return a;
-}
+void RüsteZahlenanalyseAus(Velka& v) { VerbindeZahlenanalyse(v, LiesZahlenliste); }
 
 void LiesZahlenliste(const Zahlenauswertung& v) {
     QString& liste = v.zahlen.Zahlenliste;

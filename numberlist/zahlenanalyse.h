@@ -2,7 +2,6 @@
 // The number-list analysis of the full edition: a list typed into the search line
 // as "?=" and numbers becomes a text report in the working folder, shown in a viewer.
 #include "numberlist/berichtteile.h"
-#include "platform/steuerelemente.h"
 
 namespace velkor {
 
@@ -11,13 +10,6 @@ class Velka;
 // Hands the window its analysis: afterwards v.Zahlenanalyse(liste) reads the list
 // (the search-line text after its "?=") and reports on it.
 void RüsteZahlenanalyseAus(Velka& v);
-
-// The analysis's view of the window's number-list state and of the controls it reads:
-// the digits box, the grid list at 1A (whose text it reads and in which it shows the
-// order found) and the search line. Either list may be missing (nullptr).
-Zahlenauswertung fZahlenauswertung(Zahlenlistenstand& zahlen, Rechenkern& kern, const Textfeld& TextboxStellen,
-                                   Kombifeld* Dimensionsliste, const QString& ComboGrundText,
-                                   const Kombifeld* Suchzeile);
 
 // Reads v.zahlen.Zahlenliste into the value arrays; on a syntax error a message box and
 // nothing else, otherwise the report follows (ZahlenlisteAuswerten).

@@ -36,7 +36,7 @@ void Velka::BerechneBlatt() {
 
     // The evaluation rewrites the formula boxes with the lock set; the user's edits
     // colour them again once the run is over.
-    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
+    const bool sperrenVorher = ÄnderungenSperren;
     for (int n = 0; n < ZeilenAnzahl; ++n) {
         TextboxFormel[n]->SetBackColor(FarbeWeiss);
         kern.melder.FehlerAnzahl = 0;
@@ -53,7 +53,7 @@ void Velka::BerechneBlatt() {
             formel.SetBackColor(FarbeRot);
             kern.zeilen.ZeileFehlerhaft[n] = true;
             kern.melder.FehlerAnzahl = 0;
-            kern.auswertung.ÄnderungenSperren = sperrenVorher;
+            ÄnderungenSperren = sperrenVorher;
             return;
         }
         if (formel.Text().isEmpty()) resultat.SetLocked(true);
@@ -67,7 +67,7 @@ void Velka::BerechneBlatt() {
             resultat.SetBackColor(SystemfarbeMenü);
         }
     }
-    kern.auswertung.ÄnderungenSperren = sperrenVorher;
+    ÄnderungenSperren = sperrenVorher;
 
     Formelwahl();
     ErgebnisProtokoll(kern, AlleFormeltexte(), TextboxNotiz.Text(), TextboxNotiz.BackColor() == FarbeGelb);

@@ -3,7 +3,7 @@
 #include "engine/ersatzformel.h"
 #include "engine/resultatbox.h"
 #include "engine/zeilenanzeige.h"
-#include "engine/zeilenwerte.h"
+#include "engine/zeilenrechnung.h"
 #include "platform/zahltext.h"
 #include "window/velka.h"
 
@@ -11,7 +11,7 @@ namespace velkor {
 
 void Velka::TextBoxFormel_Change(int n) {
     Textfeld& formel = *TextboxFormel[n];
-    if (!kern.auswertung.ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
+    if (!ÄnderungenSperren) formel.SetBackColor(FarbeGelb);
     if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
     if (n >= AnzahlZeilen) {
         // A further line: the check box tells whether any further line holds text.
@@ -22,7 +22,7 @@ void Velka::TextBoxFormel_Change(int n) {
                 break;
             }
     }
-    if (!kern.auswertung.ÄnderungenSperren) {
+    if (!ÄnderungenSperren) {
         TextboxResultat[n]->SetText(QString());
         TextboxResultat[n]->SetLocked(true);
     }
@@ -36,29 +36,18 @@ void Velka::TextBoxFormel_KeyDown(int n, int& KeyCode, int) {
 void Velka::ZeilenEnter(int n) {
     // The evaluation sets the lock while it rewrites the box; once the line is
     // done the user's edits must colour it again, so the lock is put back as it was.
-    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
+    const bool sperrenVorher = ÄnderungenSperren;
 
-    kern.melder.FehlerAnzahl = 0;
-    kern.zeilen.ZeileFehlerhaft[n] = false;
-    InitialisiereZeile(n, TextboxFormel[n]->Text());
-    qint16 zurücksetzen = -3;
-    RechneFormel(zurücksetzen);
-    qint16 zeile = static_cast<qint16>(n);
-    RechneFormel(zeile);
-    // After a false plain condition the rest works on line 27.
+    const Zeilenlauf lauf =
+        KernZeilenEnter(kern, n, TextboxFormel[n]->Text(), AnzeigeVon(n), TextboxFormel[LetzteZeile]->Text());
+    ZeigeLauf(n, lauf);
+    // After a false plain condition the rest works on line 27, judged by the engine.
+    const int zeile = lauf.Zeile;
     Textfeld& formel = *TextboxFormel[zeile];
-    Textfeld& resultat = *TextboxResultat[zeile];
-
-    if (kern.melder.FehlerAnzahl <= 0) {
-        formel.SetBackColor(FarbeWeiss);
-        if (fGleichAmEnde(formel.Text())) formel.SetBackColor(SystemfarbeMenü);
-        resultat.SetLocked(false);
-    } else {
-        formel.SetBackColor(FarbeRot);
-        resultat.SetLocked(true);
-        kern.zeilen.ZeileFehlerhaft[zeile] = true;
+    if (zeile != n) {
+        formel.SetBackColor(lauf.Urteil.Formelfarbe);
+        TextboxResultat[zeile]->SetLocked(lauf.Urteil.ResultatGesperrt);
     }
-    if (formel.Text().isEmpty()) resultat.SetLocked(true);
 
     const Farbe farbe = formel.BackColor();
     QString text = fKreuzZuPunkt(formel.Text());
@@ -66,7 +55,7 @@ void Velka::ZeilenEnter(int n) {
     formel.SetText(text);
     if (formel.BackColor() != farbe) formel.SetBackColor(farbe);
 
-    kern.auswertung.ÄnderungenSperren = sperrenVorher;
+    ÄnderungenSperren = sperrenVorher;
 }
 
 // Tidying on a click into the box: no two blanks in a row, "? =" closed up, and

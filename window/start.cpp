@@ -45,7 +45,7 @@ void Velka::Form_Load() {
     Schritt([&] { StarteKurseWennNötig(); });
     Schritt([&] { SetzeSchriftgrössen(); });
     // The formula texts the start-up writes are the program's own, not edits.
-    kern.auswertung.ÄnderungenSperren = true;
+    ÄnderungenSperren = true;
     Schritt([&] { ErzeugeDefinitionsordner(); });
     Schritt([&] { EntferneVerwaisteEinstellungsreste(); });   // what killed rewrites left
     // The table of definition files and the currency units are built by the catalogue
@@ -57,13 +57,13 @@ void Velka::Form_Load() {
     Schritt([&] { LadeKatalogeBeimStart(); });
     // The developer's catalogue checks and function self-test run within the catalogue
     // loading, and only in a build that switches them on.
-    kern.auswertung.ÄnderungenSperren = false;
+    ÄnderungenSperren = false;
     Combo42Bereit = true;
     Schritt([&] { LegeProtokollAn(kern); });
     Schritt([&] { SetzeDatumsfelderAufJetzt(); });
     Schritt([&] { FülleBuchungsliste(); });
     Schritt([&] { PlatziereBeispielliste(); });
-    kern.auswertung.ÄnderungenSperren = false;
+    ÄnderungenSperren = false;
     Schritt([&] { SetzeKursbeschriftung(); });
     Startzeit = fDatumstextVon(kern.dienste.Jetzt());    // the time this session began
     Schritt([&] { PlatziereDatumsbeschriftungen(); });

@@ -200,8 +200,8 @@ void Velka::Grundzustand() {
 // only changes how the formula is written, so it runs under the edit lock for every
 // line: a computed result stays, and no line turns yellow.
 void Velka::SchliessendeRunde() {
-    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
-    kern.auswertung.ÄnderungenSperren = true;
+    const bool sperrenVorher = ÄnderungenSperren;
+    ÄnderungenSperren = true;
     for (int i = 0; i < ZeilenAnzahl; ++i) {
         Textfeld& formel = *TextboxFormel[i];
         const QString text = formel.Text();
@@ -209,7 +209,7 @@ void Velka::SchliessendeRunde() {
         formel.SetText(text.left(gleich + 1) +
                        text.mid(gleich + 1).replace(QStringLiteral("×"), QStringLiteral("•")));
     }
-    kern.auswertung.ÄnderungenSperren = sperrenVorher;
+    ÄnderungenSperren = sperrenVorher;
     TextboxFormel[0]->SetFocus();
 }
 

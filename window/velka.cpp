@@ -177,14 +177,14 @@ Formeltexte Velka::AlleFormeltexte() const {
 }
 
 void Velka::NeueFormelReihenfolge() {
-    const Neunummerierung neu = velkor::NeueFormelReihenfolge(kern, kern.auswertung, AlleFormeltexte());
+    const Neunummerierung neu = KernNeueFormelReihenfolge(kern, kern.auswertung, AlleFormeltexte());
     if (neu.Geschrieben) {
-        kern.auswertung.ÄnderungenSperren = true;
+        ÄnderungenSperren = true;
         for (std::size_t n = 0; n < neu.Formeln.size(); ++n) TextboxFormel[n]->SetText(neu.Formeln[n]);
     }
     for (std::size_t n = 0; n < neu.Rot.size(); ++n)
         if (neu.Rot[n]) TextboxFormel[n]->SetBackColor(FarbeRot);
-    if (neu.Geschrieben) kern.auswertung.ÄnderungenSperren = false;
+    if (neu.Geschrieben) ÄnderungenSperren = false;
 }
 
 void Velka::SetzeDatumstext(int ab, const QString& text) {

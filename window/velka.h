@@ -12,6 +12,8 @@
 
 namespace velkor {
 
+struct Zeilenlauf;
+
 // The two build switches of the main program, passed in by each deliverable.
 enum class Edition { Voll, Basis };      // VELKOR+ / VELKOR
 enum class Layout { Normal, Kompakt };   // VELKOR / VELKORw8
@@ -47,7 +49,10 @@ public:
     // --- one line evaluated by the engine ---
     // Line nIndex evaluated from its formula box and shown (a negative nIndex resets one
     // computation); after a false plain condition nIndex is 27.
-    virtual void RechneFormel(qint16& nIndex);
+    void RechneFormel(qint16& nIndex);
+    // A line's evaluation shown: line n's boxes and the later lines it emptied. Sets the
+    // lock against the formula boxes' own Change events and leaves it set.
+    void ZeigeLauf(int n, const Zeilenlauf& lauf);
     // The initial value of line n, whose formula text is Formeltext, shown.
     void InitialisiereZeile(int n, const QString& Formeltext);
     // What the boxes of line n show, as the engine is given it, and a returned record shown:
@@ -81,6 +86,10 @@ public:
     std::function<void(const QString& liste)> Zahlenanalyse;
 
     // --- window state ---
+    // The program itself rewrites formula texts: the formula boxes' change handling
+    // takes no write for an edit while it is set. The line evaluation sets it and
+    // leaves it set; start-up, Enter, the whole-sheet run and the renumbering put it back.
+    bool ÄnderungenSperren = false;
     bool FormGeladen = false;
     int AnzahlZeilen = SichtbareZeilen;     // visible formula rows, 1 to 10
     int WeiterZeile = 9;       // the line shown in the last visible row

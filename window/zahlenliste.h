@@ -3,8 +3,12 @@
 // what the analysis leaves for the next question. The window owns it and hands it to
 // the number-list analysis (numberlist/), which reads the list into the values and
 // writes the results; the search line sets the list text.
+#include "engine/rechenkern.h"
+
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace velkor {
 
@@ -24,6 +28,20 @@ struct Zahlenlistenstand {
     // The viewer the report is opened in; "" = LibreOffice Calc where installed,
     // else the desktop's opener.
     QString Zahlenbetrachter;
+};
+
+// What the analysis works on: the window's number-list state, the texts it reads of the
+// window, taken when the analysis starts, and the one thing it shows there. A view
+// handed in by value or const reference: it changes the state it points to, never itself.
+struct Zahlenauswertung {
+    Zahlenlistenstand& zahlen;          // the list, its values, the results kept for later questions
+    Rechenkern& kern;                   // services, title, working folder, prime factors
+    QString Stellentext;                // the digits box: digits of the rounded form
+    QString Dimensionseintrag;          // grid list at 1A: the matrix dimensions typed there
+    QString ComboGrundText;             // its own text, shown again when it names no dimensions
+    // Shows a text in the grid list at 1A (the order found, or its own text); empty without a window.
+    std::function<void(const QString&)> ZeigeDimensionen;
+    std::optional<QString> Suchzeilentext;   // the search line's text, which goes to the clipboard
 };
 
 }  // namespace velkor

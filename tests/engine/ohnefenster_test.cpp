@@ -97,8 +97,8 @@ TEST_F(OhneFenster, GanzeZeilen) {
     anzeige.Formelbreite = 6000;
     anzeige.ResultatGesperrt = true;
     k.melder.FehlerAnzahl = 0;
-    RechneFormel(k, -3, QString(), anzeige);
-    const Zeilenlauf gut = RechneFormel(k, 1, u("§1, x = 2 m + 4 m"), anzeige);
+    KernRechneFormel(k, -3, QString(), anzeige);
+    const Zeilenlauf gut = KernRechneFormel(k, 1, u("§1, x = 2 m + 4 m"), anzeige);
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_EQ(gut.Zeile, 1);
     EXPECT_EQ(gut.GeleertAb, ZeilenAnzahl);
@@ -110,17 +110,17 @@ TEST_F(OhneFenster, GanzeZeilen) {
     EXPECT_FALSE(gut.Anzeige.ResultatGesperrt);
     EXPECT_FALSE(gut.Anzeige.KomponentenSichtbar);
 
-    const Zeilenlauf komplex = RechneFormel(k, 2, u("(3m+!4m)"), anzeige);
+    const Zeilenlauf komplex = KernRechneFormel(k, 2, u("(3m+!4m)"), anzeige);
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_TRUE(komplex.Anzeige.KomponentenSichtbar);
     EXPECT_FALSE(komplex.Anzeige.ResultatSichtbar);
     EXPECT_EQ(komplex.Anzeige.Komponenten.value(0), u(" r = 5 m "));
 
-    RechneFormel(k, -3, QString(), anzeige);
+    KernRechneFormel(k, -3, QString(), anzeige);
     k.protokoll.ZeileOhneLaufwert.fill(false);
     anzeige.Resultattext = u("alt");
     const QString falsch = u("§3, y = 1 @ §0 › 7 m");
-    const Zeilenlauf lauf = RechneFormel(k, 3, falsch, anzeige);
+    const Zeilenlauf lauf = KernRechneFormel(k, 3, falsch, anzeige);
     EXPECT_EQ(ErsteMeldung(), 0);
     EXPECT_EQ(lauf.Zeile, LetzteZeile);
     EXPECT_EQ(lauf.GeleertAb, 4);
@@ -130,6 +130,61 @@ TEST_F(OhneFenster, GanzeZeilen) {
     EXPECT_EQ(lauf.Anzeige.Formeltext, falsch);
     EXPECT_FALSE(k.protokoll.ZeileOhneLaufwert[2]);
     for (int i = 3; i <= LetzteZeile; ++i) EXPECT_TRUE(k.protokoll.ZeileOhneLaufwert[i]) << i;
+}
+
+// Enter in a formula box through the engine's Enter steps: the line the run ended on is
+// judged red or white, and the judgement of line 27 after a false plain condition is made
+// on the formula text of line 27 that the window hands over.
+TEST_F(OhneFenster, EnterSchritte) {
+    struct Fall {
+        const char* formel;
+        const char* letzte;   // formula box text of line 27
+        int zeile;            // the line the run ended on
+        Farbe formelfarbe;
+        bool gesperrt;
+        bool fehlerhaft;
+    };
+    const Fall fälle[] = {
+        {"§1, x = 2 m + 4 m", "", 1, FarbeWeiss, false, false},
+        {"§1, x = 2 m + xyzq", "", 1, FarbeRot, true, true},
+        {"", "", 1, SystemfarbeMenü, true, false},
+        {"§1, Titel =", "", 1, SystemfarbeMenü, false, false},
+        {"§1, y = 1 @ §0 › 7 m", "", LetzteZeile, SystemfarbeMenü, true, false},
+        {"§1, y = 1 @ §0 › 7 m", "9 m", LetzteZeile, FarbeWeiss, false, false},
+    };
+    for (const Fall& f : fälle) {
+        Zeilenanzeige anzeige;
+        anzeige.Formelbreite = 6000;
+        k.melder.FehlerAnzahl = 3;   // left by an earlier Enter
+        const Zeilenlauf lauf = KernZeilenEnter(k, 1, u(f.formel), anzeige, u(f.letzte));
+        EXPECT_EQ(lauf.Zeile, f.zeile) << f.formel;
+        EXPECT_EQ(lauf.Urteil.Formelfarbe, f.formelfarbe) << f.formel << " | " << f.letzte;
+        EXPECT_EQ(lauf.Urteil.ResultatGesperrt, f.gesperrt) << f.formel << " | " << f.letzte;
+        EXPECT_EQ(k.zeilen.ZeileFehlerhaft[f.zeile], f.fehlerhaft) << f.formel;
+        if (f.zeile == 1) {
+            // The line's own boxes carry the judgement.
+            EXPECT_EQ(lauf.Anzeige.Formelfarbe, f.formelfarbe) << f.formel;
+            EXPECT_EQ(lauf.Anzeige.ResultatGesperrt, f.gesperrt) << f.formel;
+        } else {
+            EXPECT_EQ(lauf.Anzeige.Formelfarbe, FarbeCyan) << f.formel;
+        }
+    }
+}
+
+// A line with an initial value: the initial value counts on the line's own display, and
+// the line's evaluation goes on from it.
+TEST_F(OhneFenster, EnterMitAnfangswert) {
+    k.zeilen.ZeilenMasszahl[1][0] = u("5");
+    Zeilenanzeige anzeige;
+    anzeige.Formelbreite = 6000;
+    Zeilenlauf lauf = KernZeilenEnter(k, 2, u("§2, Summe ~0~ = §2 + §1"), anzeige, QString());
+    EXPECT_EQ(ErsteMeldung(), 0);
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[2][0], u("5"));
+    EXPECT_EQ(lauf.Anzeige.Resultattext, u("5 "));
+    EXPECT_EQ(lauf.Anzeige.Formeltext, u("§2, Summe ~0~ = §2 + §1"));
+    EXPECT_EQ(lauf.Anzeige.Formelfarbe, FarbeWeiss);
+    lauf = KernZeilenEnter(k, 2, u("§2, Summe ~0~ = §2 + §1"), lauf.Anzeige, QString());
+    EXPECT_EQ(k.zeilen.ZeilenMasszahl[2][0], u("10"));
 }
 
 }  // namespace

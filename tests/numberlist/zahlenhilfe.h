@@ -4,6 +4,7 @@
 #include "numberlist/zahlenanalyse.h"
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
+#include "window/zahlenauswertung.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -198,6 +199,91 @@ TEST(Schichten, FensterschnittstelleFragtNichtNachFormeln) {
 
 namespace {
 
+// The lock against the formula boxes' own Change events is the window's: only its change
+// handling reads it, so no engine file names it.
+TEST(Schichten, SperreDerFormelkaestenNurImFenster) {
+    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
+    int dateien = 0;
+    QDirIterator it(wurzel.filePath(QStringLiteral("engine")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = wurzel.relativeFilePath(it.next());
+        QFile f(wurzel.filePath(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+        ++dateien;
+        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("ÄnderungenSperren"))) << datei.toStdString();
+    }
+    EXPECT_GT(dateien, 50);
+}
+
+// The names of the functions a header declares at its top level (not inside a class).
+QSet<QString> fFreieFunktionen(const QString& kopf) {
+    static const QRegularExpression deklaration(
+        QStringLiteral(R"(^(?!return\b|using\b|namespace\b|struct\b|class\b|enum\b)[A-Za-z][\w:<>,&* \t]*?[ \t&*](\w+)\()"),
+        QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption);
+    QSet<QString> namen;
+    for (auto it = deklaration.globalMatch(kopf); it.hasNext();) namen.insert(it.next().captured(1));
+    return namen;
+}
+
+// The names of the methods a class declares (indented by four blanks in its body).
+QSet<QString> fMethoden(const QString& kopf, const QString& klasse) {
+    const qsizetype anfang = kopf.indexOf(QStringLiteral("class ") + klasse + QLatin1Char(' '));
+    if (anfang < 0) return {};
+    const qsizetype ende = kopf.indexOf(QStringLiteral("\n};"), anfang);
+    static const QRegularExpression methode(
+        QStringLiteral(R"(^    (?:virtual[ \t]+|static[ \t]+)?(?!return\b)[A-Za-z][\w:<>,&* \t]*?[ \t&*](\w+)\()"),
+        QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption);
+    QSet<QString> namen;
+    for (auto it = methode.globalMatch(kopf.mid(anfang, ende - anfang)); it.hasNext();) namen.insert(it.next().captured(1));
+    return namen;
+}
+
+QString fDateiinhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(Schichten, NamenErkennen) {
+    const QString kopf = QStringLiteral(
+        "// a comment(\nZeilenlauf KernRechneFormel(Rechenkern& k);\nvoid KernZeigeResultat(int a);\n"
+        "struct Zeilenurteil {\n    int Zahl(int) const;\n};\nclass Velka : public Fenster {\npublic:\n"
+        "    void RechneFormel(qint16& nIndex);\n    virtual void ZeigeAn(int n);\n        return x(1);\n};\n"
+        "inline const QString& fÄnderung(int n);\n");
+    EXPECT_EQ(fFreieFunktionen(kopf), (QSet<QString>{QStringLiteral("KernRechneFormel"), QStringLiteral("KernZeigeResultat"),
+                                                     QStringLiteral("fÄnderung")}));
+    EXPECT_EQ(fMethoden(kopf, QStringLiteral("Velka")),
+              (QSet<QString>{QStringLiteral("RechneFormel"), QStringLiteral("ZeigeAn")}));
+}
+
+// A routine or file name stands on one side only: no file of the engine and of the window
+// share a name (whatever the ending), and no function the engine declares shares its name
+// with a method of the main window, so that a reader knows the side from the name.
+TEST(Schichten, NamenStehenAufEinerSeite) {
+    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
+    auto stämme = [&](const char* ordner) {
+        QSet<QString> namen;
+        for (const QFileInfo& datei : QDir(wurzel.filePath(QLatin1String(ordner))).entryInfoList(QDir::Files))
+            namen.insert(datei.completeBaseName());
+        return namen;
+    };
+    const QSet<QString> engineDateien = stämme("engine"), fensterDateien = stämme("window");
+    EXPECT_GT(engineDateien.size(), 20);
+    EXPECT_GT(fensterDateien.size(), 10);
+    for (const QString& name : engineDateien & fensterDateien)
+        ADD_FAILURE() << "engine/ und window/ haben beide " << name.toStdString();
+
+    QSet<QString> engineFunktionen;
+    for (const QFileInfo& kopf : QDir(wurzel.filePath(QStringLiteral("engine"))).entryInfoList({QStringLiteral("*.h")}, QDir::Files))
+        engineFunktionen += fFreieFunktionen(fDateiinhalt(kopf.filePath()));
+    const QSet<QString> fensterMethoden =
+        fMethoden(fDateiinhalt(wurzel.filePath(QStringLiteral("window/velka.h"))), QStringLiteral("Velka"));
+    EXPECT_TRUE(engineFunktionen.contains(QStringLiteral("KernRechneFormel")));
+    EXPECT_TRUE(fensterMethoden.contains(QStringLiteral("RechneFormel")));
+    for (const QString& name : engineFunktionen & fensterMethoden)
+        ADD_FAILURE() << "Engine und Fenster heissen beide " << name.toStdString();
+}
+
 // The engine's test program evaluates without the window: none of its files includes
 // window code, directly or through the window's test fixture.
 TEST(Schichten, EngineTestsOhneFenster) {
@@ -262,8 +348,10 @@ TEST(Schichten, SteuerbezuegeWerdenErkannt) {
 }
 
 // The catalogue and the engine hold no control of a window: they tell the window what
-// to show through the interfaces they declare, and know no control type.
-TEST(Schichten, KatalogUndEngineOhneSteuerelemente) {
+// to show through the interfaces they declare, and know no control type. The number-list
+// analysis is handed the texts it reads (the window's side, window/zahlenauswertung.cpp,
+// takes them from the controls).
+TEST(Schichten, KatalogEngineUndZahlenlisteOhneSteuerelemente) {
     QFile kopf(QStringLiteral(VELKOR_QUELLEN "/platform/steuerelemente.h"));
     ASSERT_TRUE(kopf.open(QIODevice::ReadOnly));
     const QStringList typen = fSteuertypen(QString::fromUtf8(kopf.readAll()));
@@ -272,7 +360,7 @@ TEST(Schichten, KatalogUndEngineOhneSteuerelemente) {
     ASSERT_TRUE(typen.contains(QStringLiteral("Textfeld")));
     const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
     int dateien = 0;
-    for (const char* ordner : {"catalogue", "engine"}) {
+    for (const char* ordner : {"catalogue", "engine", "numberlist"}) {
         QDirIterator it(wurzel.filePath(QLatin1String(ordner)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -4,21 +4,6 @@
 namespace velkor {
 namespace {
 
-// A window whose evaluation of one chosen line counts an error, whatever the formula.
-class FehlerVelka : public Velka {
-public:
-    using Velka::Velka;
-    int fehlerZeile = -1;
-    int aufrufe = 0;
-    QList<int> indizes;
-    void RechneFormel(qint16& nIndex) override {
-        indizes << nIndex;
-        Velka::RechneFormel(nIndex);
-        if (nIndex >= 0) ++aufrufe;
-        if (nIndex == fehlerZeile) kern.melder.FehlerAnzahl = 1;
-    }
-};
-
 class Formelzeile : public FensterTest {};
 
 TEST_F(Formelzeile, TippenFärbtGelbUndLeertDasResultat) {
@@ -28,7 +13,7 @@ TEST_F(Formelzeile, TippenFärbtGelbUndLeertDasResultat) {
     EXPECT_EQ(Formel(2).BackColor(), FarbeGelb);
     EXPECT_EQ(Resultat(2).Text(), QString());
     EXPECT_TRUE(Resultat(2).Locked());
-    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(v.ÄnderungenSperren);
 }
 
 TEST_F(Formelzeile, GleichAmEndeGibtMenüfarbe) {
@@ -58,15 +43,15 @@ TEST_F(Formelzeile, WeitereZeilenFärbenDasKontrollkästchen) {
 }
 
 TEST_F(Formelzeile, EnterOhneFehler) {
-    FehlerVelka& v = Starte<FehlerVelka>();
+    Velka& v = Starte();
     Tippe(0, QStringLiteral("2+3"));
     Enter(0);
-    EXPECT_EQ(v.indizes, (QList<int>{-3, 0}));
+    EXPECT_EQ(Resultat(0).Text(), QStringLiteral("5 "));
     EXPECT_EQ(Formel(0).BackColor(), FarbeWeiss);
     EXPECT_FALSE(Resultat(0).Locked());
     EXPECT_EQ(v.kern.melder.FormelNummer, 0);
     // Once confirmed, the next edit shows as unconfirmed again.
-    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(v.ÄnderungenSperren);
     Resultat(0).SetText(QStringLiteral("5"));
     Tippe(0, QStringLiteral("2+4"));
     EXPECT_EQ(Formel(0).BackColor(), FarbeGelb);
@@ -74,34 +59,34 @@ TEST_F(Formelzeile, EnterOhneFehler) {
 }
 
 TEST_F(Formelzeile, EnterMitFehlerFärbtRot) {
-    FehlerVelka& v = Starte<FehlerVelka>();
-    v.fehlerZeile = 4;
-    Tippe(4, QStringLiteral("2+1"));
+    Velka& v = Starte();
+    Tippe(4, QStringLiteral("2+xyzq"));
     Enter(4);
     EXPECT_EQ(Formel(4).BackColor(), FarbeRot);
     EXPECT_TRUE(Resultat(4).Locked());
-    EXPECT_EQ(v.kern.melder.FehlerAnzahl, 1);   // left for the caller to read
+    EXPECT_GT(v.kern.melder.FehlerAnzahl, 0);   // left for the caller to read
+    EXPECT_TRUE(v.kern.zeilen.ZeileFehlerhaft[4]);
     // The next Enter starts from no errors.
-    v.fehlerZeile = -1;
+    Tippe(4, QStringLiteral("2+1"));
     Enter(4);
     EXPECT_EQ(Formel(4).BackColor(), FarbeWeiss);
     EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0);
+    EXPECT_FALSE(v.kern.zeilen.ZeileFehlerhaft[4]);
 }
 
 TEST_F(Formelzeile, EnterImLeerenFeld) {
-    FehlerVelka& v = Starte<FehlerVelka>();
+    Starte();
     Enter(1);
-    EXPECT_EQ(v.aufrufe, 1);
     EXPECT_EQ(Formel(1).BackColor(), SystemfarbeMenü);
     EXPECT_TRUE(Resultat(1).Locked());
 }
 
 TEST_F(Formelzeile, AndereTastenTunNichts) {
-    FehlerVelka& v = Starte<FehlerVelka>();
+    Velka& v = Starte();
     Tippe(0, QStringLiteral("1"));
     for (int taste : {TasteEscape, TasteTab, 65, TasteRunter})
         v.TextboxFormel[0]->LöseKeyDownAus(taste, 0);
-    EXPECT_EQ(v.aufrufe, 0);
+    EXPECT_EQ(Resultat(0).Text(), QString());
     EXPECT_EQ(Formel(0).BackColor(), FarbeGelb);
 }
 

@@ -107,7 +107,7 @@ TEST_F(Resultateprotokoll, KomponentenUndImaginärzeichen) {
     }
     v.kern.zeilen.ZeilenMasszahl[5] = {};
     Tippe(6, QStringLiteral("§6, z = 1+!-2"));
-    v.kern.auswertung.ÄnderungenSperren = false;
+    v.ÄnderungenSperren = false;
     EXPECT_EQ(fProtokollZeilenfelder(v.kern, v.kern.zeilen, v.kern.protokoll, v.AlleFormeltexte()).split(QLatin1Char(';'))[18], QStringLiteral("§6, z = 1-!2"));
 }
 

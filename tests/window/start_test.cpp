@@ -131,7 +131,7 @@ TEST_F(Start, StartzeitUndWeiterzeile) {
     EXPECT_EQ(v.Startzeit, QStringLiteral("14.12.2026 10:30:00"));
     EXPECT_EQ(v.WeiterZeile, 9);
     EXPECT_TRUE(v.FormGeladen);
-    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(v.ÄnderungenSperren);
     EXPECT_EQ(v.ComboGrundText, v.Combo[0]->Text());
 }
 

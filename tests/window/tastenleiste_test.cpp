@@ -30,7 +30,7 @@ TEST_F(Tastenleiste, BlattWirdZeileFürZeileBerechnet) {
     }
     EXPECT_TRUE(Resultat(3).Locked());
     EXPECT_EQ(v.kern.melder.FehlerAnzahl, 0);
-    EXPECT_FALSE(v.kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(v.ÄnderungenSperren);
 }
 
 TEST_F(Tastenleiste, FehlerzeileHältDenLaufAn) {

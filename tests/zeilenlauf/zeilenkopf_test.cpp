@@ -57,7 +57,7 @@ TEST_F(Neunummerierung, LabelsFolgenDerZeileUndBezügeIhremLabel) {
     EXPECT_EQ(Formel(6).Text(), u("§6, = §1 + 1"));
     EXPECT_EQ(Formel(7).Text(), QString());
     EXPECT_TRUE(dienste.Meldungen.isEmpty());
-    EXPECT_FALSE(velka->kern.auswertung.ÄnderungenSperren);
+    EXPECT_FALSE(velka->ÄnderungenSperren);
 }
 
 TEST_F(Neunummerierung, VertauschteLabelsTauschenAuchIhreBezüge) {

@@ -10,14 +10,21 @@ namespace velkor {
 void Velka::RechneFormel(qint16& nIndex) {
     if (nIndex > LetzteZeile) return;
     if (nIndex < 0) {
-        velkor::RechneFormel(kern, nIndex, QString(), Zeilenanzeige{});
+        KernRechneFormel(kern, nIndex, QString(), Zeilenanzeige{});
         return;
     }
     const int n = nIndex;
-    const Zeilenlauf lauf = velkor::RechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
+    const Zeilenlauf lauf = KernRechneFormel(kern, nIndex, TextboxFormel[n]->Text(), AnzeigeVon(n));
+    ZeigeLauf(n, lauf);
+    nIndex = lauf.Zeile;
+}
+
+void Velka::ZeigeLauf(int n, const Zeilenlauf& lauf) {
+    // The boxes of the line are the program's to write from here on; the lock stays set
+    // for the caller's closing rewrite of the formula text.
+    ÄnderungenSperren = true;
     ZeigeAn(n, lauf.Anzeige);
     LeereZeilenAb(lauf.GeleertAb);
-    nIndex = lauf.Zeile;
 }
 
 void Velka::InitialisiereZeile(int n, const QString& Formeltext) {
@@ -57,8 +64,8 @@ Zeilenanzeige Velka::AnzeigeVon(int n) const {
 void Velka::ZeigeAn(int n, const Zeilenanzeige& a) {
     // The program writes the boxes: their change handling must not take it for an edit.
     // Texts go before colours, which the boxes' Change events set.
-    const bool sperrenVorher = kern.auswertung.ÄnderungenSperren;
-    kern.auswertung.ÄnderungenSperren = true;
+    const bool sperrenVorher = ÄnderungenSperren;
+    ÄnderungenSperren = true;
 
     Textfeld& formel = *TextboxFormel[n];
     if (formel.FontSize() != a.Formelschrift) formel.SetFontSize(a.Formelschrift);
@@ -83,7 +90,7 @@ void Velka::ZeigeAn(int n, const Zeilenanzeige& a) {
     if (liste.BackColor() != a.Komponentenfarbe) liste.SetBackColor(a.Komponentenfarbe);
     if (liste.Visible() != a.KomponentenSichtbar) liste.SetVisible(a.KomponentenSichtbar);
 
-    kern.auswertung.ÄnderungenSperren = sperrenVorher;
+    ÄnderungenSperren = sperrenVorher;
 }
 
 void Velka::LeereZeilenAb(int ab) {
