@@ -1,5 +1,6 @@
 #include "window/modelldatei.h"
 
+#include "catalogue/definitionsdateien.h"
 #include "platform/textdatei.h"
 
 namespace velkor {
@@ -22,6 +23,17 @@ bool fIstGespeicherterKopf(const QString& kopf) {
 
 }  // namespace
 
+namespace {
+
+// The model heads of the file before the new model, as the reading numbers them.
+qint64 fKöpfeDavor(const GesperrteDatei& datei, const Anhangsantwort& antwort, qint64 gelesenKöpfe) {
+    if (antwort.wieGelesen) return gelesenKöpfe;
+    const auto alt = datei.Lies(0, antwort.behalten);
+    return alt ? fAnzahlModellköpfe(*alt) : -1;
+}
+
+}  // namespace
+
 qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende) {
     qsizetype kopf = zeilen.size() - 1;
     while (kopf >= 0 && !zeilen[kopf].startsWith(Modellkopf)) --kopf;
@@ -39,14 +51,22 @@ qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende) {
     return zeilen.size() - anfang;
 }
 
-Anhangsantwort HängeModellAn(const QString& pfad, const QStringList& modell,
-                             const std::optional<Dateistempel>& gelesen, Kodierung kodierung) {
+Modellantwort HängeModellAn(const QString& pfad, const QStringList& modell,
+                            const std::optional<Dateistempel>& gelesen, Kodierung kodierung, qint64 gelesenKöpfe) {
     Anhangsregel regel;
     regel.offenerSatz = fOffenesModell;
     regel.satzanfang = Modellkopf;
     regel.gelesen = gelesen;
     regel.gelesenKodierung = kodierung;
-    return HängeDefinitionszeilenAn(pfad, modell, regel);
+    Modellantwort antwort;
+    GesperrteDatei datei(pfad);
+    if (!datei.Offen()) return antwort;
+    static_cast<Anhangsantwort&>(antwort) = HängeDefinitionszeilenAn(datei, modell, regel);
+    // Still under the lock: the file holds nothing after the new model.
+    if (antwort.Angehängt())
+        if (const qint64 köpfe = fKöpfeDavor(datei, antwort, gelesenKöpfe); köpfe >= 0)
+            antwort.Modellnummer = QString::number(köpfe + 1);
+    return antwort;
 }
 
 }  // namespace velkor

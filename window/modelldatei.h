@@ -16,12 +16,21 @@ namespace velkor {
 // last line end.
 qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende);
 
+// The answer of an append of a model, and the number that reading gives the model's
+// head (its first line that begins with "[__"): one more than the heads of the file
+// before it, counted under the file's lock, so that a model that another window
+// appends right after is not taken for this one. "" when they could not be counted.
+struct Modellantwort : Anhangsantwort {
+    QString Modellnummer;
+};
+
 // Appends a model to a model file, in the encoding the file has, under its lock;
 // what a killed save left at its end is removed first, found from the file's end.
 // gelesen: the file's stamp and encoding when the program last read it, so that it
-// is not read again for its encoding while it is so.
-Anhangsantwort HängeModellAn(const QString& pfad, const QStringList& modell,
-                             const std::optional<Dateistempel>& gelesen = std::nullopt,
-                             Kodierung kodierung = Kodierung::Ansi);
+// is not read again for its encoding while it is so; gelesenKöpfe: the model heads
+// that reading numbered, so that the file is not read again for them either.
+Modellantwort HängeModellAn(const QString& pfad, const QStringList& modell,
+                            const std::optional<Dateistempel>& gelesen = std::nullopt,
+                            Kodierung kodierung = Kodierung::Ansi, qint64 gelesenKöpfe = 0);
 
 }  // namespace velkor

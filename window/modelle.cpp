@@ -148,16 +148,19 @@ void Velka::TasteNotiereModell_Click() {
     // is read back; the file is written in the encoding it has, should the user have
     // saved it in UTF-8.
     const Lesestand6A& stand = kern.dateien.Stand6A;
-    const Anhangsantwort antwort =
+    const Modellantwort antwort =
         HängeModellAn(pfad, modell, stand.gültig ? std::optional<Dateistempel>(stand.stempel) : std::nullopt,
-                      stand.utf8 ? Kodierung::Utf8 : Kodierung::Ansi);
+                      stand.utf8 ? Kodierung::Utf8 : Kodierung::Ansi, stand.Modellnummer.toLongLong());
     if (!antwort.Angehängt()) {
         MeldeSchreibfehler(kern, fModelldatei6A());
         return;
     }
+    kern.dienste.NachDemAnhängen(pfad);
 
-    // 6A anew into its grid list and the search text.
+    // 6A anew into its grid list and the search text. It may hold by now what another
+    // window appended after this model: the model's number is the one its append found.
     LiesModelle6ANeu(kern, antwort.wieGelesen);
+    if (!antwort.Modellnummer.isEmpty()) kern.dateien.Modellnummer = antwort.Modellnummer;
 
     kern.dateien.GesammelteTitel += t;
     MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 303,
