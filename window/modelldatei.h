@@ -12,7 +12,9 @@ namespace velkor {
 // The lines at the end of a model file that a killed save left: the last model
 // when it has no closing line and is saving's own (its head has the saved form), or
 // when its head is the last line and lacks its line end, with the empty line before
-// its head. A model the user wrote without closing line stays, with or without the
+// its head; else a last line "[" or "[_" without line end (a head cut within its first
+// characters) with the empty line before it, or a last empty line (a save cut right
+// after it). A model the user wrote without closing line stays, with or without the
 // last line end.
 qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende);
 

@@ -260,6 +260,13 @@ TEST_F(ModellTest, AbgebrochenesBewahrenWirdEntfernt) {
          "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmodell./2026_12_14.\r\n"},
         // A head without line end may be one cut off, whatever it reads.
         {"Kopf ohne Zeilenende", "\r\n[__2)Eig", ""},
+        // A save cut within its first bytes: the empty line before its head, and the
+        // head's first one or two characters.
+        {"Leerzeile abgerissen", "\r", ""},
+        {"nur Leerzeile", "\r\n", ""},
+        {"Kopf nach einem Zeichen abgerissen", "\r\n[", ""},
+        {"Kopf nach zwei Zeichen abgerissen", "\r\n[_", ""},
+        {"Kopfanfang ohne Leerzeile", "[_", ""},
         {"Notiz ohne Zeilenende", "Notiz", "Notiz\r\n"},
     };
     for (const auto& f : fälle) {
