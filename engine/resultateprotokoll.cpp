@@ -98,11 +98,17 @@ void LegeProtokollAn(Rechenkern& k) {
     GesperrteDatei log(pfad);
     // Only the last line counts; it is read from the end, whatever the log's length.
     if (const auto letzte = fLetzteZeile(pfad)) k.protokoll.LetzteProtokollZeile = *letzte;
-    if (!log.Offen() || log.Länge() >= 10) return;
-    // The few bytes a log of less than ten may hold stay before the header.
+    if (!log.Offen()) return;
+    // A log that holds only the beginning of its header (its first write cut off) gets
+    // the header whole in place of it.
+    const bool kopfanfang = fNurAnfangVon(log, fAnsiZeilen({fProtokollKopf()}));
+    if (!kopfanfang && log.Länge() >= 10) return;
+    // The few bytes of anything else that a log of less than ten may hold stay before the header.
     Anhangsregel regel;
     regel.restIstAbriss = false;
-    if (HängeZeilenAn(log, {fProtokollKopf()}, regel).Angehängt()) k.protokoll.LetzteProtokollZeile = fProtokollKopf();
+    regel.kopf = {fProtokollKopf()};
+    if (HängeZeilenAn(log, kopfanfang ? QStringList() : QStringList{fProtokollKopf()}, regel).Angehängt())
+        k.protokoll.LetzteProtokollZeile = fProtokollKopf();
 }
 
 QString fProtokollZeilenfelder(Katalogkern& k, const Zeilentabellen& zeilen, const Protokollzustand& protokoll,
@@ -129,9 +135,11 @@ void ErgebnisProtokoll(Rechenkern& k, const Formeltexte& Formeln, const QString&
                        fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k, k.zeilen, k.protokoll, Formeln);
     if (IstGebucht(k.protokoll.LetzteProtokollZeile, k.protokoll.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
-    // same calculation is offered to the log again.
+    // same calculation is offered to the log again. A log that lost its header (emptied,
+    // or its first write cut off) gets it before the row.
     Anhangsregel regel;
     regel.ganzerSatz = fGanzeProtokollzeile;
+    regel.kopf = {fProtokollKopf()};
     if (HängeZeilenAn(fProtokollPfad(k), {k.protokoll.ProtokollZeile}, regel).Angehängt())
         k.protokoll.LetzteProtokollZeile = k.protokoll.ProtokollZeile;
     else
