@@ -354,6 +354,24 @@ std::optional<QString> fLiesAngehängtes6A(Katalogkern& k) {
     return zusatz;
 }
 
+qint64 fAnzahlModellköpfe(QByteArrayView bytes) {
+    // Heads, marks and bars are ASCII, the same bytes in either encoding.
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+    const QByteArray kopfmarke = fAlsAnsi(fKopfmarke());
+    qint64 köpfe = 0;
+    FürJedeZeile(bytes, [&](QByteArrayView z) {
+        if (z.startsWith("[__")) {
+            ++köpfe;
+        } else if (z.startsWith('\\')) {
+            // As the reading makes the line: closed by "|", "||" made one, "\\\" removed.
+            QByteArray zeile = z.toByteArray() + '|';
+            zeile.replace("||", "|").replace(kopfmarke, QByteArray());
+            if (zeile.startsWith("[__")) ++köpfe;
+        }
+    });
+    return köpfe;
+}
+
 QString fFolgeModell(Katalogkern& k, const QString& nummer) {
     const QString n = fOhneRandBlanks(nummer);
     // An empty number is the one before the first model.

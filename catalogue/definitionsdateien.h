@@ -56,6 +56,10 @@ void HängeDefinitionsdateiAn(Katalogkern& k, const Definitionsdatei& d, QString
 // final line end, or whose encoding the new lines change).
 std::optional<QString> fLiesAngehängtes6A(Katalogkern& k);
 
+// The model heads that reading numbers in these bytes of a model file (read from its
+// beginning), whatever their encoding.
+qint64 fAnzahlModellköpfe(QByteArrayView bytes);
+
 // The next model number ("" gives "1", "7" gives "8"); message 187 and "" for a
 // number that is not made of digits.
 QString fFolgeModell(Katalogkern& k, const QString& nummer);

@@ -17,17 +17,12 @@ QString fProtokollPfad(const Rechenkern& k) {
     return fPfad(k.Programmordner, fProtokollName());
 }
 
-// A field's text may hold no ";" (the field separator): it becomes "¸".
-QString fOhneTrenner(QString text) {
-    return text.replace(QLatin1Char(';'), QStringLiteral("¸"));
-}
-
-// Formula text of a line: trimmed, every pair of blanks removed until no two follow
-// each other.
+// Formula text of a line: one line, trimmed, every pair of blanks removed until no
+// two follow each other.
 QString fProtokollFormel(const QString& formel) {
-    QString text = fOhneRandBlanks(formel);
+    QString text = fOhneRandBlanks(fEinzeilig(formel));
     ErsetzeSolangeVorhanden(text, QStringLiteral("  "), QString());
-    return fOhneTrenner(text);
+    return fFeldtext(text);
 }
 
 // Value of a line: the stored text, or for a complex or vector line its four
@@ -98,11 +93,17 @@ void LegeProtokollAn(Rechenkern& k) {
     GesperrteDatei log(pfad);
     // Only the last line counts; it is read from the end, whatever the log's length.
     if (const auto letzte = fLetzteZeile(pfad)) k.protokoll.LetzteProtokollZeile = *letzte;
-    if (!log.Offen() || log.Länge() >= 10) return;
-    // The few bytes a log of less than ten may hold stay before the header.
+    if (!log.Offen()) return;
+    // A log that holds only the beginning of its header (its first write cut off) gets
+    // the header whole in place of it.
+    const bool kopfanfang = fNurAnfangVon(log, fAnsiZeilen({fProtokollKopf()}));
+    if (!kopfanfang && log.Länge() >= 10) return;
+    // The few bytes of anything else that a log of less than ten may hold stay before the header.
     Anhangsregel regel;
     regel.restIstAbriss = false;
-    if (HängeZeilenAn(log, {fProtokollKopf()}, regel).Angehängt()) k.protokoll.LetzteProtokollZeile = fProtokollKopf();
+    regel.kopf = {fProtokollKopf()};
+    if (HängeZeilenAn(log, kopfanfang ? QStringList() : QStringList{fProtokollKopf()}, regel).Angehängt())
+        k.protokoll.LetzteProtokollZeile = fProtokollKopf();
 }
 
 QString fProtokollZeilenfelder(Katalogkern& k, const Zeilentabellen& zeilen, const Protokollzustand& protokoll,
@@ -114,24 +115,28 @@ QString fProtokollZeilenfelder(Katalogkern& k, const Zeilentabellen& zeilen, con
         // line logs no value and no unit.
         const bool ohneWert = protokoll.ZeileOhneLaufwert[static_cast<std::size_t>(n)] ||
                               fOhneRandBlanks(formel).isEmpty();
-        felder += fProtokollFormel(formel) + QLatin1Char(';') + (ohneWert ? QString() : fProtokollWert(zeilen, n)) +
-                  QLatin1Char(';') + (ohneWert ? QString() : fProtokollEinheit(k, zeilen, n)) + QLatin1Char(';');
+        felder += fProtokollFormel(formel) + QLatin1Char(';') +
+                  (ohneWert ? QString() : fFeldtext(fProtokollWert(zeilen, n))) + QLatin1Char(';') +
+                  (ohneWert ? QString() : fFeldtext(fProtokollEinheit(k, zeilen, n))) + QLatin1Char(';');
     }
     return felder.replace(QStringLiteral("+!-"), QStringLiteral("-!"));
 }
 
 void ErgebnisProtokoll(Rechenkern& k, const Formeltexte& Formeln, const QString& titel, bool titelUnbestätigt) {
-    const QString modelltitel = fOhneRandBlanks(titel);
+    // A line break in the title (pasted with it) is a blank: the row stays one line.
+    const QString modelltitel = fOhneRandBlanks(fEinzeilig(titel));
     if (modelltitel.isEmpty() || titelUnbestätigt || modelltitel.startsWith(QStringLiteral("§"))) return;
 
     const QDateTime jetzt = k.dienste.Jetzt();
     k.protokoll.ProtokollZeile = jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) + QLatin1Char(';') +
-                       fOhneTrenner(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k, k.zeilen, k.protokoll, Formeln);
+                       fFeldtext(modelltitel) + QLatin1Char(';') + fProtokollZeilenfelder(k, k.zeilen, k.protokoll, Formeln);
     if (IstGebucht(k.protokoll.LetzteProtokollZeile, k.protokoll.ProtokollZeile)) return;
     // A line that could not be written is not taken as the last one, so that the
-    // same calculation is offered to the log again.
+    // same calculation is offered to the log again. A log that lost its header (emptied,
+    // or its first write cut off) gets it before the row.
     Anhangsregel regel;
     regel.ganzerSatz = fGanzeProtokollzeile;
+    regel.kopf = {fProtokollKopf()};
     if (HängeZeilenAn(fProtokollPfad(k), {k.protokoll.ProtokollZeile}, regel).Angehängt())
         k.protokoll.LetzteProtokollZeile = k.protokoll.ProtokollZeile;
     else

@@ -233,11 +233,22 @@ void Modell(Fuzzlauf& lauf, const QByteArray& eingabe) {
     auto gehe = [&](int ab) {
         for (int i = ab; i < liste6A.ListCount() && i < ab + 400; ++i) liste6A.SetListIndex(i);
     };
-    // Saves the sheet and gives the model it appended to 6A.
+    // Saves the sheet and gives the model it appended to 6A. The number the save reports
+    // (unless errors counted before keep the report from being shown) and keeps as its
+    // model number is the one that reading 6A gives the model's head.
     auto bewahre = [&] {
         m.Titel(u("Fuzz Modell"));
+        m.dienste.Meldungen.clear();
         v.TasteNotiereModell_Click();
-        return fLetztesModell(m.ordner.Lies(name6A));
+        const QByteArray datei = m.ordner.Lies(name6A);
+        static const QRegularExpression nummer(u("No\\. (\\d+)"));
+        const QString gemeldet = nummer.match(m.dienste.Meldungen.value(0)).captured(1);
+        const QString gelesen = QString::number(fAnzahlModellköpfe(datei.left(datei.lastIndexOf("[__Fuzz Modell."))) + 1);
+        lauf.Prüfe((m.dienste.Meldungen.isEmpty() || gemeldet == gelesen) && k.dateien.Modellnummer == gelesen,
+                   u("gemeldet als No. «%1», gelesen als No. %2, Modellnummer «%3»; Meldungen: %4")
+                       .arg(gemeldet, gelesen, k.dateien.Modellnummer, m.dienste.Meldungen.join(u(" | "))),
+                   eingabe);
+        return fLetztesModell(datei);
     };
     gehe(1);
     const int neu = liste6A.ListCount();

@@ -35,6 +35,10 @@ public:
     virtual void SetzeZwischenablage(const QString& text) = 0;
     // Width of a text in twips in "Arial Narrow" at the given point size.
     virtual int Textbreite(const QString& text, double punktgrösse, bool fett) = 0;
+    // Told when the program has appended to a file and let go of its lock, before it
+    // reads the file back: from here on another program (a second window in the same
+    // folder) may append to it as well. Nothing is to be done on the desktop.
+    virtual void NachDemAnhängen(const QString& pfad) { (void)pfad; }
 };
 
 }  // namespace velkor

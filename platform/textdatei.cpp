@@ -517,6 +517,12 @@ bool BestimmeKodierung(QFile& datei, Definitionslesung& l, QByteArray& ganz) {
 
 }  // namespace
 
+bool fNurAnfangVon(const GesperrteDatei& datei, const QByteArray& bytes) {
+    const qint64 länge = datei.Länge();
+    if (länge < 0 || länge >= bytes.size()) return false;
+    return länge == 0 || datei.Lies(0, länge) == bytes.first(länge);
+}
+
 Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, const Anhangsregel& regel) {
     const Anhangsantwort unschreibbar;
     const qint64 länge = datei.Länge();
@@ -524,13 +530,16 @@ Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, 
     Kodierung kodierung = Kodierung::Ansi;
     QStringList bisher;
     bool wieGelesen = false;
-    const qint64 behalten = fBehalteneLänge(datei, länge, regel, kodierung, bisher, wieGelesen);
+    // A file without its header, or with only its beginning, gets it whole first.
+    const QByteArray kopf = fAnsiZeilen(regel.kopf);
+    const bool mitKopf = !kopf.isEmpty() && fNurAnfangVon(datei, kopf);
+    const qint64 behalten = mitKopf ? 0 : fBehalteneLänge(datei, länge, regel, kodierung, bisher, wieGelesen);
     if (behalten < 0 || (behalten < länge && !datei.KürzeAuf(behalten))) return unschreibbar;
     if (regel.prüfung) {
         if (const int grund = regel.prüfung(bisher); grund != 0) return {Anhangsantwort::Art::Abgelehnt, grund};
     }
 
-    QByteArray b;
+    QByteArray b = mitKopf ? kopf : QByteArray();
     // A file that holds nothing but the mark of its encoding counts as empty.
     const qint64 textanfang =
         kodierung == Kodierung::Utf8 && behalten >= Utf8Marke.size() && datei.Lies(0, Utf8Marke.size()) == Utf8Marke
@@ -546,7 +555,7 @@ Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, 
     }
     for (const auto& z : zeilen) b += (kodierung == Kodierung::Utf8 ? z.toUtf8() : fAlsAnsi(z)) + "\r\n";
     if (!datei.HängeAn(b)) return unschreibbar;
-    return {Anhangsantwort::Art::Angehängt, 0, wieGelesen && behalten == länge};
+    return {Anhangsantwort::Art::Angehängt, 0, wieGelesen && behalten == länge, behalten};
 }
 
 Anhangsantwort HängeZeilenAn(const QString& pfad, const QStringList& zeilen, const Anhangsregel& regel) {
@@ -561,10 +570,16 @@ bool HängeZeilenAn(const QString& pfad, const QStringList& zeilen) {
 
 bool HängeZeileAn(const QString& pfad, const QString& zeile) { return HängeZeilenAn(pfad, QStringList{zeile}); }
 
-Anhangsantwort HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, Anhangsregel regel) {
+Anhangsantwort HängeDefinitionszeilenAn(GesperrteDatei& datei, const QStringList& zeilen, Anhangsregel regel) {
     regel.restIstAbriss = false;
     regel.kodierungDerDatei = true;
-    return HängeZeilenAn(pfad, zeilen, regel);
+    return HängeZeilenAn(datei, zeilen, regel);
+}
+
+Anhangsantwort HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, Anhangsregel regel) {
+    GesperrteDatei datei(pfad);
+    if (!datei.Offen()) return {};
+    return HängeDefinitionszeilenAn(datei, zeilen, std::move(regel));
 }
 
 std::optional<Definitionslesung> LiesDefinitionszeilen(const QString& pfad,
@@ -660,6 +675,16 @@ QStringList fDateienIn(const QString& ordner, const QString& muster) {
     QDir d(ordner);
     if (!d.exists()) return {};
     return d.entryList({muster}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString fEinzeilig(QString text) {
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n') c = u' ';
+    return text;
+}
+
+QString fFeldtext(QString text) {
+    return fEinzeilig(std::move(text)).replace(QLatin1Char(';'), QStringLiteral("¸"));
 }
 
 QString fPfad(const QString& ordner, const QString& name) {

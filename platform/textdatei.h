@@ -110,6 +110,10 @@ struct Anhangsregel {
     // it is not read again for its encoding.
     std::optional<Dateistempel> gelesen;
     Kodierung gelesenKodierung = Kodierung::Ansi;
+    // The file's header, in Windows-1252: a file that holds nothing else, nothing at all
+    // or only its beginning (the first write of the header cut off), gets it whole
+    // before the new lines.
+    QStringList kopf;
 };
 
 struct Anhangsantwort {
@@ -119,9 +123,13 @@ struct Anhangsantwort {
     // Before the append the file was as the caller read it (Anhangsregel::gelesen),
     // and nothing of it was cut off.
     bool wieGelesen = false;
+    // The length of the old content that stays before the new lines.
+    qint64 behalten = 0;
     bool Angehängt() const { return art == Art::Angehängt; }
 };
 
+// Whether the file holds nothing but a beginning of these bytes (possibly none of them).
+bool fNurAnfangVon(const GesperrteDatei& datei, const QByteArray& bytes);
 // Appends the lines, each followed by CR LF, to a locked file by the rule. A file
 // ending in a lone CR gets its LF first.
 Anhangsantwort HängeZeilenAn(GesperrteDatei& datei, const QStringList& zeilen, const Anhangsregel& regel);
@@ -197,6 +205,8 @@ Definitionslesung DefinitionszeilenVon(QByteArrayView bytes, const std::function
 // A last line without line end is the user's and is kept; offenerSatz, satzanfang and
 // gelesen of the rule as in Anhangsregel (the rest of it is set here).
 Anhangsantwort HängeDefinitionszeilenAn(const QString& pfad, const QStringList& zeilen, Anhangsregel regel = {});
+// The same for a file locked by the caller.
+Anhangsantwort HängeDefinitionszeilenAn(GesperrteDatei& datei, const QStringList& zeilen, Anhangsregel regel = {});
 
 // Files of a folder matching a pattern such as "*.txt" (any case of the ending),
 // sorted by name without regard to case.
@@ -204,5 +214,12 @@ QStringList fDateienIn(const QString& ordner, const QString& muster);
 
 // Joins a folder and a name with "/".
 QString fPfad(const QString& ordner, const QString& name);
+
+// A text written into a line of a record file: every CR and every LF becomes one blank,
+// so that no field splits its record (a title pasted with its line break).
+QString fEinzeilig(QString text);
+// A field of a record whose fields are ended by ";" (a row of the results log, a model
+// title that tables take apart at ";"): one line, and every ";" becomes "¸".
+QString fFeldtext(QString text);
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "window/modelldatei.h"
 
+#include "catalogue/definitionsdateien.h"
 #include "platform/textdatei.h"
 
 namespace velkor {
@@ -22,31 +23,63 @@ bool fIstGespeicherterKopf(const QString& kopf) {
 
 }  // namespace
 
+namespace {
+
+// The empty line before a model and the first one or two characters of its head ("["
+// or "[_", without line end), or that empty line alone: a save cut within its first
+// bytes. They go as a longer head cut off goes, so that no fragment and no second
+// empty line stays before the next model.
+qsizetype fAbgerissenerAnfang(const QStringList& zeilen, bool ohneZeilenende) {
+    const qsizetype n = zeilen.size();
+    if (n == 0) return 0;
+    const QString& letzte = zeilen[n - 1];
+    if (!ohneZeilenende) return letzte.isEmpty() ? 1 : 0;
+    if (letzte.isEmpty() || !Modellkopf.startsWith(letzte)) return 0;
+    return n > 1 && zeilen[n - 2].isEmpty() ? 2 : 1;
+}
+
+// The model heads of the file before the new model, as the reading numbers them.
+qint64 fKöpfeDavor(const GesperrteDatei& datei, const Anhangsantwort& antwort, qint64 gelesenKöpfe) {
+    if (antwort.wieGelesen) return gelesenKöpfe;
+    const auto alt = datei.Lies(0, antwort.behalten);
+    return alt ? fAnzahlModellköpfe(*alt) : -1;
+}
+
+}  // namespace
+
 qsizetype fOffenesModell(const QStringList& zeilen, bool ohneZeilenende) {
     qsizetype kopf = zeilen.size() - 1;
     while (kopf >= 0 && !zeilen[kopf].startsWith(Modellkopf)) --kopf;
-    if (kopf < 0) return 0;
+    if (kopf < 0) return fAbgerissenerAnfang(zeilen, ohneZeilenende);
     const QString ende = Modellende + zeilen[kopf].mid(Modellkopf.size());
     for (qsizetype i = kopf + 1; i < zeilen.size(); ++i)
-        if (zeilen[i] == ende) return 0;
+        if (zeilen[i] == ende) return fAbgerissenerAnfang(zeilen, ohneZeilenende);
     // Only saving leaves a model without its closing line, and it writes a head of its
     // own form; a model under any other head is the user's, which needs no closing line
     // and stays, also when an editor dropped its last line end. A head that is itself
     // the last line without line end may be cut off, whatever it reads.
     const bool kopfAbgerissen = ohneZeilenende && kopf == zeilen.size() - 1;
-    if (!kopfAbgerissen && !fIstGespeicherterKopf(zeilen[kopf])) return 0;
+    if (!kopfAbgerissen && !fIstGespeicherterKopf(zeilen[kopf])) return fAbgerissenerAnfang(zeilen, ohneZeilenende);
     const qsizetype anfang = kopf > 0 && zeilen[kopf - 1].isEmpty() ? kopf - 1 : kopf;
     return zeilen.size() - anfang;
 }
 
-Anhangsantwort HängeModellAn(const QString& pfad, const QStringList& modell,
-                             const std::optional<Dateistempel>& gelesen, Kodierung kodierung) {
+Modellantwort HängeModellAn(const QString& pfad, const QStringList& modell,
+                            const std::optional<Dateistempel>& gelesen, Kodierung kodierung, qint64 gelesenKöpfe) {
     Anhangsregel regel;
     regel.offenerSatz = fOffenesModell;
     regel.satzanfang = Modellkopf;
     regel.gelesen = gelesen;
     regel.gelesenKodierung = kodierung;
-    return HängeDefinitionszeilenAn(pfad, modell, regel);
+    Modellantwort antwort;
+    GesperrteDatei datei(pfad);
+    if (!datei.Offen()) return antwort;
+    static_cast<Anhangsantwort&>(antwort) = HängeDefinitionszeilenAn(datei, modell, regel);
+    // Still under the lock: the file holds nothing after the new model.
+    if (antwort.Angehängt())
+        if (const qint64 köpfe = fKöpfeDavor(datei, antwort, gelesenKöpfe); köpfe >= 0)
+            antwort.Modellnummer = QString::number(köpfe + 1);
+    return antwort;
 }
 
 }  // namespace velkor

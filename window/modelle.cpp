@@ -45,7 +45,7 @@ QString fModelltitel(const QString& kopfzeile) {
 
 // The file line of sheet line k, or "" when its formula is empty.
 QString fModellzeile(int k, const QString& formel) {
-    QString f = fOhneDoppelblanks(formel);
+    QString f = fOhneDoppelblanks(fEinzeilig(formel));
     if (f.isEmpty()) return QString();
     // A label in file form typed into the sheet.
     const qsizetype klammer = f.indexOf(QLatin1Char(')'));
@@ -67,7 +67,7 @@ QString fDatumszeile(const QString& geladen, int ab, const QString& datum) {
     const qsizetype gleich = geladen.indexOf(QLatin1Char('='));
     const QString kopf = gleich > 0 ? fOhneRandBlanks(geladen.left(gleich))
                                     : (ab == 0 ? QStringLiteral("§a) Beginn") : QStringLiteral("§b) Ende"));
-    return fZeilenKopfForm(kopf + QStringLiteral(" = ") + fOhneRandBlanks(datum), -1);
+    return fZeilenKopfForm(kopf + QStringLiteral(" = ") + fOhneRandBlanks(fEinzeilig(datum)), -1);
 }
 
 // Whether the title stands, in any case, in the model text gathered: the text read,
@@ -100,9 +100,9 @@ void Velka::TextboxNotiz_KeyDown(int& KeyCode, int) {
 
 void Velka::TasteNotiereModell_Click() {
     Combo[0]->SetFocus();
-    // A ";" is written as the results log writes it: model tables take ";" as their
-    // field separator.
-    QString t = fModelltitel(TextboxNotiz.Text()).replace(QLatin1Char(';'), QStringLiteral("¸"));
+    // The title is one line, and a ";" is written as the results log writes it: model
+    // tables take ";" as their field separator.
+    QString t = fFeldtext(fModelltitel(fEinzeilig(TextboxNotiz.Text())));
     if (TextboxNotiz.BackColor() != SystemfarbeAktiverRahmen || t.size() <= 5) {
         MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 301,
                     QStringLiteral("Titel ist nicht quittiert oder zu kurz, bitte korrigieren!"));
@@ -118,7 +118,7 @@ void Velka::TasteNotiereModell_Click() {
     for (int k = 0; k < NotizPlätze; ++k) {
         const QString notiz =
             k <= LetzteZeile ? TextboxFormel[static_cast<std::size_t>(k)]->ToolTipText() : ZeilenNotizen[static_cast<std::size_t>(k)];
-        if (fIstSchlichteNotiz(notiz)) modell << notiz;
+        if (fIstSchlichteNotiz(notiz)) modell << fEinzeilig(notiz);
     }
     // The dates go with the model when its formulas refer to them: without them the
     // model, loaded again, would compute with whatever the date rows hold then.
@@ -135,7 +135,7 @@ void Velka::TasteNotiereModell_Click() {
         const QString& achtung = ZeilenNotizen[static_cast<std::size_t>(k)];
         if (achtung.startsWith(QLatin1Char('^') + fMitFührendenNullen(k, 2) +
                                QLatin1Char('!')))
-            modell << achtung;
+            modell << fEinzeilig(achtung);
         if (k <= LetzteZeile) {
             const QString zeile = fModellzeile(k, TextboxFormel[static_cast<std::size_t>(k)]->Text());
             if (!zeile.isEmpty()) modell << zeile;
@@ -148,16 +148,19 @@ void Velka::TasteNotiereModell_Click() {
     // is read back; the file is written in the encoding it has, should the user have
     // saved it in UTF-8.
     const Lesestand6A& stand = kern.dateien.Stand6A;
-    const Anhangsantwort antwort =
+    const Modellantwort antwort =
         HängeModellAn(pfad, modell, stand.gültig ? std::optional<Dateistempel>(stand.stempel) : std::nullopt,
-                      stand.utf8 ? Kodierung::Utf8 : Kodierung::Ansi);
+                      stand.utf8 ? Kodierung::Utf8 : Kodierung::Ansi, stand.Modellnummer.toLongLong());
     if (!antwort.Angehängt()) {
         MeldeSchreibfehler(kern, fModelldatei6A());
         return;
     }
+    kern.dienste.NachDemAnhängen(pfad);
 
-    // 6A anew into its grid list and the search text.
+    // 6A anew into its grid list and the search text. It may hold by now what another
+    // window appended after this model: the model's number is the one its append found.
     LiesModelle6ANeu(kern, antwort.wieGelesen);
+    if (!antwort.Modellnummer.isEmpty()) kern.dateien.Modellnummer = antwort.Modellnummer;
 
     kern.dateien.GesammelteTitel += t;
     MeldeFehler(kern, QStringLiteral("™TasteNotiereModell_Click"), 303,

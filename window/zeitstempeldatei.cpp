@@ -41,7 +41,8 @@ Anhangsantwort HängeBuchungAn(const QString& pfad, const QString& startzeile, c
         if (!ende) return BuchungUndefiniert;
         return start <= *ende ? BuchungNichtChronologisch : 0;
     };
-    return HängeZeilenAn(pfad, {startzeile, endzeile}, regel);
+    // Each line one line of the file, whatever its date texts hold.
+    return HängeZeilenAn(pfad, {fEinzeilig(startzeile), fEinzeilig(endzeile)}, regel);
 }
 
 }  // namespace velkor

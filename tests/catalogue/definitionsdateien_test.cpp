@@ -130,6 +130,31 @@ TEST_F(Definitionsdateien, ModelFilesInUtf8AndWindows1252ReadAlike) {
     }
 }
 
+// The heads counted in a model file's bytes are the heads its reading numbers, whatever
+// stands in front of them, in either encoding and with any line end.
+TEST_F(Definitionsdateien, CountedHeadsAreTheNumberedOnes) {
+    const char* fälle[] = {
+        "",
+        "[__A\r\n]§: A\r\n[__B\r\n",
+        "[__A\n[__B\r[__C",
+        " [__eingerückt\r\nx[__davor\r\n12[__C\r\n[_\r\n[\r\n",
+        "\\\\\\[__Rückstriche\r\n\\\\\\\\[__vier\r\n\\[__einer\r\n|[__Strich\r\n||[__zwei\r\n",
+        "]§: [__Ende\r\n][__Klammer\r\n[__a|[__b\r\n",
+        "\xEF\xBB\xBF[__Marke\r\n",
+        "[__Maße µ\r\n[__\xC3\xA4\r\n\xFF[__\r\n",
+    };
+    for (const char* f : fälle) {
+        const QByteArray bytes(f);
+        QFile datei(fPfad(ordner.path(), QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(bytes);
+        datei.close();
+        fLiesDefinitionsDatei(k, QStringLiteral("6A"));
+        EXPECT_EQ(QString::number(fAnzahlModellköpfe(bytes)), k.dateien.Modellnummer.isEmpty() ? QStringLiteral("0") : k.dateien.Modellnummer)
+            << bytes.toStdString();
+    }
+}
+
 TEST_F(Definitionsdateien, NextModelNumber) {
     const std::pair<const char*, const char*> fälle[] = {
         {"", "1"}, {"7", "8"}, {" 9 ", "10"}, {"099", "100"}, {"99999999999999999999", "100000000000000000000"}};

@@ -50,6 +50,12 @@ public:
     QDateTime Jetzt() override { return Uhr; }
     void SetzeZwischenablage(const QString& text) override { Zwischenablage = text; }
     int Textbreite(const QString& text, double punktgrösse, bool fett) override;
+    // What another program does right after an append of this one (a second window that
+    // appends to the same file), so that two windows' appends interleave as the test says.
+    std::function<void(const QString& pfad)> BeimAnhängen;
+    void NachDemAnhängen(const QString& pfad) override {
+        if (BeimAnhängen) BeimAnhängen(pfad);
+    }
 
 private:
     std::deque<std::pair<qsizetype, bool>> offeneEnden_;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 namespace velkor {
 namespace {
@@ -259,6 +260,13 @@ TEST_F(ModellTest, AbgebrochenesBewahrenWirdEntfernt) {
          "\r\n[__Gartenmodell./2026_12_14.\r\n§00) a = 2 m\r\n]§: Gartenmodell./2026_12_14.\r\n"},
         // A head without line end may be one cut off, whatever it reads.
         {"Kopf ohne Zeilenende", "\r\n[__2)Eig", ""},
+        // A save cut within its first bytes: the empty line before its head, and the
+        // head's first one or two characters.
+        {"Leerzeile abgerissen", "\r", ""},
+        {"nur Leerzeile", "\r\n", ""},
+        {"Kopf nach einem Zeichen abgerissen", "\r\n[", ""},
+        {"Kopf nach zwei Zeichen abgerissen", "\r\n[_", ""},
+        {"Kopfanfang ohne Leerzeile", "[_", ""},
         {"Notiz ohne Zeilenende", "Notiz", "Notiz\r\n"},
     };
     for (const auto& f : fälle) {
@@ -356,6 +364,73 @@ TEST_F(ModellTest, BewahrenLiestWieEinNeuerStart) {
                   f.sammlung.isEmpty() ? QString() : u("6B\\\\\\"));
         if (f.sammlung.isEmpty()) {
             EXPECT_EQ(velka->kern.dateien.Modellnummer, neu.kern.dateien.Modellnummer);
+        }
+    }
+}
+
+// Two windows in one folder save at once: the second one's model is appended right after
+// the first one's, before the first reads 6A back. Each reports the number of its own
+// model, its place in 6A as a new start numbers it, and keeps it as its model number.
+TEST_F(ModellTest, ZweiFensterNennenJeDieNummerIhresModells) {
+    const QString zwei = u("\r\n[__Alt 1./2026_12_13.\r\n§00) a = 1\r\n]§: Alt 1./2026_12_13.\r\n"
+                             "\r\n[__Alt 2./2026_12_13.\r\n§00) a = 2\r\n]§: Alt 2./2026_12_13.\r\n");
+    const struct {
+        const char* fall;
+        QByteArray vorher;       // 6A before the windows start ("-": none)
+        QByteArray dazwischen;   // appended to 6A by hand after they started
+    } fälle[] = {
+        {"keine Datei", "-", ""},
+        {"wie gelesen", fAlsAnsi(zwei), ""},
+        {"UTF-8", zwei.toUtf8(), ""},
+        {"von Hand ergänzt", fAlsAnsi(zwei), "\r\n[__Hand./2026_12_13.\r\n]§: Hand./2026_12_13.\r\n"},
+        // Both windows read the rest of a killed save as a model; the first save cuts it off.
+        {"abgerissener Rest", fAlsAnsi(zwei) + "\r\n[__Rest./2026_12_13.\r\n§00) a = 3\r\n", ""},
+        {"Kopf mit Rückstrichen", "\\\\\\[__Alt./2026_12_13.\r\n]§: Alt./2026_12_13.\r\n", ""},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.fall);
+        QTemporaryDir frisch;
+        ordner.swap(frisch);
+        ASSERT_TRUE(QDir().mkpath(ordner.filePath(u("Definitionen/Modelle"))));
+        if (f.vorher != "-") {
+            QFile datei(Pfad6A());
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(f.vorher);
+        }
+        SkriptDienste diensteA, diensteB;
+        Velka a(diensteA, ordner.path(), Ausgabe{});
+        Velka b(diensteB, ordner.path(), Ausgabe{});
+        for (Velka* v : {&a, &b}) {
+            v->Form_Load();
+            v->TextboxFormel[0]->SetText(v == &a ? u("§0, a = 10") : u("§0, b = 20"));
+            v->TextboxNotiz.SetText(v == &a ? u("Fenster A") : u("Fenster B"));
+            v->TextboxNotiz.LöseKeyDownAus(TasteEnter, 0);
+        }
+        if (!f.dazwischen.isEmpty()) {
+            QFile datei(Pfad6A());
+            ASSERT_TRUE(datei.open(QIODevice::Append));
+            datei.write(f.dazwischen);
+        }
+        // Window B saves as soon as window A has appended its model and let go of 6A.
+        diensteA.BeimAnhängen = [&](const QString&) {
+            diensteA.BeimAnhängen = nullptr;
+            b.TasteNotiereModell.LöseClickAus();
+        };
+        a.TasteNotiereModell.LöseClickAus();
+        ASSERT_EQ(diensteB.Meldungen.size(), 1);
+        ASSERT_EQ(diensteA.Meldungen.size(), 1);
+
+        SkriptDienste andere;
+        Velka neu(andere, ordner.path(), Ausgabe{});
+        neu.Form_Load();
+        const QStringList liste = neu.Combo[fnCombo(neu.kern, u("6A"))]->Items();
+        for (const auto& [v, meldung, titel] : {std::tuple{&a, diensteA.Meldungen[0], "Fenster A"},
+                                                std::tuple{&b, diensteB.Meldungen[0], "Fenster B"}}) {
+            const QStringList köpfe = liste.filter(u("[__%1./2026_12_14.").arg(u(titel)));
+            ASSERT_EQ(köpfe.size(), 1) << titel;
+            const QString nummer = köpfe[0].section(u("[__"), 0, 0);
+            EXPECT_TRUE(meldung.contains(u("No. %1 in Datei").arg(nummer))) << titel << ": " << meldung.toStdString();
+            EXPECT_EQ(v->kern.dateien.Modellnummer, nummer) << titel;
         }
     }
 }

@@ -155,6 +155,37 @@ TEST_F(Resultateprotokoll, AbgerisseneZeileEntferntGanzeOhneZeilenendeBleibt) {
     // The new row first: the arguments of a comparison are evaluated in no fixed order.
     const QByteArray nachKopf = neueZeile();
     EXPECT_EQ(inhalt(), kopf + "\r\n" + nachKopf) << "Kopf ohne Zeilenende";
+
+    // A log whose first write was cut off, at any byte of its header, or a log emptied:
+    // the header is written whole before the next row.
+    const QByteArray ganzerKopf = kopf + "\r\n";
+    ASSERT_EQ(kopf.size(), 923);
+    for (qsizetype n = 0; n < ganzerKopf.size(); ++n) {
+        schreibe(ganzerKopf.first(n));
+        const QByteArray neu = neueZeile();
+        EXPECT_EQ(inhalt(), ganzerKopf + neu) << "Kopf nach " << n << " Bytes abgeschnitten";
+    }
+    // So does start-up, before any row; a few bytes of something else stay before it.
+    const struct {
+        QByteArray vorher;
+        QByteArray nachher;
+    } starts[] = {{"", ganzerKopf},
+                  {ganzerKopf.first(1), ganzerKopf},
+                  {ganzerKopf.first(5), ganzerKopf},
+                  {ganzerKopf.first(9), ganzerKopf},
+                  {ganzerKopf.first(10), ganzerKopf},
+                  {ganzerKopf.first(500), ganzerKopf},
+                  {ganzerKopf.first(922), ganzerKopf},
+                  {ganzerKopf.first(924), ganzerKopf},
+                  {"x;y", "x;y\r\n" + ganzerKopf},
+                  {"x;y;z;v;w;", "x;y;z;v;w;"}};
+    for (const auto& s : starts) {
+        schreibe(s.vorher);
+        Starte();
+        EXPECT_EQ(inhalt(), s.nachher) << s.vorher.toStdString();
+        EXPECT_EQ(velka->kern.protokoll.LetzteProtokollZeile, fAusAnsi(s.nachher).trimmed().section(u'\n', -1).trimmed())
+            << s.vorher.toStdString();
+    }
 }
 
 TEST_F(Resultateprotokoll, UnschreibbaresProtokollBleibtLetzteZeile) {

@@ -1,12 +1,16 @@
 // Two windows in one folder, each in a process of its own: closings that rewrite the
-// settings at the same time are all counted, and bookings of both stay in time order.
+// settings at the same time are all counted, bookings of both stay in time order, and
+// models saved by both are each reported with their own number.
 #include "platform/textdatei.h"
 #include "testhilfe/skriptdienste.h"
+#include "catalogue/positionscode.h"
 #include "window/datumsrechnung.h"
 #include "window/velka.h"
 #include "window/zeitstempeldatei.h"
 #include "testhilfe/text.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -91,6 +95,46 @@ TEST(ZweiFenster, BuchungenBleibenChronologisch) {
         ASSERT_GT(start, ende) << "Buchung " << i / 2 << ": " << zeilen[i].toStdString();
         ende = *fDatumswert(zeilen[i + 1].mid(3));
     }
+}
+
+// Two windows save models into 6A at the same time: each reports the number that its
+// model has in 6A, as a new start numbers it, however their appends fall.
+TEST(ZweiFenster, JedesModellNenntSeineNummer) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(u("Definitionen/Modelle")));
+    constexpr int Modelle = 60;
+    InZweiProzessen([&](int fenster) {
+        SkriptDienste dienste;
+        Velka velka(dienste, ordner.path(), Ausgabe{});
+        velka.Form_Load();
+        QStringList gemeldet;
+        for (int i = 0; i < Modelle; ++i) {
+            const QString titel = u("Fenster %1 Modell %2").arg(fenster).arg(i);
+            velka.TextboxFormel[0]->SetText(u("§0, a = %1").arg(i));
+            velka.TextboxNotiz.SetText(titel);
+            velka.TextboxNotiz.LöseKeyDownAus(TasteEnter, 0);
+            dienste.Meldungen.clear();
+            velka.TasteNotiereModell.LöseClickAus();
+            gemeldet << titel + u(";") + dienste.Meldungen.value(0).section(u("No. "), 1).section(QRegularExpression(u("\\D")), 0, 0);
+        }
+        if (!SchreibeTextdatei(fPfad(ordner.path(), u("gemeldet %1.txt").arg(fenster)), gemeldet)) ::_exit(1);
+    });
+    SkriptDienste dienste;
+    Velka neu(dienste, ordner.path(), Ausgabe{});
+    neu.Form_Load();
+    const QStringList liste = neu.Combo[fnCombo(neu.kern, u("6A"))]->Items();
+    int geprüft = 0;
+    for (int fenster = 0; fenster < 2; ++fenster) {
+        for (const QString& zeile :
+             LiesTextdatei(fPfad(ordner.path(), u("gemeldet %1.txt").arg(fenster))).value_or(QStringList())) {
+            const QString kopf = u("[__") + zeile.section(u';', 0, 0) + u(".");
+            const QStringList köpfe = liste.filter(kopf);
+            ASSERT_EQ(köpfe.size(), 1) << kopf.toStdString();
+            EXPECT_EQ(köpfe[0].section(u("[__"), 0, 0), zeile.section(u';', 1)) << zeile.toStdString();
+            ++geprüft;
+        }
+    }
+    EXPECT_EQ(geprüft, 2 * Modelle);
 }
 
 }  // namespace
