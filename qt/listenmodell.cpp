@@ -1,14 +1,35 @@
 #include "qt/listenmodell.h"
 
+#include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QSet>
+#include <algorithm>
+
 namespace velkor {
+
+namespace {
+
+// Items whose estimate lies this close below the widest estimate are measured as the view
+// draws them, at most so many different texts: the font's kerning or rounding may make
+// one of them the widest.
+constexpr qreal Spielraum = 2.0;
+constexpr int HöchstensGemessen = 32;
+
+}  // namespace
 
 int Listenmodell::rowCount(const QModelIndex& eltern) const {
     return eltern.isValid() ? 0 : zeilen_;
 }
 
 QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
-    if (!index.isValid() || index.row() >= zeilen_ || (rolle != Qt::DisplayRole && rolle != Qt::EditRole))
-        return QVariant();
+    if (!index.isValid() || index.row() >= zeilen_) return QVariant();
+    if (rolle == Qt::SizeHintRole) {
+        // Every row as wide as the widest item and as high as each row is: the view lays
+        // out thousands of rows without measuring each text.
+        if (!gemessen_ || misst_ || schätzung_[static_cast<std::size_t>(index.row())] < 0) return QVariant();
+        return zeile_;
+    }
+    if (rolle != Qt::DisplayRole && rolle != Qt::EditRole) return QVariant();
     return liste_.List(index.row());
 }
 
@@ -18,21 +39,45 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
     switch (schritt) {
     case Listenschritt::Eingefügt:
         if (zeilen_ != liste_.ListCount() - 1) return;
+        // The new item's estimate is taken now, so that opening the list measures only
+        // the widest items.
+        if (schätzungGültig_) {
+            const qreal s = fSchätzung(i);
+            if (s < 0) ++fremde_;
+            schätzung_.insert(schätzung_.begin() + i, s);
+        }
+        gemessen_ = false;
         beginInsertRows(QModelIndex(), i, i);
         ++zeilen_;
         endInsertRows();
         break;
     case Listenschritt::Entfernt:
         if (zeilen_ != liste_.ListCount() + 1) return;
+        if (schätzungGültig_) {
+            if (schätzung_[static_cast<std::size_t>(i)] < 0) --fremde_;
+            schätzung_.erase(schätzung_.begin() + i);
+        }
+        gemessen_ = false;
         beginRemoveRows(QModelIndex(), i, i);
         --zeilen_;
         endRemoveRows();
         break;
     case Listenschritt::Geändert:
-        if (i < zeilen_) emit dataChanged(index(i), index(i), {Qt::DisplayRole, Qt::EditRole});
+        if (i >= zeilen_) return;
+        if (schätzungGültig_) {
+            qreal& s = schätzung_[static_cast<std::size_t>(i)];
+            if (s < 0) --fremde_;
+            s = fSchätzung(i);
+            if (s < 0) ++fremde_;
+        }
+        gemessen_ = false;
+        emit dataChanged(index(i), index(i), {Qt::DisplayRole, Qt::EditRole});
         break;
     case Listenschritt::Geleert:
         if (zeilen_ == 0) return;
+        schätzung_.clear();
+        fremde_ = 0;
+        gemessen_ = false;
         beginRemoveRows(QModelIndex(), 0, zeilen_ - 1);
         zeilen_ = 0;
         endRemoveRows();
@@ -49,7 +94,89 @@ void Listenmodell::Bereite() {
 void Listenmodell::Übernimm() {
     beginResetModel();
     zeilen_ = liste_.ListCount();
+    Verwirf();
     endResetModel();
+}
+
+void Listenmodell::Verwirf() {
+    schätzung_.clear();
+    schätzungGültig_ = false;
+    fremde_ = 0;
+    gemessen_ = false;
+}
+
+qreal Listenmodell::fSchätzung(int i) {
+    const QStringView text = liste_.ListAnsicht(i);
+    if (text.isEmpty()) return -1;
+    const QFontMetricsF masse(schrift_);
+    qreal summe = 0;
+    for (const QChar z : text) {
+        auto it = vorschub_.constFind(z.unicode());
+        if (it == vorschub_.constEnd()) {
+            const bool eigen = z.isPrint() && !z.isSurrogate() && masse.inFont(z);
+            it = vorschub_.insert(z.unicode(), eigen ? masse.horizontalAdvance(z) : -1);
+        }
+        if (*it < 0) return -1;
+        summe += *it;
+    }
+    return summe;
+}
+
+int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
+    neuGemessen = false;
+    if (ansicht.font() != schrift_) {
+        schrift_ = ansicht.font();
+        vorschub_.clear();
+        Verwirf();
+    }
+    if (gemessen_) return zeile_.width();
+    if (!schätzungGültig_) {
+        schätzung_.resize(static_cast<std::size_t>(zeilen_));
+        fremde_ = 0;
+        for (int i = 0; i < zeilen_; ++i) {
+            schätzung_[static_cast<std::size_t>(i)] = fSchätzung(i);
+            if (schätzung_[static_cast<std::size_t>(i)] < 0) ++fremde_;
+        }
+        schätzungGültig_ = true;
+    }
+
+    // The rows the view must measure: those it draws in another way, and the widest few.
+    std::vector<int> messen;
+    qreal grösste = -1;
+    for (qreal s : schätzung_) grösste = std::max(grösste, s);
+    std::vector<int> breiteste;
+    for (int i = 0; i < zeilen_; ++i) {
+        const qreal s = schätzung_[static_cast<std::size_t>(i)];
+        if (s < 0)
+            messen.push_back(i);
+        else if (s >= grösste - Spielraum)
+            breiteste.push_back(i);
+    }
+    std::stable_sort(breiteste.begin(), breiteste.end(), [this](int a, int b) {
+        return schätzung_[static_cast<std::size_t>(a)] > schätzung_[static_cast<std::size_t>(b)];
+    });
+    QSet<QStringView> verschieden;
+    for (int i : breiteste) {
+        const QStringView text = liste_.ListAnsicht(i);
+        if (verschieden.contains(text)) continue;
+        verschieden.insert(text);
+        messen.push_back(i);
+        if (verschieden.size() >= HöchstensGemessen) break;
+    }
+
+    misst_ = true;
+    int breite = 0;
+    int höhe = 0;
+    for (int i : messen) {
+        const QSize grösse = ansicht.sizeHintForIndex(index(i));
+        breite = std::max(breite, grösse.width());
+        if (schätzung_[static_cast<std::size_t>(i)] >= 0) höhe = grösse.height();
+    }
+    misst_ = false;
+    zeile_ = QSize(breite, höhe);
+    gemessen_ = true;
+    neuGemessen = true;
+    return breite;
 }
 
 }  // namespace velkor

@@ -4,6 +4,12 @@
 #include "platform/steuerelemente.h"
 
 #include <QAbstractListModel>
+#include <QFont>
+#include <QHash>
+#include <QSize>
+#include <vector>
+
+class QAbstractItemView;
 
 namespace velkor {
 
@@ -23,9 +29,32 @@ public:
     // taken now, and the list whole when it changed so.
     void Bereite();
 
+    // The width of the widest item as the view draws it (its text and margins). It is
+    // measured anew only when the items or the view's font changed since the last time;
+    // until then the view lays out every row with this width and the one row height.
+    // neuGemessen: measured now, the view must lay out its rows anew.
+    int Breite(const QAbstractItemView& ansicht, bool& neuGemessen);
+
 private:
+    // The text width of item i from the advances of its characters in schrift_; -1 for
+    // an item the view must measure itself (empty, a control character, a character the
+    // font lacks: another font, another height).
+    qreal fSchätzung(int i);
+    void Verwirf();
+
     const Kombifeld& liste_;
     int zeilen_ = 0;   // the rows the widget knows of
+
+    // What Breite measured, for the rows the widget knows of: the estimate of each row,
+    // valid while schätzungGültig_; the measured width and row height, valid while gemessen_.
+    std::vector<qreal> schätzung_;
+    bool schätzungGültig_ = false;
+    int fremde_ = 0;   // rows with the estimate -1
+    QFont schrift_;
+    QHash<char16_t, qreal> vorschub_;   // advance of a character in schrift_, -1 when it lacks it
+    bool gemessen_ = false;
+    bool misst_ = false;   // the view measures rows itself: no size is given
+    QSize zeile_;          // width of the widest item, height of every row of estimate >= 0
 };
 
 }  // namespace velkor
