@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -72,7 +73,11 @@ public:
         // or the font changed, and the rows take their new size then.
         bool neuGemessen = false;
         int breite = modell->Breite(*liste, neuGemessen) + 2 * liste->frameWidth();
-        if (neuGemessen) liste->doItemsLayout();
+        if (neuGemessen) {
+            // Rows of one height are laid out from one row's size, not row by row.
+            if (auto* zeilen = qobject_cast<QListView*>(liste)) zeilen->setUniformItemSizes(modell->GleichHoch());
+            liste->doItemsLayout();
+        }
         if (count() > maxVisibleItems()) breite += liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
         if (const QScreen* s = screen()) breite = std::min(breite, s->availableGeometry().width());
         liste->setMinimumWidth(std::max(breite, width()));

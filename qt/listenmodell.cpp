@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velkor {
 
@@ -14,6 +17,8 @@ namespace {
 // one of them the widest.
 constexpr qreal Spielraum = 2.0;
 constexpr int HöchstensGemessen = 32;
+// Characters whose advances are kept in a table; the rarer ones in a hash.
+constexpr char16_t ErsterBlock = 0x2200;
 
 }  // namespace
 
@@ -26,8 +31,10 @@ QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
     if (rolle == Qt::SizeHintRole) {
         // Every row as wide as the widest item and as high as each row is: the view lays
         // out thousands of rows without measuring each text.
-        if (!gemessen_ || misst_ || schätzung_[static_cast<std::size_t>(index.row())] < 0) return QVariant();
-        return zeile_;
+        if (!gemessen_ || misst_) return QVariant();
+        const qreal s = schätzung_[static_cast<std::size_t>(index.row())];
+        if (s == Fremd) return QVariant();
+        return s == Leer ? QSize(zeile_.width(), leerZeile_.height()) : zeile_;
     }
     if (rolle != Qt::DisplayRole && rolle != Qt::EditRole) return QVariant();
     return liste_.List(index.row());
@@ -43,7 +50,7 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         // the widest items.
         if (schätzungGültig_) {
             const qreal s = fSchätzung(i);
-            if (s < 0) ++fremde_;
+            Zähle(s, 1);
             schätzung_.insert(schätzung_.begin() + i, s);
         }
         gemessen_ = false;
@@ -54,7 +61,7 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
     case Listenschritt::Entfernt:
         if (zeilen_ != liste_.ListCount() + 1) return;
         if (schätzungGültig_) {
-            if (schätzung_[static_cast<std::size_t>(i)] < 0) --fremde_;
+            Zähle(schätzung_[static_cast<std::size_t>(i)], -1);
             schätzung_.erase(schätzung_.begin() + i);
         }
         gemessen_ = false;
@@ -66,9 +73,9 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         if (i >= zeilen_) return;
         if (schätzungGültig_) {
             qreal& s = schätzung_[static_cast<std::size_t>(i)];
-            if (s < 0) --fremde_;
+            Zähle(s, -1);
             s = fSchätzung(i);
-            if (s < 0) ++fremde_;
+            Zähle(s, 1);
         }
         gemessen_ = false;
         emit dataChanged(index(i), index(i), {Qt::DisplayRole, Qt::EditRole});
@@ -77,6 +84,7 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         if (zeilen_ == 0) return;
         schätzung_.clear();
         fremde_ = 0;
+        leere_ = 0;
         gemessen_ = false;
         beginRemoveRows(QModelIndex(), 0, zeilen_ - 1);
         zeilen_ = 0;
@@ -102,22 +110,46 @@ void Listenmodell::Verwirf() {
     schätzung_.clear();
     schätzungGültig_ = false;
     fremde_ = 0;
+    leere_ = 0;
     gemessen_ = false;
+}
+
+void Listenmodell::Zähle(qreal schätzung, int schritt) {
+    if (schätzung == Fremd) fremde_ += schritt;
+    if (schätzung == Leer) leere_ += schritt;
+}
+
+qreal Listenmodell::fVorschub(char16_t z) {
+    const auto miss = [this](char16_t zeichen) {
+        const QChar c(zeichen);
+        if (!c.isPrint() || c.isSurrogate() || !QRawFont::fromFont(schrift_).supportsCharacter(c)) return Fremd;
+        return QFontMetricsF(schrift_).horizontalAdvance(c);
+    };
+    if (z < ErsterBlock) {
+        if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+        qreal& v = vorschub_[z];
+        if (std::isnan(v)) v = miss(z);
+        return v;
+    }
+    auto it = vorschubSelten_.constFind(z);
+    if (it == vorschubSelten_.constEnd()) it = vorschubSelten_.insert(z, miss(z));
+    return *it;
 }
 
 qreal Listenmodell::fSchätzung(int i) {
     const QStringView text = liste_.ListAnsicht(i);
-    if (text.isEmpty()) return -1;
-    const QFontMetricsF masse(schrift_);
+    if (text.isEmpty()) return Leer;
+    if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+    // The characters of the first block straight from the table; every other one, and one
+    // not asked yet, through fVorschub.
+    const qreal* tafel = vorschub_.data();
     qreal summe = 0;
     for (const QChar z : text) {
-        auto it = vorschub_.constFind(z.unicode());
-        if (it == vorschub_.constEnd()) {
-            const bool eigen = z.isPrint() && !z.isSurrogate() && masse.inFont(z);
-            it = vorschub_.insert(z.unicode(), eigen ? masse.horizontalAdvance(z) : -1);
-        }
-        if (*it < 0) return -1;
-        summe += *it;
+        const char16_t c = z.unicode();
+        qreal v = c < ErsterBlock ? tafel[c] : std::numeric_limits<qreal>::quiet_NaN();
+        if (std::isnan(v)) v = fVorschub(c);
+        if (v < 0) return Fremd;
+        summe += v;
     }
     return summe;
 }
@@ -127,31 +159,38 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
     if (ansicht.font() != schrift_) {
         schrift_ = ansicht.font();
         vorschub_.clear();
+        vorschubSelten_.clear();
         Verwirf();
     }
     if (gemessen_) return zeile_.width();
     if (!schätzungGültig_) {
         schätzung_.resize(static_cast<std::size_t>(zeilen_));
         fremde_ = 0;
+        leere_ = 0;
         for (int i = 0; i < zeilen_; ++i) {
             schätzung_[static_cast<std::size_t>(i)] = fSchätzung(i);
-            if (schätzung_[static_cast<std::size_t>(i)] < 0) ++fremde_;
+            Zähle(schätzung_[static_cast<std::size_t>(i)], 1);
         }
         schätzungGültig_ = true;
     }
 
-    // The rows the view must measure: those it draws in another way, and the widest few.
+    // The rows the view must measure: those it draws in another way, one empty row, and
+    // the widest few.
     std::vector<int> messen;
+    int leer = -1;
     qreal grösste = -1;
     for (qreal s : schätzung_) grösste = std::max(grösste, s);
     std::vector<int> breiteste;
     for (int i = 0; i < zeilen_; ++i) {
         const qreal s = schätzung_[static_cast<std::size_t>(i)];
-        if (s < 0)
+        if (s == Fremd)
             messen.push_back(i);
+        else if (s == Leer)
+            leer = leer < 0 ? i : leer;
         else if (s >= grösste - Spielraum)
             breiteste.push_back(i);
     }
+    if (leer >= 0) messen.push_back(leer);
     std::stable_sort(breiteste.begin(), breiteste.end(), [this](int a, int b) {
         return schätzung_[static_cast<std::size_t>(a)] > schätzung_[static_cast<std::size_t>(b)];
     });
@@ -170,7 +209,9 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
     for (int i : messen) {
         const QSize grösse = ansicht.sizeHintForIndex(index(i));
         breite = std::max(breite, grösse.width());
-        if (schätzung_[static_cast<std::size_t>(i)] >= 0) höhe = grösse.height();
+        const qreal s = schätzung_[static_cast<std::size_t>(i)];
+        if (s == Leer) leerZeile_ = grösse;
+        else if (s >= 0) höhe = grösse.height();
     }
     misst_ = false;
     zeile_ = QSize(breite, höhe);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QListView>
+#include <QScreen>
 #include <QStringListModel>
 #include <QStyle>
 #include <QAbstractItemView>
@@ -314,6 +315,7 @@ TEST_F(GezeigteBindung, AufklapplisteSoBreitWieIhrBreitesterEintrag) {
         int breite = referenz.sizeHintForColumn(0) + 2 * ansicht->frameWidth();
         if (kombi()->count() > kombi()->maxVisibleItems())
             breite += ansicht->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ansicht);
+        breite = std::min(breite, kombi()->screen()->availableGeometry().width());
         EXPECT_EQ(ansicht->minimumWidth(), std::max(breite, kombi()->width())) << fall;
         EXPECT_EQ(ansicht->model()->rowCount(), liste.ListCount()) << fall;
         for (int i = 0; i < liste.ListCount(); ++i) {
@@ -351,6 +353,10 @@ TEST_F(GezeigteBindung, AufklapplisteSoBreitWieIhrBreitesterEintrag) {
     liste.Clear();
     liste.AddItem(QStringLiteral("kurz"));
     öffne("geleert und neu");
+    liste.AddItem(QString(500, QLatin1Char('W')));
+    öffne("breiter als der Bildschirm");
+    liste.AddItem(QString(700, QLatin1Char('W')));
+    öffne("noch breiter");
 }
 
 TEST_F(GezeigteBindung, TabWechseltDenFokusOhneHandler) {
