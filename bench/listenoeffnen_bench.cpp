@@ -113,3 +113,4 @@ BENCHMARK(BM_ListeErstesÖffnen)->ArgName("Modelle")->Arg(0)->Arg(6000)->Iterati
 
 }  // namespace
 
+

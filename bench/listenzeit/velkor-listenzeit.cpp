@@ -30,8 +30,9 @@
 namespace velkor {
 namespace {
 
-// The word the hit list is searched for: every model's head and end line hold it.
-QString fSuchwort() { return QStringLiteral("Kreisfläche"); }
+// The words the hit list is searched for: the first only every model's head and end line
+// hold, the second also entries of the catalogue, so that the list is full in both folders.
+const char* const Suchwörter[] = {"Kreisfläche", "Masse"};
 
 // The shown main window over a folder whose 6A holds n models.
 struct Hauptfenster {
@@ -180,38 +181,45 @@ int main(int argc, char** argv) {
             klick.push_back(z.klick);
         }
     };
-    Reihe zuerstLeer, zuerstVoll, trefferZuerstLeer, trefferZuerstVoll;
+    Reihe zuerstLeer, zuerstVoll, listeLeer, listeVoll;
+    Reihe trefferZuerst[2][2], trefferSpäter[2][2];   // [word][empty, full]
     zuerstLeer.Nimm(prüfe(messung.Öffne(leer, Liste6A)));
     zuerstVoll.Nimm(prüfe(messung.Öffne(voll, Liste6A)));
-    leer.Suche(fSuchwort());
-    voll.Suche(fSuchwort());
-    trefferZuerstLeer.Nimm(prüfe(messung.Öffne(leer, Suchzeilenfeld)));
-    trefferZuerstVoll.Nimm(prüfe(messung.Öffne(voll, Suchzeilenfeld)));
-
-    Reihe listeLeer, listeVoll, trefferLeer, trefferVoll;
     for (int r = 0; r < runden; ++r) {
         listeLeer.Nimm(prüfe(messung.Öffne(leer, Liste6A)));
         listeVoll.Nimm(prüfe(messung.Öffne(voll, Liste6A)));
-        trefferLeer.Nimm(prüfe(messung.Öffne(leer, Suchzeilenfeld)));
-        trefferVoll.Nimm(prüfe(messung.Öffne(voll, Suchzeilenfeld)));
+        for (int w = 0; w < 2; ++w) {
+            // Opened first after the search, then once more.
+            leer.Suche(QString::fromUtf8(Suchwörter[w]));
+            voll.Suche(QString::fromUtf8(Suchwörter[w]));
+            trefferZuerst[w][0].Nimm(prüfe(messung.Öffne(leer, Suchzeilenfeld)));
+            trefferZuerst[w][1].Nimm(prüfe(messung.Öffne(voll, Suchzeilenfeld)));
+            trefferSpäter[w][0].Nimm(prüfe(messung.Öffne(leer, Suchzeilenfeld)));
+            trefferSpäter[w][1].Nimm(prüfe(messung.Öffne(voll, Suchzeilenfeld)));
+        }
     }
 
     std::printf("Öffnen auf dem X-Server (Xvfb, openbox), Median aus %d Runden, in ms; Ziel: höchstens 3-mal der leere Ordner\n"
                 "  Druck: vom Druck auf den Pfeil, wie ihn die Liste erhält, bis ihre offene Liste gemalt und beim X-Server ist\n"
                 "  Klick: dasselbe vom Klick an, wie ihn das Werkzeug xdotool gibt (mit dessen Start)\n",
                 runden);
-    const int einträgeLeer = leer.Liste(Liste6A)->count(), einträgeVoll = voll.Liste(Liste6A)->count();
-    const int trefferLeerZahl = leer.Liste(Suchzeilenfeld)->count(), trefferVollZahl = voll.Liste(Suchzeilenfeld)->count();
-    const auto zeile = [](const char* was, const Reihe& a, const Reihe& b, int na, int nb) {
+    const auto zeile = [](const QString& was, const Reihe& a, const Reihe& b, int na, int nb) {
         const double da = fMedian(a.druck), db = fMedian(b.druck), ka = fMedian(a.klick), kb = fMedian(b.klick);
-        std::printf("%-22s leer (%6d Einträge) Druck %7.1f Klick %7.1f | %d Modelle (%6d Einträge) Druck %7.1f Klick %7.1f"
+        std::printf("%-30s leer (%6d Einträge) Druck %6.1f Klick %6.1f | %d Modelle (%6d Einträge) Druck %6.1f Klick %6.1f"
                     " | Verhältnis Druck %5.2f Klick %5.2f\n",
-                    was, na, da, ka, Modelle, nb, db, kb, db / da, kb / ka);
+                    qPrintable(was), na, da, ka, Modelle, nb, db, kb, db / da, kb / ka);
     };
-    zeile("Liste 6A, später", listeLeer, listeVoll, einträgeLeer, einträgeVoll);
-    zeile("Trefferliste, später", trefferLeer, trefferVoll, trefferLeerZahl, trefferVollZahl);
-    zeile("Liste 6A, zuerst", zuerstLeer, zuerstVoll, einträgeLeer, einträgeVoll);
-    zeile("Trefferliste, zuerst", trefferZuerstLeer, trefferZuerstVoll, trefferLeerZahl, trefferVollZahl);
+    const int einträgeLeer = leer.Liste(Liste6A)->count(), einträgeVoll = voll.Liste(Liste6A)->count();
+    zeile(QStringLiteral("Liste 6A, später"), listeLeer, listeVoll, einträgeLeer, einträgeVoll);
+    zeile(QStringLiteral("Liste 6A, zuerst"), zuerstLeer, zuerstVoll, einträgeLeer, einträgeVoll);
+    for (int w = 0; w < 2; ++w) {
+        leer.Suche(QString::fromUtf8(Suchwörter[w]));
+        voll.Suche(QString::fromUtf8(Suchwörter[w]));
+        const int na = leer.Liste(Suchzeilenfeld)->count(), nb = voll.Liste(Suchzeilenfeld)->count();
+        const QString wort = QStringLiteral("Treffer '%1', ").arg(QString::fromUtf8(Suchwörter[w]));
+        zeile(wort + QStringLiteral("später"), trefferSpäter[w][0], trefferSpäter[w][1], na, nb);
+        zeile(wort + QStringLiteral("zuerst"), trefferZuerst[w][0], trefferZuerst[w][1], na, nb);
+    }
     const double el = zuerstLeer.druck[0], ev = zuerstVoll.druck[0];
     std::printf("Aufbau der Listen, den der Start dem ersten Öffnen von 6A lässt (%d Einträge): %.1f ms; "
                 "erstes Öffnen von 6A (Druck) höchstens 3 x %.1f + %.1f = %.1f ms: %.1f ms\n",
