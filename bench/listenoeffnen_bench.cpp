@@ -112,5 +112,3 @@ void BM_ListeErstesÖffnen(benchmark::State& state) {
 BENCHMARK(BM_ListeErstesÖffnen)->ArgName("Modelle")->Arg(0)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
-#include <QRawFont>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -122,7 +121,8 @@ void Listenmodell::Zähle(qreal schätzung, int schritt) {
 qreal Listenmodell::fVorschub(char16_t z) {
     const auto miss = [this](char16_t zeichen) {
         const QChar c(zeichen);
-        if (!c.isPrint() || c.isSurrogate() || !QRawFont::fromFont(schrift_).supportsCharacter(c)) return Fremd;
+        if (!schriftdatei_) schriftdatei_ = std::make_unique<QRawFont>(QRawFont::fromFont(schrift_));
+        if (!c.isPrint() || c.isSurrogate() || !schriftdatei_->supportsCharacter(c)) return Fremd;
         return QFontMetricsF(schrift_).horizontalAdvance(c);
     };
     if (z < ErsterBlock) {
@@ -160,6 +160,7 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
         schrift_ = ansicht.font();
         vorschub_.clear();
         vorschubSelten_.clear();
+        schriftdatei_.reset();
         Verwirf();
     }
     if (gemessen_) return zeile_.width();

@@ -6,7 +6,9 @@
 #include <QAbstractListModel>
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QSize>
+#include <memory>
 #include <vector>
 
 class QAbstractItemView;
@@ -63,6 +65,7 @@ private:
     // Advance of a character in schrift_, Fremd when the font lacks it; NaN: not asked yet.
     std::vector<qreal> vorschub_;
     QHash<char16_t, qreal> vorschubSelten_;   // the same beyond the first block of characters
+    std::unique_ptr<QRawFont> schriftdatei_;  // the font file of schrift_ itself, without fallbacks
     bool gemessen_ = false;
     bool misst_ = false;   // the view measures rows itself: no size is given
     QSize zeile_;          // width of the widest item, height of every row with text
