@@ -1,7 +1,7 @@
 // Opening a list of the real window: model list 6A and the list of search hits, over an
 // empty folder and over one whose model file 6A holds thousands of models. What the user
 // waits for is the list shown and painted; bench/liste-befehle counts it with callgrind,
-// bench/listenzeit times it on an X server of its own.
+// velkor-listenzeit (bench/listenzeit/) times it on an X server of its own.
 #include "bench/anwendung.h"
 #include "bench/modelldatei.h"
 #include "qt/bindung.h"
