@@ -125,12 +125,8 @@ qreal Listenmodell::fVorschub(char16_t z) {
         if (!c.isPrint() || c.isSurrogate() || !schriftdatei_->supportsCharacter(c)) return Fremd;
         return QFontMetricsF(schrift_).horizontalAdvance(c);
     };
-    if (vorschub_.empty()) {
-        // The first 256 characters, which nearly every item is made of, at once.
-        vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
-        for (char16_t c = 0; c < 0x100; ++c) vorschub_[c] = miss(c);
-    }
     if (z < ErsterBlock) {
+        if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
         qreal& v = vorschub_[z];
         if (std::isnan(v)) v = miss(z);
         return v;
@@ -143,13 +139,15 @@ qreal Listenmodell::fVorschub(char16_t z) {
 qreal Listenmodell::fSchätzung(int i) {
     const QStringView text = liste_.ListAnsicht(i);
     if (text.isEmpty()) return Leer;
-    if (vorschub_.empty()) fVorschub(0);
-    // The first 256 characters straight from the table, every other one through fVorschub.
+    if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+    // The characters of the first block straight from the table; every other one, and one
+    // not asked yet, through fVorschub.
     const qreal* tafel = vorschub_.data();
     qreal summe = 0;
     for (const QChar z : text) {
         const char16_t c = z.unicode();
-        const qreal v = c < 0x100 ? tafel[c] : fVorschub(c);
+        qreal v = c < ErsterBlock ? tafel[c] : std::numeric_limits<qreal>::quiet_NaN();
+        if (std::isnan(v)) v = fVorschub(c);
         if (v < 0) return Fremd;
         summe += v;
     }
