@@ -149,22 +149,19 @@ int main(int argc, char** argv) {
 
     constexpr int Modelle = 6000;
     constexpr int Liste6A = 5;
+    const auto gezeigt = [](Hauptfenster& f) {
+        if (XSitzung::WarteBis([&f] {
+                QWindow* w = f.bindung->Fenster()->windowHandle();
+                return w && w->isExposed();
+            }))
+            return;
+        std::fprintf(stderr, "Ein Hauptfenster erscheint nicht\n");
+        std::exit(1);
+    };
     Hauptfenster leer(0);
     Hauptfenster voll(Modelle);
-    // What start-up leaves for the first opening of 6A, timed in a window of its own.
-    Hauptfenster aufbau(Modelle);
-    for (Hauptfenster* f : {&leer, &voll, &aufbau})
-        if (!XSitzung::WarteBis([f] {
-                QWindow* w = f->bindung->Fenster()->windowHandle();
-                return w && w->isExposed();
-            })) {
-            std::fprintf(stderr, "Ein Hauptfenster erscheint nicht\n");
-            return 1;
-        }
-    QElapsedTimer uhr;
-    uhr.start();
-    const int posten = aufbau.velka->Combo[Liste6A]->ListCount();
-    const double aufbauMs = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    gezeigt(leer);
+    gezeigt(voll);
 
     Messung messung(sitzung);
     const auto prüfe = [](Messung::Zeiten z) {
@@ -183,8 +180,24 @@ int main(int argc, char** argv) {
     };
     Reihe zuerstLeer, zuerstVoll, listeLeer, listeVoll;
     Reihe trefferZuerst[2][2], trefferSpäter[2][2];   // [word][empty, full]
+    std::vector<double> aufbau;
+    int posten = 0;
     zuerstLeer.Nimm(prüfe(messung.Öffne(leer, Liste6A)));
     zuerstVoll.Nimm(prüfe(messung.Öffne(voll, Liste6A)));
+    // The first opening after a start of its own, twice more for each folder; and what
+    // start-up leaves for the first opening of 6A, timed alone in a further window.
+    for (int k = 0; k < 2; ++k) {
+        Hauptfenster neuLeer(0), neuVoll(Modelle), neuAufbau(Modelle);
+        gezeigt(neuLeer);
+        gezeigt(neuVoll);
+        gezeigt(neuAufbau);
+        zuerstLeer.Nimm(prüfe(messung.Öffne(neuLeer, Liste6A)));
+        zuerstVoll.Nimm(prüfe(messung.Öffne(neuVoll, Liste6A)));
+        QElapsedTimer uhr;
+        uhr.start();
+        posten = neuAufbau.velka->Combo[Liste6A]->ListCount();
+        aufbau.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+    }
     for (int r = 0; r < runden; ++r) {
         listeLeer.Nimm(prüfe(messung.Öffne(leer, Liste6A)));
         listeVoll.Nimm(prüfe(messung.Öffne(voll, Liste6A)));
@@ -211,7 +224,7 @@ int main(int argc, char** argv) {
     };
     const int einträgeLeer = leer.Liste(Liste6A)->count(), einträgeVoll = voll.Liste(Liste6A)->count();
     zeile(QStringLiteral("Liste 6A, später"), listeLeer, listeVoll, einträgeLeer, einträgeVoll);
-    zeile(QStringLiteral("Liste 6A, zuerst"), zuerstLeer, zuerstVoll, einträgeLeer, einträgeVoll);
+    zeile(QStringLiteral("Liste 6A, zuerst (3 Starts)"), zuerstLeer, zuerstVoll, einträgeLeer, einträgeVoll);
     for (int w = 0; w < 2; ++w) {
         leer.Suche(QString::fromUtf8(Suchwörter[w]));
         voll.Suche(QString::fromUtf8(Suchwörter[w]));
@@ -220,9 +233,9 @@ int main(int argc, char** argv) {
         zeile(wort + QStringLiteral("später"), trefferSpäter[w][0], trefferSpäter[w][1], na, nb);
         zeile(wort + QStringLiteral("zuerst"), trefferZuerst[w][0], trefferZuerst[w][1], na, nb);
     }
-    const double el = zuerstLeer.druck[0], ev = zuerstVoll.druck[0];
+    const double el = fMedian(zuerstLeer.druck), ev = fMedian(zuerstVoll.druck), am = fMedian(aufbau);
     std::printf("Aufbau der Listen, den der Start dem ersten Öffnen von 6A lässt (%d Einträge): %.1f ms; "
-                "erstes Öffnen von 6A (Druck) höchstens 3 x %.1f + %.1f = %.1f ms: %.1f ms\n",
-                posten, aufbauMs, el, aufbauMs, 3 * el + aufbauMs, ev);
+                "erstes Öffnen von 6A (Druck, Median aus %zu Starts) höchstens 3 x %.1f + %.1f = %.1f ms: %.1f ms\n",
+                posten, am, zuerstVoll.druck.size(), el, am, 3 * el + am, ev);
     return 0;
 }
