@@ -119,35 +119,47 @@ void Listenmodell::Zähle(qreal schätzung, int schritt) {
 }
 
 qreal Listenmodell::fVorschub(char16_t z) {
+    // Kept as minus infinity for a character the font lacks, so that any sum holding it
+    // stays negative.
     const auto miss = [this](char16_t zeichen) {
         const QChar c(zeichen);
         if (!schriftdatei_) schriftdatei_ = std::make_unique<QRawFont>(QRawFont::fromFont(schrift_));
-        if (!c.isPrint() || c.isSurrogate() || !schriftdatei_->supportsCharacter(c)) return Fremd;
+        if (!c.isPrint() || c.isSurrogate() || !schriftdatei_->supportsCharacter(c))
+            return -std::numeric_limits<qreal>::infinity();
         return QFontMetricsF(schrift_).horizontalAdvance(c);
     };
+    qreal v;
     if (z < ErsterBlock) {
         if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
-        qreal& v = vorschub_[z];
-        if (std::isnan(v)) v = miss(z);
-        return v;
+        qreal& eintrag = vorschub_[z];
+        if (std::isnan(eintrag)) eintrag = miss(z);
+        v = eintrag;
+    } else {
+        auto it = vorschubSelten_.constFind(z);
+        if (it == vorschubSelten_.constEnd()) it = vorschubSelten_.insert(z, miss(z));
+        v = *it;
     }
-    auto it = vorschubSelten_.constFind(z);
-    if (it == vorschubSelten_.constEnd()) it = vorschubSelten_.insert(z, miss(z));
-    return *it;
+    return v < 0 ? Fremd : v;
 }
 
 qreal Listenmodell::fSchätzung(int i) {
     const QStringView text = liste_.ListAnsicht(i);
     if (text.isEmpty()) return Leer;
     if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
-    // The characters of the first block straight from the table; every other one, and one
-    // not asked yet, through fVorschub.
+    // The sum straight from the table: a character not asked yet, or beyond the table,
+    // makes it NaN, a character the font lacks makes it negative; only then are the
+    // characters looked at one by one.
     const qreal* tafel = vorschub_.data();
+    const qreal unbekannt = std::numeric_limits<qreal>::quiet_NaN();
     qreal summe = 0;
     for (const QChar z : text) {
         const char16_t c = z.unicode();
-        qreal v = c < ErsterBlock ? tafel[c] : std::numeric_limits<qreal>::quiet_NaN();
-        if (std::isnan(v)) v = fVorschub(c);
+        summe += c < ErsterBlock ? tafel[c] : unbekannt;
+    }
+    if (summe >= 0) return summe;
+    summe = 0;
+    for (const QChar z : text) {
+        const qreal v = fVorschub(z.unicode());
         if (v < 0) return Fremd;
         summe += v;
     }

@@ -62,7 +62,8 @@ private:
     int fremde_ = 0;   // rows estimated Fremd
     int leere_ = 0;    // rows estimated Leer
     QFont schrift_;
-    // Advance of a character in schrift_, Fremd when the font lacks it; NaN: not asked yet.
+    // Advance of a character in schrift_, minus infinity when the font lacks it; NaN: not
+    // asked yet.
     std::vector<qreal> vorschub_;
     QHash<char16_t, qreal> vorschubSelten_;   // the same beyond the first block of characters
     std::unique_ptr<QRawFont> schriftdatei_;  // the font file of schrift_ itself, without fallbacks
