@@ -342,7 +342,13 @@ TEST_F(GezeigteBindung, AufklapplisteSoBreitWieIhrBreitesterEintrag) {
     öffne("breiteste entfernt");
     liste.SetList(0, lang + QStringLiteral(" geändert"));
     öffne("Eintrag geändert");
-    liste.AddItem(QStringLiteral("Schneemann \u2603 und \u6f22\u5b57, Tab\tEnde"));
+    // Tab stops make these the widest items, though their characters' advances do not;
+    // the second one meets a tab already met.
+    liste.AddItem(QStringLiteral("\t\t\t\t\t\t\t\t\tende"));
+    öffne("Tabulatoren");
+    liste.AddItem(QStringLiteral("\t\t\t\t\t\t\t\t\t\tende"));
+    öffne("mehr Tabulatoren");
+    liste.AddItem(QStringLiteral("Schneemann \u2603 und \u6f22\u5b57"));
     liste.AddItem(QString());
     liste.AddItem(QStringLiteral("Ω = Ohm"));
     öffne("fremde Zeichen");
