@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -64,11 +65,19 @@ public:
     explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) { view()->setTextElideMode(Qt::ElideNone); }
 
     void showPopup() override {
-        static_cast<Listenmodell*>(model())->Bereite();
+        auto* modell = static_cast<Listenmodell*>(model());
+        modell->Bereite();
         QAbstractItemView* liste = view();
         // The widest item as the list draws it, its frame, and a scroll bar when the list
-        // has more items than it shows at once.
-        int breite = liste->sizeHintForColumn(0) + 2 * liste->frameWidth();
+        // has more items than it shows at once. The model measures it only when the items
+        // or the font changed, and the rows take their new size then.
+        bool neuGemessen = false;
+        int breite = modell->Breite(*liste, neuGemessen) + 2 * liste->frameWidth();
+        if (neuGemessen) {
+            // Rows of one height are laid out from one row's size, not row by row.
+            if (auto* zeilen = qobject_cast<QListView*>(liste)) zeilen->setUniformItemSizes(modell->GleichHoch());
+            liste->doItemsLayout();
+        }
         if (count() > maxVisibleItems()) breite += liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
         if (const QScreen* s = screen()) breite = std::min(breite, s->availableGeometry().width());
         liste->setMinimumWidth(std::max(breite, width()));

@@ -1,14 +1,41 @@
 #include "qt/listenmodell.h"
 
+#include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace velkor {
+
+namespace {
+
+// Items whose estimate lies this close below the widest estimate are measured as the view
+// draws them, at most so many different texts: the font's kerning or rounding may make
+// one of them the widest.
+constexpr qreal Spielraum = 2.0;
+constexpr int HöchstensGemessen = 32;
+// Characters whose advances are kept in a table; the rarer ones in a hash.
+constexpr char16_t ErsterBlock = 0x2200;
+
+}  // namespace
 
 int Listenmodell::rowCount(const QModelIndex& eltern) const {
     return eltern.isValid() ? 0 : zeilen_;
 }
 
 QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
-    if (!index.isValid() || index.row() >= zeilen_ || (rolle != Qt::DisplayRole && rolle != Qt::EditRole))
-        return QVariant();
+    if (!index.isValid() || index.row() >= zeilen_) return QVariant();
+    if (rolle == Qt::SizeHintRole) {
+        // Every row as wide as the widest item and as high as each row is: the view lays
+        // out thousands of rows without measuring each text.
+        if (!gemessen_ || misst_) return QVariant();
+        const qreal s = schätzung_[static_cast<std::size_t>(index.row())];
+        if (s == Fremd) return QVariant();
+        return s == Leer ? QSize(zeile_.width(), leerZeile_.height()) : zeile_;
+    }
+    if (rolle != Qt::DisplayRole && rolle != Qt::EditRole) return QVariant();
     return liste_.List(index.row());
 }
 
@@ -18,21 +45,46 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
     switch (schritt) {
     case Listenschritt::Eingefügt:
         if (zeilen_ != liste_.ListCount() - 1) return;
+        // The new item's estimate is taken now, so that opening the list measures only
+        // the widest items.
+        if (schätzungGültig_) {
+            const qreal s = fSchätzung(i);
+            Zähle(s, 1);
+            schätzung_.insert(schätzung_.begin() + i, s);
+        }
+        gemessen_ = false;
         beginInsertRows(QModelIndex(), i, i);
         ++zeilen_;
         endInsertRows();
         break;
     case Listenschritt::Entfernt:
         if (zeilen_ != liste_.ListCount() + 1) return;
+        if (schätzungGültig_) {
+            Zähle(schätzung_[static_cast<std::size_t>(i)], -1);
+            schätzung_.erase(schätzung_.begin() + i);
+        }
+        gemessen_ = false;
         beginRemoveRows(QModelIndex(), i, i);
         --zeilen_;
         endRemoveRows();
         break;
     case Listenschritt::Geändert:
-        if (i < zeilen_) emit dataChanged(index(i), index(i), {Qt::DisplayRole, Qt::EditRole});
+        if (i >= zeilen_) return;
+        if (schätzungGültig_) {
+            qreal& s = schätzung_[static_cast<std::size_t>(i)];
+            Zähle(s, -1);
+            s = fSchätzung(i);
+            Zähle(s, 1);
+        }
+        gemessen_ = false;
+        emit dataChanged(index(i), index(i), {Qt::DisplayRole, Qt::EditRole});
         break;
     case Listenschritt::Geleert:
         if (zeilen_ == 0) return;
+        schätzung_.clear();
+        fremde_ = 0;
+        leere_ = 0;
+        gemessen_ = false;
         beginRemoveRows(QModelIndex(), 0, zeilen_ - 1);
         zeilen_ = 0;
         endRemoveRows();
@@ -49,7 +101,136 @@ void Listenmodell::Bereite() {
 void Listenmodell::Übernimm() {
     beginResetModel();
     zeilen_ = liste_.ListCount();
+    Verwirf();
     endResetModel();
+}
+
+void Listenmodell::Verwirf() {
+    schätzung_.clear();
+    schätzungGültig_ = false;
+    fremde_ = 0;
+    leere_ = 0;
+    gemessen_ = false;
+}
+
+void Listenmodell::Zähle(qreal schätzung, int schritt) {
+    if (schätzung == Fremd) fremde_ += schritt;
+    if (schätzung == Leer) leere_ += schritt;
+}
+
+qreal Listenmodell::fVorschub(char16_t z) {
+    // Kept as minus infinity for a character the font lacks, so that any sum holding it
+    // stays negative.
+    const auto miss = [this](char16_t zeichen) {
+        const QChar c(zeichen);
+        if (!schriftdatei_) schriftdatei_ = std::make_unique<QRawFont>(QRawFont::fromFont(schrift_));
+        if (!c.isPrint() || c.isSurrogate() || !schriftdatei_->supportsCharacter(c))
+            return -std::numeric_limits<qreal>::infinity();
+        return QFontMetricsF(schrift_).horizontalAdvance(c);
+    };
+    qreal v;
+    if (z < ErsterBlock) {
+        if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+        qreal& eintrag = vorschub_[z];
+        if (std::isnan(eintrag)) eintrag = miss(z);
+        v = eintrag;
+    } else {
+        auto it = vorschubSelten_.constFind(z);
+        if (it == vorschubSelten_.constEnd()) it = vorschubSelten_.insert(z, miss(z));
+        v = *it;
+    }
+    return v < 0 ? Fremd : v;
+}
+
+qreal Listenmodell::fSchätzung(int i) {
+    const QStringView text = liste_.ListAnsicht(i);
+    if (text.isEmpty()) return Leer;
+    if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+    // The sum straight from the table: a character not asked yet, or beyond the table,
+    // makes it NaN, a character the font lacks makes it negative; only then are the
+    // characters looked at one by one.
+    const qreal* tafel = vorschub_.data();
+    const qreal unbekannt = std::numeric_limits<qreal>::quiet_NaN();
+    qreal summe = 0;
+    for (const QChar z : text) {
+        const char16_t c = z.unicode();
+        summe += c < ErsterBlock ? tafel[c] : unbekannt;
+    }
+    if (summe >= 0) return summe;
+    summe = 0;
+    for (const QChar z : text) {
+        const qreal v = fVorschub(z.unicode());
+        if (v < 0) return Fremd;
+        summe += v;
+    }
+    return summe;
+}
+
+int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
+    neuGemessen = false;
+    if (ansicht.font() != schrift_) {
+        schrift_ = ansicht.font();
+        vorschub_.clear();
+        vorschubSelten_.clear();
+        schriftdatei_.reset();
+        Verwirf();
+    }
+    if (gemessen_) return zeile_.width();
+    if (!schätzungGültig_) {
+        schätzung_.resize(static_cast<std::size_t>(zeilen_));
+        fremde_ = 0;
+        leere_ = 0;
+        for (int i = 0; i < zeilen_; ++i) {
+            schätzung_[static_cast<std::size_t>(i)] = fSchätzung(i);
+            Zähle(schätzung_[static_cast<std::size_t>(i)], 1);
+        }
+        schätzungGültig_ = true;
+    }
+
+    // The rows the view must measure: those it draws in another way, one empty row, and
+    // the widest few.
+    std::vector<int> messen;
+    int leer = -1;
+    qreal grösste = -1;
+    for (qreal s : schätzung_) grösste = std::max(grösste, s);
+    std::vector<int> breiteste;
+    for (int i = 0; i < zeilen_; ++i) {
+        const qreal s = schätzung_[static_cast<std::size_t>(i)];
+        if (s == Fremd)
+            messen.push_back(i);
+        else if (s == Leer)
+            leer = leer < 0 ? i : leer;
+        else if (s >= grösste - Spielraum)
+            breiteste.push_back(i);
+    }
+    if (leer >= 0) messen.push_back(leer);
+    std::stable_sort(breiteste.begin(), breiteste.end(), [this](int a, int b) {
+        return schätzung_[static_cast<std::size_t>(a)] > schätzung_[static_cast<std::size_t>(b)];
+    });
+    QSet<QStringView> verschieden;
+    for (int i : breiteste) {
+        const QStringView text = liste_.ListAnsicht(i);
+        if (verschieden.contains(text)) continue;
+        verschieden.insert(text);
+        messen.push_back(i);
+        if (verschieden.size() >= HöchstensGemessen) break;
+    }
+
+    misst_ = true;
+    int breite = 0;
+    int höhe = 0;
+    for (int i : messen) {
+        const QSize grösse = ansicht.sizeHintForIndex(index(i));
+        breite = std::max(breite, grösse.width());
+        const qreal s = schätzung_[static_cast<std::size_t>(i)];
+        if (s == Leer) leerZeile_ = grösse;
+        else if (s >= 0) höhe = grösse.height();
+    }
+    misst_ = false;
+    zeile_ = QSize(breite, höhe);
+    gemessen_ = true;
+    neuGemessen = true;
+    return breite;
 }
 
 }  // namespace velkor

@@ -4,6 +4,14 @@
 #include "platform/steuerelemente.h"
 
 #include <QAbstractListModel>
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+class QAbstractItemView;
 
 namespace velkor {
 
@@ -23,9 +31,46 @@ public:
     // taken now, and the list whole when it changed so.
     void Bereite();
 
+    // The width of the widest item as the view draws it (its text and margins). It is
+    // measured anew only when the items or the view's font changed since the last time;
+    // until then the view lays out every row with this width and the one row height.
+    // neuGemessen: measured now, the view must lay out its rows anew.
+    int Breite(const QAbstractItemView& ansicht, bool& neuGemessen);
+
+    // Whether every row has the same height, so that the view may lay out its rows from
+    // one row's size (valid after Breite).
+    bool GleichHoch() const { return gemessen_ && fremde_ == 0 && (leere_ == 0 || leerZeile_.height() == zeile_.height()); }
+
 private:
+    // The text width of item i from the advances of its characters in schrift_; Leer for
+    // an empty item, Fremd for one the view must measure itself (a control character, a
+    // character the font lacks: another font, maybe another height).
+    qreal fSchätzung(int i);
+    qreal fVorschub(char16_t z);
+    void Zähle(qreal schätzung, int schritt);
+    void Verwirf();
+    static constexpr qreal Leer = -2;
+    static constexpr qreal Fremd = -1;
+
     const Kombifeld& liste_;
     int zeilen_ = 0;   // the rows the widget knows of
+
+    // What Breite measured, for the rows the widget knows of: the estimate of each row,
+    // valid while schätzungGültig_; the measured width and row heights, valid while gemessen_.
+    std::vector<qreal> schätzung_;
+    bool schätzungGültig_ = false;
+    int fremde_ = 0;   // rows estimated Fremd
+    int leere_ = 0;    // rows estimated Leer
+    QFont schrift_;
+    // Advance of a character in schrift_, minus infinity when the font lacks it; NaN: not
+    // asked yet.
+    std::vector<qreal> vorschub_;
+    QHash<char16_t, qreal> vorschubSelten_;   // the same beyond the first block of characters
+    std::unique_ptr<QRawFont> schriftdatei_;  // the font file of schrift_ itself, without fallbacks
+    bool gemessen_ = false;
+    bool misst_ = false;   // the view measures rows itself: no size is given
+    QSize zeile_;          // width of the widest item, height of every row with text
+    QSize leerZeile_;      // size of an empty row
 };
 
 }  // namespace velkor

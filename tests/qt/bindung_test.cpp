@@ -11,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QListView>
+#include <QScreen>
+#include <QStringListModel>
+#include <QStyle>
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
@@ -292,6 +296,73 @@ TEST_F(GezeigteBindung, PfeiltasteUndKlickInDieListeWählen) {
     EXPECT_EQ(liste.ListIndex(), 1);
     EXPECT_EQ(liste.Text(), QStringLiteral("zwei"));
     EXPECT_EQ(klicks, 2);
+}
+
+// The open list is as wide as its widest item and lays out its rows as the view lays out
+// each item measured on its own, however the items and the font changed since the list
+// was last open: the reference is a plain list view over the same texts, font and delegate.
+TEST_F(GezeigteBindung, AufklapplisteSoBreitWieIhrBreitesterEintrag) {
+    QListView referenz;
+    QStringListModel texte;
+    referenz.setModel(&texte);
+    referenz.setItemDelegate(kombi()->view()->itemDelegate());
+    const auto öffne = [&](const char* fall) {
+        kombi()->showPopup();
+        QAbstractItemView* ansicht = kombi()->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht->window())) << fall;
+        texte.setStringList(liste.Items());
+        referenz.setFont(ansicht->font());
+        int breite = referenz.sizeHintForColumn(0) + 2 * ansicht->frameWidth();
+        if (kombi()->count() > kombi()->maxVisibleItems())
+            breite += ansicht->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ansicht);
+        breite = std::min(breite, kombi()->screen()->availableGeometry().width());
+        EXPECT_EQ(ansicht->minimumWidth(), std::max(breite, kombi()->width())) << fall;
+        EXPECT_EQ(ansicht->model()->rowCount(), liste.ListCount()) << fall;
+        for (int i = 0; i < liste.ListCount(); ++i) {
+            const QRect zeile = ansicht->visualRect(ansicht->model()->index(i, 0));
+            const QSize eigen = referenz.sizeHintForIndex(texte.index(i, 0));
+            EXPECT_EQ(zeile.height(), eigen.height()) << fall << " Zeile " << i;
+            EXPECT_GE(zeile.width(), eigen.width()) << fall << " Zeile " << i;
+            EXPECT_EQ(ansicht->model()->index(i, 0).data().toString(), liste.List(i)) << fall << " Zeile " << i;
+        }
+        kombi()->hidePopup();
+    };
+    // Widths in every position: the widest first, last, in the middle, twice, with signs the
+    // font may lack, a tab, an empty item.
+    const QString lang = QStringLiteral("12[__Modell 0012 Rohrleitung mit Wärmedämmung über den ganzen Umfang/2026_12_02.");
+    for (const QString& t : {QStringLiteral("§00) Länge = 12 m"), lang, QStringLiteral("WWWWWWWWWWWW"),
+                             QStringLiteral("Zeile 5;"), QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiii")})
+        liste.AddItem(t);
+    öffne("gefüllt");
+    öffne("wieder geöffnet");
+    liste.AddItem(lang + QStringLiteral(" länger"), 1);
+    öffne("breiterer Eintrag eingefügt");
+    liste.RemoveItem(1);
+    liste.RemoveItem(1);
+    öffne("breiteste entfernt");
+    liste.SetList(0, lang + QStringLiteral(" geändert"));
+    öffne("Eintrag geändert");
+    // Tab stops make these the widest items, though their characters' advances do not;
+    // the second one meets a tab already met.
+    liste.AddItem(QStringLiteral("\t\t\t\t\t\t\t\t\tende"));
+    öffne("Tabulatoren");
+    liste.AddItem(QStringLiteral("\t\t\t\t\t\t\t\t\t\tende"));
+    öffne("mehr Tabulatoren");
+    liste.AddItem(QStringLiteral("Schneemann \u2603 und \u6f22\u5b57"));
+    liste.AddItem(QString());
+    liste.AddItem(QStringLiteral("Ω = Ohm"));
+    öffne("fremde Zeichen");
+    liste.SetFontSize(14);
+    öffne("grössere Schrift");
+    for (int i = 0; i < 50; ++i) liste.AddItem(QStringLiteral("Eintrag %1").arg(i));
+    öffne("mit Bildlaufleiste");
+    liste.Clear();
+    liste.AddItem(QStringLiteral("kurz"));
+    öffne("geleert und neu");
+    liste.AddItem(QString(500, QLatin1Char('W')));
+    öffne("breiter als der Bildschirm");
+    liste.AddItem(QString(700, QLatin1Char('W')));
+    öffne("noch breiter");
 }
 
 TEST_F(GezeigteBindung, TabWechseltDenFokusOhneHandler) {

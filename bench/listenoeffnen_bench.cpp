@@ -1,0 +1,114 @@
+// Opening a list of the real window: model list 6A and the list of search hits, over an
+// empty folder and over one whose model file 6A holds thousands of models. What the user
+// waits for is the list shown and painted; bench/liste-befehle counts it with callgrind,
+// velkor-listenzeit (bench/listenzeit/) times it on an X server of its own.
+#include "bench/anwendung.h"
+#include "bench/modelldatei.h"
+#include "qt/bindung.h"
+#include "testhilfe/skriptdienste.h"
+#include "platform/textdatei.h"
+#include "window/velka.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace velkor::messpunkte {
+
+// The list opened as a click on its arrow opens it, until its items are painted.
+[[gnu::noinline]] void ÖffneListe(QComboBox* liste) {
+    liste->showPopup();
+    QCoreApplication::processEvents();
+}
+
+// The list closed again (not counted).
+[[gnu::noinline]] void SchliesseListe(QComboBox* liste) {
+    liste->hidePopup();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace velkor::messpunkte
+
+namespace {
+
+using namespace velkor;
+
+// The shown window over a folder whose 6A holds n models; with the hit list, the search
+// line has searched for a word every model holds in its head and end lines.
+struct Listenfenster {
+    QTemporaryDir ordner;
+    SkriptDienste dienste;
+    std::unique_ptr<Velka> velka;
+    std::unique_ptr<QtBindung> bindung;
+
+    explicit Listenfenster(int modelle) {
+        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
+        if (modelle > 0) SchreibeModelldatei6A(ordner.path(), modelle);
+        ErzeugeWennFehlt(fPfad(ordner.path(), QStringLiteral("Kurse.csv")));
+        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{});
+        velka->Form_Load();
+        bindung = std::make_unique<QtBindung>(velka->Form, velka->AlleSteuerelemente());
+        bindung->Fenster()->show();
+        QCoreApplication::processEvents();
+    }
+    QComboBox* Liste(int index) const {
+        return qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[static_cast<std::size_t>(index)].get()));
+    }
+    // The search a user types into the search line, ended with Enter.
+    void Suche(const QString& text) {
+        Kombifeld& suchzeile = *velka->Combo[Suchzeilenfeld];
+        suchzeile.SetText(text);
+        suchzeile.LöseKeyDownAus(TasteEnter, 0);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The word the hit list is searched for: every model's head and end line hold it.
+QString fSuchwort() { return QStringLiteral("Kreisfläche"); }
+
+// Every opening after the first: model list 6A (argument Liste 0) or the hit list (1).
+void BM_ListeÖffnen(benchmark::State& state) {
+    const Anwendung anwendung;
+    Listenfenster f(static_cast<int>(state.range(0)));
+    const bool treffer = state.range(1) != 0;
+    if (treffer) f.Suche(fSuchwort());
+    QComboBox* liste = f.Liste(treffer ? Suchzeilenfeld : 5);
+    // The first opening, which takes the items start-up left for later, is not measured here.
+    liste->showPopup();
+    QCoreApplication::processEvents();
+    messpunkte::SchliesseListe(liste);
+    for (auto _ : state) {
+        messpunkte::ÖffneListe(liste);
+        state.PauseTiming();
+        messpunkte::SchliesseListe(liste);
+        state.ResumeTiming();
+    }
+    state.counters["Einträge"] = liste->count();
+}
+BENCHMARK(BM_ListeÖffnen)
+    ->ArgsProduct({{0, 6000}, {0, 1}})
+    ->ArgNames({"Modelle", "Liste"})
+    ->Unit(benchmark::kMillisecond);
+
+// The first opening of model list 6A after start-up, once per start.
+void BM_ListeErstesÖffnen(benchmark::State& state) {
+    const Anwendung anwendung;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<Listenfenster>(static_cast<int>(state.range(0)));
+        QComboBox* liste = f->Liste(5);
+        state.ResumeTiming();
+        messpunkte::ÖffneListe(liste);
+        state.PauseTiming();
+        messpunkte::SchliesseListe(liste);
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListeErstesÖffnen)->ArgName("Modelle")->Arg(0)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
