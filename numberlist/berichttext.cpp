@@ -284,7 +284,9 @@ QString fWurzelText(const Zahlenauswertung& v, const Bruch& r, int k, bool negat
 
 QString fZweiSpalten(const QString& Text1, const QString& Text2, int Breite) {
     if (Text1.isEmpty() && Text2.isEmpty()) return QString();
-    return CRLF + Text1.leftJustified(Breite, QLatin1Char(' ')) + Text2;
+    // A first column that fills the width keeps one blank before the second.
+    const QString erste = Text1.size() >= Breite && !Text2.isEmpty() ? Text1 + QLatin1Char(' ') : Text1;
+    return CRLF + erste.leftJustified(Breite, QLatin1Char(' ')) + Text2;
 }
 
 QString fÜberschrift(const QString& Text) {
