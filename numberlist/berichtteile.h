@@ -10,9 +10,23 @@
 #include "window/zahlenliste.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velkor {
+
+// The values of the list as the decimals typed, exactly: W in the order typed, S ascending,
+// both from index 1 (index 0 unused). Taken from the list text; where that does not give
+// the values (a list set without its text), from the shortest decimal of each value.
+struct GenaueWerte {
+    std::vector<Bruch> W, S;
+};
+// The exact values made once for the list they were made of (see fGenaueWerte).
+struct GenaueWerteSpeicher {
+    QString liste;
+    std::array<double, ZahlenlistePlätze> werte{}, sortiert{};
+    std::optional<GenaueWerte> genau;
+};
 
 // What the analysis works on: the window's number-list state, the texts it reads of the
 // window, taken when the analysis starts, and the one thing it shows there. A view
@@ -26,6 +40,8 @@ struct Zahlenauswertung {
     // Shows a text in the grid list at 1A (the order found, or its own text); empty without a window.
     std::function<void(const QString&)> ZeigeDimensionen;
     std::optional<QString> Suchzeilentext;   // the search line's text, which goes to the clipboard
+    // The exact values of the list, made at the first section that asks for them.
+    std::shared_ptr<GenaueWerteSpeicher> genau = std::make_shared<GenaueWerteSpeicher>();
 };
 
 // --- text helpers ---
@@ -59,13 +75,7 @@ QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form =
 
 // --- exact figures ---
 
-// The values of the list as the decimals typed, exactly: W in the order typed, S ascending,
-// both from index 1 (index 0 unused). Taken from the list text; where that does not give
-// the values (a list set without its text), from the shortest decimal of each value.
-struct GenaueWerte {
-    std::vector<Bruch> W, S;
-};
-GenaueWerte fGenaueWerte(const Zahlenauswertung& v);
+const GenaueWerte& fGenaueWerte(const Zahlenauswertung& v);
 
 // The number text of an exact value, as fZahlText writes it, rounded once from the value
 // itself: " = " only where the text is that value, " ~ " otherwise.

@@ -154,7 +154,24 @@ QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, 
     return fZahlText(v, fDoppelt(Zahl), Form, Breite);
 }
 
-GenaueWerte fGenaueWerte(const Zahlenauswertung& v) {
+namespace {
+GenaueWerte fGenaueWerteNeu(const Zahlenauswertung& v);
+}
+
+const GenaueWerte& fGenaueWerte(const Zahlenauswertung& v) {
+    GenaueWerteSpeicher& s = *v.genau;
+    if (!s.genau || s.liste != v.zahlen.Zahlenliste || s.werte != v.zahlen.ZahlenlisteWerte ||
+        s.sortiert != v.zahlen.ZahlenlisteSortiert) {
+        s.genau = fGenaueWerteNeu(v);
+        s.liste = v.zahlen.Zahlenliste;
+        s.werte = v.zahlen.ZahlenlisteWerte;
+        s.sortiert = v.zahlen.ZahlenlisteSortiert;
+    }
+    return *s.genau;
+}
+
+namespace {
+GenaueWerte fGenaueWerteNeu(const Zahlenauswertung& v) {
     const auto& W = v.zahlen.ZahlenlisteWerte;
     const auto& Sd = v.zahlen.ZahlenlisteSortiert;
     auto anzahl = [](double x) { return std::clamp(static_cast<int>(x), 0, ZahlenlistePlätze - 1); };
@@ -194,6 +211,7 @@ GenaueWerte fGenaueWerte(const Zahlenauswertung& v) {
     }
     return g;
 }
+}  // namespace
 
 QString fKlar(const Bruch& Zahl) { return fKlartext(Zahl).text; }
 QString fGenauerText(const Bruch& Zahl) {

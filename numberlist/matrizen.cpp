@@ -163,7 +163,7 @@ QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const std::vector<Bruch
 }
 
 QString fMatrixlistentext(const Zahlenauswertung& v) {
-    const GenaueWerte g = fGenaueWerte(v);
+    const GenaueWerte& g = fGenaueWerte(v);
     QString L = QString::number(g.W.size() - 1) + QLatin1Char(',');
     for (std::size_t i = 1; i < g.W.size(); ++i) L += fGenauerText(g.W[i]) + QLatin1Char(',');
     return L;
@@ -214,7 +214,7 @@ QString fInverseMatrix(const Zahlenauswertung& v, const QString& L) {
 QString fVektoren(const Zahlenauswertung& v) {
     const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 2 || n % 2 != 0) return QString();
-    const GenaueWerte g = fGenaueWerte(v);
+    const GenaueWerte& g = fGenaueWerte(v);
     auto W = [&g](int i) -> const Bruch& { return g.W[static_cast<std::size_t>(i)]; };
     const int h = n / 2;
     Bruch s, uu, vv;
@@ -263,7 +263,7 @@ QString fVektoren(const Zahlenauswertung& v) {
 
 QString fMatrixProdukte(const Zahlenauswertung& v) {
     const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
-    const std::vector<Bruch> G = fGenaueWerte(v).W;
+    const std::vector<Bruch>& G = fGenaueWerte(v).W;
     QString eintrag = v.Dimensionseintrag;
     eintrag.remove(QLatin1Char(' '));
 

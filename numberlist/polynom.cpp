@@ -157,10 +157,26 @@ Genau fAbleitungGenau(const Genau& c) {
     return d;
 }
 
-Bruch fWertGenau(const Genau& c, const Bruch& x) {
-    Bruch w;
-    for (const Bruch& k : c) w = w * x + k;
-    return w;
+// The coefficients times the least common multiple of their denominators: whole numbers,
+// whose polynomial has the signs of the given one everywhere.
+std::vector<Ganz> fGanzzahlig(const Genau& c) {
+    Ganz L(1);
+    for (const Bruch& x : c) L = L / fGgT(L, x.Nenner()) * x.Nenner();
+    std::vector<Ganz> k;
+    for (const Bruch& x : c) k.push_back(x.Zähler() * (L / x.Nenner()));
+    return k;
+}
+
+// The sign of the polynomial at M / Q (Q > 0): the sign of Q^grad times its value, which
+// Horner's scheme gives in whole numbers.
+int fVorzeichenBei(const std::vector<Ganz>& k, const Ganz& M, const Ganz& Q) {
+    if (k.empty()) return 0;
+    Ganz w = k[0], qk(1);
+    for (std::size_t i = 1; i < k.size(); ++i) {
+        qk = qk * Q;
+        w = w * M + k[i] * qk;
+    }
+    return w.Vorzeichen();
 }
 
 // The text of a root near x of multiplicity k: " = " and its D decimals where they are the
@@ -170,13 +186,15 @@ Bruch fWertGenau(const Genau& c, const Bruch& x) {
 QString fWurzeltext(const Genau& p, int k, long double x, int D) {
     Genau q = p;
     for (int j = 1; j < k; ++j) q = fAbleitungGenau(q);
+    const std::vector<Ganz> kp = fGanzzahlig(p), kq = fGanzzahlig(q);
     const Bruch genähert = Bruch::ausDouble(static_cast<double>(x));
     for (int stellen = D; stellen >= 0; --stellen) {
+        // t = N / 10^stellen, t -+ half a unit = (2N -+ 1) / (2 * 10^stellen).
         const Dezimal d = fRundeAufStellen(genähert, stellen);
-        const Bruch t = fWert(d);
-        if (fWertGenau(p, t).istNull()) return QStringLiteral(" = ") + fAllgemeinerText(d);
-        const Bruch h = fZehnerpotenz(-stellen) / Bruch(2);
-        if (fWertGenau(q, t - h).Vorzeichen() * fWertGenau(q, t + h).Vorzeichen() < 0)
+        const Ganz Q = Ganz::Zehnerpotenz(stellen);
+        if (fVorzeichenBei(kp, d.ziffern, Q) == 0) return QStringLiteral(" = ") + fAllgemeinerText(d);
+        const Ganz N2 = d.ziffern * Ganz(2), Q2 = Q * Ganz(2);
+        if (fVorzeichenBei(kq, N2 - Ganz(1), Q2) * fVorzeichenBei(kq, N2 + Ganz(1), Q2) < 0)
             return QStringLiteral(" ~ ") + fAllgemeinerText(d);
     }
     return QString();
@@ -233,7 +251,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
 
     QString T = fÜberschrift(QStringLiteral("Wurzeln (X-Koordinaten von Nullstellen) vom Zahlenlisten-Polynom ") +
                              QString::number(n - 1) + QStringLiteral(". Grades."));
-    const std::vector<Bruch> G = fGenaueWerte(v).W;
+    const std::vector<Bruch>& G = fGenaueWerte(v).W;
     QString gleichung;
     for (int i = 1; i <= n; ++i)
         gleichung += fZahlTextB(v, G[static_cast<std::size_t>(i)], QStringLiteral("VZ")) + QStringLiteral("x^") +

@@ -54,7 +54,7 @@ QString fGerundetGezeigt(const QString& text, bool genau) {
 }  // namespace
 
 QString fPunkteliste(const Zahlenauswertung& v) {
-    const GenaueWerte g = fGenaueWerte(v);
+    const GenaueWerte& g = fGenaueWerte(v);
     const int n = static_cast<int>(g.W.size()) - 1;
     QString punkte;
     for (int i = 1; i <= n / 2; ++i)
@@ -67,7 +67,7 @@ QString fPunkteliste(const Zahlenauswertung& v) {
 QString fZweiPunkteBeziehung(const Zahlenauswertung& v) {
     const auto& Wd = v.zahlen.ZahlenlisteWerte;
     if (static_cast<int>(Wd[0]) != 4) return QString();
-    const GenaueWerte g = fGenaueWerte(v);
+    const GenaueWerte& g = fGenaueWerte(v);
     const Bruch &x1 = g.W[1], &y1 = g.W[2], &x2 = g.W[3], &y2 = g.W[4];
     QString T;
 
@@ -112,7 +112,7 @@ QString fZweiPunkteBeziehung(const Zahlenauswertung& v) {
 QString fAusgleichsgerade(const Zahlenauswertung& v) {
     const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 4 || n % 2 != 0) return QString();
-    const std::vector<Bruch> W = fGenaueWerte(v).W;
+    const std::vector<Bruch>& W = fGenaueWerte(v).W;
     auto w = [&W](int i) -> const Bruch& { return W[static_cast<std::size_t>(i)]; };
     const int m = n / 2;
     const QString M = QString::number(m);
@@ -155,7 +155,7 @@ QString fAusgleichsgerade(const Zahlenauswertung& v) {
 QString fAusgleichsparabel(const Zahlenauswertung& v) {
     const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 6 || n % 2 != 0) return QString();
-    const std::vector<Bruch> W = fGenaueWerte(v).W;
+    const std::vector<Bruch>& W = fGenaueWerte(v).W;
     auto w = [&W](int i) -> const Bruch& { return W[static_cast<std::size_t>(i)]; };
     const int m = n / 2;
 

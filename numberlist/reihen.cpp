@@ -69,7 +69,7 @@ QString fReihenErkennung(const Zahlenauswertung& v) {
     const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 3) return QString();
     const QString N = QString::number(n);
-    const Folge W = fGenaueWerte(v).W;
+    const Folge& W = fGenaueWerte(v).W;
     QString T;
 
     // Geometric: every ratio the same to 7 significant digits, a ratio that shows as 1

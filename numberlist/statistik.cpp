@@ -22,7 +22,7 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
     const auto& S = v.zahlen.ZahlenlisteSortiert;
     const int n = static_cast<int>(S[0]);
     const QString N = QString::number(n);
-    const GenaueWerte g = fGenaueWerte(v);
+    const GenaueWerte& g = fGenaueWerte(v);
     QString T = QStringLiteral("Zahlenliste") + CRLF + v.zahlen.Zahlenliste + CRLF;
     T += fÜberschrift(QStringLiteral("DIE ") + N + QStringLiteral(" AUFSTEIGEND SORTIERTEN WERTE DER ZAHLENLISTE"));
     T += CRLF + QStringLiteral("No. Zahlenwert,      Primfaktoren, ggT und kgV bei") +
@@ -103,7 +103,7 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
 }
 
 QString fLagemasse(const Zahlenauswertung& v) {
-    const std::vector<Bruch> S = fGenaueWerte(v).S;
+    const std::vector<Bruch>& S = fGenaueWerte(v).S;
     const int n = static_cast<int>(S.size()) - 1;
     if (n < 1) return QString();
     const QString N = QString::number(n);
@@ -135,7 +135,7 @@ QString fLagemasse(const Zahlenauswertung& v) {
 QString fMittelwerteUndStreuung(const Zahlenauswertung& v) {
     const int n = static_cast<int>(v.zahlen.ZahlenlisteSortiert[0]);
     if (n < 1) return QString();
-    const GenaueWerte g = fGenaueWerte(v);
+    const GenaueWerte& g = fGenaueWerte(v);
     const QString N = QString::number(n);
 
     // Every sum and product exactly, as fractions of the decimals typed.
