@@ -191,10 +191,18 @@ GenaueWerte fGenaueWerteNeu(const Zahlenauswertung& v) {
     const QStringList texte = w.split(QLatin1Char(','));
     bool ausText = texte.size() == n;
     for (int j = 1; j <= n && ausText; ++j) {
-        const std::optional<Bruch> b = Bruch::ausDezimaltext(texte[j - 1]);
+        const QString& t = texte[j - 1];
         // Each text must be the value read: the arrays may have been filled otherwise.
-        if (!b || fZahl(texte[j - 1]) != W[j]) ausText = false;
-        else g.W[static_cast<std::size_t>(j)] = *b;
+        if (fZahl(t) != W[j]) {
+            ausText = false;
+            break;
+        }
+        // A value below the double's range (read as 0 or with fewer digits) or a text of
+        // very many digits is taken as the double it reads as, which the list holds: its
+        // exact decimal would cost without bound and say nothing the list can use.
+        const std::optional<Bruch> b = t.size() <= 60 ? Bruch::ausDezimaltext(t) : std::nullopt;
+        const bool imBereich = W[j] == 0 ? (b && b->istNull()) : std::fabs(W[j]) >= DBL_MIN;
+        g.W[static_cast<std::size_t>(j)] = b && imBereich ? *b : kürzeste(W[j]);
     }
     if (!ausText)
         for (int j = 1; j <= n; ++j) g.W[static_cast<std::size_t>(j)] = kürzeste(W[j]);

@@ -238,10 +238,12 @@ QString fVektoren(const Zahlenauswertung& v) {
     } else if (cos2 == Bruch(Ganz(1), Ganz(4))) {
         winkel = fZahlTextB(v, Bruch(s.Vorzeichen() > 0 ? 60 : 120));
     } else {
-        // atan2 of two values each known to some 1e-19: the angle to about 1e-17 degrees.
+        // atan2 of two values each known to some 1e-19 of themselves: the angle to some
+        // 1e-19 of itself, at any angle (its error is at most the sum of theirs times
+        // sin·cos over the angle); 1e-17 leaves room for the few roundings on the way.
         const long double y = std::sqrt(fläche.Näherung()), x = s.Näherung();
-        long double grad = std::atan2(y, x) * 180.0L / 3.141592653589793238462643383279502884L;
-        winkel = fNäherungsText(v, grad, 0, 1e-15L / grad, false);
+        const long double grad = std::atan2(y, x) * 180.0L / 3.141592653589793238462643383279502884L;
+        winkel = fNäherungsText(v, grad, 0, 1e-17L, false);
     }
 
     QString T = fÜberschrift(QStringLiteral("Skalarprodukt der zwei gleichdimensionalen Vektoren in der Zahlenliste"));
