@@ -28,54 +28,76 @@ using Matrix = std::vector<Bruch>;   // row by row
 
 Bruch& fElement(Matrix& a, int d, int r, int c) { return a[static_cast<std::size_t>(r * d + c)]; }
 
-// Determinant of the d x d matrix a, exactly, by elimination.
-Bruch fDetGenau(Matrix a, int d) {
-    Bruch det(1);
-    for (int k = 0; k < d; ++k) {
-        int p = k;
-        while (p < d && fElement(a, d, p, k).istNull()) ++p;
-        if (p == d) return Bruch();
-        if (p != k) {
-            for (int c = 0; c < d; ++c) std::swap(fElement(a, d, p, c), fElement(a, d, k, c));
-            det = -det;
-        }
-        const Bruch pivot = fElement(a, d, k, k);
-        det = det * pivot;
-        for (int r = k + 1; r < d; ++r) {
-            if (fElement(a, d, r, k).istNull()) continue;
-            const Bruch f = fElement(a, d, r, k) / pivot;
-            for (int c = k + 1; c < d; ++c) fElement(a, d, r, c) = fElement(a, d, r, c) - f * fElement(a, d, k, c);
-        }
-    }
-    return det;
+// The matrix times the least common multiple L of its denominators: whole numbers.
+std::vector<Ganz> fGanzeMatrix(const Matrix& a, Ganz& L) {
+    L = Ganz(1);
+    for (const Bruch& x : a) L = L / fGgT(L, x.Nenner()) * x.Nenner();
+    std::vector<Ganz> m;
+    for (const Bruch& x : a) m.push_back(x.Zähler() * (L / x.Nenner()));
+    return m;
 }
 
-// The inverse of a regular matrix a, exactly (Gauss-Jordan elimination).
-Matrix fInverseGenau(Matrix a, int d) {
-    Matrix inv(static_cast<std::size_t>(d * d));
-    for (int i = 0; i < d; ++i) fElement(inv, d, i, i) = Bruch(1);
+// Fraction-free elimination of the whole numbers m (d rows of spalten columns, the first
+// d of them square): every entry stays a whole number (a minor), each division is exact,
+// no fraction is ever reduced. Returns the last pivot, which is the determinant of the
+// square part up to the sign that the row swaps give (vorzeichen); 0 when it is singular.
+Ganz fEliminiert(std::vector<Ganz>& m, int d, int spalten, int& vorzeichen) {
+    auto e = [&m, spalten](int r, int c) -> Ganz& { return m[static_cast<std::size_t>(r * spalten + c)]; };
+    vorzeichen = 1;
+    Ganz vorher(1);
     for (int k = 0; k < d; ++k) {
         int p = k;
-        while (p < d && fElement(a, d, p, k).istNull()) ++p;
+        while (p < d && e(p, k).istNull()) ++p;
+        if (p == d) return Ganz();
         if (p != k) {
-            for (int c = 0; c < d; ++c) {
-                std::swap(fElement(a, d, p, c), fElement(a, d, k, c));
-                std::swap(fElement(inv, d, p, c), fElement(inv, d, k, c));
-            }
+            for (int c = 0; c < spalten; ++c) std::swap(e(p, c), e(k, c));
+            vorzeichen = -vorzeichen;
         }
-        const Bruch pivot = fElement(a, d, k, k);
-        for (int c = 0; c < d; ++c) {
-            fElement(a, d, k, c) = fElement(a, d, k, c) / pivot;
-            fElement(inv, d, k, c) = fElement(inv, d, k, c) / pivot;
+        for (int r = k + 1; r < d; ++r) {
+            for (int c = k + 1; c < spalten; ++c) e(r, c) = (e(k, k) * e(r, c) - e(r, k) * e(k, c)) / vorher;
+            e(r, k) = Ganz();
         }
-        for (int r = 0; r < d; ++r) {
-            if (r == k || fElement(a, d, r, k).istNull()) continue;
-            const Bruch f = fElement(a, d, r, k);
-            for (int c = 0; c < d; ++c) {
-                fElement(a, d, r, c) = fElement(a, d, r, c) - f * fElement(a, d, k, c);
-                fElement(inv, d, r, c) = fElement(inv, d, r, c) - f * fElement(inv, d, k, c);
-            }
+        vorher = e(k, k);
+    }
+    return vorher;
+}
+
+// Determinant of the d x d matrix a, exactly.
+Bruch fDetGenau(const Matrix& a, int d) {
+    Ganz L;
+    std::vector<Ganz> m = fGanzeMatrix(a, L);
+    int vorzeichen = 1;
+    const Ganz det = fEliminiert(m, d, d, vorzeichen);
+    Ganz Ld(1);
+    for (int i = 0; i < d; ++i) Ld = Ld * L;
+    return Bruch(vorzeichen < 0 ? -det : det, Ld);
+}
+
+// The inverse of a regular matrix a, exactly: the whole-number matrix eliminated beside
+// the unit matrix, and solved for the determinant times its inverse, a whole number each.
+Matrix fInverseGenau(const Matrix& a, int d) {
+    Ganz L;
+    const std::vector<Ganz> ganz = fGanzeMatrix(a, L);
+    const int spalten = 2 * d;
+    std::vector<Ganz> m(static_cast<std::size_t>(d * spalten));
+    for (int r = 0; r < d; ++r) {
+        for (int c = 0; c < d; ++c) m[static_cast<std::size_t>(r * spalten + c)] = ganz[static_cast<std::size_t>(r * d + c)];
+        m[static_cast<std::size_t>(r * spalten + d + r)] = Ganz(1);
+    }
+    int vorzeichen = 1;
+    const Ganz D = fEliminiert(m, d, spalten, vorzeichen);
+    auto e = [&m, spalten](int r, int c) -> const Ganz& { return m[static_cast<std::size_t>(r * spalten + c)]; };
+    Matrix inv(static_cast<std::size_t>(d * d));
+    for (int c = 0; c < d; ++c) {
+        // y = D times column c of the inverse of the whole-number matrix, from the bottom.
+        std::vector<Ganz> y(static_cast<std::size_t>(d));
+        for (int i = d - 1; i >= 0; --i) {
+            Ganz summe = D * e(i, d + c);
+            for (int j = i + 1; j < d; ++j) summe = summe - e(i, j) * y[static_cast<std::size_t>(j)];
+            y[static_cast<std::size_t>(i)] = summe / e(i, i);
         }
+        // a = M / L, so the inverse of a is L times that of M.
+        for (int i = 0; i < d; ++i) inv[static_cast<std::size_t>(i * d + c)] = Bruch(y[static_cast<std::size_t>(i)] * L, D);
     }
     return inv;
 }
