@@ -1,10 +1,9 @@
 #pragma once
 // The pieces of the number-list report: its text helpers and the section builders.
 // Every builder reads the values of the number-list state and returns its text ("" when
-// it has nothing to say). The analysis computes in double precision; most values are
-// shown through their plain text of 7 significant digits (fEinfach, fZahlTextS), a few
-// (products, roots, determinants, matrices) through the full text of 15 (fDoppelt,
-// fZahlTextD), as each builder says.
+// it has nothing to say). The figures are computed exactly from the decimals typed
+// (fGenaueWerte) and rounded once for the report (fZahlTextB, fKlar); irrational ones
+// (roots, the angle) from close approximations, with only the digits that hold.
 #include "engine/rechenkern.h"
 #include "numberlist/genau.h"
 #include "window/zahlenliste.h"
@@ -65,14 +64,6 @@ int fSeite(int anzahl);
 // those two are padded with blanks to Breite (default 10), which grows to the text's
 // length + 1 and is written back.
 QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form = QString(), int* Breite = nullptr);
-// The plain text a value's number text is made from: its text of 7 digits where that
-// is shown exactly, else its text of 15, so that the rounding to the digits of
-// TextboxStellen rounds the value once and not its rounded 7 digits again.
-QString fWertText(const Zahlenauswertung& v, double Zahl);
-// The same for a value through fWertText or through its plain text of 15 digits.
-QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
-QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
-
 // --- exact figures ---
 
 const GenaueWerte& fGenaueWerte(const Zahlenauswertung& v);

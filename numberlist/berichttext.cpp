@@ -133,26 +133,6 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
 
 }  // namespace
 
-QString fWertText(const Zahlenauswertung& v, double Zahl) {
-    const QString kurz = fEinfach(Zahl);
-    if (!std::isfinite(Zahl) || fZahlText(v, kurz).startsWith(QStringLiteral(" = "))) return kurz;
-    return fDoppelt(Zahl);
-}
-
-QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
-    if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    // As fWertText chooses, with the number text of the 7 digits made once for the test
-    // and the result.
-    const QString kurz = fEinfach(Zahl);
-    const QString ergebnis = fZahlText(v, kurz);
-    if (ergebnis.startsWith(QStringLiteral(" = "))) return fFormiere(ergebnis, Form, Breite);
-    return fZahlText(v, fDoppelt(Zahl), Form, Breite);
-}
-
-QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
-    if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    return fZahlText(v, fDoppelt(Zahl), Form, Breite);
-}
 
 namespace {
 GenaueWerte fGenaueWerteNeu(const Zahlenauswertung& v);
@@ -329,7 +309,8 @@ QString fPrimfaktorText(const Zahlenauswertung& v, double Zahl) {
     }
     ZerlegeInPrimfaktoren(k.anzeige, fZahlText(std::round(Zahl)));
     if (k.anzeige.Primfaktoren == QLatin1String("Primzahl")) {
-        k.anzeige.Primfaktoren = fEinfach(Zahl);
+        // A prime as the whole number it is, every digit.
+        k.anzeige.Primfaktoren = fZahlText(std::round(Zahl));
     } else if (k.anzeige.Primfaktoren == QLatin1String("1")) {
         k.anzeige.Primfaktoren.clear();
     } else {

@@ -167,3 +167,17 @@ INSTANTIATE_TEST_SUITE_P(Listen, StreuungTest,
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// A whole number of ten digits and its prime factors with all their digits, not as the
+// seven-digit text "1E+09".
+TEST_F(ZahlenTest, ZehnstelligeZahlMitAllenStellen) {
+    const QString t = Bericht(QStringLiteral("1000000007, 3, 2147483646"));
+    EXPECT_TRUE(t.contains(QStringLiteral("2.) = 1000000007     = 1000000007\r\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("3.) = 2147483646     = 2·3·3·7·11·31·151·331\r\n"))) << t.toStdString();
+}
+
+}  // namespace
+}  // namespace velkor
