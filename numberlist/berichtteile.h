@@ -1,14 +1,30 @@
 #pragma once
 // The pieces of the number-list report: its text helpers and the section builders.
 // Every builder reads the values of the number-list state and returns its text ("" when
-// it has nothing to say). The analysis computes in double precision; most values are
-// shown through their plain text of 7 significant digits (fEinfach, fZahlTextS), a few
-// (products, roots, determinants, matrices) through the full text of 15 (fDoppelt,
-// fZahlTextD), as each builder says.
+// it has nothing to say). The figures are computed exactly from the decimals typed
+// (fGenaueWerte) and rounded once for the report (fZahlTextB, fKlar); irrational ones
+// (roots, the angle) from close approximations, with only the digits that hold.
 #include "engine/rechenkern.h"
+#include "numberlist/genau.h"
 #include "window/zahlenliste.h"
 
+#include <memory>
+#include <optional>
+
 namespace velkor {
+
+// The values of the list as the decimals typed, exactly: W in the order typed, S ascending,
+// both from index 1 (index 0 unused). Taken from the list text; where that does not give
+// the values (a list set without its text), from the shortest decimal of each value.
+struct GenaueWerte {
+    std::vector<Bruch> W, S;
+};
+// The exact values made once for the list they were made of (see fGenaueWerte).
+struct GenaueWerteSpeicher {
+    QString liste;
+    std::array<double, ZahlenlistePlätze> werte{}, sortiert{};
+    std::optional<GenaueWerte> genau;
+};
 
 // --- text helpers ---
 
@@ -31,13 +47,28 @@ int fSeite(int anzahl);
 // those two are padded with blanks to Breite (default 10), which grows to the text's
 // length + 1 and is written back.
 QString fZahlText(const Zahlenauswertung& v, const QString& Zahl, const QString& Form = QString(), int* Breite = nullptr);
-// The plain text a value's number text is made from: its text of 7 digits where that
-// is shown exactly, else its text of 15, so that the rounding to the digits of
-// TextboxStellen rounds the value once and not its rounded 7 digits again.
-QString fWertText(const Zahlenauswertung& v, double Zahl);
-// The same for a value through fWertText or through its plain text of 15 digits.
-QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
-QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form = QString(), int* Breite = nullptr);
+// --- exact figures ---
+
+const GenaueWerte& fGenaueWerte(const Zahlenauswertung& v);
+
+// The number text of an exact value, as fZahlText writes it, rounded once from the value
+// itself: " = " only where the text is that value, " ~ " otherwise.
+QString fZahlTextB(const Zahlenauswertung& v, const Bruch& Zahl, const QString& Form = QString(), int* Breite = nullptr);
+// The number text of the k-th root of r >= 0 (with a minus sign when negativ): " = " where
+// the text is the root itself, otherwise rounded from a close enough approximation, with
+// only the digits that hold.
+QString fWurzelText(const Zahlenauswertung& v, const Bruch& r, int k = 2, bool negativ = false,
+                    const QString& Form = QString(), int* Breite = nullptr);
+// The number text of a value known as m * 10^c to within a relative error: " ~ " and the
+// digits that this error cannot change, at most as many as fZahlText shows.
+QString fNäherungsText(const Zahlenauswertung& v, long double m, int c, long double relFehler, bool negativ,
+                       const QString& Form = QString(), int* Breite = nullptr);
+// The plain text of an exact value (15 significant digits) and the marker " = " or " ~ "
+// that says whether it is the value itself.
+QString fKlar(const Bruch& Zahl);
+// Every digit of a decimal (the general text at 15 digits for a fraction that has no end).
+QString fGenauerText(const Bruch& Zahl);
+QString fMarke(const Bruch& Zahl);
 
 // Plain texts of a value: at most 7 significant digits, or 15.
 QString fEinfach(double Zahl);
@@ -58,6 +89,8 @@ QString fSortierteWerte(const Zahlenauswertung& v);
 QString fLagemasse(const Zahlenauswertung& v);
 QString fMittelwerteUndStreuung(const Zahlenauswertung& v);
 QString fReihenErkennung(const Zahlenauswertung& v);
+// The points (x1, y1), (x2, y2), ... of the list, each value as typed, ended by ".".
+QString fPunkteliste(const Zahlenauswertung& v);
 QString fZweiPunkteBeziehung(const Zahlenauswertung& v);
 QString fAusgleichsgerade(const Zahlenauswertung& v);
 QString fAusgleichsparabel(const Zahlenauswertung& v);
@@ -69,11 +102,17 @@ QString fPolynomWurzeln(const Zahlenauswertung& v);
 // Determinant by expansion along the first column, as plain number text; "" when the
 // count is below 1 or not a square.
 QString fDeterminante(const Zahlenauswertung& v, const QString& L);
+// The determinant of the matrix list text as the report's number text, from its exact value.
+QString fDeterminantenText(const Zahlenauswertung& v, const QString& L);
+// The list's values as a matrix list text, each written with all its digits.
+QString fMatrixlistentext(const Zahlenauswertung& v);
 // Adjugate and (determinant not 0) inverse as report text; sets v.zahlen.Determinante and
 // v.zahlen.InverseMatrixText. "" when the count is below 4 or not a square.
 QString fInverseMatrix(const Zahlenauswertung& v, const QString& L);
 // The elements in rows of Spalten, each padded to the widest with its comma.
 QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const QString& L, int Spalten);
+// The same for exact elements, each rounded once from its value.
+QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const std::vector<Bruch>& elemente, int Spalten);
 
 // --- polynomial roots ---
 // k Newton steps from x on the polynomial of the coefficient list C (highest power

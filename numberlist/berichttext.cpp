@@ -2,7 +2,9 @@
 #include "numberlist/berichtteile.h"
 #include "engine/zahlentheorie.h"
 #include "platform/zahltext.h"
+#include <QLocale>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -131,30 +133,167 @@ QString fFormiere(const QString& ergebnis, const QString& Form, int* Breite) {
 
 }  // namespace
 
-QString fWertText(const Zahlenauswertung& v, double Zahl) {
-    const QString kurz = fEinfach(Zahl);
-    if (!std::isfinite(Zahl) || fZahlText(v, kurz).startsWith(QStringLiteral(" = "))) return kurz;
-    return fDoppelt(Zahl);
+
+namespace {
+GenaueWerte fGenaueWerteNeu(const Zahlenauswertung& v);
 }
 
-QString fZahlTextS(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
-    if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    // As fWertText chooses, with the number text of the 7 digits made once for the test
-    // and the result.
-    const QString kurz = fEinfach(Zahl);
-    const QString ergebnis = fZahlText(v, kurz);
-    if (ergebnis.startsWith(QStringLiteral(" = "))) return fFormiere(ergebnis, Form, Breite);
-    return fZahlText(v, fDoppelt(Zahl), Form, Breite);
+const GenaueWerte& fGenaueWerte(const Zahlenauswertung& v) {
+    if (!v.zahlen.genau) v.zahlen.genau = std::make_shared<GenaueWerteSpeicher>();
+    GenaueWerteSpeicher& s = *v.zahlen.genau;
+    if (!s.genau || s.liste != v.zahlen.Zahlenliste || s.werte != v.zahlen.ZahlenlisteWerte ||
+        s.sortiert != v.zahlen.ZahlenlisteSortiert) {
+        s.genau = fGenaueWerteNeu(v);
+        s.liste = v.zahlen.Zahlenliste;
+        s.werte = v.zahlen.ZahlenlisteWerte;
+        s.sortiert = v.zahlen.ZahlenlisteSortiert;
+    }
+    return *s.genau;
 }
 
-QString fZahlTextD(const Zahlenauswertung& v, double Zahl, const QString& Form, int* Breite) {
-    if (!std::isfinite(Zahl)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
-    return fZahlText(v, fDoppelt(Zahl), Form, Breite);
+namespace {
+GenaueWerte fGenaueWerteNeu(const Zahlenauswertung& v) {
+    const auto& W = v.zahlen.ZahlenlisteWerte;
+    const auto& Sd = v.zahlen.ZahlenlisteSortiert;
+    auto anzahl = [](double x) { return std::clamp(static_cast<int>(x), 0, ZahlenlistePlätze - 1); };
+    const int n = anzahl(W[0]);
+    // The shortest decimal that reads as the value.
+    auto kürzeste = [](double x) {
+        return Bruch::ausDezimaltext(QString::number(x, 'g', QLocale::FloatingPointShortest)).value_or(Bruch::ausDouble(x));
+    };
+    GenaueWerte g;
+    g.W.resize(static_cast<std::size_t>(n) + 1);
+    // The numbers of the list text, separated as reading the list separates them.
+    QString w = v.zahlen.Zahlenliste;
+    w.replace(QStringLiteral("×"), QStringLiteral(","));
+    w.remove(QLatin1Char(' '));
+    w.replace(QLatin1Char(';'), QLatin1Char(','));
+    w.replace(QLatin1Char('*'), QLatin1Char(','));
+    const QStringList texte = w.split(QLatin1Char(','));
+    bool ausText = texte.size() == n;
+    for (int j = 1; j <= n && ausText; ++j) {
+        const QString& t = texte[j - 1];
+        // Each text must be the value read: the arrays may have been filled otherwise.
+        if (fZahl(t) != W[j]) {
+            ausText = false;
+            break;
+        }
+        // A value below the double's range (read as 0 or with fewer digits) or a text of
+        // very many digits is taken as the double it reads as, which the list holds: its
+        // exact decimal would cost without bound and say nothing the list can use.
+        const std::optional<Bruch> b = t.size() <= 60 ? Bruch::ausDezimaltext(t) : std::nullopt;
+        const bool imBereich = W[j] == 0 ? (b && b->istNull()) : std::fabs(W[j]) >= DBL_MIN;
+        g.W[static_cast<std::size_t>(j)] = b && imBereich ? *b : kürzeste(W[j]);
+    }
+    if (!ausText)
+        for (int j = 1; j <= n; ++j) g.W[static_cast<std::size_t>(j)] = kürzeste(W[j]);
+    g.S = g.W;
+    std::stable_sort(g.S.begin() + 1, g.S.end());
+    // The sorted values are those of the sorted array, which may have been filled alone.
+    bool passend = anzahl(Sd[0]) == n;
+    for (int j = 1; j <= n && passend; ++j)
+        passend = static_cast<double>(g.S[static_cast<std::size_t>(j)].Näherung()) == Sd[j] ||
+                  fZahl(fGenauerText(g.S[static_cast<std::size_t>(j)])) == Sd[j];
+    if (!passend) {
+        g.S.assign(static_cast<std::size_t>(anzahl(Sd[0])) + 1, Bruch());
+        for (std::size_t j = 1; j < g.S.size(); ++j) g.S[j] = kürzeste(Sd[j]);
+    }
+    return g;
+}
+}  // namespace
+
+QString fKlar(const Bruch& Zahl) { return fKlartext(Zahl).text; }
+QString fGenauerText(const Bruch& Zahl) {
+    if (!Zahl.istEndlicherDezimal()) return fKlar(Zahl);
+    for (int stellen = 15;; stellen *= 2) {
+        const Dezimal d = Zahl.istNull() ? Dezimal{} : fRundeSignifikant(Zahl, stellen);
+        if (d.genau) return fAllgemeinerText(d);
+    }
+}
+QString fMarke(const Bruch& Zahl) { return fKlartext(Zahl).genau ? QStringLiteral(" = ") : QStringLiteral(" ~ "); }
+
+QString fZahlTextB(const Zahlenauswertung& v, const Bruch& Zahl, const QString& Form, int* Breite) {
+    if (Zahl.istNull()) return fFormiere(QStringLiteral(" = 0"), Form, Breite);
+    const int D = fStellen(v);
+    const Klartext k = fKlartext(Zahl);
+    const QString& s = k.text;
+    int kk = s.contains(QLatin1Char('.')) ? 1 : 0;
+    if (s.startsWith(QLatin1Char('-'))) ++kk;
+    QString ergebnis;
+    if (k.genau && s.size() <= D + kk + 1) {
+        ergebnis = QStringLiteral(" = ") + s;
+    } else {
+        // The mantissa between 1 and 10 rounded to D decimals, from the exact value.
+        const Bruch betrag = Zahl.Betrag();
+        const int c = betrag.Zehnerexponent();
+        const Dezimal r = fRundeAufStellen(betrag, D - c);
+        const QString t = std::abs(c) < D ? fAllgemeinerText(r)
+                                          : fAllgemeinerText(Dezimal{r.ziffern, -D, r.genau}) + QStringLiteral("e") +
+                                                QString::number(c);
+        ergebnis = (r.genau ? QStringLiteral(" = ") : QStringLiteral(" ~ ")) +
+                   (Zahl.Vorzeichen() < 0 ? QStringLiteral("-") : QString()) + t;
+    }
+    return fFormiere(ergebnis, Form, Breite);
+}
+
+QString fNäherungsText(const Zahlenauswertung& v, long double m, int c, long double relFehler, bool negativ,
+                       const QString& Form, int* Breite) {
+    const int D = fStellen(v);
+    m = std::fabs(m);
+    if (m == 0 || !std::isfinite(m)) return fFormiere(QStringLiteral(" = ") + Überlauf, Form, Breite);
+    while (m >= 10) {
+        m /= 10;
+        ++c;
+    }
+    while (m < 1) {
+        m *= 10;
+        --c;
+    }
+    const long double f = relFehler + 4 * LDBL_EPSILON;
+    // The fewest digits lost: as many decimals of the mantissa as both ends of the
+    // error interval round to alike.
+    int p = D;
+    long long ziffern = 0;
+    for (; p >= 0; --p) {
+        const long double skaliert = m * std::pow(10.0L, p);
+        const long double unten = std::nearbyint(skaliert * (1 - f)), oben = std::nearbyint(skaliert * (1 + f));
+        if (unten == oben) {
+            ziffern = static_cast<long long>(oben);
+            break;
+        }
+    }
+    if (p < 0) {
+        // Not even the first digit holds: the magnitude alone.
+        p = 0;
+        ziffern = static_cast<long long>(std::nearbyint(m));
+    }
+    const Dezimal r{Ganz(ziffern), c - p, false};
+    const QString t = std::abs(c) < D ? fAllgemeinerText(r)
+                                      : fAllgemeinerText(Dezimal{Ganz(ziffern), -p, false}) + QStringLiteral("e") +
+                                            QString::number(c);
+    return fFormiere(QStringLiteral(" ~ ") + (negativ ? QStringLiteral("-") : QString()) + t, Form, Breite);
+}
+
+QString fWurzelText(const Zahlenauswertung& v, const Bruch& r, int k, bool negativ, const QString& Form, int* Breite) {
+    if (r.istNull()) return fZahlTextB(v, r, Form, Breite);
+    // r = r' * 10^(j*k) with r' between 1 and 10^k: the root of r' as a long double, the
+    // power of ten apart.
+    const int cr = r.Zehnerexponent();
+    const int j = cr >= 0 ? cr / k : -((-cr + k - 1) / k);
+    const long double w = (r / fZehnerpotenz(j * k)).Näherung();
+    const long double wurzel = k == 2 ? std::sqrt(w) : std::pow(w, 1.0L / k);
+    // A root that is a decimal of at most 15 digits is shown as the exact value it is.
+    const Dezimal kandidat = fRundeSignifikant(Bruch::ausDouble(static_cast<double>(wurzel)) * fZehnerpotenz(j), 15);
+    const Bruch b = fWert(kandidat);
+    if (fPotenz(b, k) == r) return fZahlTextB(v, negativ ? -b : b, Form, Breite);
+    return fNäherungsText(v, wurzel, j, 1e-17L, negativ, Form, Breite);
 }
 
 QString fZweiSpalten(const QString& Text1, const QString& Text2, int Breite) {
     if (Text1.isEmpty() && Text2.isEmpty()) return QString();
-    return CRLF + Text1.leftJustified(Breite, QLatin1Char(' ')) + Text2;
+    // A first column that fills the width keeps one blank before the second.
+    const QString erste = Text1.size() >= Breite && !Text2.isEmpty() ? Text1 + QLatin1Char(' ') : Text1;
+    return CRLF + erste.leftJustified(Breite, QLatin1Char(' ')) + Text2;
 }
 
 QString fÜberschrift(const QString& Text) {
@@ -171,7 +310,8 @@ QString fPrimfaktorText(const Zahlenauswertung& v, double Zahl) {
     }
     ZerlegeInPrimfaktoren(k.anzeige, fZahlText(std::round(Zahl)));
     if (k.anzeige.Primfaktoren == QLatin1String("Primzahl")) {
-        k.anzeige.Primfaktoren = fEinfach(Zahl);
+        // A prime as the whole number it is, every digit.
+        k.anzeige.Primfaktoren = fZahlText(std::round(Zahl));
     } else if (k.anzeige.Primfaktoren == QLatin1String("1")) {
         k.anzeige.Primfaktoren.clear();
     } else {

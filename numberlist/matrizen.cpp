@@ -2,7 +2,6 @@
 // matrix products and linear systems, and the layout of matrices in the report.
 #include "numberlist/berichtteile.h"
 #include "platform/zahltext.h"
-#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -25,77 +24,122 @@ Matrixliste fZerlege(const QString& L) {
     return m;
 }
 
-// Determinants of the square sub-matrices of a (order d, row by row) by expansion along
-// their first column. A sub-matrix is given by its rows, a bit set of row numbers in
-// ascending order, and takes the last as many columns of the column list; expanding
-// along the first of them leaves the rest of the list to every minor. A minor is thus
-// fixed by its row set alone, and each is computed once and kept: the sums are the
-// very sums of the expansion that builds every minor anew, term by term in the same
-// order, each level's value handed on through its plain text as the report's list
-// texts do, so the printed values are the same; the work is d * 2^d in place of d!.
-class Entwicklung {
-public:
-    Entwicklung(const std::vector<double>& a, int d, std::vector<int> spalten)
-        : a_(a), d_(d), spalten_(std::move(spalten)),
-          wert_(std::size_t{1} << d, 0.0), bekannt_(std::size_t{1} << d, false) {}
+using Matrix = std::vector<Bruch>;   // row by row
 
-    // Determinant of the rows in zeilen and the last popcount(zeilen) columns of the list.
-    double Det(quint32 zeilen) {
-        if (bekannt_[zeilen]) return wert_[zeilen];
-        const int ordnung = std::popcount(zeilen);
-        const int spalte = spalten_[spalten_.size() - static_cast<std::size_t>(ordnung)];
-        double ergebnis;
-        if (ordnung == 1) {
-            ergebnis = a_[static_cast<std::size_t>(std::countr_zero(zeilen) * d_ + spalte)];
-        } else {
-            double summe = 0;
-            int stelle = 0;
-            for (int r = 0; r < d_; ++r) {
-                if (!(zeilen & (1u << r))) continue;
-                const double glied = a_[static_cast<std::size_t>(r * d_ + spalte)] * Det(zeilen & ~(1u << r));
-                summe += (stelle % 2 == 0) ? glied : -glied;
-                ++stelle;
-            }
-            ergebnis = fZahlTextWert(summe);
+Bruch& fElement(Matrix& a, int d, int r, int c) { return a[static_cast<std::size_t>(r * d + c)]; }
+
+// The matrix times the least common multiple L of its denominators: whole numbers.
+std::vector<Ganz> fGanzeMatrix(const Matrix& a, Ganz& L) {
+    L = Ganz(1);
+    for (const Bruch& x : a) L = L / fGgT(L, x.Nenner()) * x.Nenner();
+    std::vector<Ganz> m;
+    for (const Bruch& x : a) m.push_back(x.Zähler() * (L / x.Nenner()));
+    return m;
+}
+
+// Fraction-free elimination of the whole numbers m (d rows of spalten columns, the first
+// d of them square): every entry stays a whole number (a minor), each division is exact,
+// no fraction is ever reduced. Returns the last pivot, which is the determinant of the
+// square part up to the sign that the row swaps give (vorzeichen); 0 when it is singular.
+Ganz fEliminiert(std::vector<Ganz>& m, int d, int spalten, int& vorzeichen) {
+    auto e = [&m, spalten](int r, int c) -> Ganz& { return m[static_cast<std::size_t>(r * spalten + c)]; };
+    vorzeichen = 1;
+    Ganz vorher(1);
+    for (int k = 0; k < d; ++k) {
+        int p = k;
+        while (p < d && e(p, k).istNull()) ++p;
+        if (p == d) return Ganz();
+        if (p != k) {
+            for (int c = 0; c < spalten; ++c) std::swap(e(p, c), e(k, c));
+            vorzeichen = -vorzeichen;
         }
-        bekannt_[zeilen] = true;
-        wert_[zeilen] = ergebnis;
-        return ergebnis;
+        for (int r = k + 1; r < d; ++r) {
+            for (int c = k + 1; c < spalten; ++c) e(r, c) = (e(k, k) * e(r, c) - e(r, k) * e(k, c)) / vorher;
+            e(r, k) = Ganz();
+        }
+        vorher = e(k, k);
     }
-
-private:
-    const std::vector<double>& a_;
-    int d_;
-    std::vector<int> spalten_;
-    std::vector<double> wert_;
-    std::vector<bool> bekannt_;
-};
-
-// All rows of an order-d matrix as a bit set.
-quint32 fAlleZeilen(int d) { return (1u << d) - 1; }
-
-// The column list 0..d-1 without the column ohne (-1: all columns).
-std::vector<int> fSpalten(int d, int ohne) {
-    std::vector<int> spalten;
-    for (int s = 0; s < d; ++s)
-        if (s != ohne) spalten.push_back(s);
-    return spalten;
+    return vorher;
 }
 
-// Determinant of the d x d matrix a.
-double fDet(const std::vector<double>& a, int d) {
-    return Entwicklung(a, d, fSpalten(d, -1)).Det(fAlleZeilen(d));
+// Determinant of the d x d matrix a, exactly.
+Bruch fDetGenau(const Matrix& a, int d) {
+    Ganz L;
+    std::vector<Ganz> m = fGanzeMatrix(a, L);
+    int vorzeichen = 1;
+    const Ganz det = fEliminiert(m, d, d, vorzeichen);
+    Ganz Ld(1);
+    for (int i = 0; i < d; ++i) Ld = Ld * L;
+    return Bruch(vorzeichen < 0 ? -det : det, Ld);
 }
 
-QString fListentext(const std::vector<double>& werte) {
+// The inverse of a regular matrix a, exactly: the whole-number matrix eliminated beside
+// the unit matrix, and solved for the determinant times its inverse, a whole number each.
+Matrix fInverseGenau(const Matrix& a, int d) {
+    Ganz L;
+    const std::vector<Ganz> ganz = fGanzeMatrix(a, L);
+    const int spalten = 2 * d;
+    std::vector<Ganz> m(static_cast<std::size_t>(d * spalten));
+    for (int r = 0; r < d; ++r) {
+        for (int c = 0; c < d; ++c) m[static_cast<std::size_t>(r * spalten + c)] = ganz[static_cast<std::size_t>(r * d + c)];
+        m[static_cast<std::size_t>(r * spalten + d + r)] = Ganz(1);
+    }
+    int vorzeichen = 1;
+    const Ganz D = fEliminiert(m, d, spalten, vorzeichen);
+    auto e = [&m, spalten](int r, int c) -> const Ganz& { return m[static_cast<std::size_t>(r * spalten + c)]; };
+    Matrix inv(static_cast<std::size_t>(d * d));
+    for (int c = 0; c < d; ++c) {
+        // y = D times column c of the inverse of the whole-number matrix, from the bottom.
+        std::vector<Ganz> y(static_cast<std::size_t>(d));
+        for (int i = d - 1; i >= 0; --i) {
+            Ganz summe = D * e(i, d + c);
+            for (int j = i + 1; j < d; ++j) summe = summe - e(i, j) * y[static_cast<std::size_t>(j)];
+            y[static_cast<std::size_t>(i)] = summe / e(i, i);
+        }
+        // a = M / L, so the inverse of a is L times that of M.
+        for (int i = 0; i < d; ++i) inv[static_cast<std::size_t>(i * d + c)] = Bruch(y[static_cast<std::size_t>(i)] * L, D);
+    }
+    return inv;
+}
+
+// The adjugate: the determinant times the inverse, or for a singular matrix its cofactors.
+Matrix fAdjunkteGenau(const Matrix& a, int d, const Bruch& det) {
+    Matrix adj(static_cast<std::size_t>(d * d));
+    if (!det.istNull()) {
+        const Matrix inv = fInverseGenau(a, d);
+        for (std::size_t i = 0; i < adj.size(); ++i) adj[i] = det * inv[i];
+        return adj;
+    }
+    // Element (r, i): (-1)^(r+i) times the minor without row i and column r.
+    for (int r = 0; r < d; ++r) {
+        for (int i = 0; i < d; ++i) {
+            Matrix minor;
+            for (int zr = 0; zr < d; ++zr) {
+                if (zr == i) continue;
+                for (int zc = 0; zc < d; ++zc)
+                    if (zc != r) minor.push_back(a[static_cast<std::size_t>(zr * d + zc)]);
+            }
+            const Bruch u = d == 1 ? Bruch(1) : fDetGenau(minor, d - 1);
+            fElement(adj, d, r, i) = (r + i) % 2 == 0 ? u : -u;
+        }
+    }
+    return adj;
+}
+
+// The elements of a matrix list text as exact values: each text's decimal, or the
+// double it reads as.
+Matrix fGenaueElemente(const Matrixliste& m) {
+    Matrix a;
+    for (const QString& t : m.texte) a.push_back(Bruch::ausDezimaltext(t).value_or(Bruch::ausDouble(fZahl(t))));
+    return a;
+}
+
+QString fListentextGenau(const Matrix& werte) {
     QString L = QString::number(werte.size()) + QLatin1Char(',');
-    for (double w : werte) L += fDoppelt(w) + QLatin1Char(',');
+    for (const Bruch& w : werte) L += fKlar(w) + QLatin1Char(',');
     return L;
 }
 
-QString fListentextWerte(const std::array<double, 101>& W, int von, int anzahl) {
-    return fListentext(std::vector<double>(W.begin() + von, W.begin() + von + anzahl));
-}
 
 }  // namespace
 
@@ -121,94 +165,129 @@ QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const QString& L, int S
     return T + CRLF;
 }
 
+QString fZahlenlisteInSpalten(const Zahlenauswertung& v, const std::vector<Bruch>& elemente, int Spalten) {
+    const int anzahl = static_cast<int>(elemente.size());
+    if (Spalten < 1) Spalten = anzahl > 0 ? anzahl : 1;
+    QStringList texte;
+    int breite = 0;
+    for (const Bruch& e : elemente) {
+        int eins = 1;
+        texte << fZahlTextB(v, e, QStringLiteral(","), &eins);
+        breite = std::max<int>(breite, texte.back().size());
+    }
+    QString T;
+    for (int i = 1; i <= anzahl; ++i) {
+        T += texte[i - 1].leftJustified(breite, QLatin1Char(' '));
+        if (i % Spalten == 0 && i < anzahl) T += CRLF;
+    }
+    T.chop(1);
+    return T + CRLF;
+}
+
+QString fMatrixlistentext(const Zahlenauswertung& v) {
+    const GenaueWerte& g = fGenaueWerte(v);
+    QString L = QString::number(g.W.size() - 1) + QLatin1Char(',');
+    for (std::size_t i = 1; i < g.W.size(); ++i) L += fGenauerText(g.W[i]) + QLatin1Char(',');
+    return L;
+}
+
 QString fDeterminante(const Zahlenauswertung&, const QString& L) {
     const Matrixliste m = fZerlege(L);
     const int d = fSeite(m.anzahl);
     if (d == 0) return QString();
     if (d == 1) return m.texte[0];
-    std::vector<double> a;
-    for (const QString& t : m.texte) a.push_back(fZahl(t));
-    return fDoppelt(fDet(a, d));
+    return fKlar(fDetGenau(fGenaueElemente(m), d));
+}
+
+QString fDeterminantenText(const Zahlenauswertung& v, const QString& L) {
+    const Matrixliste m = fZerlege(L);
+    const int d = fSeite(m.anzahl);
+    if (d == 0) return fZahlText(v, QString());
+    return fZahlTextB(v, fDetGenau(fGenaueElemente(m), d));
 }
 
 QString fInverseMatrix(const Zahlenauswertung& v, const QString& L) {
-    const double det = fZahl(fDeterminante(v, L));
-    v.zahlen.Determinante = fDoppelt(det);
     const Matrixliste m = fZerlege(L);
     const int d = fSeite(m.anzahl);
+    const Matrix a = fGenaueElemente(m);
+    const Bruch det = d > 0 ? fDetGenau(a, d) : Bruch();
+    v.zahlen.Determinante = fKlar(det);
     if (m.anzahl < 4 || d == 0) return QString();
-    std::vector<double> a;
-    for (const QString& t : m.texte) a.push_back(fZahl(t));
 
-    std::vector<double> adjunkte;
-    QString adjText = QString::number(d * d) + QLatin1Char(',');
-    for (int r = 0; r < d; ++r) {
-        // The minors without column r share their own minors.
-        Entwicklung ohneSpalte(a, d, fSpalten(d, r));
-        for (int i = 0; i < d; ++i) {
-            const double u = ohneSpalte.Det(fAlleZeilen(d) & ~(1u << i));
-            const double element = (r + i) % 2 == 0 ? u : -u;
-            adjunkte.push_back(element);
-            adjText += fWertText(v, element) + QLatin1Char(',');
-        }
-    }
+    const Matrix adjunkte = fAdjunkteGenau(a, d, det);
     QString T = fÜberschrift(QStringLiteral("Adjungierte Matrix der Zahlenliste")) + CRLF +
-                fZahlenlisteInSpalten(v, adjText, d);
-    if (det != 0) {
+                fZahlenlisteInSpalten(v, adjunkte, d);
+    if (!det.istNull()) {
+        Matrix inverse;
         QStringList elemente;
-        for (double e : adjunkte) {
+        for (const Bruch& e : adjunkte) {
+            inverse.push_back(e / det);
             int neun = 9;
-            elemente << fZahlTextD(v, e / det, QStringLiteral(" "), &neun);
+            elemente << fZahlTextB(v, inverse.back(), QStringLiteral(" "), &neun);
         }
         v.zahlen.InverseMatrixText = QString::number(d * d) + QLatin1Char(',') + elemente.join(QLatin1Char(',')) +
-                              QLatin1Char(',');
+                                     QLatin1Char(',');
         T += fÜberschrift(QStringLiteral("Inverse Matrix der Zahlenliste")) + CRLF +
-             fZahlenlisteInSpalten(v, v.zahlen.InverseMatrixText, d);
+             fZahlenlisteInSpalten(v, inverse, d);
     }
     return T;
 }
 
 QString fVektoren(const Zahlenauswertung& v) {
-    const auto& W = v.zahlen.ZahlenlisteWerte;
-    const int n = static_cast<int>(W[0]);
+    const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 2 || n % 2 != 0) return QString();
+    const GenaueWerte& g = fGenaueWerte(v);
+    auto W = [&g](int i) -> const Bruch& { return g.W[static_cast<std::size_t>(i)]; };
     const int h = n / 2;
-    double s = 0, uu = 0, vv = 0;
+    Bruch s, uu, vv;
     for (int i = 1; i <= h; ++i) {
-        s += W[i] * W[h + i];
-        uu += W[i] * W[i];
-        vv += W[h + i] * W[h + i];
+        s = s + W(i) * W(h + i);
+        uu = uu + W(i) * W(i);
+        vv = vv + W(h + i) * W(h + i);
     }
-    const double L = std::sqrt(vv) * std::sqrt(uu);
-    if (L == 0) return QString();
-    const double cosinus = s / L;
-    const double rest = 1 - cosinus * cosinus;
-    const double sinus = rest >= 0 ? std::sqrt(rest) : 0.0;
-    double winkel;
-    if (cosinus >= 1) winkel = 0;
-    else if (cosinus <= -1) winkel = 180;
-    else winkel = (std::atan(-cosinus / std::sqrt(rest)) + 2 * std::atan(1.0)) / 2 / 3.14159265358979 * 360;
+    const Bruch LL = uu * vv;   // the squared length product
+    if (LL.istNull()) return QString();
+    // |u|²|v|² - (u·v)², the squared area the two span, exactly: sin and the angle from
+    // it do not lose their digits to the difference of 1 and cos² near 0° and 180°.
+    const Bruch fläche = LL - s * s;
+    const Bruch cos2 = s * s / LL;
+
+    QString winkel;
+    if (s.istNull()) {
+        winkel = fZahlTextB(v, Bruch(90));
+    } else if (fläche.istNull()) {
+        winkel = fZahlTextB(v, Bruch(s.Vorzeichen() > 0 ? 0 : 180));
+    } else if (cos2 == Bruch(Ganz(1), Ganz(4))) {
+        winkel = fZahlTextB(v, Bruch(s.Vorzeichen() > 0 ? 60 : 120));
+    } else {
+        // atan2 of two values each known to some 1e-19 of themselves: the angle to some
+        // 1e-19 of itself, at any angle (its error is at most the sum of theirs times
+        // sin·cos over the angle); 1e-17 leaves room for the few roundings on the way.
+        const long double y = std::sqrt(fläche.Näherung()), x = s.Näherung();
+        const long double grad = std::atan2(y, x) * 180.0L / 3.141592653589793238462643383279502884L;
+        winkel = fNäherungsText(v, grad, 0, 1e-17L, false);
+    }
 
     QString T = fÜberschrift(QStringLiteral("Skalarprodukt der zwei gleichdimensionalen Vektoren in der Zahlenliste"));
-    T += fZweiSpalten(QStringLiteral("•Skalarprodukt") + fZahlTextS(v, s),
-                      QStringLiteral("•Längenprodukt") + fZahlTextD(v, L));
-    T += fZweiSpalten(QStringLiteral("•Zwischenwinkel") + fZahlTextD(v, winkel) + QStringLiteral("°"),
-                      QStringLiteral("•cos(Winkel)") + fZahlTextD(v, cosinus));
+    T += fZweiSpalten(QStringLiteral("•Skalarprodukt") + fZahlTextB(v, s),
+                      QStringLiteral("•Längenprodukt") + fWurzelText(v, LL));
+    T += fZweiSpalten(QStringLiteral("•Zwischenwinkel") + winkel + QStringLiteral("°"),
+                      QStringLiteral("•cos(Winkel)") + fWurzelText(v, cos2, 2, s.Vorzeichen() < 0));
     if (n == 6) {
-        T += fZweiSpalten(QStringLiteral("•Kreuzproduktbetrag") + fZahlTextD(v, sinus * L),
-                          QStringLiteral("•sin(Winkel)") + fZahlTextD(v, sinus));
-        const double u1 = W[1], u2 = W[2], u3 = W[3], v1 = W[4], v2 = W[5], v3 = W[6];
+        T += fZweiSpalten(QStringLiteral("•Kreuzproduktbetrag") + fWurzelText(v, fläche),
+                          QStringLiteral("•sin(Winkel)") + fWurzelText(v, fläche / LL));
+        const Bruch &u1 = W(1), &u2 = W(2), &u3 = W(3), &v1 = W(4), &v2 = W(5), &v3 = W(6);
         int zwei = 2, zwei2 = 2;
-        T += CRLF + QStringLiteral("•Kreuzprodukt") + fZahlTextS(v, u2 * v3 - u3 * v2) + QStringLiteral(", ") +
-             fZahlTextS(v, u3 * v1 - u1 * v3, QStringLiteral(" "), &zwei) + QStringLiteral(", ") +
-             fZahlTextS(v, u1 * v2 - u2 * v1, QStringLiteral(" "), &zwei2);
+        T += CRLF + QStringLiteral("•Kreuzprodukt") + fZahlTextB(v, u2 * v3 - u3 * v2) + QStringLiteral(", ") +
+             fZahlTextB(v, u3 * v1 - u1 * v3, QStringLiteral(" "), &zwei) + QStringLiteral(", ") +
+             fZahlTextB(v, u1 * v2 - u2 * v1, QStringLiteral(" "), &zwei2);
     }
     return T + CRLF;
 }
 
 QString fMatrixProdukte(const Zahlenauswertung& v) {
-    const auto& W = v.zahlen.ZahlenlisteWerte;
-    const int n = static_cast<int>(W[0]);
+    const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
+    const std::vector<Bruch>& G = fGenaueWerte(v).W;
     QString eintrag = v.Dimensionseintrag;
     eintrag.remove(QLatin1Char(' '));
 
@@ -245,22 +324,25 @@ QString fMatrixProdukte(const Zahlenauswertung& v) {
         } else if (e >= 2 && std::floor(e) == e) {
             // A linear system: the coefficient matrix row by row, then the constant column.
             const int d = static_cast<int>(e);
-            fInverseMatrix(v, fListentextWerte(W, 1, d * d));
-            if (fZahl(v.zahlen.Determinante) == 0) return QString();
-            const Matrixliste inv = fZerlege(v.zahlen.InverseMatrixText);
-            std::vector<double> x(static_cast<size_t>(d), 0.0);
+            const Matrix koeffizienten(G.begin() + 1, G.begin() + 1 + d * d);
+            fInverseMatrix(v, fListentextGenau(koeffizienten));
+            if (fDetGenau(koeffizienten, d).istNull()) return QString();
+            // The solution from the exact inverse, not from its rounded texts.
+            const Matrix inv = fInverseGenau(koeffizienten, d);
+            Matrix x(static_cast<size_t>(d));
             for (int r = 0; r < d; ++r)
                 for (int c = 0; c < d; ++c)
-                    x[static_cast<size_t>(r)] += fZahl(inv.texte.value(r * d + c)) * W[d * d + 1 + c];
+                    x[static_cast<size_t>(r)] = x[static_cast<size_t>(r)] +
+                                                inv[static_cast<size_t>(r * d + c)] * G[static_cast<size_t>(d * d + 1 + c)];
             const QString E = QString::number(d);
             QString T = fÜberschrift(QStringLiteral("Inverse Koeffizientenmatrix[") + E + QStringLiteral("×") + E +
                                      QStringLiteral("] vor der Konstantenspalte") + QStringLiteral("[") + E +
                                      QStringLiteral("×1] der Zahlenliste"));
-            T += CRLF + fZahlenlisteInSpalten(v, v.zahlen.InverseMatrixText, d) + CRLF + CRLF + CRLF;
+            T += CRLF + fZahlenlisteInSpalten(v, inv, d) + CRLF + CRLF + CRLF;
             T += fÜberschrift(QStringLiteral("Lösungen der linearen Gleichung, Matrixprodukt inv[") + E +
                               QStringLiteral("×") + E + QStringLiteral("]·[") + E +
                               QStringLiteral("×1] der Zahlenliste"));
-            T += CRLF + fZahlenlisteInSpalten(v, fListentext(x), 1) + CRLF + CRLF;
+            T += CRLF + fZahlenlisteInSpalten(v, x, 1) + CRLF + CRLF;
             return T + CRLF;
         } else {
             return QString();
@@ -268,25 +350,26 @@ QString fMatrixProdukte(const Zahlenauswertung& v) {
     }
 
     // C = A·B from the first m·k and the next k·p values, row by row.
-    auto A = [&](int r, int c) { return W[1 + r * k + c]; };
-    auto B = [&](int r, int c) { return W[1 + m * k + r * p + c]; };
-    std::vector<double> C(static_cast<size_t>(m * p), 0.0);
+    auto A = [&](int r, int c) -> const Bruch& { return G[static_cast<size_t>(1 + r * k + c)]; };
+    auto B = [&](int r, int c) -> const Bruch& { return G[static_cast<size_t>(1 + m * k + r * p + c)]; };
+    Matrix C(static_cast<size_t>(m * p));
     for (int r = 0; r < m; ++r)
         for (int c = 0; c < p; ++c)
-            for (int j = 0; j < k; ++j) C[static_cast<size_t>(r * p + c)] += A(r, j) * B(j, c);
+            for (int j = 0; j < k; ++j) C[static_cast<size_t>(r * p + c)] = C[static_cast<size_t>(r * p + c)] + A(r, j) * B(j, c);
     QString T = fÜberschrift(QStringLiteral("Produkt der zwei Matrizen der Ordnung ") + ordnung +
                              QStringLiteral(" der Zahlenliste"));
-    T += CRLF + fZahlenlisteInSpalten(v, fListentext(C), p) + CRLF + CRLF + CRLF;
+    T += CRLF + fZahlenlisteInSpalten(v, C, p) + CRLF + CRLF + CRLF;
     if (m == k && k == p) {
         // A·B·A† (the transpose of A on the right).
-        std::vector<double> D(static_cast<size_t>(m * m), 0.0);
+        Matrix D(static_cast<size_t>(m * m));
         for (int r = 0; r < m; ++r)
             for (int c = 0; c < m; ++c)
-                for (int j = 0; j < m; ++j) D[static_cast<size_t>(r * m + c)] += C[static_cast<size_t>(r * m + j)] * A(c, j);
+                for (int j = 0; j < m; ++j)
+                    D[static_cast<size_t>(r * m + c)] = D[static_cast<size_t>(r * m + c)] + C[static_cast<size_t>(r * m + j)] * A(c, j);
         T += fÜberschrift(QStringLiteral("Produkt der zwei ") + QString::number(m) + QStringLiteral("×") +
                           QString::number(k) + QStringLiteral("-Matrizen A·B ") +
                           QStringLiteral("der Zahlenliste mal A†. (Hauptachsentransformation)"));
-        T += CRLF + fZahlenlisteInSpalten(v, fListentext(D), k) + CRLF + CRLF;
+        T += CRLF + fZahlenlisteInSpalten(v, D, k) + CRLF + CRLF;
     }
     return T + CRLF;
 }

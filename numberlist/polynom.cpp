@@ -146,6 +146,60 @@ std::vector<double> fOhneWurzeln(const std::vector<double>& a, std::vector<Wurze
     return std::vector<double>(q.begin(), q.end());
 }
 
+// --- the roots as shown ---
+
+using Genau = std::vector<Bruch>;   // coefficients, highest power first
+
+Genau fAbleitungGenau(const Genau& c) {
+    Genau d;
+    const std::size_t grad = c.empty() ? 0 : c.size() - 1;
+    for (std::size_t i = 0; i < grad; ++i) d.push_back(c[i] * Bruch(static_cast<long long>(grad - i)));
+    return d;
+}
+
+// The coefficients times the least common multiple of their denominators: whole numbers,
+// whose polynomial has the signs of the given one everywhere.
+std::vector<Ganz> fGanzzahlig(const Genau& c) {
+    Ganz L(1);
+    for (const Bruch& x : c) L = L / fGgT(L, x.Nenner()) * x.Nenner();
+    std::vector<Ganz> k;
+    for (const Bruch& x : c) k.push_back(x.Zähler() * (L / x.Nenner()));
+    return k;
+}
+
+// The sign of the polynomial at M / Q (Q > 0): the sign of Q^grad times its value, which
+// Horner's scheme gives in whole numbers.
+int fVorzeichenBei(const std::vector<Ganz>& k, const Ganz& M, const Ganz& Q) {
+    if (k.empty()) return 0;
+    Ganz w = k[0], qk(1);
+    for (std::size_t i = 1; i < k.size(); ++i) {
+        qk = qk * Q;
+        w = w * M + k[i] * qk;
+    }
+    return w.Vorzeichen();
+}
+
+// The text of a root near x of multiplicity k: " = " and its D decimals where they are the
+// root itself; else " ~ " and as many decimals (at most D) as an exact change of sign of the
+// polynomial, or for a multiple root of its (k-1)-th derivative, holds within half a unit
+// of the last one. Empty when not even the whole number holds.
+QString fWurzeltext(const Genau& p, int k, long double x, int D) {
+    Genau q = p;
+    for (int j = 1; j < k; ++j) q = fAbleitungGenau(q);
+    const std::vector<Ganz> kp = fGanzzahlig(p), kq = fGanzzahlig(q);
+    const Bruch genähert = Bruch::ausDouble(static_cast<double>(x));
+    for (int stellen = D; stellen >= 0; --stellen) {
+        // t = N / 10^stellen, t -+ half a unit = (2N -+ 1) / (2 * 10^stellen).
+        const Dezimal d = fRundeAufStellen(genähert, stellen);
+        const Ganz Q = Ganz::Zehnerpotenz(stellen);
+        if (fVorzeichenBei(kp, d.ziffern, Q) == 0) return QStringLiteral(" = ") + fAllgemeinerText(d);
+        const Ganz N2 = d.ziffern * Ganz(2), Q2 = Q * Ganz(2);
+        if (fVorzeichenBei(kq, N2 - Ganz(1), Q2) * fVorzeichenBei(kq, N2 + Ganz(1), Q2) < 0)
+            return QStringLiteral(" ~ ") + fAllgemeinerText(d);
+    }
+    return QString();
+}
+
 }  // namespace
 
 QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
@@ -197,9 +251,11 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
 
     QString T = fÜberschrift(QStringLiteral("Wurzeln (X-Koordinaten von Nullstellen) vom Zahlenlisten-Polynom ") +
                              QString::number(n - 1) + QStringLiteral(". Grades."));
+    const std::vector<Bruch>& G = fGenaueWerte(v).W;
     QString gleichung;
     for (int i = 1; i <= n; ++i)
-        gleichung += fZahlTextS(v, W[i], QStringLiteral("VZ")) + QStringLiteral("x^") + QString::number(n - i);
+        gleichung += fZahlTextB(v, G[static_cast<std::size_t>(i)], QStringLiteral("VZ")) + QStringLiteral("x^") +
+                     QString::number(n - i);
     gleichung.chop(3);
     gleichung += QStringLiteral(" = 0");
     gleichung.replace(QStringLiteral("x^1 "), QStringLiteral("x "));
@@ -291,18 +347,22 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         }
     }
 
-    std::vector<double> R;
-    for (const Wurzel& w : wurzeln) R.push_back(static_cast<double>(w.x));
-    std::sort(R.begin(), R.end(), [](double a, double b) { return a > b; });
+    // Each root rounded to D decimals, checked on the exact coefficients; largest first,
+    // each text once.
+    std::sort(wurzeln.begin(), wurzeln.end(), [](const Wurzel& a, const Wurzel& b) { return a.x > b.x; });
     const int D = fStellen(v);
-    for (double& r : R) r = fRundeGerade(r, D);
+    const Genau genau(G.begin() + erster, G.end());
+    QStringList texte;
+    for (const Wurzel& w : wurzeln) {
+        const QString t = w.x == 0 ? QStringLiteral(" = 0") : fWurzeltext(genau, w.vielfach, w.x, D);
+        if (!t.isEmpty() && !texte.contains(t)) texte << t;
+    }
 
     QString zeile;
     int k = 0;
-    for (size_t i = 0; i < R.size(); ++i) {
-        if (i + 1 < R.size() && R[i] == R[i + 1]) continue;
+    for (const QString& text : texte) {
         ++k;
-        const QString eintrag = QStringLiteral("•x") + QString::number(k) + QStringLiteral(" = ") + fDoppelt(R[i]);
+        const QString eintrag = QStringLiteral("•x") + QString::number(k) + text;
         if (k % 2 == 1) {
             zeile = eintrag.leftJustified(42, QLatin1Char(' '));
         } else {
@@ -311,7 +371,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         }
     }
     if (!zeile.isEmpty()) T += zeile + CRLF;
-    if (R.empty()) return QString();
+    if (texte.isEmpty()) return QString();
     return T + CRLF + CRLF;
 }
 

@@ -12,210 +12,201 @@ namespace {
 
 const QString VZ = QStringLiteral("VZ");
 
-double fDet3(const double a[3][3]) {
+Bruch fDet3(const Bruch a[3][3]) {
     return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
            a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
 }
 
-// Mean of the x (versatz 1) or the y values (versatz 2) of the m points, taken from the
-// first of them: equal values then deviate from their mean by exactly 0.
-double fMittel(const std::array<double, 101>& W, int m, int versatz) {
-    const double basis = W[versatz];
-    double summe = 0;
-    for (int i = 1; i <= m; ++i) summe += W[2 * i - 2 + versatz] - basis;
-    return basis + summe / m;
-}
-
-// Sums of the squared and multiplied deviations of x and y from their means.
+// The points' means and the sums of the squared and multiplied deviations from them, exactly.
 struct Abweichungen {
-    double xq = 0, yq = 0;     // means
-    double Sxx = 0, Syy = 0, Sxy = 0;
+    Bruch xq, yq;     // means
+    Bruch Sxx, Syy, Sxy;
 };
 
-Abweichungen fAbweichungen(const std::array<double, 101>& W, int m) {
+Abweichungen fAbweichungen(const std::vector<Bruch>& W, int m) {
     Abweichungen a;
-    a.xq = fMittel(W, m, 1);
-    a.yq = fMittel(W, m, 2);
     for (int i = 1; i <= m; ++i) {
-        const double dx = W[2 * i - 1] - a.xq, dy = W[2 * i] - a.yq;
-        a.Sxx += dx * dx;
-        a.Syy += dy * dy;
-        a.Sxy += dx * dy;
+        a.xq = a.xq + W[static_cast<std::size_t>(2 * i - 1)];
+        a.yq = a.yq + W[static_cast<std::size_t>(2 * i)];
+    }
+    a.xq = a.xq / Bruch(m);
+    a.yq = a.yq / Bruch(m);
+    for (int i = 1; i <= m; ++i) {
+        const Bruch dx = W[static_cast<std::size_t>(2 * i - 1)] - a.xq, dy = W[static_cast<std::size_t>(2 * i)] - a.yq;
+        a.Sxx = a.Sxx + dx * dx;
+        a.Syy = a.Syy + dy * dy;
+        a.Sxy = a.Sxy + dx * dy;
     }
     return a;
 }
 
+// The correlation coefficient Sxy / sqrt(Sxx * Syy), from its exact square.
+QString fKorrelation(const Zahlenauswertung& v, const Abweichungen& s, const QString& Form = QString()) {
+    return fWurzelText(v, s.Sxy * s.Sxy / (s.Sxx * s.Syy), 2, s.Sxy.Vorzeichen() < 0, Form);
+}
+
+// A figure given rounded as the formula asks: its text says "~" unless the rounding kept it.
+QString fGerundetGezeigt(const QString& text, bool genau) {
+    if (genau || !text.startsWith(QStringLiteral(" = "))) return text;
+    return QStringLiteral(" ~ ") + text.mid(3);
+}
+
 }  // namespace
 
+QString fPunkteliste(const Zahlenauswertung& v) {
+    const GenaueWerte& g = fGenaueWerte(v);
+    const int n = static_cast<int>(g.W.size()) - 1;
+    QString punkte;
+    for (int i = 1; i <= n / 2; ++i)
+        punkte += QStringLiteral("(") + fKlar(g.W[static_cast<std::size_t>(2 * i - 1)]) + QStringLiteral(", ") +
+                  fKlar(g.W[static_cast<std::size_t>(2 * i)]) + QStringLiteral("), ");
+    punkte.chop(2);
+    return punkte + QStringLiteral(".");
+}
+
 QString fZweiPunkteBeziehung(const Zahlenauswertung& v) {
-    const auto& W = v.zahlen.ZahlenlisteWerte;
-    if (static_cast<int>(W[0]) != 4) return QString();
-    const double x1 = W[1], y1 = W[2], x2 = W[3], y2 = W[4];
+    const auto& Wd = v.zahlen.ZahlenlisteWerte;
+    if (static_cast<int>(Wd[0]) != 4) return QString();
+    const GenaueWerte& g = fGenaueWerte(v);
+    const Bruch &x1 = g.W[1], &y1 = g.W[2], &x2 = g.W[3], &y2 = g.W[4];
     QString T;
 
-    if (x1 != 0 && x2 != 0 && fEinfachGleich(y1 / x1, y2 / x2)) {
-        const double k = fRund4(y2 / x2);
+    if (!x1.istNull() && !x2.istNull() && fEinfachGleich(Wd[2] / Wd[1], Wd[4] / Wd[3])) {
+        const Dezimal k = fRundeAufStellen(y2 / x2, 4);
         T += QStringLiteral("Direkte Proportionalität, konstantes Verhältnis (X1:Y1) = (X2:Y2)") + CRLF;
-        T += QStringLiteral("•Gerade: Erwarteter Wert y = ") + fDoppelt(k) + QStringLiteral("*x") + CRLF;
-        T += QStringLiteral("•Gerade: Erwarteter Wert x = y/") + fDoppelt(k) + CRLF;
-        T += QStringLiteral("•Proportionalitätsfaktor Y1/X1 ") + fZahlTextS(v, y1 / x1) + CRLF + CRLF;
+        T += QStringLiteral("•Gerade: Erwarteter Wert y = ") + fAllgemeinerText(k) + QStringLiteral("*x") + CRLF;
+        T += QStringLiteral("•Gerade: Erwarteter Wert x = y/") + fAllgemeinerText(k) + CRLF;
+        T += QStringLiteral("•Proportionalitätsfaktor Y1/X1 ") + fZahlTextB(v, y1 / x1) + CRLF + CRLF;
     }
-    const bool produktGleich = fEinfachGleich(x1 * y1, x2 * y2);
-    if (x1 != 0 && x2 != 0 && produktGleich) {
-        const double c = fRund4(x2 * y2);
+    const bool produktGleich = fEinfachGleich(Wd[1] * Wd[2], Wd[3] * Wd[4]);
+    if (!x1.istNull() && !x2.istNull() && produktGleich) {
+        const Dezimal c = fRundeAufStellen(x2 * y2, 4);
+        const QString ct = fGerundetGezeigt(fZahlTextB(v, fWert(c)), c.genau);
         T += QStringLiteral("Indirekte Proportionalität, konstantes Produkt (X1*Y1) = (X2*Y2)") + CRLF;
-        T += fZweiSpalten(QStringLiteral("•Hyperbel, Erwarteter Wert"),
-                          QStringLiteral("y") + fZahlTextD(v, c) + QStringLiteral("/x"));
-        T += fZweiSpalten(QStringLiteral("•Hyperbel, Erwarteter Wert"),
-                          QStringLiteral("x") + fZahlTextD(v, c) + QStringLiteral("/y")) + CRLF;
-        T += QStringLiteral("•Proportionalitätsprodukt X1*Y1 ") + fZahlTextS(v, x1 * y1) + CRLF + CRLF;
+        T += fZweiSpalten(QStringLiteral("•Hyperbel, Erwarteter Wert"), QStringLiteral("y") + ct + QStringLiteral("/x"));
+        T += fZweiSpalten(QStringLiteral("•Hyperbel, Erwarteter Wert"), QStringLiteral("x") + ct + QStringLiteral("/y")) +
+             CRLF;
+        T += QStringLiteral("•Proportionalitätsprodukt X1*Y1 ") + fZahlTextB(v, x1 * y1) + CRLF + CRLF;
     }
-    if (std::fabs(x1) != std::fabs(x2)) {
-        // x2² - x1² as a product: the difference of the squares loses the digits two
-        // close x values share.
-        const double a = (y2 - y1) / ((x2 - x1) * (x2 + x1));
-        const double b = ((y2 + y1) - (x2 * x2 + x1 * x1) * a) / 2;
+    if (x1.Betrag() != x2.Betrag()) {
+        const Bruch a = (y2 - y1) / ((x2 - x1) * (x2 + x1));
+        const Bruch b = ((y2 + y1) - (x2 * x2 + x1 * x1) * a) / Bruch(2);
         T += fZweiSpalten(QStringLiteral("Parabelgleichung:"),
-                          QStringLiteral("y") + fZahlTextS(v, a) + QStringLiteral("*x^2") + fZahlTextS(v, b, VZ));
-        T += CRLF + QStringLiteral("•Steigung") + fZahlTextS(v, a);
-        T += CRLF + QStringLiteral("•Y-Achsenabschnitt: ") + fZahlTextS(v, b) + CRLF;
-        if (a * b < 0) {
-            T += CRLF + QStringLiteral("•X-Achsenabschnitt, Wurzel: ") + fZahlTextD(v, std::sqrt(-b / a)) + CRLF;
+                          QStringLiteral("y") + fZahlTextB(v, a) + QStringLiteral("*x^2") + fZahlTextB(v, b, VZ));
+        T += CRLF + QStringLiteral("•Steigung") + fZahlTextB(v, a);
+        T += CRLF + QStringLiteral("•Y-Achsenabschnitt: ") + fZahlTextB(v, b) + CRLF;
+        if (a.Vorzeichen() * b.Vorzeichen() < 0) {
+            T += CRLF + QStringLiteral("•X-Achsenabschnitt, Wurzel: ") + fWurzelText(v, -b / a) + CRLF;
         }
     }
     if (produktGleich) {
-        const double e = x1 * y1;
+        const Bruch e = x1 * y1;
         T += fZweiSpalten(QStringLiteral("Gleichung der Hyperbel:"),
-                          QStringLiteral("y") + fZahlTextS(v, e) + QStringLiteral("/x"));
+                          QStringLiteral("y") + fZahlTextB(v, e) + QStringLiteral("/x"));
         T += fZweiSpalten(QStringLiteral("•mit den Asymptoten x=0 und y=0"),
-                          QStringLiteral("x") + fZahlTextS(v, e) + QStringLiteral("/y")) + CRLF;
+                          QStringLiteral("x") + fZahlTextB(v, e) + QStringLiteral("/y")) + CRLF;
     }
     return T;
 }
 
 QString fAusgleichsgerade(const Zahlenauswertung& v) {
-    const auto& W = v.zahlen.ZahlenlisteWerte;
-    const int n = static_cast<int>(W[0]);
+    const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 4 || n % 2 != 0) return QString();
+    const std::vector<Bruch>& W = fGenaueWerte(v).W;
+    auto w = [&W](int i) -> const Bruch& { return W[static_cast<std::size_t>(i)]; };
     const int m = n / 2;
     const QString M = QString::number(m);
     QString T = CRLF + QStringLiteral("AUSGLEICHSRECHNUNG. ") + M + QStringLiteral(" Punkte, ") + QString::number(n) +
                 QStringLiteral(" Koordinaten ") + QStringLiteral("(X1, Y1),, (X") + M + QStringLiteral(", Y") + M +
                 QStringLiteral(")") + CRLF;
 
-    // Every sum over the deviations from the means: sums of x·y and x² far from the
-    // origin cancel away the digits the slope lives on.
     const Abweichungen s = fAbweichungen(W, m);
-    const double xq = s.xq, yq = s.yq;
-    const double sx2 = s.Sxx / (m - 1);
-    const double sy2 = s.Syy / (m - 1);
-    const double sxy = s.Sxy / (m - 1);
+    const Bruch &xq = s.xq, &yq = s.yq;
+    const Bruch m1(m - 1);
+    const Bruch sx2 = s.Sxx / m1, sy2 = s.Syy / m1, sxy = s.Sxy / m1;
 
-    double fehler = 0;
-    if (sx2 != 0) {
-        const double b = s.Sxy / s.Sxx;
-        const double a = yq - xq * b;
+    Bruch fehler;
+    if (!sx2.istNull()) {
+        const Bruch b = s.Sxy / s.Sxx;
+        const Bruch a = yq - xq * b;
         T += fZweiSpalten(QStringLiteral("Gleichung der Ausgleichsgeraden"),
-                          QStringLiteral("y") + fZahlTextS(v, b) + QStringLiteral("·x") + fZahlTextS(v, a, VZ));
-        T += CRLF + QStringLiteral("•Steigung") + fZahlTextS(v, b);
-        T += CRLF + QStringLiteral("•Y-Achsenabschnitt") + fZahlTextS(v, a);
-        if (b != 0) T += CRLF + QStringLiteral("•X-Achsenabschnitt") + fZahlTextS(v, -a / b);
+                          QStringLiteral("y") + fZahlTextB(v, b) + QStringLiteral("·x") + fZahlTextB(v, a, VZ));
+        T += CRLF + QStringLiteral("•Steigung") + fZahlTextB(v, b);
+        T += CRLF + QStringLiteral("•Y-Achsenabschnitt") + fZahlTextB(v, a);
+        if (!b.istNull()) T += CRLF + QStringLiteral("•X-Achsenabschnitt") + fZahlTextB(v, -a / b);
         for (int i = 1; i <= m; ++i) {
-            // The line through the means, which is b·x + a without its cancellation.
-            const double r = yq + b * (W[2 * i - 1] - xq) - W[2 * i];
-            fehler += r * r;
+            const Bruch r = b * w(2 * i - 1) + a - w(2 * i);
+            fehler = fehler + r * r;
         }
     } else {
         // All points on the vertical line x = mean: their distances from it are all 0.
-        T += fZweiSpalten(QStringLiteral("Gleichung der Ausgleichsgeraden:"), QStringLiteral("x") + fZahlTextS(v, xq));
-        T += CRLF + QStringLiteral("•X-Achsenabschnitt") + fZahlTextS(v, xq) + CRLF;
-        for (int i = 1; i <= m; ++i) {
-            const double r = W[2 * i - 1] - xq;
-            fehler += r * r;
-        }
+        T += fZweiSpalten(QStringLiteral("Gleichung der Ausgleichsgeraden:"), QStringLiteral("x") + fZahlTextB(v, xq));
+        T += CRLF + QStringLiteral("•X-Achsenabschnitt") + fZahlTextB(v, xq) + CRLF;
     }
-    const double r = (sx2 != 0 && sy2 != 0) ? s.Sxy / (std::sqrt(s.Sxx) * std::sqrt(s.Syy)) : 0.0;
-    T += fZweiSpalten(QStringLiteral("•X-Mittelwert") + fZahlTextS(v, xq), QStringLiteral("•Y-Mittelwert") + fZahlTextS(v, yq));
-    T += fZweiSpalten(QStringLiteral("•X-Varianz") + fZahlTextS(v, sx2), QStringLiteral("•Y-Varianz") + fZahlTextS(v, sy2));
-    T += fZweiSpalten(QStringLiteral("•Kovarianz") + fZahlTextS(v, sxy),
-                      QStringLiteral("•Korrelationskoeffizient") + fZahlTextS(v, r));
-    T += CRLF + QStringLiteral("•Fehlerquadratsumme") + fZahlTextS(v, fehler) + CRLF;
+    T += fZweiSpalten(QStringLiteral("•X-Mittelwert") + fZahlTextB(v, xq), QStringLiteral("•Y-Mittelwert") + fZahlTextB(v, yq));
+    T += fZweiSpalten(QStringLiteral("•X-Varianz") + fZahlTextB(v, sx2), QStringLiteral("•Y-Varianz") + fZahlTextB(v, sy2));
+    T += fZweiSpalten(QStringLiteral("•Kovarianz") + fZahlTextB(v, sxy),
+                      QStringLiteral("•Korrelationskoeffizient") +
+                          ((!sx2.istNull() && !sy2.istNull()) ? fKorrelation(v, s) : fZahlTextB(v, Bruch())));
+    T += CRLF + QStringLiteral("•Fehlerquadratsumme") + fZahlTextB(v, fehler) + CRLF;
     return T;
 }
 
 QString fAusgleichsparabel(const Zahlenauswertung& v) {
-    const auto& W = v.zahlen.ZahlenlisteWerte;
-    const int n = static_cast<int>(W[0]);
+    const int n = static_cast<int>(v.zahlen.ZahlenlisteWerte[0]);
     if (n < 6 || n % 2 != 0) return QString();
+    const std::vector<Bruch>& W = fGenaueWerte(v).W;
+    auto w = [&W](int i) -> const Bruch& { return W[static_cast<std::size_t>(i)]; };
     const int m = n / 2;
 
-    // The normal equations are singular exactly when fewer than three x values differ;
-    // counted directly, as their rounded determinant need not come out 0.
-    std::vector<double> xe;
-    for (int i = 1; i <= m; ++i) xe.push_back(W[2 * i - 1]);
-    std::sort(xe.begin(), xe.end());
-    if (std::unique(xe.begin(), xe.end()) - xe.begin() < 3) return QString();
-
-    // The parabola in u = (x - mean) / h, with h a power of two near the largest
-    // deviation: the sums of powers of x far from the origin would cancel away every
-    // digit, those of u stay near 1, and the scaling by h rounds nothing.
-    const Abweichungen s = fAbweichungen(W, m);
-    const double xq = s.xq, yq = s.yq;
-    double weiteste = 0;
-    for (int i = 1; i <= m; ++i) weiteste = std::max(weiteste, std::fabs(W[2 * i - 1] - xq));
-    int exponent = 0;
-    std::frexp(weiteste, &exponent);
-    const double h = std::ldexp(1.0, exponent);
-    auto u = [&](int i) { return (W[2 * i - 1] - xq) / h; };
-
-    double s1 = 0, s2 = 0, s3 = 0, s4 = 0, sy = 0, suy = 0, su2y = 0;
+    // The normal equations of y = a + b·x + c·x², exactly: singular exactly when fewer
+    // than three x values differ.
+    Bruch s1, s2, s3, s4, sy, sxy, sx2y;
     for (int i = 1; i <= m; ++i) {
-        const double t = u(i), y = W[2 * i];
-        s1 += t;
-        s2 += t * t;
-        s3 += t * t * t;
-        s4 += t * t * t * t;
-        sy += y;
-        suy += t * y;
-        su2y += t * t * y;
+        const Bruch& x = w(2 * i - 1);
+        const Bruch& y = w(2 * i);
+        const Bruch xx = x * x;
+        s1 = s1 + x;
+        s2 = s2 + xx;
+        s3 = s3 + xx * x;
+        s4 = s4 + xx * xx;
+        sy = sy + y;
+        sxy = sxy + x * y;
+        sx2y = sx2y + xx * y;
     }
-    const double N[3][3] = {{static_cast<double>(m), s1, s2}, {s1, s2, s3}, {s2, s3, s4}};
-    const double rechts[3] = {sy, suy, su2y};
-    const double D = fDet3(N);
-    if (D == 0) return QString();
-    double koeff[3];
+    const Bruch N[3][3] = {{Bruch(m), s1, s2}, {s1, s2, s3}, {s2, s3, s4}};
+    const Bruch rechts[3] = {sy, sxy, sx2y};
+    const Bruch D = fDet3(N);
+    if (D.istNull()) return QString();
+    Bruch koeff[3];
     for (int spalte = 0; spalte < 3; ++spalte) {
-        double Z[3][3];
+        Bruch Z[3][3];
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) Z[i][j] = j == spalte ? rechts[i] : N[i][j];
         koeff[spalte] = fDet3(Z) / D;
     }
-    // y = α + β·u + γ·u², written out in powers of x.
-    const double alpha = koeff[0], beta = koeff[1], gamma = koeff[2];
-    const double c = gamma / (h * h);
-    const double b = beta / h - 2 * c * xq;
-    const double a = alpha - beta / h * xq + c * xq * xq;
+    const Bruch &a = koeff[0], &b = koeff[1], &c = koeff[2];
 
-    double fehler = 0;
+    Bruch fehler;
     for (int i = 1; i <= m; ++i) {
-        const double r = alpha + (beta + gamma * u(i)) * u(i) - W[2 * i];
-        fehler += r * r;
+        const Bruch& x = w(2 * i - 1);
+        const Bruch r = c * x * x + (b * x + a) - w(2 * i);
+        fehler = fehler + r * r;
     }
-    const double sx2 = s.Sxx / (m - 1);
-    const double sy2 = s.Syy / (m - 1);
-    const double cov = s.Sxy / (m - 1);
+    const Abweichungen s = fAbweichungen(W, m);
+    const Bruch m1(m - 1);
+    const Bruch sx2 = s.Sxx / m1, sy2 = s.Syy / m1, cov = s.Sxy / m1;
 
     QString T = fZweiSpalten(QStringLiteral("Gleichung der Ausgleichsparabel:"),
-                             QStringLiteral("y") + fZahlTextS(v, a) + fZahlTextS(v, b, VZ) + QStringLiteral("·x") +
-                                 fZahlTextS(v, c, VZ) + QStringLiteral("·x^2 "));
-    T += CRLF + QStringLiteral("•Y-Achsenabschnitt") + fZahlTextS(v, a);
-    T += fZweiSpalten(QStringLiteral("•X-Mittelwert") + fZahlTextS(v, xq), QStringLiteral("•Y-Mittelwert") + fZahlTextS(v, yq));
-    T += fZweiSpalten(QStringLiteral("•X-Varianz") + fZahlTextS(v, sx2), QStringLiteral("•Y-Varianz") + fZahlTextS(v, sy2));
-    T += fZweiSpalten(QStringLiteral("•Kovarianz") + fZahlTextS(v, cov),
-                      (sx2 != 0 && sy2 != 0) ? QStringLiteral("•Korrelationskoeffizient") +
-                                                   fZahlTextD(v, s.Sxy / (std::sqrt(s.Sxx) * std::sqrt(s.Syy)))
-                                             : QString());
-    T += CRLF + QStringLiteral("•Fehlerquadratsumme") + fZahlTextS(v, fehler) + CRLF;
+                             QStringLiteral("y") + fZahlTextB(v, a) + fZahlTextB(v, b, VZ) + QStringLiteral("·x") +
+                                 fZahlTextB(v, c, VZ) + QStringLiteral("·x^2 "));
+    T += CRLF + QStringLiteral("•Y-Achsenabschnitt") + fZahlTextB(v, a);
+    T += fZweiSpalten(QStringLiteral("•X-Mittelwert") + fZahlTextB(v, s.xq), QStringLiteral("•Y-Mittelwert") + fZahlTextB(v, s.yq));
+    T += fZweiSpalten(QStringLiteral("•X-Varianz") + fZahlTextB(v, sx2), QStringLiteral("•Y-Varianz") + fZahlTextB(v, sy2));
+    T += fZweiSpalten(QStringLiteral("•Kovarianz") + fZahlTextB(v, cov),
+                      (!sx2.istNull() && !sy2.istNull()) ? QStringLiteral("•Korrelationskoeffizient") + fKorrelation(v, s)
+                                                         : QString());
+    T += CRLF + QStringLiteral("•Fehlerquadratsumme") + fZahlTextB(v, fehler) + CRLF;
     return T;
 }
 

@@ -22,6 +22,7 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
     const auto& S = v.zahlen.ZahlenlisteSortiert;
     const int n = static_cast<int>(S[0]);
     const QString N = QString::number(n);
+    const GenaueWerte& g = fGenaueWerte(v);
     QString T = QStringLiteral("Zahlenliste") + CRLF + v.zahlen.Zahlenliste + CRLF;
     T += fÜberschrift(QStringLiteral("DIE ") + N + QStringLiteral(" AUFSTEIGEND SORTIERTEN WERTE DER ZAHLENLISTE"));
     T += CRLF + QStringLiteral("No. Zahlenwert,      Primfaktoren, ggT und kgV bei") +
@@ -33,7 +34,7 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
     for (int i = 1; i <= n; ++i) {
         if (H[i] == 0) continue;
         for (int j = i + 1; j <= n; ++j) {
-            if (S[j] == S[i]) {
+            if (g.S[static_cast<std::size_t>(j)] == g.S[static_cast<std::size_t>(i)]) {
                 H[i] += H[j];
                 H[j] = 0;
             }
@@ -46,16 +47,18 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
     double K = 0;           // least common multiple so far
     bool U = false;         // the multiple left the whole-number range
     for (int i = 1; i <= n; ++i) {
-        const QString eintrag = (QString::number(i) + QStringLiteral(".) = ") + fEinfach(S[i]))
+        const Bruch& Si = g.S[static_cast<std::size_t>(i)];
+        const QString eintrag = (QString::number(i) + QStringLiteral(".)") + fMarke(Si) + fKlar(Si))
                                     .leftJustified(21, QLatin1Char(' '));
         if (wenige) {
             T += eintrag;
-            if (std::fabs(S[i]) < GanzzahlGrenze && fPositivGanz(S[i]))
-                T += QStringLiteral("= ") + fPrimfaktorText(v, S[i]);
+            // Whole is what was typed whole: a value beyond the double's digits is not.
+            const bool ganz = std::fabs(S[i]) < GanzzahlGrenze && fPositivGanz(S[i]) && Si.istGanz();
+            if (ganz) T += QStringLiteral("= ") + fPrimfaktorText(v, S[i]);
             T += CRLF;
 
             // Divisor and multiple are only defined for positive whole numbers of the range.
-            if (!(std::fabs(S[i]) < GanzzahlGrenze && fPositivGanz(S[i]))) F = false;
+            if (!ganz) F = false;
             if (F) {
                 if (i == 1) {
                     G = fGanzText(S[1]);
@@ -87,20 +90,21 @@ QString fSortierteWerte(const Zahlenauswertung& v) {
                       QStringLiteral("Kehrwerte")) + CRLF;
     for (int i = 1; i <= n; ++i) {
         if (H[i] <= 0) continue;
-        const QString A = (QStringLiteral("•H(") + fEinfach(S[i]) + QStringLiteral(") = ") + fEinfach(H[i]) +
-                           QLatin1Char('/') + N + fZahlTextS(v, H[i] / n))
+        const Bruch& Si = g.S[static_cast<std::size_t>(i)];
+        const QString A = (QStringLiteral("•H(") + fKlar(Si) + QStringLiteral(") = ") + fEinfach(H[i]) +
+                           QLatin1Char('/') + N + fZahlTextB(v, Bruch(Ganz(static_cast<long long>(H[i])), Ganz(n))))
                               .leftJustified(42, QLatin1Char(' '));
         QString B;
-        if (S[i] != 0)
-            B = QStringLiteral("•Kehrwert(") + fEinfach(S[i]) + QLatin1Char(')') + fZahlTextS(v, 1.0 / S[i]);
+        if (!Si.istNull())
+            B = QStringLiteral("•Kehrwert(") + fKlar(Si) + QLatin1Char(')') + fZahlTextB(v, Bruch(1) / Si);
         T += A + B.leftJustified(41, QLatin1Char(' ')) + CRLF;
     }
     return T;
 }
 
 QString fLagemasse(const Zahlenauswertung& v) {
-    const auto& S = v.zahlen.ZahlenlisteSortiert;
-    const int n = static_cast<int>(S[0]);
+    const std::vector<Bruch>& S = fGenaueWerte(v).S;
+    const int n = static_cast<int>(S.size()) - 1;
     if (n < 1) return QString();
     const QString N = QString::number(n);
     QString T = CRLF + QStringLiteral("Die statistischen Lagemasse der ") + N + QStringLiteral(" Zahlen");
@@ -108,83 +112,79 @@ QString fLagemasse(const Zahlenauswertung& v) {
     const int q = n / 4;
     const int r = n % 4;
     const bool mitte = r == 2 || r == 3;
-    const double Q1 = mitte ? S[q + 1] : (S[q] + S[q + 1]) / 2.0;
-    const double Q3 = mitte ? S[n - q] : (S[n - q] + S[std::min(n - q + 1, 100)]) / 2.0;
-    const double median = n % 2 == 1 ? S[(n + 1) / 2] : (S[n / 2] + S[n / 2 + 1]) / 2.0;
+    auto s = [&S](int i) { return S[static_cast<std::size_t>(i)]; };
+    const Bruch halb(Ganz(1), Ganz(2));
+    const Bruch Q1 = mitte ? s(q + 1) : (s(q) + s(q + 1)) * halb;
+    const Bruch Q3 = mitte ? s(n - q) : (s(n - q) + s(std::min(n - q + 1, n))) * halb;
+    const Bruch median = n % 2 == 1 ? s((n + 1) / 2) : (s(n / 2) + s(n / 2 + 1)) * halb;
+    // "=" where the plain text is the value, "~" where it is rounded.
+    auto zeile = [](const QString& name, const Bruch& x) {
+        return QStringLiteral("•") + name + fMarke(x) + fKlar(x);
+    };
 
     const bool quartile = n > 2;
-    T += fZweiSpalten(QStringLiteral("•Kleinstwert = ") + fEinfach(S[1]),
-                      quartile ? QStringLiteral("•Unteres Quartil = ") + fEinfach(Q1) : QString());
-    T += fZweiSpalten(QStringLiteral("•Zentralwert = ") + fEinfach(median),
-                      quartile ? QStringLiteral("•Oberes Quartil = ") + fEinfach(Q3) : QString());
-    T += fZweiSpalten(QStringLiteral("•Spannweite = ") + fEinfach(S[n] - S[1]),
-                      QStringLiteral("•Grösstwert = ") + fEinfach(S[n]));
+    T += fZweiSpalten(zeile(QStringLiteral("Kleinstwert"), s(1)),
+                      quartile ? zeile(QStringLiteral("Unteres Quartil"), Q1) : QString());
+    T += fZweiSpalten(zeile(QStringLiteral("Zentralwert"), median),
+                      quartile ? zeile(QStringLiteral("Oberes Quartil"), Q3) : QString());
+    T += fZweiSpalten(zeile(QStringLiteral("Spannweite"), s(n) - s(1)), zeile(QStringLiteral("Grösstwert"), s(n)));
     T += CRLF;
     return T;
 }
 
 QString fMittelwerteUndStreuung(const Zahlenauswertung& v) {
-    const auto& S = v.zahlen.ZahlenlisteSortiert;
-    const auto& W = v.zahlen.ZahlenlisteWerte;
-    const int n = static_cast<int>(S[0]);
+    const int n = static_cast<int>(v.zahlen.ZahlenlisteSortiert[0]);
     if (n < 1) return QString();
+    const GenaueWerte& g = fGenaueWerte(v);
     const QString N = QString::number(n);
 
-    double summe = 0, betragssumme = 0, quadratsumme = 0, kehrwertsumme = 0, kehrbetragssumme = 0;
-    double produkt = 1;
+    // Every sum and product exactly, as fractions of the decimals typed.
+    Bruch summe, betragssumme, quadratsumme, kehrwertsumme, kehrbetragssumme, produkt(1);
     bool P = true;   // all values positive
     for (int i = 1; i <= n; ++i) {
-        summe += S[i];
-        betragssumme += std::fabs(S[i]);
-        quadratsumme += S[i] * S[i];
-        if (v.zahlen.KeineNullInListe) kehrwertsumme += 1.0 / W[i];
-        produkt *= W[i];
-        if (S[i] != 0) kehrbetragssumme += 1.0 / std::fabs(S[i]);
-        if (S[i] <= 0) P = false;
+        const Bruch& x = g.S[static_cast<std::size_t>(i)];
+        summe = summe + x;
+        betragssumme = betragssumme + x.Betrag();
+        quadratsumme = quadratsumme + x * x;
+        if (v.zahlen.KeineNullInListe) kehrwertsumme = kehrwertsumme + Bruch(1) / g.W[static_cast<std::size_t>(i)];
+        produkt = produkt * g.W[static_cast<std::size_t>(i)];
+        if (!x.istNull()) kehrbetragssumme = kehrbetragssumme + Bruch(1) / x.Betrag();
+        if (x.Vorzeichen() <= 0) P = false;
     }
-    const double Q = std::sqrt(quadratsumme / n);
+    const Bruch anzahl(n);
 
     QString T = fZweiSpalten(QStringLiteral("Die Summen und Produkte der ") + N + QStringLiteral(" Zahlen"),
                              QStringLiteral("Mittelwerte"));
     QString G;
     if (v.zahlen.KeineNullInListe) {
-        T += fZweiSpalten(QStringLiteral("•Summe der Kehrwerte") + fZahlTextS(v, kehrwertsumme),
-                          P ? QStringLiteral("•Harmonisch") + fZahlTextS(v, n / kehrwertsumme)
-                            : QString());
-        T += fZweiSpalten(QStringLiteral("•Summe der Kehrwertbeträge") + fZahlTextS(v, kehrbetragssumme), QString());
-        if (P) G = QStringLiteral("•Geometrisch") + fZahlTextD(v, std::pow(produkt, 1.0 / n));
+        T += fZweiSpalten(QStringLiteral("•Summe der Kehrwerte") + fZahlTextB(v, kehrwertsumme),
+                          P ? QStringLiteral("•Harmonisch") + fZahlTextB(v, anzahl / kehrwertsumme) : QString());
+        T += fZweiSpalten(QStringLiteral("•Summe der Kehrwertbeträge") + fZahlTextB(v, kehrbetragssumme), QString());
+        if (P) G = QStringLiteral("•Geometrisch") + fWurzelText(v, produkt, n);
     }
-    T += fZweiSpalten(QStringLiteral("•Summe der Zahlen = ") + fEinfach(summe),
-                      QStringLiteral("•Arithmetisch") + fZahlTextS(v, summe / n));
-    T += fZweiSpalten(QStringLiteral("•Summe der Zahlenbeträge = ") + fEinfach(betragssumme),
-                      QStringLiteral("•Betraglichª") + fZahlTextS(v, betragssumme / n));
-    T += fZweiSpalten(QStringLiteral("•Summe der Zahlenquadrate") + fZahlTextS(v, quadratsumme),
-                      QStringLiteral("•Quadratischª") + fZahlTextS(v, Q));
-    T += fZweiSpalten(QStringLiteral("•Produkt der Zahlen") + fZahlTextD(v, produkt), G);
-    T += fZweiSpalten(QStringLiteral("•Produkt der Zahlenbeträge") + fZahlTextD(v, std::fabs(produkt)), QString());
-    T += fZweiSpalten(QStringLiteral("•Quadratwurzel der Zahlenquadratsumme"),
-                      fZahlTextD(v, std::sqrt(quadratsumme)));
+    T += fZweiSpalten(QStringLiteral("•Summe der Zahlen") + fMarke(summe) + fKlar(summe),
+                      QStringLiteral("•Arithmetisch") + fZahlTextB(v, summe / anzahl));
+    T += fZweiSpalten(QStringLiteral("•Summe der Zahlenbeträge") + fMarke(betragssumme) + fKlar(betragssumme),
+                      QStringLiteral("•Betraglichª") + fZahlTextB(v, betragssumme / anzahl));
+    T += fZweiSpalten(QStringLiteral("•Summe der Zahlenquadrate") + fZahlTextB(v, quadratsumme),
+                      QStringLiteral("•Quadratischª") + fWurzelText(v, quadratsumme / anzahl));
+    T += fZweiSpalten(QStringLiteral("•Produkt der Zahlen") + fZahlTextB(v, produkt), G);
+    T += fZweiSpalten(QStringLiteral("•Produkt der Zahlenbeträge") + fZahlTextB(v, produkt.Betrag()), QString());
+    T += fZweiSpalten(QStringLiteral("•Quadratwurzel der Zahlenquadratsumme"), fWurzelText(v, quadratsumme));
 
     if (n > 1) {
         T += CRLF + CRLF + CRLF;
         T += fZweiSpalten(QStringLiteral("Abs. mittlere Standardabweichung, Fehler"),
                           QStringLiteral("Statistische Streuungskennwerte"));
-        // Two passes over the deviations from the mean: the sum of squares less n times
-        // the squared mean cancels away every digit of a spread small against the mean.
-        // The second term takes out what the rounding of the mean leaves in the deviations.
-        const double m = summe / n;
-        double quadrate = 0, abweichungen = 0;
-        for (int i = 1; i <= n; ++i) {
-            const double d = S[i] - m;
-            quadrate += d * d;
-            abweichungen += d;
-        }
-        const double varianz = std::max(0.0, quadrate - abweichungen * abweichungen / n) / (n - 1);
-        const double s = std::sqrt(varianz);
-        T += fZweiSpalten(QStringLiteral("•vom Einzelwert") + fZahlTextS(v, s),
-                          m != 0 ? QStringLiteral("•Variationskoeffizient") + fZahlTextS(v, s / m) : QString());
-        T += fZweiSpalten(QStringLiteral("•vom arithm. Mittelwert") + fZahlTextS(v, s / std::sqrt(n)),
-                          QStringLiteral("•Varianz") + fZahlTextS(v, varianz));
+        // The sample variance exactly: (sum of squares - n * mean^2) / (n - 1).
+        const Bruch m = summe / anzahl;
+        const Bruch varianz = (quadratsumme - m * summe) / Bruch(n - 1);
+        T += fZweiSpalten(QStringLiteral("•vom Einzelwert") + fWurzelText(v, varianz),
+                          !m.istNull() ? QStringLiteral("•Variationskoeffizient") +
+                                             fWurzelText(v, varianz / (m * m), 2, m.Vorzeichen() < 0)
+                                       : QString());
+        T += fZweiSpalten(QStringLiteral("•vom arithm. Mittelwert") + fWurzelText(v, varianz / anzahl),
+                          QStringLiteral("•Varianz") + fZahlTextB(v, varianz));
         T += CRLF;
     }
     return T;

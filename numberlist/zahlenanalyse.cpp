@@ -136,7 +136,6 @@ void LiesZahlenliste(const Zahlenauswertung& v) {
 }
 
 QString fZahlenbericht(const Zahlenauswertung& v) {
-    const auto& W = v.zahlen.ZahlenlisteWerte;
     const int n = static_cast<int>(v.zahlen.ZahlenlisteSortiert[0]);
     QString bericht = fSortierteWerte(v) + fLagemasse(v) + fMittelwerteUndStreuung(v) + fReihenErkennung(v);
 
@@ -146,12 +145,7 @@ QString fZahlenbericht(const Zahlenauswertung& v) {
                                 QStringLiteral("Y- und X-ACHSE)"));
         bericht += CRLF + c + QStringLiteral(" Punkte, ") + QString::number(n) + QStringLiteral(" Koordinaten ") +
                    QStringLiteral("(X1, Y1),, (X") + c + QStringLiteral(", Y") + c + QStringLiteral(")") + CRLF;
-        QString punkte;
-        for (int i = 1; i <= n / 2; ++i)
-            punkte += QStringLiteral("(") + fEinfach(W[2 * i - 1]) + QStringLiteral(", ") + fEinfach(W[2 * i]) +
-                      QStringLiteral("), ");
-        punkte.chop(2);
-        bericht += punkte + QStringLiteral(".") + CRLF;
+        bericht += fPunkteliste(v) + CRLF;
         bericht += fZweiPunkteBeziehung(v) + fAusgleichsgerade(v) + fAusgleichsparabel(v);
     }
     if (n % 2 == 0) bericht += fVektoren(v);
@@ -160,13 +154,12 @@ QString fZahlenbericht(const Zahlenauswertung& v) {
         // The expansion grows like d!: beyond 5 x 5 the user decides whether to wait;
         // without his consent the determinant and the matrices are left out.
         if (d <= 5 || fRechenzeitAbwarten(v, d)) {
-            QString L;
-            for (int i = 0; i <= n; ++i) L += fDoppelt(W[i]) + QLatin1Char(',');
+            const QString L = fMatrixlistentext(v);
             const QString D = QString::number(d);
             bericht += CRLF + CRLF;
             bericht += fÜberschrift(D + QStringLiteral("×") + D + QStringLiteral("-") +
                                     QStringLiteral("Determinante der Zahlenliste") +
-                                    fZahlText(v, fDeterminante(v, L)));
+                                    fDeterminantenText(v, L));
             bericht += fInverseMatrix(v, L);
         }
     }

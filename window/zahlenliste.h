@@ -8,12 +8,16 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velkor {
 
 // Values of a list: 1 to 100, place 0 the count.
 inline constexpr int ZahlenlistePlätze = 101;
+
+// The exact values of a list, which the number-list analysis makes and keeps here.
+struct GenaueWerteSpeicher;
 
 struct Zahlenlistenstand {
     QString Zahlenliste;                                      // the list text after "?=", normalised
@@ -28,6 +32,9 @@ struct Zahlenlistenstand {
     // The viewer the report is opened in; "" = LibreOffice Calc where installed,
     // else the desktop's opener.
     QString Zahlenbetrachter;
+    // The list's values as the decimals typed, made by the analysis at the first section of
+    // a report that asks for them and kept while the list and its values stay the same.
+    std::shared_ptr<GenaueWerteSpeicher> genau;
 };
 
 // What the analysis works on: the window's number-list state, the texts it reads of the

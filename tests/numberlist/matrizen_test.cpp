@@ -42,8 +42,8 @@ TEST_F(ZahlenTest, Vektoren) {
     EXPECT_TRUE(fVektoren(Auswertung()).contains(QStringLiteral("•Skalarprodukt = 11").leftJustified(42) +
                                            QStringLiteral("•Längenprodukt ~ 11.18")));
     Werte({1, 0, 0, 1});
-    // The angle passes through a rounded pi: it reads 90 and 180 as rounded values.
-    EXPECT_TRUE(fVektoren(Auswertung()).contains(QStringLiteral("•Zwischenwinkel ~ 90°").leftJustified(42) +
+    // Orthogonal vectors are at exactly 90°.
+    EXPECT_TRUE(fVektoren(Auswertung()).contains(QStringLiteral("•Zwischenwinkel = 90°").leftJustified(42) +
                                            QStringLiteral("•cos(Winkel) = 0")));
     Werte({1, 2, -2, -4});
     EXPECT_TRUE(fVektoren(Auswertung()).contains(QRegularExpression(QStringLiteral("•Zwischenwinkel [=~] 180°"))));

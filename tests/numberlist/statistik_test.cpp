@@ -124,11 +124,11 @@ TEST_F(ZahlenTest, ÜberlaufWirdGenanntNichtAlsZahlGezeigt) {
     EXPECT_TRUE(t.contains(QStringLiteral("•Summe der Zahlenquadrate = 5E+40"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("•Quadratischª ~ 1.5811e20")));
     EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = 2E+40")));
-    // Beyond the double range the product and its root are named.
+    // Beyond the double range the product is exact all the same, and so is its root.
     Werte({1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38, 1e38});
     t = fMittelwerteUndStreuung(Auswertung());
-    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = Überlauf"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("•Geometrisch = Überlauf")));
+    EXPECT_TRUE(t.contains(QStringLiteral("•Produkt der Zahlen = 1e342"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("•Geometrisch = 1E+38")));
 }
 
 }  // namespace
@@ -164,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(Listen, StreuungTest,
                          ::testing::Values("100.01,100.02,100.03", "10000.1,10000.2,10000.3",
                                            "-2000000.5,-2000000.25,-2000000.75,-2000000",
                                            "123456789,123456790,123456791"));
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// A whole number of ten digits and its prime factors with all their digits, not as the
+// seven-digit text "1E+09".
+TEST_F(ZahlenTest, ZehnstelligeZahlMitAllenStellen) {
+    const QString t = Bericht(QStringLiteral("1000000007, 3, 2147483646"));
+    EXPECT_TRUE(t.contains(QStringLiteral("2.) = 1000000007     = 1000000007\r\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("3.) = 2147483646     = 2·3·3·7·11·31·151·331\r\n"))) << t.toStdString();
+}
 
 }  // namespace
 }  // namespace velkor
