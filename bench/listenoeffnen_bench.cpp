@@ -3,17 +3,11 @@
 // waits for is the list shown and painted; bench/liste-befehle counts it with callgrind,
 // velkor-listenzeit (bench/listenzeit/) times it on an X server of its own.
 #include "bench/anwendung.h"
-#include "bench/modelldatei.h"
-#include "qt/bindung.h"
-#include "testhilfe/skriptdienste.h"
-#include "platform/textdatei.h"
-#include "window/velka.h"
+#include "bench/listenfenster.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -37,36 +31,6 @@ namespace {
 
 using namespace velkor;
 
-// The shown window over a folder whose 6A holds n models; with the hit list, the search
-// line has searched for a word every model holds in its head and end lines.
-struct Listenfenster {
-    QTemporaryDir ordner;
-    SkriptDienste dienste;
-    std::unique_ptr<Velka> velka;
-    std::unique_ptr<QtBindung> bindung;
-
-    explicit Listenfenster(int modelle) {
-        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
-        if (modelle > 0) SchreibeModelldatei6A(ordner.path(), modelle);
-        ErzeugeWennFehlt(fPfad(ordner.path(), QStringLiteral("Kurse.csv")));
-        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{});
-        velka->Form_Load();
-        bindung = std::make_unique<QtBindung>(velka->Form, velka->AlleSteuerelemente());
-        bindung->Fenster()->show();
-        QCoreApplication::processEvents();
-    }
-    QComboBox* Liste(int index) const {
-        return qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[static_cast<std::size_t>(index)].get()));
-    }
-    // The search a user types into the search line, ended with Enter.
-    void Suche(const QString& text) {
-        Kombifeld& suchzeile = *velka->Combo[Suchzeilenfeld];
-        suchzeile.SetText(text);
-        suchzeile.LöseKeyDownAus(TasteEnter, 0);
-        QCoreApplication::processEvents();
-    }
-};
-
 // The word the hit list is searched for: every model's head and end line hold it.
 QString fSuchwort() { return QStringLiteral("Kreisfläche"); }
 
@@ -74,8 +38,10 @@ QString fSuchwort() { return QStringLiteral("Kreisfläche"); }
 void BM_ListeÖffnen(benchmark::State& state) {
     const Anwendung anwendung;
     Listenfenster f(static_cast<int>(state.range(0)));
+    QCoreApplication::processEvents();
     const bool treffer = state.range(1) != 0;
     if (treffer) f.Suche(fSuchwort());
+    QCoreApplication::processEvents();
     QComboBox* liste = f.Liste(treffer ? Suchzeilenfeld : 5);
     // The first opening, which takes the items start-up left for later, is not measured here.
     liste->showPopup();
@@ -100,6 +66,7 @@ void BM_ListeErstesÖffnen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto f = std::make_unique<Listenfenster>(static_cast<int>(state.range(0)));
+        QCoreApplication::processEvents();
         QComboBox* liste = f->Liste(5);
         state.ResumeTiming();
         messpunkte::ÖffneListe(liste);

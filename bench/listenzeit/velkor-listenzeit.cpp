@@ -6,20 +6,14 @@
 // as medians side by side with their ratio, so that the load of the machine touches both.
 //
 //   build/bin/velkor-listenzeit [rounds]     (default 9)
-#include "bench/modelldatei.h"
-#include "platform/textdatei.h"
+#include "bench/listenfenster.h"
 #include "qt/anwendung.h"
-#include "qt/bindung.h"
-#include "testhilfe/skriptdienste.h"
-#include "window/velka.h"
 #include "xserver/xsitzung.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -33,32 +27,6 @@ namespace {
 // The words the hit list is searched for: the first only every model's head and end line
 // hold, the second also entries of the catalogue, so that the list is full in both folders.
 const char* const Suchwörter[] = {"Kreisfläche", "Masse"};
-
-// The shown main window over a folder whose 6A holds n models.
-struct Hauptfenster {
-    QTemporaryDir ordner;
-    SkriptDienste dienste;
-    std::unique_ptr<Velka> velka;
-    std::unique_ptr<QtBindung> bindung;
-
-    explicit Hauptfenster(int modelle) {
-        QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Aufmachung"));
-        if (modelle > 0) SchreibeModelldatei6A(ordner.path(), modelle);
-        ErzeugeWennFehlt(fPfad(ordner.path(), QStringLiteral("Kurse.csv")));
-        velka = std::make_unique<Velka>(dienste, ordner.path(), Ausgabe{Edition::Voll, Layout::Normal});
-        velka->Form_Load();
-        bindung = std::make_unique<QtBindung>(velka->Form, velka->AlleSteuerelemente());
-        bindung->Fenster()->show();
-    }
-    QComboBox* Liste(int index) const {
-        return qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[static_cast<std::size_t>(index)].get()));
-    }
-    void Suche(const QString& text) {
-        Kombifeld& suchzeile = *velka->Combo[Suchzeilenfeld];
-        suchzeile.SetText(text);
-        suchzeile.LöseKeyDownAus(TasteEnter, 0);
-    }
-};
 
 // Times one opening: from the press on the list to the end of the first paint of its
 // open list.
@@ -85,7 +53,7 @@ public:
         double klick = -1;   // from the click given, as the X tool gives it
     };
     // Milliseconds of one opening of the list, -1 when it did not open.
-    Zeiten Öffne(Hauptfenster& f, int index) {
+    Zeiten Öffne(Listenfenster& f, int index) {
         QComboBox* liste = f.Liste(index);
         QWidget* fenster = f.bindung->Fenster();
         // The window in front and active, so that the click reaches its list.
@@ -149,7 +117,7 @@ int main(int argc, char** argv) {
 
     constexpr int Modelle = 6000;
     constexpr int Liste6A = 5;
-    const auto gezeigt = [](Hauptfenster& f) {
+    const auto gezeigt = [](Listenfenster& f) {
         if (XSitzung::WarteBis([&f] {
                 QWindow* w = f.bindung->Fenster()->windowHandle();
                 return w && w->isExposed();
@@ -158,8 +126,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Ein Hauptfenster erscheint nicht\n");
         std::exit(1);
     };
-    Hauptfenster leer(0);
-    Hauptfenster voll(Modelle);
+    Listenfenster leer(0);
+    Listenfenster voll(Modelle);
     gezeigt(leer);
     gezeigt(voll);
 
@@ -187,7 +155,7 @@ int main(int argc, char** argv) {
     // The first opening after a start of its own, twice more for each folder; and what
     // start-up leaves for the first opening of 6A, timed alone in a further window.
     for (int k = 0; k < 2; ++k) {
-        Hauptfenster neuLeer(0), neuVoll(Modelle), neuAufbau(Modelle);
+        Listenfenster neuLeer(0), neuVoll(Modelle), neuAufbau(Modelle);
         gezeigt(neuLeer);
         gezeigt(neuVoll);
         gezeigt(neuAufbau);
