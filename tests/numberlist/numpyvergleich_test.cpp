@@ -96,15 +96,6 @@ Bruch fReferenz(const QString& genau) {
                  Bruch::ausDezimaltext(genau.section(QLatin1Char('/'), 1, 1)).value_or(Bruch(1)).Zähler());
 }
 
-// Half a unit of the last digit a number text shows.
-Bruch fHalbeEinheit(const QString& text) {
-    const qsizetype e = text.indexOf(QRegularExpression(QStringLiteral("[eE]")));
-    const QString mantisse = e < 0 ? text : text.left(e);
-    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
-    const qsizetype punkt = mantisse.indexOf(QLatin1Char('.'));
-    const int nachkomma = punkt < 0 ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
-    return fZehnerpotenz(exponent - nachkomma) / Bruch(2);
-}
 
 TEST_F(ZahlenTest, JedeZahlAufIhreLetzteStelleWieNumpyUndGenau) {
     const QList<Vergleichsliste> listen = fVergleichslisten();

@@ -90,15 +90,6 @@ Bruch fZufallsdezimal(std::mt19937_64& z, int ziffern, int exponent, bool positi
 
 Bruch fAusText(const QString& t) { return Bruch::ausDezimaltext(t).value_or(Bruch(123456789)); }
 
-// Half a unit of the last decimal of a printed parameter.
-Bruch fHalbeStelle(const QString& text) {
-    const qsizetype e = text.indexOf(QRegularExpression(QStringLiteral("[eE]")));
-    const QString mantisse = e < 0 ? text : text.left(e);
-    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
-    const qsizetype punkt = mantisse.indexOf(QLatin1Char('.'));
-    const int nachkomma = punkt < 0 ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
-    return fZehnerpotenz(exponent - nachkomma) / Bruch(2);
-}
 
 TEST_F(Reihenpruefung, ZufälligeReihenWerdenMitIhrenGliedernGefunden) {
     std::mt19937_64 z(31);
@@ -194,7 +185,7 @@ TEST_F(Reihenpruefung, ZufälligeReihenWerdenMitIhrenGliedernGefunden) {
         // back within half a unit of the compared decimal.
         const Bruch p[4] = {Bruch(), p1, p2, p3};
         // (2·d1 of the second order has the decimals of d1, or one fewer.)
-        for (int k = 1; k <= ordnung; ++k) EXPECT_LE((p[k] - d[k]).Betrag(), fHalbeStelle(gedruckt[k])) << wo << ", d" << k;
+        for (int k = 1; k <= ordnung; ++k) EXPECT_LE((p[k] - d[k]).Betrag(), fHalbeEinheit(gedruckt[k])) << wo << ", d" << k;
         for (int i = 1; i <= n; ++i) {
             Bruch y = w1;
             for (int j = 1; j < i; ++j) y = y + p1 + Bruch(j - 1) * p2 + Bruch((j - 1) * (j - 2) / 2) * p3;

@@ -1,6 +1,7 @@
 #pragma once
 // A full-edition window with its number-list analysis over a fresh folder.
 #include "numberlist/berichtteile.h"
+#include "numberlist/genau.h"
 #include "numberlist/zahlenanalyse.h"
 #include "platform/textdatei.h"
 #include "testhilfe/fensterhilfe.h"
@@ -13,6 +14,16 @@
 #include <limits>
 
 namespace velkor {
+
+// Half a unit of the last digit a number text shows ("1.25" → 0.005, "3e-4" → 0.00005).
+inline Bruch fHalbeEinheit(const QString& text) {
+    const qsizetype e = text.indexOf(QRegularExpression(QStringLiteral("[eE]")));
+    const QString mantisse = e < 0 ? text : text.left(e);
+    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+    const qsizetype punkt = mantisse.indexOf(QLatin1Char('.'));
+    const int nachkomma = punkt < 0 ? 0 : static_cast<int>(mantisse.size() - punkt - 1);
+    return fZehnerpotenz(exponent - nachkomma) / Bruch(2);
+}
 
 class ZahlenTest : public FensterTest {
 protected:
