@@ -20,6 +20,24 @@ const QStringList Produktordner = {
 
 // The folder a path below the source root belongs to: its first part, and for the
 // companions the first two ("companions/kurse").
+QString fDateiinhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The source files (*.cpp, *.h) below the given folders of the source tree, as paths
+// from its root.
+QStringList fQuelldateien(const QStringList& ordner) {
+    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
+    QStringList dateien;
+    for (const QString& o : ordner) {
+        QDirIterator it(wurzel.filePath(o), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) dateien << wurzel.relativeFilePath(it.next());
+    }
+    return dateien;
+}
+
 QString fOrdnerVon(const QString& pfad) {
     const QStringList teile = pfad.split(QLatin1Char('/'));
     if (teile.size() > 2 && teile[0] == QStringLiteral("companions")) return teile[0] + QLatin1Char('/') + teile[1];
@@ -131,29 +149,23 @@ TEST(Schichten, JedeQuelldateiHaeltDieOrdnung) {
     const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
     QStringList verstösse;
-    int dateien = 0;
-    for (const QString& ordner : Produktordner) {
-        QDirIterator it(wurzel.filePath(ordner), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString datei = wurzel.relativeFilePath(it.next());
-            QFile f(wurzel.filePath(datei));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
-            ++dateien;
-            int zeile = 0;
-            while (!f.atEnd()) {
-                ++zeile;
-                const auto treffer = include.match(QString::fromUtf8(f.readLine()));
-                if (!treffer.hasMatch()) continue;
-                const QString grund = fVerstoss(m, fOrdnerVon(datei), treffer.captured(2),
-                                                treffer.captured(1) == QStringLiteral("<"));
-                if (!grund.isEmpty())
-                    verstösse << datei + QLatin1Char(':') + QString::number(zeile) + QStringLiteral(": ") +
-                                     treffer.captured(2) + QStringLiteral(" (") + grund + QLatin1Char(')');
-            }
+    const QStringList dateien = fQuelldateien(Produktordner);
+    for (const QString& datei : dateien) {
+        QFile f(wurzel.filePath(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+        int zeile = 0;
+        while (!f.atEnd()) {
+            ++zeile;
+            const auto treffer = include.match(QString::fromUtf8(f.readLine()));
+            if (!treffer.hasMatch()) continue;
+            const QString grund =
+                fVerstoss(m, fOrdnerVon(datei), treffer.captured(2), treffer.captured(1) == QStringLiteral("<"));
+            if (!grund.isEmpty())
+                verstösse << datei + QLatin1Char(':') + QString::number(zeile) + QStringLiteral(": ") +
+                                 treffer.captured(2) + QStringLiteral(" (") + grund + QLatin1Char(')');
         }
     }
-    EXPECT_GT(dateien, 100);
+    EXPECT_GT(dateien.size(), 100);
     EXPECT_TRUE(verstösse.isEmpty()) << verstösse.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -202,18 +214,11 @@ namespace {
 // The lock against the formula boxes' own Change events is the window's: only its change
 // handling reads it, so no engine file names it.
 TEST(Schichten, SperreDerFormelkaestenNurImFenster) {
-    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
-    int dateien = 0;
-    QDirIterator it(wurzel.filePath(QStringLiteral("engine")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = wurzel.relativeFilePath(it.next());
-        QFile f(wurzel.filePath(datei));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
-        ++dateien;
-        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("ÄnderungenSperren"))) << datei.toStdString();
-    }
-    EXPECT_GT(dateien, 50);
+    const QStringList dateien = fQuelldateien({QStringLiteral("engine")});
+    for (const QString& datei : dateien)
+        EXPECT_FALSE(fDateiinhalt(QStringLiteral(VELKOR_QUELLEN "/") + datei).contains(QStringLiteral("ÄnderungenSperren")))
+            << datei.toStdString();
+    EXPECT_GT(dateien.size(), 50);
 }
 
 // The names of the functions a header declares at its top level (not inside a class).
@@ -237,11 +242,6 @@ QSet<QString> fMethoden(const QString& kopf, const QString& klasse) {
     QSet<QString> namen;
     for (auto it = methode.globalMatch(kopf.mid(anfang, ende - anfang)); it.hasNext();) namen.insert(it.next().captured(1));
     return namen;
-}
-
-QString fDateiinhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 TEST(Schichten, NamenErkennen) {
@@ -358,21 +358,12 @@ TEST(Schichten, KatalogEngineUndZahlenlisteOhneSteuerelemente) {
     ASSERT_TRUE(typen.contains(QStringLiteral("Steuerelement")));
     ASSERT_TRUE(typen.contains(QStringLiteral("Kombifeld")));
     ASSERT_TRUE(typen.contains(QStringLiteral("Textfeld")));
-    const QDir wurzel(QStringLiteral(VELKOR_QUELLEN));
-    int dateien = 0;
-    for (const char* ordner : {"catalogue", "engine", "numberlist"}) {
-        QDirIterator it(wurzel.filePath(QLatin1String(ordner)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString datei = wurzel.relativeFilePath(it.next());
-            QFile f(wurzel.filePath(datei));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
-            ++dateien;
-            const QStringList bezüge = fSteuerbezüge(QString::fromUtf8(f.readAll()), typen);
-            EXPECT_TRUE(bezüge.isEmpty()) << datei.toStdString() << ": " << bezüge.join(QStringLiteral(", ")).toStdString();
-        }
+    const QStringList dateien = fQuelldateien({QStringLiteral("catalogue"), QStringLiteral("engine"), QStringLiteral("numberlist")});
+    for (const QString& datei : dateien) {
+        const QStringList bezüge = fSteuerbezüge(fDateiinhalt(QStringLiteral(VELKOR_QUELLEN "/") + datei), typen);
+        EXPECT_TRUE(bezüge.isEmpty()) << datei.toStdString() << ": " << bezüge.join(QStringLiteral(", ")).toStdString();
     }
-    EXPECT_GT(dateien, 50);
+    EXPECT_GT(dateien.size(), 50);
 }
 
 }  // namespace
