@@ -229,10 +229,14 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
     }
     const double istFaktor = umrechnung.istFaktor;
     const double wunschFaktor = umrechnung.wunschFaktor;
-    const bool passt = umrechnung.passt;
 
     double r = v * istFaktor;
     if (wunschFaktor != 0) r = r / wunschFaktor;
+    // A value that passes the largest number in the desired unit has no text that would
+    // give it back: that unit does not fit this result, as one of another dimension does
+    // not. Only this value is concerned; the remembered factors hold for the next one.
+    const bool überlauf = istFaktor != 0 && wunschFaktor != 0 && !std::isfinite(r);
+    const bool passt = umrechnung.passt && !überlauf;
     k.anzeige.WunschMassUnpassend = !passt;
     if (istFaktor == 0 || wunschFaktor == 0 || !passt) r = 0;
     if (!passt) k.melder.FehlerAnzahl = 1;
@@ -266,6 +270,11 @@ QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QStri
         nenner = std::pow(nenner, fZahl(wPotenz));
     }
     const double f = nenner != 0 ? (kelvin - fZahl(wunsch.NormVersatz)) / nenner : 0;
+    // A temperature beyond the largest number in the desired scale: that scale does not fit.
+    if (!std::isfinite(f)) {
+        k.anzeige.WunschMassUnpassend = true;
+        return QString();
+    }
 
     int stellen = 0;
     QString text = fRundWertUndPotenz(k, fZahlTextWert(f), stellen);
