@@ -178,6 +178,9 @@ TEST_F(Resultattext, UnpassendeWunschEinheitZeigtBerechnete) {
         {"3.848762E+289", "m^2*kg*s^-2", "eV", "38.5 e288 J "},
         {"-1.7E+308", "m", "mm", "-170 e306 m "},
         {"1E+308", "K", "°F", "100 e306 K "},
+        // Nor one whose text would pass it when read back: -2.534e306 km/h is -2.534e306
+        // times 1000 before it is divided by 3600.
+        {"-7.038494E+305", "m*s^-1", "km/h", "-704 e303 m/s "},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(Zeige(f.wert, f.einheit, 0, u(f.wunsch)), u(f.text)) << f.wert << " " << f.wunsch;
@@ -221,6 +224,10 @@ TEST_F(Resultattext, WunschGrösse) {
         {-3.848762e289, "m^2*kg*s^-2", "eV", "0*10^0eV", false},
         {1.7e305, "m", "mm", "170*10^306mm", true},
         {1.8e305, "m", "mm", "0*10^0mm", false},
+        // A text that would pass it when read back, factor by factor, does not fit either.
+        {-7.038494e305, "m*s^-1", "km/h", "0*10^0km/h", false},
+        {7.038494e302, "m*s^-1", "km/h", "2.534*10^303km/h", true},
+        {2e289, "m^2*kg*s^-3", "eV/s", "124.8*10^306eV/s", true},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u(f.wunsch)), u(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;
@@ -312,6 +319,7 @@ TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
         {"-1.7E+308", "m", "mm", "0 mm", true},
         {"1E+308", "K", "°F", "0 °F", true},
         {"1.7E+305", "m", "mm", "1.7e+308 mm", false},
+        {"-7.038494E+305", "m*s^-1", "km/h", "0 km/h", true},
     };
     for (const auto& f : fälle) {
         k.zeilen.ZeilenMasszahl[1][0] = f.wert;
