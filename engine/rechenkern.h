@@ -169,6 +169,9 @@ inline size_t qHash(const Wunschschlüssel& s, size_t seed = 0) { return fKurzte
 struct Wunschumrechnung {
     double istFaktor = 1;
     double wunschFaktor = 1;
+    // The largest running product of the desired side's factors, from the left: a text in
+    // the desired unit is read back as its number times these factors one after another.
+    double wunschTeilGrösst = 1;
     bool passt = true;
     bool aufgelöst = false;          // a unit was resolved: norm holds the last answer
     bool mitVorsatzFaktor = false;   // a resolution set the prefix factor: norm holds it

@@ -6,6 +6,7 @@
 #include "engine/wertformate.h"
 #include "platform/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkor {
@@ -74,6 +75,7 @@ Wunschumrechnung fLiesUmrechnung(Rechenkern& k, const QString& ist, const QStrin
     std::array<double, 10> bilanz{};
     double istFaktor = 1;
     double wunschFaktor = 1;
+    double wunschTeilGrösst = 1;
     const QString eins = QStringLiteral("1");
 
     for (int seite = 0; seite < 2; ++seite) {
@@ -160,6 +162,7 @@ Wunschumrechnung fLiesUmrechnung(Rechenkern& k, const QString& ist, const QStrin
             } else {
                 b = fAufNeunStellen(b - basisExponent);
                 wunschFaktor *= beitrag;
+                wunschTeilGrösst = std::max(wunschTeilGrösst, std::fabs(wunschFaktor));
             }
         }
     }
@@ -167,6 +170,7 @@ Wunschumrechnung fLiesUmrechnung(Rechenkern& k, const QString& ist, const QStrin
     Wunschumrechnung umrechnung;
     umrechnung.istFaktor = istFaktor;
     umrechnung.wunschFaktor = wunschFaktor;
+    umrechnung.wunschTeilGrösst = wunschTeilGrösst;
     for (int i = 2; i <= k.basis.AnzahlBasisDimensionen && i < static_cast<int>(bilanz.size()); ++i) {
         if (bilanz[static_cast<std::size_t>(i)] != 0) umrechnung.passt = false;
     }
@@ -229,17 +233,31 @@ QString fWunschGrösse(Rechenkern& k, double v, const QString& u, const QString&
     }
     const double istFaktor = umrechnung.istFaktor;
     const double wunschFaktor = umrechnung.wunschFaktor;
-    const bool passt = umrechnung.passt;
 
     double r = v * istFaktor;
     if (wunschFaktor != 0) r = r / wunschFaktor;
-    k.anzeige.WunschMassUnpassend = !passt;
+    // A value that passes the largest number in the desired unit has no text that would
+    // give it back: that unit does not fit this result, as one of another dimension does
+    // not. Only this value is concerned; the remembered factors hold for the next one.
+    const bool überlauf = istFaktor != 0 && wunschFaktor != 0 && !std::isfinite(r);
+    bool passt = umrechnung.passt && !überlauf;
     if (istFaktor == 0 || wunschFaktor == 0 || !passt) r = 0;
-    if (!passt) k.melder.FehlerAnzahl = 1;
 
     int stellen = 0;
-    const double gerundet = fZahlTextWert(r);
-    return fRundWertUndPotenz(k, gerundet, stellen) + (wunsch == QLatin1String("1") ? QString() : wunsch);
+    QString zahl = fRundWertUndPotenz(k, fZahlTextWert(r), stellen);
+    // The same when the value shown would pass it while it is read back: "2.5e306 km/h" is
+    // 2.5e306 times 1000 before it is divided by 3600.
+    if (r != 0 && umrechnung.wunschTeilGrösst > 1) {
+        QString gezeigt = zahl;
+        ZehnerpotenzAlsE(gezeigt);
+        if (!std::isfinite(fZahl(gezeigt) * umrechnung.wunschTeilGrösst)) {
+            passt = false;
+            zahl = fRundWertUndPotenz(k, 0, stellen);
+        }
+    }
+    k.anzeige.WunschMassUnpassend = !passt;
+    if (!passt) k.melder.FehlerAnzahl = 1;
+    return zahl + (wunsch == QLatin1String("1") ? QString() : wunsch);
 }
 
 QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QString& w) {
@@ -266,6 +284,11 @@ QString fWunschTemperatur(Rechenkern& k, double v, const QString& u, const QStri
         nenner = std::pow(nenner, fZahl(wPotenz));
     }
     const double f = nenner != 0 ? (kelvin - fZahl(wunsch.NormVersatz)) / nenner : 0;
+    // A temperature beyond the largest number in the desired scale: that scale does not fit.
+    if (!std::isfinite(f)) {
+        k.anzeige.WunschMassUnpassend = true;
+        return QString();
+    }
 
     int stellen = 0;
     QString text = fRundWertUndPotenz(k, fZahlTextWert(f), stellen);

@@ -24,8 +24,9 @@ Blattlauf fBlatt(const QStringList& zeilen, const QStringList& optionen) {
                 lauf.summen << f[1];
             } else if (f.value(0) == QLatin1String("Liste") && f.size() >= 3) {
                 lauf.listen[f[1]] = f[2].split('|');
-            } else if (f.value(0).startsWith(QChar(0xA7)) && f.size() == 7) {
-                lauf.zeilen[f[0].mid(1).toInt()] = {f[1], f[2], f[3], f[4], f[5], f[6]};
+            } else if (f.value(0).startsWith(QChar(0xA7)) && (f.size() == 7 || f.size() == 10)) {
+                Zeilensatz& z = lauf.zeilen[f[0].mid(1).toInt()];
+                z = {f[1], f[2], f[3], f[4], f[5], f[6], f.value(7)};
             }
         }
     };

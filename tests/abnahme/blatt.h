@@ -7,6 +7,7 @@
 
 struct Zeilensatz {
     QString formel, resultat, masszahl, einheit, farbe, komponenten;
+    QString resultatfarbe;   // the result box's colour, printed with --anzeige
 };
 
 struct Blattlauf {

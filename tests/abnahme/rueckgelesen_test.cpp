@@ -2,7 +2,9 @@
 // whole display range, units with powers, prefixes and masses, every digits setting.
 #include "abnahme/blatt.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
@@ -24,7 +26,7 @@ struct Rücklesefall {
 // The significant digits that a result text shows: the digits of its number part up to
 // its power-of-ten mark, without leading zeros; trailing zeros of a whole number are not
 // counted (they may only fill the places up to the point).
-int fGezeigteStellen(const QString& anzeige) {
+QString fGezeigteZiffern(const QString& anzeige) {
     QString ziffern;
     bool punkt = false;
     for (const QChar c : anzeige) {
@@ -36,7 +38,24 @@ int fGezeigteStellen(const QString& anzeige) {
     while (ziffern.startsWith(QLatin1Char('0'))) ziffern.remove(0, 1);
     if (!punkt)
         while (ziffern.endsWith(QLatin1Char('0'))) ziffern.chop(1);
-    return std::max(1, static_cast<int>(ziffern.size()));
+    return ziffern;
+}
+
+int fGezeigteStellen(const QString& anzeige) {
+    return std::max(1, static_cast<int>(fGezeigteZiffern(anzeige).size()));
+}
+
+// The same for a text in a desired unit, whose last digit is a share of the value shown
+// rather than a power of ten of the base unit: half a unit of the last digit is the value
+// over twice its digits read as a whole number (a whole unit where the display cuts
+// below the largest number).
+bool fAufGezeigtenAnteil(double wert, double gelesen, const QString& anzeige) {
+    if (!std::isfinite(gelesen) || gelesen == 0 || (gelesen < 0) != (wert < 0)) return false;
+    const double ziffern = std::max(1.0, fGezeigteZiffern(anzeige).toDouble());
+    static const QRegularExpression zahl(QStringLiteral("^-?[0-9.]+(e[+-]?[0-9]+)?"));
+    const double gezeigt = zahl.match(QString(anzeige).remove(QLatin1Char(' '))).captured(0).toDouble();
+    const double anteil = (std::fabs(gezeigt) * (1 + 1 / ziffern) > DBL_MAX ? 1.0 : 0.5) / ziffern;
+    return std::fabs(wert - gelesen) <= std::fabs(gelesen) * anteil * (1 + 1e-9);
 }
 
 // True when gelesen is wert to the digits shown: within half a unit of the last shown
@@ -49,18 +68,22 @@ bool fAufGezeigteStellen(double wert, double gelesen, int stellen) {
     return std::fabs(wert - gelesen) <= erlaubt * (1 + 1e-9);
 }
 
-// The lines typed into one sheet; then their result texts typed into a second one.
-std::vector<Rücklesefall> fRücklesen(const QStringList& formeln, int ziffern) {
+// The lines typed into one sheet (with further options, such as units typed into result
+// boxes); then their result texts typed into a second one.
+std::vector<Rücklesefall> fRücklesen(const QStringList& formeln, int ziffern, const QStringList& weitere = {}) {
     const QStringList optionen{"--stellen", QString::number(ziffern)};
-    const Blattlauf erst = fBlatt(formeln, optionen);
+    const Blattlauf erst = fBlatt(formeln, optionen + weitere);
     std::vector<Rücklesefall> fälle;
     QStringList anzeigen;
     for (int i = 0; i < formeln.size(); ++i) {
         const Zeilensatz z = erst.zeilen.value(i);
         bool ok = false;
         const double wert = z.masszahl.toDouble(&ok);
-        // Values shown as "0" and lines that are no number (overflow) are no case.
-        if (!ok || std::fabs(wert) <= 1e-100 || z.farbe != QLatin1String("weiss")) continue;
+        // Values shown as "0" and lines that are no number (overflow) are no case, nor a
+        // red result box (a typed unit that does not fit).
+        if (!ok || std::fabs(wert) <= 1e-100 || z.farbe != QLatin1String("weiss") ||
+            (!z.resultatfarbe.isEmpty() && z.resultatfarbe != QLatin1String("weiss")))
+            continue;
         Rücklesefall f;
         f.formel = formeln[i];
         f.einheit = z.einheit;
@@ -133,6 +156,61 @@ TEST(Rücklesen, ZufälligeWerteUndEinheiten) {
                 const bool richtig = ok && f.meldungen.isEmpty() && f.zurückFarbe == QLatin1String("weiss") &&
                                      f.zurückEinheit == f.einheit &&
                                      fAufGezeigteStellen(f.wert, gelesen, fGezeigteStellen(f.anzeige));
+                if (!richtig) fehler << fBeschreibung(f, ziffern);
+            }
+        }
+    }
+    EXPECT_GT(geprüft, 1000);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.size() << " von " << geprüft << ":\n"
+                                  << fehler.join('\n').toStdString();
+}
+
+// Desired units written in the formula and typed into the result box: a value that
+// would pass the largest number in the desired unit shows in the computed unit (formula)
+// or red (result box), never as a white 0.
+TEST(Rücklesen, Wunscheinheiten) {
+    struct Paar { const char* einheit; const char* wunsch; };
+    const Paar paare[] = {
+        {"J", "eV"}, {"eV", "J"}, {"m", "mm"}, {"km", "m"}, {"m/s", "km/h"}, {"kg", "mg"}, {"g", "t"},
+        {"s", "µs"}, {"m^2", "mm^2"}, {"Pa", "bar"}, {"Wh", "J"}, {"W", "kW"}, {"m^-1", "mm^-1"},
+    };
+    std::mt19937_64 zufall(20261216);
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    // From 1e-75 on, no conversion comes below 1e-100, which the display shows as "0".
+    std::uniform_int_distribution<int> exponent(-75, 308);
+    std::uniform_int_distribution<int> paarwahl(0, static_cast<int>(std::size(paare)) - 1);
+    std::bernoulli_distribution negativ(0.5);
+
+    int geprüft = 0;
+    QStringList fehler;
+    for (int runde = 0; runde < 8; ++runde) {
+        for (int ziffern = 2; ziffern <= 8; ++ziffern) {
+            QStringList formeln;
+            QStringList optionen{"--anzeige"};
+            for (int i = 0; i < 28; ++i) {
+                const Paar& p = paare[paarwahl(zufall)];
+                const double m = mantisse(zufall);
+                QString wert = QStringLiteral("%1e%2 %3")
+                                   .arg(QString::number(negativ(zufall) ? -m : m, 'f', 6))
+                                   .arg(exponent(zufall))
+                                   .arg(u(p.einheit));
+                QString wunsch = u(p.wunsch);
+                // In every sheet values beyond the largest number in the desired unit.
+                if (i < 2) wert = QStringLiteral("3.848762e289 J"), wunsch = QStringLiteral("eV");
+                if (i == 2 || i == 3) wert = QStringLiteral("1e308 K"), wunsch = u("°F");
+                if (i % 2 == 0) {
+                    formeln << QStringLiteral("§%1, x ¨%2¨ = %3").arg(i).arg(wunsch, wert);
+                } else {
+                    formeln << wert;
+                    optionen << QStringLiteral("--einheit") << QStringLiteral("%1=%2").arg(i).arg(wunsch);
+                }
+            }
+            for (const Rücklesefall& f : fRücklesen(formeln, ziffern, optionen)) {
+                ++geprüft;
+                bool ok = false;
+                const double gelesen = f.zurück.toDouble(&ok);
+                const bool richtig = ok && f.meldungen.isEmpty() && f.zurückFarbe == QLatin1String("weiss") &&
+                                     f.zurückEinheit == f.einheit && fAufGezeigtenAnteil(f.wert, gelesen, f.anzeige);
                 if (!richtig) fehler << fBeschreibung(f, ziffern);
             }
         }

@@ -170,9 +170,26 @@ TEST_F(Resultattext, FormelWunschEinheitGiltFürZeile) {
 }
 
 TEST_F(Resultattext, UnpassendeWunschEinheitZeigtBerechnete) {
-    EXPECT_EQ(Zeige("5000", "m", 0, "s"), "5 km ");
-    EXPECT_EQ(k.melder.FehlerAnzahl, 0);
-    EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
+    struct Fall { const char* wert; const char* einheit; const char* wunsch; const char* text; };
+    const Fall fälle[] = {
+        {"5000", "m", "s", "5 km "},
+        // A value that would pass the largest number in the desired unit does not fit it
+        // either: it shows in the computed unit, not as 0.
+        {"3.848762E+289", "m^2*kg*s^-2", "eV", "38.5 e288 J "},
+        {"-1.7E+308", "m", "mm", "-170 e306 m "},
+        {"1E+308", "K", "°F", "100 e306 K "},
+        // Nor one whose text would pass it when read back: -2.534e306 km/h is -2.534e306
+        // times 1000 before it is divided by 3600.
+        {"-7.038494E+305", "m*s^-1", "km/h", "-704 e303 m/s "},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(Zeige(f.wert, f.einheit, 0, u(f.wunsch)), u(f.text)) << f.wert << " " << f.wunsch;
+        EXPECT_EQ(k.melder.FehlerAnzahl, 0) << f.wunsch;
+        EXPECT_TRUE(k.anzeige.WunschMassUnpassend) << f.wunsch;
+    }
+    // Up to the largest number the desired unit fits.
+    EXPECT_EQ(Zeige("1.7E+305", "m", 0, "mm"), "1.7e+308 mm ");
+    EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
 }
 
 TEST_F(Resultattext, WunschGrösse) {
@@ -200,6 +217,17 @@ TEST_F(Resultattext, WunschGrösse) {
         {7200, "m^2*kg*s^-2", "W*h", "2*10^0W*h", true},
         {50, "s^-1", "1/s", "50*10^01/s", true},
         {5, "m", "m/", "5*10^0m/", true},
+        // A converted value beyond the largest number: the unit does not fit this value.
+        // The factors of the two units are remembered all the same, for the next value.
+        {3.848762e289, "m^2*kg*s^-2", "eV", "0*10^0eV", false},
+        {3, "m^2*kg*s^-2", "eV", "18.72*10^18eV", true},
+        {-3.848762e289, "m^2*kg*s^-2", "eV", "0*10^0eV", false},
+        {1.7e305, "m", "mm", "170*10^306mm", true},
+        {1.8e305, "m", "mm", "0*10^0mm", false},
+        // A text that would pass it when read back, factor by factor, does not fit either.
+        {-7.038494e305, "m*s^-1", "km/h", "0*10^0km/h", false},
+        {7.038494e302, "m*s^-1", "km/h", "2.534*10^303km/h", true},
+        {2e289, "m^2*kg*s^-3", "eV/s", "124.8*10^306eV/s", true},
     };
     for (const auto& f : fälle) {
         EXPECT_EQ(fWunschGrösse(k, f.wert, f.ist, u(f.wunsch)), u(f.text)) << f.wert << " " << f.ist << " " << f.wunsch;
@@ -225,6 +253,9 @@ TEST_F(Resultattext, WunschTemperatur) {
         EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
     }
     EXPECT_EQ(fWunschTemperatur(k, 293.15, "K", "m"), "");
+    EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
+    // Beyond the largest number in the desired scale: that scale does not fit.
+    EXPECT_EQ(fWunschTemperatur(k, 1e308, "K", u("°F")), "");
     EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
 }
 
@@ -262,6 +293,13 @@ TEST_F(Resultattext, OhneGetippteEinheitGiltDieListeDerWunscheinheiten) {
     EXPECT_EQ(fWunschResultatText(k, "", 6, 0), "0 kg");
     EXPECT_TRUE(k.anzeige.WunschMassUnpassend);
     EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[6][0], "m,kg,");
+    // A unit in which the value would pass the largest number does not fit either.
+    k.zeilen.ZeilenMasszahl[6][0] = "3.848762E+289";
+    k.zeilen.ZeilenEinheit[6][0] = "m^2*kg*s^-2";
+    k.zeilen.ZeilenWunschEinheit[6][0] = "eV,J,";
+    EXPECT_EQ(fWunschResultatText(k, "", 6, 0), "3.85e+289 J");
+    EXPECT_FALSE(k.anzeige.WunschMassUnpassend);
+    EXPECT_EQ(k.zeilen.ZeilenWunschEinheit[6][0], "J");
 }
 
 TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
@@ -275,6 +313,13 @@ TEST_F(Resultattext, ResultatboxZeigtGetippteEinheit) {
         {"293.15", "K", "m", "0 m", true},
         {"5", "m", "°C", "0 °C", true},
         {"1.602176634E-19", "m^2*kg*s^-2", "1 eV", "1 eV", false},
+        // A value that would pass the largest number in the typed unit: that unit does
+        // not fit, whatever its dimension; a temperature scale as well.
+        {"3.848762E+289", "m^2*kg*s^-2", "eV", "0 eV", true},
+        {"-1.7E+308", "m", "mm", "0 mm", true},
+        {"1E+308", "K", "°F", "0 °F", true},
+        {"1.7E+305", "m", "mm", "1.7e+308 mm", false},
+        {"-7.038494E+305", "m*s^-1", "km/h", "0 km/h", true},
     };
     for (const auto& f : fälle) {
         k.zeilen.ZeilenMasszahl[1][0] = f.wert;
