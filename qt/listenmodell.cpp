@@ -143,9 +143,9 @@ qreal Listenmodell::fVorschub(char16_t z) {
 }
 
 void Listenmodell::LegeTafelAn() {
-    // One place more than the block: every character beyond it reads that place, which
-    // stays unknown.
-    vorschub_.assign(ErsterBlock + 1, std::numeric_limits<qreal>::quiet_NaN());
+    // Places beyond the block: every character beyond it reads the first of them, which
+    // stays unknown. Two, not one, so that the table is filled two places at a time.
+    vorschub_.assign(ErsterBlock + 2, std::numeric_limits<qreal>::quiet_NaN());
 }
 
 qreal Listenmodell::fSchätzung(int i) {
