@@ -6,8 +6,10 @@
 #include "bench/listenfenster.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QListView>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -77,5 +79,31 @@ void BM_ListeErstesÖffnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ListeErstesÖffnen)->ArgName("Modelle")->Arg(0)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Qt's list view laying out as many rows as list 6A holds with 6,000 models, each row
+// with the same text size (argument Gleich 1: told that all rows are of one size, as the
+// open list of a combo box is). It places every row even then: the part of the first
+// opening of 6A that stays while the open list is such a view.
+class Gleichzeilen : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex& eltern = QModelIndex()) const override { return eltern.isValid() ? 0 : 100801; }
+    QVariant data(const QModelIndex&, int rolle) const override {
+        if (rolle == Qt::DisplayRole) return QStringLiteral("§03) Dicke des Blechs = 2.5 mm");
+        if (rolle == Qt::SizeHintRole) return QSize(300, 17);
+        return QVariant();
+    }
+};
+
+void BM_ZeilenAnordnen(benchmark::State& state) {
+    const Anwendung anwendung;
+    Gleichzeilen modell;
+    QListView ansicht;
+    ansicht.setModel(&modell);
+    ansicht.setUniformItemSizes(state.range(0) != 0);
+    ansicht.resize(300, 510);
+    for (auto _ : state) ansicht.doItemsLayout();
+    state.counters["Zeilen"] = modell.rowCount();
+}
+BENCHMARK(BM_ZeilenAnordnen)->ArgName("Gleich")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

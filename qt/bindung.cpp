@@ -74,7 +74,10 @@ public:
         bool neuGemessen = false;
         int breite = modell->Breite(*liste, neuGemessen) + 2 * liste->frameWidth();
         if (neuGemessen) {
-            // Rows of one height are laid out from one row's size, not row by row.
+            // Rows of one height are laid out from one row's size, not measured row by row;
+            // the view still places every row once (about 6 ms for 100,000 rows). Laying
+            // them out in batches would not help: the list would open with a scroll bar for
+            // the first batch only, growing after, and could not show an item further down.
             if (auto* zeilen = qobject_cast<QListView*>(liste)) zeilen->setUniformItemSizes(modell->GleichHoch());
             liste->doItemsLayout();
         }

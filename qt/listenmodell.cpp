@@ -130,7 +130,7 @@ qreal Listenmodell::fVorschub(char16_t z) {
     };
     qreal v;
     if (z < ErsterBlock) {
-        if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+        if (vorschub_.empty()) LegeTafelAn();
         qreal& eintrag = vorschub_[z];
         if (std::isnan(eintrag)) eintrag = miss(z);
         v = eintrag;
@@ -142,20 +142,35 @@ qreal Listenmodell::fVorschub(char16_t z) {
     return v < 0 ? Fremd : v;
 }
 
+void Listenmodell::LegeTafelAn() {
+    // Places beyond the block: every character beyond it reads the first of them, which
+    // stays unknown. Two, not one, so that the table is filled two places at a time.
+    vorschub_.assign(ErsterBlock + 2, std::numeric_limits<qreal>::quiet_NaN());
+}
+
 qreal Listenmodell::fSchätzung(int i) {
     const QStringView text = liste_.ListAnsicht(i);
     if (text.isEmpty()) return Leer;
-    if (vorschub_.empty()) vorschub_.assign(ErsterBlock, std::numeric_limits<qreal>::quiet_NaN());
+    if (vorschub_.empty()) LegeTafelAn();
     // The sum straight from the table: a character not asked yet, or beyond the table,
     // makes it NaN, a character the font lacks makes it negative; only then are the
-    // characters looked at one by one.
+    // characters looked at one by one. Four sums side by side, so that an addition need
+    // not wait for the one before; the advances are whole 64ths of a pixel, so the order
+    // of the additions does not change the sum.
     const qreal* tafel = vorschub_.data();
-    const qreal unbekannt = std::numeric_limits<qreal>::quiet_NaN();
-    qreal summe = 0;
-    for (const QChar z : text) {
-        const char16_t c = z.unicode();
-        summe += c < ErsterBlock ? tafel[c] : unbekannt;
+    const char16_t* zeichen = text.utf16();
+    const qsizetype n = text.size();
+    const auto vorschub = [tafel](char16_t c) { return tafel[std::min<char16_t>(c, ErsterBlock)]; };
+    qreal s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    qsizetype k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += vorschub(zeichen[k]);
+        s1 += vorschub(zeichen[k + 1]);
+        s2 += vorschub(zeichen[k + 2]);
+        s3 += vorschub(zeichen[k + 3]);
     }
+    for (; k < n; ++k) s0 += vorschub(zeichen[k]);
+    qreal summe = (s0 + s1) + (s2 + s3);
     if (summe >= 0) return summe;
     summe = 0;
     for (const QChar z : text) {

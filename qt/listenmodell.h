@@ -47,6 +47,7 @@ private:
     // character the font lacks: another font, maybe another height).
     qreal fSchätzung(int i);
     qreal fVorschub(char16_t z);
+    void LegeTafelAn();
     void Zähle(qreal schätzung, int schritt);
     void Verwirf();
     static constexpr qreal Leer = -2;
