@@ -73,9 +73,14 @@ Polynomwert fWert(const Koeffizienten& c, Lang x) {
     return {wert, genauigkeit * betrag};
 }
 
-bool fImRauschen(const Koeffizienten& c, Lang x) {
-    const Polynomwert p = fWert(c, x);
-    return std::fabs(p.wert) <= p.fehler;
+bool fImRauschen(const Polynomwert& p) { return std::fabs(p.wert) <= p.fehler; }
+bool fImRauschen(const Koeffizienten& c, Lang x) { return fImRauschen(fWert(c, x)); }
+
+// The value alone, by the same steps as fWert.
+Lang fNurWert(const Koeffizienten& c, Lang x) {
+    Lang wert = 0;
+    for (Lang k : c) wert = wert * x + k;
+    return wert;
 }
 
 // Newton's method on c from x until its value is lost in its rounding errors, then a
@@ -84,19 +89,25 @@ bool fImRauschen(const Koeffizienten& c, Lang x) {
 std::optional<Lang> fNewtonLang(const Koeffizienten& c, const Koeffizienten& ableitung, Lang x) {
     constexpr int Schritte = 200;
     int s = 0;
-    for (; s < Schritte && !fImRauschen(c, x); ++s) {
-        const Lang d = fWert(ableitung, x).wert;
+    Lang p = 0;   // the value at x
+    for (; s < Schritte; ++s) {
+        const Polynomwert w = fWert(c, x);
+        p = w.wert;
+        if (fImRauschen(w)) break;
+        const Lang d = fNurWert(ableitung, x);
         if (d == 0) return std::nullopt;
-        x -= fWert(c, x).wert / d;
+        x -= p / d;
         if (!std::isfinite(x)) return std::nullopt;
     }
     if (s == Schritte) return std::nullopt;
     for (int i = 0; i < 3; ++i) {
-        const Lang p = fWert(c, x).wert, d = fWert(ableitung, x).wert;
+        const Lang d = fNurWert(ableitung, x);
         if (p == 0 || d == 0) break;
         const Lang y = x - p / d;
-        if (!(std::fabs(fWert(c, y).wert) < std::fabs(p))) break;
+        const Lang py = fNurWert(c, y);
+        if (!(std::fabs(py) < std::fabs(p))) break;
         x = y;
+        p = py;
     }
     return x;
 }
@@ -202,8 +213,10 @@ QString fWurzeltext(const Genau& p, int k, long double x, int D) {
 
 }  // namespace
 
-QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
-    const std::vector<double> a = fKoeffizienten(C);
+namespace {
+
+// fPolynomNewton on the coefficients already read from their text.
+QString fNewtonSchritte(const Zahlenauswertung& v, const std::vector<double>& a, double x, int k) {
     const size_t N = a.size();
     if (N == 0) {
         v.zahlen.ObereSchrankeGefunden = v.zahlen.UntereSchrankeGefunden = false;
@@ -241,6 +254,12 @@ QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, in
     }
     if (k > 1) v.zahlen.NewtonKonvergiert = std::fabs(vorher - x) < 1e-7;
     return fDoppelt(x);
+}
+
+}  // namespace
+
+QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
+    return fNewtonSchritte(v, fKoeffizienten(C), x, k);
 }
 
 QString fPolynomWurzeln(const Zahlenauswertung& v) {
@@ -306,7 +325,8 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         for (int runde = 0;; ++runde) {
             const std::vector<double> rest = fOhneWurzeln(a, wurzeln);
             if (rest.size() < 2) break;
-            const QString C = fKoeffiziententext(rest);
+            // The coefficients as their texts read, read once for every step of the round.
+            const std::vector<double> C = fKoeffizienten(fKoeffiziententext(rest));
 
             // Steps t on until the synthetic division at t^3 shows the bound; false when
             // the limit is crossed first. Only the signs of the division make a bound: a
@@ -315,7 +335,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
             auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
                 do {
                     t += schritt;
-                    const QString y = fPolynomNewton(v, C, t * t * t, 1);
+                    const QString y = fNewtonSchritte(v, C, t * t * t, 1);
                     if (grenzeÜberschritten(y, t)) return false;
                 } while (!gefunden);
                 return true;
@@ -328,7 +348,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                 break;
             }
             const float oben = static_cast<float>(t * t * t);
-            neu |= speichere(fPolynomNewton(v, C, t * t * t, 30));
+            neu |= speichere(fNewtonSchritte(v, C, t * t * t, 30));
 
             t = -t / 2;
             if (!sucheSchranke(t, -0.25, v.zahlen.UntereSchrankeGefunden)) {
@@ -336,12 +356,12 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                 break;
             }
             const float unten = static_cast<float>(t * t * t);
-            neu |= speichere(fPolynomNewton(v, C, t * t * t, 30));
+            neu |= speichere(fNewtonSchritte(v, C, t * t * t, 30));
 
             const float schritt = (oben - unten) / 40.0f;
             for (int i = 0; i <= 40; ++i) {
                 const double x = i == 40 ? oben : unten + static_cast<float>(i) * schritt;
-                neu |= speichere(fPolynomNewton(v, C, x, 30));
+                neu |= speichere(fNewtonSchritte(v, C, x, 30));
             }
             if (!neu) break;
         }
