@@ -479,13 +479,18 @@ long double Bruch::Näherung() const {
 }
 
 int Bruch::Zehnerexponent() const {
-    // An estimate from the binary exponent, then corrected exactly.
-    int e = 0;
-    const long double m = std::fabs(Mantisse(e));
-    int c = static_cast<int>(std::floor((std::log10(m) + e * 0.30102999566398119521L)));
-    const Bruch b = Betrag();
-    while (b < fZehnerpotenz(c)) --c;
-    while (b >= fZehnerpotenz(c + 1)) ++c;
+    // An estimate from the leading bits of numerator and denominator, then corrected
+    // exactly: 10^c <= |x| < 10^(c+1).
+    int ez = 0, en = 0;
+    const long double mz = std::fabs(zähler_.Mantisse(ez)), mn = nenner_.Mantisse(en);
+    int c = static_cast<int>(std::floor(std::log10(mz / mn) + (ez - en) * 0.30102999566398119521L));
+    const Ganz z = zähler_.Betrag();
+    // Whether |x| < 10^k, in whole numbers.
+    const auto unter = [&](int k) {
+        return k >= 0 ? z < nenner_ * Ganz::Zehnerpotenz(k) : z * Ganz::Zehnerpotenz(-k) < nenner_;
+    };
+    while (unter(c)) --c;
+    while (!unter(c + 1)) ++c;
     return c;
 }
 
@@ -501,17 +506,42 @@ bool Bruch::istEndlicherDezimal() const {
     return n == Ganz(1);
 }
 
+// Sums and products of fractions in lowest terms, reduced by the common divisors of the
+// smaller numbers they are made of (Henrici's way) instead of the large results.
+namespace {
+Ganz fOhne(const Ganz& x, const Ganz& teiler) { return teiler.istEins() ? x : x / teiler; }
+}  // namespace
+
 Bruch operator+(const Bruch& a, const Bruch& b) {
+    if (a.istNull()) return b;
+    if (b.istNull()) return a;
+    if (a.nenner_.istEins() && b.nenner_.istEins()) return Bruch(a.zähler_ + b.zähler_, Ganz(1), true);
     if (a.nenner_ == b.nenner_) return Bruch(a.zähler_ + b.zähler_, a.nenner_);
-    return Bruch(a.zähler_ * b.nenner_ + b.zähler_ * a.nenner_, a.nenner_ * b.nenner_);
+    // With g = gcd(n1, n2): z1/n1 + z2/n2 = t / (n1/g * n2), t = z1 * n2/g + z2 * n1/g,
+    // and only g can have a factor in common with t.
+    const Ganz g = fGgT(a.nenner_, b.nenner_);
+    if (g.istEins()) return Bruch(a.zähler_ * b.nenner_ + b.zähler_ * a.nenner_, a.nenner_ * b.nenner_, true);
+    const Ganz an = a.nenner_ / g, bn = b.nenner_ / g;
+    const Ganz t = a.zähler_ * bn + b.zähler_ * an;
+    if (t.istNull()) return Bruch();
+    const Ganz g2 = fGgT(t, g);
+    return Bruch(fOhne(t, g2), an * fOhne(b.nenner_, g2), true);
 }
 Bruch operator-(const Bruch& a, const Bruch& b) { return a + (-b); }
 Bruch operator*(const Bruch& a, const Bruch& b) {
     if (a.istNull() || b.istNull()) return Bruch();
-    return Bruch(a.zähler_ * b.zähler_, a.nenner_ * b.nenner_);
+    if (a.nenner_.istEins() && b.nenner_.istEins()) return Bruch(a.zähler_ * b.zähler_, Ganz(1), true);
+    // Each numerator can only share a factor with the other's denominator.
+    const Ganz g1 = fGgT(a.zähler_, b.nenner_), g2 = fGgT(b.zähler_, a.nenner_);
+    return Bruch(fOhne(a.zähler_, g1) * fOhne(b.zähler_, g2), fOhne(a.nenner_, g2) * fOhne(b.nenner_, g1), true);
 }
-Bruch operator/(const Bruch& a, const Bruch& b) { return Bruch(a.zähler_ * b.nenner_, a.nenner_ * b.zähler_); }
+Bruch operator/(const Bruch& a, const Bruch& b) {
+    // a times the reciprocal of b, which is in lowest terms as b is.
+    const Bruch kehrwert(b.zähler_.negativ() ? -b.nenner_ : b.nenner_, b.zähler_.Betrag(), true);
+    return a * kehrwert;
+}
 int Vergleiche(const Bruch& a, const Bruch& b) {
+    if (a.nenner_ == b.nenner_) return Vergleiche(a.zähler_, b.zähler_);
     return Vergleiche(a.zähler_ * b.nenner_, b.zähler_ * a.nenner_);
 }
 
@@ -530,17 +560,19 @@ Bruch fZehnerpotenz(int exponent) {
 }
 
 Dezimal fRundeAufStellen(const Bruch& x, int nachkomma) {
-    // x * 10^nachkomma = q + r/n, rounded half to even.
-    const Bruch s = x * fZehnerpotenz(nachkomma);
+    // x * 10^nachkomma = z / n = q + r/n, rounded half to even; the fraction z / n need
+    // not be in lowest terms for that.
+    const Ganz z = nachkomma > 0 ? x.Zähler() * Ganz::Zehnerpotenz(nachkomma) : x.Zähler();
+    const Ganz n = nachkomma < 0 ? x.Nenner() * Ganz::Zehnerpotenz(-nachkomma) : x.Nenner();
     Ganz q, r;
-    Ganz::Dividiere(s.Zähler(), s.Nenner(), q, r);
+    Ganz::Dividiere(z, n, q, r);
     Dezimal d;
     d.exponent = -nachkomma;
     d.genau = r.istNull();
     if (!d.genau) {
         // Compare 2|r| with the denominator.
-        const int c = Vergleiche(r.Betrag() * Ganz(2), s.Nenner());
-        if (c > 0 || (c == 0 && !q.istGerade())) q = q + Ganz(s.Vorzeichen() < 0 ? -1 : 1);
+        const int c = Vergleiche(r.Betrag() * Ganz(2), n);
+        if (c > 0 || (c == 0 && !q.istGerade())) q = q + Ganz(x.Vorzeichen() < 0 ? -1 : 1);
     }
     d.ziffern = q;
     return d;
