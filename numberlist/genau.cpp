@@ -359,9 +359,19 @@ int Vergleiche(const Ganz& a, const Ganz& b) {
     return na ? -c : c;
 }
 
+std::uint64_t Ganz::Bits(int ab) const {
+    if (teile_.empty()) return ab >= 64 ? 0 : fBetrag64(klein_) >> ab;
+    // The parts from bit ab on, three of them at most (96 bits), shifted into place.
+    const std::size_t i = static_cast<std::size_t>(ab / 32);
+    unsigned __int128 w = 0;
+    for (std::size_t k = std::min(teile_.size(), i + 3); k-- > i;) w = (w << 32) | teile_[k];
+    return static_cast<std::uint64_t>(w >> (ab % 32));
+}
+
 Ganz fGgT(Ganz a, Ganz b) {
     a = a.Betrag();
     b = b.Betrag();
+    if (a < b) std::swap(a, b);
     while (!b.istNull()) {
         if (a.teile_.empty() && b.teile_.empty()) {
             // Euclid's algorithm in machine words once both are small.
@@ -373,10 +383,36 @@ Ganz fGgT(Ganz a, Ganz b) {
             }
             return Ganz(static_cast<long long>(x));
         }
-        Ganz q, r;
-        Ganz::Dividiere(a, b, q, r);
-        a = std::move(b);
-        b = std::move(r);
+        // Lehmer's algorithm: Euclid's steps run on the top 62 bits of a >= b in machine
+        // words as long as they are sure to be those of the whole numbers, then applied
+        // to these at once; where not even one is sure, one step of long division.
+        const int ab = std::max(a.Bitlänge() - 62, 0);
+        std::int64_t x = static_cast<std::int64_t>(a.Bits(ab)), y = static_cast<std::int64_t>(b.Bits(ab));
+        std::int64_t A = 1, B = 0, C = 0, D = 1;
+        while (y + C != 0 && y + D != 0) {
+            const std::int64_t q = (x + A) / (y + C);
+            if (q != (x + B) / (y + D)) break;
+            std::int64_t t = A - q * C;
+            A = C;
+            C = t;
+            t = B - q * D;
+            B = D;
+            D = t;
+            t = x - q * y;
+            x = y;
+            y = t;
+        }
+        if (B == 0) {
+            Ganz q, r;
+            Ganz::Dividiere(a, b, q, r);
+            a = std::move(b);
+            b = std::move(r);
+        } else {
+            Ganz u = Ganz(A) * a + Ganz(B) * b;
+            Ganz v = Ganz(C) * a + Ganz(D) * b;
+            a = std::move(u);
+            b = std::move(v);
+        }
     }
     return a;
 }

@@ -66,6 +66,8 @@ private:
     void Teilansicht(Ansicht& a) const;
     // The number of that magnitude and sign: small where it fits.
     static Ganz ausBetrag(Teile teile, bool negativ);
+    // The magnitude's bits from bit ab on (as many as a machine word holds).
+    std::uint64_t Bits(int ab) const;
     static Ganz aus128(__int128 wert);
     static Ganz Summe(const Ganz& a, const Ganz& b, bool bNegiert);
     static int VergleicheBetrag(const Ansicht& a, const Ansicht& b);

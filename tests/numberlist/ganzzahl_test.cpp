@@ -81,6 +81,19 @@ std::vector<I128> fGzRandwerte() {
     return w;
 }
 
+// Euclid's algorithm by long division, step by step, as the reference for large numbers.
+Ganz fGzEuklid(Ganz a, Ganz b) {
+    a = a.Betrag();
+    b = b.Betrag();
+    while (!b.istNull()) {
+        Ganz q, r;
+        Ganz::Dividiere(a, b, q, r);
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
 bool fGzPasst126(I128 x) { return x < (I128{1} << 63) + 2 && x > -((I128{1} << 63) + 2); }
 
 TEST(Ganzzahl, RechnenAnDenGrenzenDerZweiFormen) {
@@ -138,6 +151,26 @@ TEST(Ganzzahl, GrosseZahlenUndIhreTeiler) {
     EXPECT_EQ(fGzText(fGgT(f1 * faktor, -(f2 * faktor))), fGzText(faktor));
     EXPECT_EQ(fGzText(fGgT(Ganz::Zweierpotenz(200), Ganz::Zehnerpotenz(70))), fGzText(Ganz::Zweierpotenz(70)));
     EXPECT_EQ(fGzText(fGgT(Ganz::Zweierpotenz(63), Ganz::Zehnerpotenz(30))), fGzText(Ganz::Zweierpotenz(30)));
+
+    // Random numbers of up to 600 bits with common factors of every size, among them
+    // powers of two and ten as the denominators of decimals have them.
+    std::uint64_t zustand = 88172645463325252ull;
+    auto zufall = [&zustand](int teile) {
+        Ganz g(0);
+        for (int i = 0; i < teile; ++i) {
+            zustand ^= zustand << 13;
+            zustand ^= zustand >> 7;
+            zustand ^= zustand << 17;
+            g = g * Ganz::Zweierpotenz(32) + Ganz(static_cast<long long>(zustand >> 33));
+        }
+        return g;
+    };
+    for (int fall = 0; fall < 300; ++fall) {
+        const Ganz faktor = fall % 3 == 0 ? Ganz::Zehnerpotenz(fall % 50) : zufall(fall % 7) + Ganz(1);
+        const Ganz a = zufall(1 + fall % 19) * faktor, b = zufall(1 + (fall * 7) % 13) * faktor;
+        EXPECT_EQ(fGzText(fGgT(a, b)), fGzText(fGzEuklid(a, b))) << fGzText(a) << " und " << fGzText(b);
+        EXPECT_EQ(fGzText(fGgT(b, -a)), fGzText(fGzEuklid(a, b))) << fGzText(a) << " und " << fGzText(b);
+    }
 
     // Digits of powers of ten and of numbers built from groups of nine.
     for (int k : {0, 1, 9, 18, 19, 27, 63, 100}) {
