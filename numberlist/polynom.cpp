@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -224,22 +225,26 @@ QString fNewtonSchritte(const Zahlenauswertung& v, const std::vector<double>& a,
     }
     std::vector<double> b(N), c(N);
     double vorher = x;
-    for (int s = 1; s <= std::max(k, 1); ++s) {
+    const int schritte = std::max(k, 1);
+    for (int s = 1; s <= schritte; ++s) {
         b[0] = a[0];
         for (size_t i = 1; i < N; ++i) b[i] = a[i] + x * b[i - 1];
         const double P = b[N - 1];
 
-        bool gleich = true, wechselnd = true;
-        for (size_t i = 0; i < N; ++i) {
-            if (b[i] == 0) gleich = wechselnd = false;
-            if (i > 0) {
-                if ((b[i] > 0) != (b[i - 1] > 0)) gleich = false;
-                else wechselnd = false;
+        // The bound flags of the last step are those that stay.
+        if (s == schritte) {
+            bool gleich = true, wechselnd = true;
+            for (size_t i = 0; i < N; ++i) {
+                if (b[i] == 0) gleich = wechselnd = false;
+                if (i > 0) {
+                    if ((b[i] > 0) != (b[i - 1] > 0)) gleich = false;
+                    else wechselnd = false;
+                }
             }
+            v.zahlen.ObereSchrankeGefunden = gleich;
+            v.zahlen.UntereSchrankeGefunden = wechselnd;
+            if (k == 0) return QString();
         }
-        v.zahlen.ObereSchrankeGefunden = gleich;
-        v.zahlen.UntereSchrankeGefunden = wechselnd;
-        if (k == 0) return QString();
 
         double ableitung = 0;
         if (N >= 2) {
@@ -300,10 +305,14 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         // An end point of Newton's method is refined into the root it approaches and
         // kept unless that root is known already. End points of 0 are the iteration
         // thrown back to zero, not a root.
+        // Many starts end at the same point: each point is refined once.
+        std::map<double, std::optional<Wurzel>> verfeinert;
         auto speichere = [&](const QString& text) {
             const double y = fZahl(text);
             if (text.isEmpty() || y == 0 || !std::isfinite(y)) return false;
-            const std::optional<Wurzel> w = fVerfeinert(p, y);
+            auto gefunden = verfeinert.find(y);
+            if (gefunden == verfeinert.end()) gefunden = verfeinert.emplace(y, fVerfeinert(p, y)).first;
+            const std::optional<Wurzel>& w = gefunden->second;
             if (!w) return false;
             for (const Wurzel& bekannt : wurzeln)
                 if (fZusammenhängend(p[0], bekannt.x, w->x)) return false;
