@@ -216,14 +216,23 @@ QString fWurzeltext(const Genau& p, int k, long double x, int D) {
 
 namespace {
 
-// fPolynomNewton on the coefficients already read from their text.
-QString fNewtonSchritte(const Zahlenauswertung& v, const std::vector<double>& a, double x, int k) {
+// The working rows of the synthetic division, kept for all the steps of a search.
+struct Newtonzeilen {
+    std::vector<double> b, c;
+};
+
+// fPolynomNewton on the coefficients already read from their text; the last iterate as
+// a double, not yet as its text.
+double fNewtonWert(const Zahlenauswertung& v, const std::vector<double>& a, double x, int k, Newtonzeilen& z) {
     const size_t N = a.size();
     if (N == 0) {
         v.zahlen.ObereSchrankeGefunden = v.zahlen.UntereSchrankeGefunden = false;
-        return k == 0 ? QString() : fDoppelt(x);
+        return x;
     }
-    std::vector<double> b(N), c(N);
+    z.b.resize(N);
+    z.c.resize(N);
+    std::vector<double>& b = z.b;
+    std::vector<double>& c = z.c;
     double vorher = x;
     const int schritte = std::max(k, 1);
     for (int s = 1; s <= schritte; ++s) {
@@ -243,7 +252,7 @@ QString fNewtonSchritte(const Zahlenauswertung& v, const std::vector<double>& a,
             }
             v.zahlen.ObereSchrankeGefunden = gleich;
             v.zahlen.UntereSchrankeGefunden = wechselnd;
-            if (k == 0) return QString();
+            if (k == 0) return x;
         }
 
         double ableitung = 0;
@@ -258,13 +267,27 @@ QString fNewtonSchritte(const Zahlenauswertung& v, const std::vector<double>& a,
         else x = 0;
     }
     if (k > 1) v.zahlen.NewtonKonvergiert = std::fabs(vorher - x) < 1e-7;
-    return fDoppelt(x);
+    return x;
+}
+
+// The number that the text of an iterate reads as, and whether that text is empty:
+// without writing the text where the value is finite.
+double fGelesen(double x, bool& leer) {
+    if (std::isfinite(x)) {
+        leer = false;
+        return fZahlTextWert(x);
+    }
+    const QString text = fDoppelt(x);
+    leer = text.isEmpty();
+    return fZahl(text);
 }
 
 }  // namespace
 
 QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
-    return fNewtonSchritte(v, fKoeffizienten(C), x, k);
+    Newtonzeilen z;
+    const double ende = fNewtonWert(v, fKoeffizienten(C), x, k, z);
+    return k == 0 ? QString() : fDoppelt(ende);
 }
 
 QString fPolynomWurzeln(const Zahlenauswertung& v) {
@@ -307,9 +330,10 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         // thrown back to zero, not a root.
         // Many starts end at the same point: each point is refined once.
         std::map<double, std::optional<Wurzel>> verfeinert;
-        auto speichere = [&](const QString& text) {
-            const double y = fZahl(text);
-            if (text.isEmpty() || y == 0 || !std::isfinite(y)) return false;
+        auto speichere = [&](double ende) {
+            bool leer = false;
+            const double y = fGelesen(ende, leer);
+            if (leer || y == 0 || !std::isfinite(y)) return false;
             auto gefunden = verfeinert.find(y);
             if (gefunden == verfeinert.end()) gefunden = verfeinert.emplace(y, fVerfeinert(p, y)).first;
             const std::optional<Wurzel>& w = gefunden->second;
@@ -321,11 +345,13 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         };
         // Bound search in steps of 0.25 on the cube-root scale; an iterate beyond the
         // limit (or no number at all) leaves the section out.
-        auto grenzeÜberschritten = [&](const QString& text, double t) {
-            const double y = fZahl(text);
-            return text.isEmpty() || !std::isfinite(y) || std::fabs(y) > IterationsGrenze ||
+        auto grenzeÜberschritten = [&](double ende, double t) {
+            bool leer = false;
+            const double y = fGelesen(ende, leer);
+            return leer || !std::isfinite(y) || std::fabs(y) > IterationsGrenze ||
                    std::fabs(t * t * t) > 10 * IterationsGrenze;
         };
+        Newtonzeilen zeilen;
 
         // Each round searches the polynomial without the roots found so far, so that a
         // root no start led to in one round is the one left to find in the next; the
@@ -344,8 +370,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
             auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
                 do {
                     t += schritt;
-                    const QString y = fNewtonSchritte(v, C, t * t * t, 1);
-                    if (grenzeÜberschritten(y, t)) return false;
+                    if (grenzeÜberschritten(fNewtonWert(v, C, t * t * t, 1, zeilen), t)) return false;
                 } while (!gefunden);
                 return true;
             };
@@ -357,7 +382,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                 break;
             }
             const float oben = static_cast<float>(t * t * t);
-            neu |= speichere(fNewtonSchritte(v, C, t * t * t, 30));
+            neu |= speichere(fNewtonWert(v, C, t * t * t, 30, zeilen));
 
             t = -t / 2;
             if (!sucheSchranke(t, -0.25, v.zahlen.UntereSchrankeGefunden)) {
@@ -365,12 +390,12 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                 break;
             }
             const float unten = static_cast<float>(t * t * t);
-            neu |= speichere(fNewtonSchritte(v, C, t * t * t, 30));
+            neu |= speichere(fNewtonWert(v, C, t * t * t, 30, zeilen));
 
             const float schritt = (oben - unten) / 40.0f;
             for (int i = 0; i <= 40; ++i) {
                 const double x = i == 40 ? oben : unten + static_cast<float>(i) * schritt;
-                neu |= speichere(fNewtonSchritte(v, C, x, 30));
+                neu |= speichere(fNewtonWert(v, C, x, 30, zeilen));
             }
             if (!neu) break;
         }
