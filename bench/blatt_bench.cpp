@@ -124,6 +124,38 @@ void BM_Zahlenbericht100(benchmark::State& state) {
         state.SkipWithError(regulär ? "die Matrix ist singulär" : "die Matrix ist regulär");
 }
 BENCHMARK(BM_Zahlenbericht100)->ArgName("regulär")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The report on 100 values of 15 significant digits with exponents from -30 to 30 and
+// both signs, the matrix regular: its exact figures are fractions of numbers with some
+// hundred digits.
+QString fHundertBreiteWerte() {
+    QStringList werte;
+    quint64 x = 20261215;
+    auto zufall = [&x] {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        return x >> 11;
+    };
+    for (int i = 0; i < 100; ++i) {
+        const quint64 ziffern = 100000000000000ull + zufall() % 900000000000000ull;
+        const int exponent = static_cast<int>(zufall() % 61) - 30;
+        const QString z = QString::number(ziffern);
+        werte << (zufall() % 2 ? QStringLiteral("-") : QString()) + z.left(1) + QLatin1Char('.') + z.mid(1) +
+                     QLatin1Char('e') + QString::number(exponent);
+    }
+    return werte.join(QStringLiteral(", "));
+}
+
+void BM_Zahlenbericht100Breit(benchmark::State& state) {
+    Fenster f;
+    f.velka->zahlen.Zahlenbetrachter = QStringLiteral("betrachter");
+    const QString liste = fHundertBreiteWerte();
+    for (auto _ : state) {
+        f.dienste.FrageAntworten = {true, false};
+        f.velka->Zahlenanalyse(liste);
+    }
+    if (f.velka->zahlen.InverseMatrixText.isEmpty()) state.SkipWithError("keine inverse Matrix");
+}
+BENCHMARK(BM_Zahlenbericht100Breit)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

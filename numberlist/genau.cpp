@@ -1,7 +1,11 @@
 // Whole numbers of any size and exact fractions for the number-list report.
 #include "numberlist/genau.h"
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
 #include <utility>
 
 namespace velkor {
@@ -39,64 +43,131 @@ std::uint32_t fDurchKlein(Teile& t, std::uint32_t teiler) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint64_t KleinGrenze = std::uint64_t{1} << 63;   // small magnitudes stay below
+
+std::uint64_t fBetrag64(std::int64_t x) { return x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x); }
+
+}  // namespace
+
 Ganz::Ganz(long long wert) {
-    negativ_ = wert < 0;
-    unsigned long long b = negativ_ ? 0ULL - static_cast<unsigned long long>(wert) : static_cast<unsigned long long>(wert);
-    while (b) {
-        teile_.push_back(static_cast<std::uint32_t>(b));
-        b >>= 32;
+    if (wert != std::numeric_limits<long long>::min()) {
+        klein_ = wert;
+        return;
     }
+    negativ_ = true;
+    teile_ = {0u, 0x80000000u};
 }
 
-Ganz Ganz::Zehnerpotenz(int exponent) {
-    Ganz g(1);
-    for (; exponent >= 9; exponent -= 9) fMalPlus(g.teile_, 1000000000u, 0);
-    std::uint32_t rest = 1;
-    for (; exponent > 0; --exponent) rest *= 10;
-    if (rest > 1) fMalPlus(g.teile_, rest, 0);
+void Ganz::Teilansicht(Ansicht& a) const {
+    if (!teile_.empty()) {
+        a.p = teile_.data();
+        a.n = teile_.size();
+        return;
+    }
+    const std::uint64_t b = fBetrag64(klein_);
+    a.puffer[0] = static_cast<std::uint32_t>(b);
+    a.puffer[1] = static_cast<std::uint32_t>(b >> 32);
+    a.p = a.puffer;
+    a.n = a.puffer[1] ? 2 : (a.puffer[0] ? 1 : 0);
+}
+
+Ganz Ganz::ausBetrag(Teile teile, bool negativ) {
+    fOhneFührendeNullteile(teile);
+    Ganz g;
+    if (teile.size() <= 2) {
+        const std::uint64_t b = teile.empty() ? 0 : (teile.size() == 1 ? teile[0] : (static_cast<std::uint64_t>(teile[1]) << 32) | teile[0]);
+        if (b < KleinGrenze) {
+            const auto w = static_cast<std::int64_t>(b);
+            g.klein_ = negativ ? -w : w;
+            return g;
+        }
+    }
+    g.teile_ = std::move(teile);
+    g.negativ_ = negativ;
     return g;
 }
 
-void Ganz::Kürze() {
-    fOhneFührendeNullteile(teile_);
-    if (teile_.empty()) negativ_ = false;
+Ganz Ganz::aus128(__int128 wert) {
+    if (wert > -static_cast<__int128>(KleinGrenze) && wert < static_cast<__int128>(KleinGrenze)) {
+        Ganz g;
+        g.klein_ = static_cast<std::int64_t>(wert);
+        return g;
+    }
+    const bool negativ = wert < 0;
+    unsigned __int128 b = negativ ? 0 - static_cast<unsigned __int128>(wert) : static_cast<unsigned __int128>(wert);
+    Teile t;
+    while (b) {
+        t.push_back(static_cast<std::uint32_t>(b));
+        b >>= 32;
+    }
+    return ausBetrag(std::move(t), negativ);
+}
+
+Ganz Ganz::Zehnerpotenz(int exponent) {
+    if (exponent <= 18) {
+        long long p = 1;
+        for (int i = 0; i < exponent; ++i) p *= 10;
+        return Ganz(p);
+    }
+    Teile t{1};
+    for (; exponent >= 9; exponent -= 9) fMalPlus(t, 1000000000u, 0);
+    std::uint32_t rest = 1;
+    for (; exponent > 0; --exponent) rest *= 10;
+    if (rest > 1) fMalPlus(t, rest, 0);
+    return ausBetrag(std::move(t), false);
 }
 
 Ganz Ganz::Betrag() const {
+    if (teile_.empty()) return Ganz(klein_ < 0 ? -klein_ : klein_);
     Ganz g = *this;
     g.negativ_ = false;
     return g;
 }
 
 Ganz Ganz::operator-() const {
+    if (teile_.empty()) return Ganz(-klein_);
     Ganz g = *this;
-    if (!g.istNull()) g.negativ_ = !g.negativ_;
+    g.negativ_ = !g.negativ_;
     return g;
 }
 
 int Ganz::Bitlänge() const {
-    if (teile_.empty()) return 0;
+    if (teile_.empty()) {
+        const std::uint64_t b = fBetrag64(klein_);
+        return b == 0 ? 0 : 64 - __builtin_clzll(b);
+    }
     return static_cast<int>(32 * (teile_.size() - 1)) + (32 - __builtin_clz(teile_.back()));
 }
 
 QString Ganz::Ziffern() const {
-    if (teile_.empty()) return QStringLiteral("0");
-    Teile t = teile_;
-    QString z;
-    while (!t.empty()) {
-        std::uint32_t r = fDurchKlein(t, 1000000000u);
-        for (int i = 0; i < 9; ++i) {
-            z.prepend(QChar(u'0' + r % 10));
-            r /= 10;
-            if (t.empty() && r == 0) break;
-        }
+    if (teile_.empty()) {
+        char puffer[24];
+        const auto ende = std::to_chars(puffer, puffer + sizeof puffer, fBetrag64(klein_)).ptr;
+        return QString::fromLatin1(puffer, static_cast<qsizetype>(ende - puffer));
     }
-    return z;
+    // Groups of nine digits from the lowest, each the remainder of one division.
+    Teile t = teile_;
+    std::vector<std::uint32_t> gruppen;
+    while (!t.empty()) gruppen.push_back(fDurchKlein(t, 1000000000u));
+    std::string z = std::to_string(gruppen.back());
+    for (std::size_t i = gruppen.size() - 1; i-- > 0;) {
+        char puffer[16];
+        std::snprintf(puffer, sizeof puffer, "%09u", static_cast<unsigned>(gruppen[i]));
+        z += puffer;
+    }
+    return QString::fromLatin1(z.data(), static_cast<qsizetype>(z.size()));
 }
 
 long double Ganz::Mantisse(int& e) const {
     e = 0;
-    if (teile_.empty()) return 0;
+    if (teile_.empty()) {
+        if (klein_ == 0) return 0;
+        // At most 63 bits: exact in the long double.
+        const long double m = std::frexp(static_cast<long double>(fBetrag64(klein_)), &e);
+        return klein_ < 0 ? -m : m;
+    }
     // The top three parts (96 bits), rounded once to the 64 bits of the long double.
     const std::size_t n = teile_.size();
     const std::size_t genommen = std::min<std::size_t>(n, 3);
@@ -108,123 +179,125 @@ long double Ganz::Mantisse(int& e) const {
     return negativ_ ? -m : m;
 }
 
-Ganz Ganz::ausTeilen(std::vector<std::uint32_t> teile) {
-    Ganz g;
-    g.teile_ = std::move(teile);
-    g.Kürze();
-    return g;
-}
+Ganz Ganz::ausTeilen(std::vector<std::uint32_t> teile) { return ausBetrag(std::move(teile), false); }
 
 Ganz Ganz::Zweierpotenz(int exponent) {
-    Ganz g;
-    g.teile_.assign(static_cast<std::size_t>(exponent / 32) + 1, 0);
-    g.teile_.back() = 1u << (exponent % 32);
-    return g;
+    if (exponent <= 62) return Ganz(static_cast<long long>(std::int64_t{1} << exponent));
+    Teile t(static_cast<std::size_t>(exponent / 32) + 1, 0);
+    t.back() = 1u << (exponent % 32);
+    return ausBetrag(std::move(t), false);
 }
 
-int Ganz::VergleicheBetrag(const Teile& a, const Teile& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = a.size(); i-- > 0;)
+int Ganz::VergleicheBetrag(const Ansicht& a, const Ansicht& b) {
+    if (a.n != b.n) return a.n < b.n ? -1 : 1;
+    for (std::size_t i = a.n; i-- > 0;)
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return 0;
 }
 
-Teile Ganz::Addiere(const Teile& a, const Teile& b) {
-    const Teile& lang = a.size() >= b.size() ? a : b;
-    const Teile& kurz = a.size() >= b.size() ? b : a;
-    Teile s(lang.size() + 1, 0);
+Ganz::Teile Ganz::Addiere(const Ansicht& a, const Ansicht& b) {
+    const Ansicht& lang = a.n >= b.n ? a : b;
+    const Ansicht& kurz = a.n >= b.n ? b : a;
+    Teile s(lang.n + 1, 0);
     std::uint64_t übertrag = 0;
-    for (std::size_t i = 0; i < lang.size(); ++i) {
-        const std::uint64_t z = static_cast<std::uint64_t>(lang[i]) + (i < kurz.size() ? kurz[i] : 0) + übertrag;
+    for (std::size_t i = 0; i < lang.n; ++i) {
+        const std::uint64_t z = static_cast<std::uint64_t>(lang[i]) + (i < kurz.n ? kurz[i] : 0) + übertrag;
         s[i] = static_cast<std::uint32_t>(z);
         übertrag = z >> 32;
     }
-    s[lang.size()] = static_cast<std::uint32_t>(übertrag);
-    fOhneFührendeNullteile(s);
+    s[lang.n] = static_cast<std::uint32_t>(übertrag);
     return s;
 }
 
-Teile Ganz::Subtrahiere(const Teile& a, const Teile& b) {
-    Teile d(a.size(), 0);
+Ganz::Teile Ganz::Subtrahiere(const Ansicht& a, const Ansicht& b) {
+    Teile d(a.n, 0);
     std::int64_t borgen = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::int64_t z = static_cast<std::int64_t>(a[i]) - (i < b.size() ? b[i] : 0) - borgen;
+    for (std::size_t i = 0; i < a.n; ++i) {
+        std::int64_t z = static_cast<std::int64_t>(a[i]) - (i < b.n ? b[i] : 0) - borgen;
         borgen = z < 0 ? 1 : 0;
         if (z < 0) z += (std::int64_t{1} << 32);
         d[i] = static_cast<std::uint32_t>(z);
     }
-    fOhneFührendeNullteile(d);
     return d;
 }
 
-Ganz operator+(const Ganz& a, const Ganz& b) {
-    Ganz s;
-    if (a.negativ_ == b.negativ_) {
-        s.teile_ = Ganz::Addiere(a.teile_, b.teile_);
-        s.negativ_ = a.negativ_;
-    } else if (Ganz::VergleicheBetrag(a.teile_, b.teile_) >= 0) {
-        s.teile_ = Ganz::Subtrahiere(a.teile_, b.teile_);
-        s.negativ_ = a.negativ_;
-    } else {
-        s.teile_ = Ganz::Subtrahiere(b.teile_, a.teile_);
-        s.negativ_ = b.negativ_;
-    }
-    s.Kürze();
-    return s;
+Ganz Ganz::Summe(const Ganz& a, const Ganz& b, bool bNegiert) {
+    if (a.teile_.empty() && b.teile_.empty())
+        return aus128(static_cast<__int128>(a.klein_) + (bNegiert ? -static_cast<__int128>(b.klein_) : b.klein_));
+    Ansicht ta, tb;
+    a.Teilansicht(ta);
+    b.Teilansicht(tb);
+    const bool na = a.negativ(), nb = b.negativ() != bNegiert;
+    if (na == nb) return ausBetrag(Addiere(ta, tb), na);
+    if (VergleicheBetrag(ta, tb) >= 0) return ausBetrag(Subtrahiere(ta, tb), na);
+    return ausBetrag(Subtrahiere(tb, ta), nb);
 }
 
-Ganz operator-(const Ganz& a, const Ganz& b) { return a + (-b); }
+Ganz operator+(const Ganz& a, const Ganz& b) { return Ganz::Summe(a, b, false); }
+
+Ganz operator-(const Ganz& a, const Ganz& b) { return Ganz::Summe(a, b, true); }
 
 Ganz operator*(const Ganz& a, const Ganz& b) {
-    Ganz p;
-    if (a.istNull() || b.istNull()) return p;
-    p.teile_.assign(a.teile_.size() + b.teile_.size(), 0);
-    for (std::size_t i = 0; i < a.teile_.size(); ++i) {
+    if (a.teile_.empty() && b.teile_.empty()) return Ganz::aus128(static_cast<__int128>(a.klein_) * b.klein_);
+    if (a.istNull() || b.istNull()) return Ganz();
+    Ganz::Ansicht ta, tb;
+    a.Teilansicht(ta);
+    b.Teilansicht(tb);
+    Teile p(ta.n + tb.n, 0);
+    for (std::size_t i = 0; i < ta.n; ++i) {
         std::uint64_t übertrag = 0;
-        const std::uint64_t ai = a.teile_[i];
-        for (std::size_t j = 0; j < b.teile_.size(); ++j) {
-            const std::uint64_t z = ai * b.teile_[j] + p.teile_[i + j] + übertrag;
-            p.teile_[i + j] = static_cast<std::uint32_t>(z);
+        const std::uint64_t ai = ta[i];
+        for (std::size_t j = 0; j < tb.n; ++j) {
+            const std::uint64_t z = ai * tb[j] + p[i + j] + übertrag;
+            p[i + j] = static_cast<std::uint32_t>(z);
             übertrag = z >> 32;
         }
-        std::size_t k = i + b.teile_.size();
+        std::size_t k = i + tb.n;
         while (übertrag) {
-            const std::uint64_t z = static_cast<std::uint64_t>(p.teile_[k]) + übertrag;
-            p.teile_[k++] = static_cast<std::uint32_t>(z);
+            const std::uint64_t z = static_cast<std::uint64_t>(p[k]) + übertrag;
+            p[k++] = static_cast<std::uint32_t>(z);
             übertrag = z >> 32;
         }
     }
-    p.negativ_ = a.negativ_ != b.negativ_;
-    p.Kürze();
-    return p;
+    return Ganz::ausBetrag(std::move(p), a.negativ() != b.negativ());
 }
 
 void Ganz::Dividiere(const Ganz& a, const Ganz& b, Ganz& quotient, Ganz& rest) {
-    const int vergleich = VergleicheBetrag(a.teile_, b.teile_);
-    if (vergleich < 0) {
+    if (a.teile_.empty() && b.teile_.empty()) {
+        // Both below 2^63 in magnitude: the machine's division, which rounds towards zero.
+        const std::int64_t q = a.klein_ / b.klein_, r = a.klein_ % b.klein_;
+        quotient = Ganz(q);
+        rest = Ganz(r);
+        return;
+    }
+    Ansicht ta, tb;
+    a.Teilansicht(ta);
+    b.Teilansicht(tb);
+    if (VergleicheBetrag(ta, tb) < 0) {
         rest = a;
         quotient = Ganz();
         return;
     }
-    Ganz q, r;
-    if (b.teile_.size() == 1) {
-        q.teile_ = a.teile_;
-        const std::uint32_t rk = fDurchKlein(q.teile_, b.teile_[0]);
-        if (rk) r.teile_.push_back(rk);
+    const bool qNegativ = a.negativ() != b.negativ(), rNegativ = a.negativ();
+    Teile q, r;
+    if (tb.n == 1) {
+        q.assign(ta.p, ta.p + ta.n);
+        const std::uint32_t rk = fDurchKlein(q, tb[0]);
+        if (rk) r.push_back(rk);
     } else {
         // Long division of whole parts (Knuth's algorithm D): the divisor shifted so that its
         // top bit is set, each quotient part estimated from the top two parts and corrected.
-        const std::size_t n = b.teile_.size(), m = a.teile_.size() - n;
-        const int s = __builtin_clz(b.teile_.back());
-        Teile v(n), u(a.teile_.size() + 1);
+        const std::size_t n = tb.n, m = ta.n - n;
+        const int s = __builtin_clz(tb.back());
+        Teile v(n), u(ta.n + 1);
         for (std::size_t i = n - 1; i > 0; --i)
-            v[i] = (b.teile_[i] << s) | (s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(b.teile_[i - 1]) >> (32 - s)) : 0);
-        v[0] = b.teile_[0] << s;
-        u[a.teile_.size()] = s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(a.teile_.back()) >> (32 - s)) : 0;
-        for (std::size_t i = a.teile_.size() - 1; i > 0; --i)
-            u[i] = (a.teile_[i] << s) | (s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(a.teile_[i - 1]) >> (32 - s)) : 0);
-        u[0] = a.teile_[0] << s;
-        q.teile_.assign(m + 1, 0);
+            v[i] = (tb[i] << s) | (s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(tb[i - 1]) >> (32 - s)) : 0);
+        v[0] = tb[0] << s;
+        u[ta.n] = s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(ta.back()) >> (32 - s)) : 0;
+        for (std::size_t i = ta.n - 1; i > 0; --i)
+            u[i] = (ta[i] << s) | (s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(ta[i - 1]) >> (32 - s)) : 0);
+        u[0] = ta[0] << s;
+        q.assign(m + 1, 0);
         const std::uint64_t basis = std::uint64_t{1} << 32;
         for (std::size_t j = m + 1; j-- > 0;) {
             const std::uint64_t oben = (static_cast<std::uint64_t>(u[j + n]) << 32) | u[j + n - 1];
@@ -258,40 +331,88 @@ void Ganz::Dividiere(const Ganz& a, const Ganz& b, Ganz& quotient, Ganz& rest) {
                 }
                 u[j + n] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[j + n]) + c);
             }
-            q.teile_[j] = static_cast<std::uint32_t>(qd);
+            q[j] = static_cast<std::uint32_t>(qd);
         }
-        r.teile_.assign(n, 0);
+        r.assign(n, 0);
         for (std::size_t i = 0; i < n; ++i)
-            r.teile_[i] = (u[i] >> s) | (s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[i + 1]) << (32 - s)) : 0);
+            r[i] = (u[i] >> s) | (s ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[i + 1]) << (32 - s)) : 0);
     }
-    q.negativ_ = a.negativ_ != b.negativ_;
-    r.negativ_ = a.negativ_;
-    q.Kürze();
-    r.Kürze();
-    quotient = std::move(q);
-    rest = std::move(r);
+    quotient = ausBetrag(std::move(q), qNegativ);
+    rest = ausBetrag(std::move(r), rNegativ);
 }
 
 Ganz operator/(const Ganz& a, const Ganz& b) {
+    if (a.teile_.empty() && b.teile_.empty()) return Ganz(a.klein_ / b.klein_);
     Ganz q, r;
     Ganz::Dividiere(a, b, q, r);
     return q;
 }
 
 int Vergleiche(const Ganz& a, const Ganz& b) {
-    if (a.negativ_ != b.negativ_) return a.negativ_ ? -1 : 1;
-    const int c = Ganz::VergleicheBetrag(a.teile_, b.teile_);
-    return a.negativ_ ? -c : c;
+    if (a.teile_.empty() && b.teile_.empty()) return a.klein_ < b.klein_ ? -1 : (a.klein_ > b.klein_ ? 1 : 0);
+    const bool na = a.negativ(), nb = b.negativ();
+    if (na != nb) return na ? -1 : 1;
+    Ganz::Ansicht ta, tb;
+    a.Teilansicht(ta);
+    b.Teilansicht(tb);
+    const int c = Ganz::VergleicheBetrag(ta, tb);
+    return na ? -c : c;
+}
+
+std::uint64_t Ganz::Bits(int ab) const {
+    if (teile_.empty()) return ab >= 64 ? 0 : fBetrag64(klein_) >> ab;
+    // The parts from bit ab on, three of them at most (96 bits), shifted into place.
+    const std::size_t i = static_cast<std::size_t>(ab / 32);
+    unsigned __int128 w = 0;
+    for (std::size_t k = std::min(teile_.size(), i + 3); k-- > i;) w = (w << 32) | teile_[k];
+    return static_cast<std::uint64_t>(w >> (ab % 32));
 }
 
 Ganz fGgT(Ganz a, Ganz b) {
     a = a.Betrag();
     b = b.Betrag();
+    if (a < b) std::swap(a, b);
     while (!b.istNull()) {
-        Ganz q, r;
-        Ganz::Dividiere(a, b, q, r);
-        a = std::move(b);
-        b = std::move(r);
+        if (a.teile_.empty() && b.teile_.empty()) {
+            // Euclid's algorithm in machine words once both are small.
+            auto x = static_cast<std::uint64_t>(a.klein_), y = static_cast<std::uint64_t>(b.klein_);
+            while (y) {
+                const std::uint64_t r = x % y;
+                x = y;
+                y = r;
+            }
+            return Ganz(static_cast<long long>(x));
+        }
+        // Lehmer's algorithm: Euclid's steps run on the top 62 bits of a >= b in machine
+        // words as long as they are sure to be those of the whole numbers, then applied
+        // to these at once; where not even one is sure, one step of long division.
+        const int ab = std::max(a.Bitlänge() - 62, 0);
+        std::int64_t x = static_cast<std::int64_t>(a.Bits(ab)), y = static_cast<std::int64_t>(b.Bits(ab));
+        std::int64_t A = 1, B = 0, C = 0, D = 1;
+        while (y + C != 0 && y + D != 0) {
+            const std::int64_t q = (x + A) / (y + C);
+            if (q != (x + B) / (y + D)) break;
+            std::int64_t t = A - q * C;
+            A = C;
+            C = t;
+            t = B - q * D;
+            B = D;
+            D = t;
+            t = x - q * y;
+            x = y;
+            y = t;
+        }
+        if (B == 0) {
+            Ganz q, r;
+            Ganz::Dividiere(a, b, q, r);
+            a = std::move(b);
+            b = std::move(r);
+        } else {
+            Ganz u = Ganz(A) * a + Ganz(B) * b;
+            Ganz v = Ganz(C) * a + Ganz(D) * b;
+            a = std::move(u);
+            b = std::move(v);
+        }
     }
     return a;
 }
@@ -309,7 +430,7 @@ Bruch::Bruch(Ganz zähler, Ganz nenner) {
         return;
     }
     const Ganz g = fGgT(zähler, nenner);
-    if (g == Ganz(1)) {
+    if (g.istEins()) {
         zähler_ = std::move(zähler);
         nenner_ = std::move(nenner);
     } else {
@@ -394,13 +515,18 @@ long double Bruch::Näherung() const {
 }
 
 int Bruch::Zehnerexponent() const {
-    // An estimate from the binary exponent, then corrected exactly.
-    int e = 0;
-    const long double m = std::fabs(Mantisse(e));
-    int c = static_cast<int>(std::floor((std::log10(m) + e * 0.30102999566398119521L)));
-    const Bruch b = Betrag();
-    while (b < fZehnerpotenz(c)) --c;
-    while (b >= fZehnerpotenz(c + 1)) ++c;
+    // An estimate from the leading bits of numerator and denominator, then corrected
+    // exactly: 10^c <= |x| < 10^(c+1).
+    int ez = 0, en = 0;
+    const long double mz = std::fabs(zähler_.Mantisse(ez)), mn = nenner_.Mantisse(en);
+    int c = static_cast<int>(std::floor(std::log10(mz / mn) + (ez - en) * 0.30102999566398119521L));
+    const Ganz z = zähler_.Betrag();
+    // Whether |x| < 10^k, in whole numbers.
+    const auto unter = [&](int k) {
+        return k >= 0 ? z < nenner_ * Ganz::Zehnerpotenz(k) : z * Ganz::Zehnerpotenz(-k) < nenner_;
+    };
+    while (unter(c)) --c;
+    while (!unter(c + 1)) ++c;
     return c;
 }
 
@@ -416,17 +542,42 @@ bool Bruch::istEndlicherDezimal() const {
     return n == Ganz(1);
 }
 
+// Sums and products of fractions in lowest terms, reduced by the common divisors of the
+// smaller numbers they are made of (Henrici's way) instead of the large results.
+namespace {
+Ganz fOhne(const Ganz& x, const Ganz& teiler) { return teiler.istEins() ? x : x / teiler; }
+}  // namespace
+
 Bruch operator+(const Bruch& a, const Bruch& b) {
+    if (a.istNull()) return b;
+    if (b.istNull()) return a;
+    if (a.nenner_.istEins() && b.nenner_.istEins()) return Bruch(a.zähler_ + b.zähler_, Ganz(1), true);
     if (a.nenner_ == b.nenner_) return Bruch(a.zähler_ + b.zähler_, a.nenner_);
-    return Bruch(a.zähler_ * b.nenner_ + b.zähler_ * a.nenner_, a.nenner_ * b.nenner_);
+    // With g = gcd(n1, n2): z1/n1 + z2/n2 = t / (n1/g * n2), t = z1 * n2/g + z2 * n1/g,
+    // and only g can have a factor in common with t.
+    const Ganz g = fGgT(a.nenner_, b.nenner_);
+    if (g.istEins()) return Bruch(a.zähler_ * b.nenner_ + b.zähler_ * a.nenner_, a.nenner_ * b.nenner_, true);
+    const Ganz an = a.nenner_ / g, bn = b.nenner_ / g;
+    const Ganz t = a.zähler_ * bn + b.zähler_ * an;
+    if (t.istNull()) return Bruch();
+    const Ganz g2 = fGgT(t, g);
+    return Bruch(fOhne(t, g2), an * fOhne(b.nenner_, g2), true);
 }
 Bruch operator-(const Bruch& a, const Bruch& b) { return a + (-b); }
 Bruch operator*(const Bruch& a, const Bruch& b) {
     if (a.istNull() || b.istNull()) return Bruch();
-    return Bruch(a.zähler_ * b.zähler_, a.nenner_ * b.nenner_);
+    if (a.nenner_.istEins() && b.nenner_.istEins()) return Bruch(a.zähler_ * b.zähler_, Ganz(1), true);
+    // Each numerator can only share a factor with the other's denominator.
+    const Ganz g1 = fGgT(a.zähler_, b.nenner_), g2 = fGgT(b.zähler_, a.nenner_);
+    return Bruch(fOhne(a.zähler_, g1) * fOhne(b.zähler_, g2), fOhne(a.nenner_, g2) * fOhne(b.nenner_, g1), true);
 }
-Bruch operator/(const Bruch& a, const Bruch& b) { return Bruch(a.zähler_ * b.nenner_, a.nenner_ * b.zähler_); }
+Bruch operator/(const Bruch& a, const Bruch& b) {
+    // a times the reciprocal of b, which is in lowest terms as b is.
+    const Bruch kehrwert(b.zähler_.negativ() ? -b.nenner_ : b.nenner_, b.zähler_.Betrag(), true);
+    return a * kehrwert;
+}
 int Vergleiche(const Bruch& a, const Bruch& b) {
+    if (a.nenner_ == b.nenner_) return Vergleiche(a.zähler_, b.zähler_);
     return Vergleiche(a.zähler_ * b.nenner_, b.zähler_ * a.nenner_);
 }
 
@@ -445,17 +596,19 @@ Bruch fZehnerpotenz(int exponent) {
 }
 
 Dezimal fRundeAufStellen(const Bruch& x, int nachkomma) {
-    // x * 10^nachkomma = q + r/n, rounded half to even.
-    const Bruch s = x * fZehnerpotenz(nachkomma);
+    // x * 10^nachkomma = z / n = q + r/n, rounded half to even; the fraction z / n need
+    // not be in lowest terms for that.
+    const Ganz z = nachkomma > 0 ? x.Zähler() * Ganz::Zehnerpotenz(nachkomma) : x.Zähler();
+    const Ganz n = nachkomma < 0 ? x.Nenner() * Ganz::Zehnerpotenz(-nachkomma) : x.Nenner();
     Ganz q, r;
-    Ganz::Dividiere(s.Zähler(), s.Nenner(), q, r);
+    Ganz::Dividiere(z, n, q, r);
     Dezimal d;
     d.exponent = -nachkomma;
     d.genau = r.istNull();
     if (!d.genau) {
         // Compare 2|r| with the denominator.
-        const int c = Vergleiche(r.Betrag() * Ganz(2), s.Nenner());
-        if (c > 0 || (c == 0 && !q.istGerade())) q = q + Ganz(s.Vorzeichen() < 0 ? -1 : 1);
+        const int c = Vergleiche(r.Betrag() * Ganz(2), n);
+        if (c > 0 || (c == 0 && !q.istGerade())) q = q + Ganz(x.Vorzeichen() < 0 ? -1 : 1);
     }
     d.ziffern = q;
     return d;

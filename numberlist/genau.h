@@ -11,7 +11,9 @@
 
 namespace velkor {
 
-// A whole number of any size.
+// A whole number of any size. Most numbers of a report are small: a value whose magnitude
+// stays below 2^63 is held as a machine word and computed with 64- and 128-bit arithmetic,
+// a larger one as its 32-bit parts.
 class Ganz {
 public:
     Ganz() = default;
@@ -22,12 +24,13 @@ public:
     // The magnitude of its parts (least significant first).
     static Ganz ausTeilen(std::vector<std::uint32_t> teile);
 
-    bool istNull() const { return teile_.empty(); }
-    bool negativ() const { return negativ_; }
-    int Vorzeichen() const { return istNull() ? 0 : (negativ_ ? -1 : 1); }
+    bool istNull() const { return teile_.empty() && klein_ == 0; }
+    bool istEins() const { return teile_.empty() && klein_ == 1; }
+    bool negativ() const { return teile_.empty() ? klein_ < 0 : negativ_; }
+    int Vorzeichen() const { return istNull() ? 0 : (negativ() ? -1 : 1); }
     Ganz Betrag() const;
     Ganz operator-() const;
-    bool istGerade() const { return teile_.empty() || (teile_[0] & 1u) == 0; }
+    bool istGerade() const { return teile_.empty() ? (klein_ & 1) == 0 : (teile_[0] & 1u) == 0; }
     // Number of bits of the magnitude (0 for 0).
     int Bitlänge() const;
     // Decimal digits of the magnitude, without sign ("0" for 0).
@@ -42,18 +45,40 @@ public:
     static void Dividiere(const Ganz& a, const Ganz& b, Ganz& quotient, Ganz& rest);
     friend Ganz operator/(const Ganz& a, const Ganz& b);
     friend int Vergleiche(const Ganz& a, const Ganz& b);
-    friend bool operator==(const Ganz& a, const Ganz& b) { return Vergleiche(a, b) == 0; }
+    friend bool operator==(const Ganz& a, const Ganz& b) {
+        if (a.teile_.empty() && b.teile_.empty()) return a.klein_ == b.klein_;
+        return Vergleiche(a, b) == 0;
+    }
     friend bool operator<(const Ganz& a, const Ganz& b) { return Vergleiche(a, b) < 0; }
+    friend Ganz fGgT(Ganz a, Ganz b);
 
 private:
-    static int VergleicheBetrag(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
-    static std::vector<std::uint32_t> Addiere(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
-    static std::vector<std::uint32_t> Subtrahiere(const std::vector<std::uint32_t>& a,
-                                                  const std::vector<std::uint32_t>& b);   // |a| >= |b|
-    void Kürze();
+    using Teile = std::vector<std::uint32_t>;
+    // A view of the magnitude's parts; a small value lends them from the buffer.
+    struct Ansicht {
+        const std::uint32_t* p = nullptr;
+        std::size_t n = 0;
+        std::uint32_t puffer[2] = {0, 0};
+        std::uint32_t operator[](std::size_t i) const { return p[i]; }
+        std::uint32_t back() const { return p[n - 1]; }
+    };
+    // The parts of the magnitude, written into a (whose buffer must outlive the use).
+    void Teilansicht(Ansicht& a) const;
+    // The number of that magnitude and sign: small where it fits.
+    static Ganz ausBetrag(Teile teile, bool negativ);
+    // The magnitude's bits from bit ab on (as many as a machine word holds).
+    std::uint64_t Bits(int ab) const;
+    static Ganz aus128(__int128 wert);
+    static Ganz Summe(const Ganz& a, const Ganz& b, bool bNegiert);
+    static int VergleicheBetrag(const Ansicht& a, const Ansicht& b);
+    static Teile Addiere(const Ansicht& a, const Ansicht& b);
+    static Teile Subtrahiere(const Ansicht& a, const Ansicht& b);   // |a| >= |b|
 
+    // The value while teile_ is empty: |klein_| < 2^63. Otherwise the magnitude (at least
+    // 2^63) in teile_, least significant part first, without leading zeros, and its sign.
+    std::int64_t klein_ = 0;
     bool negativ_ = false;
-    std::vector<std::uint32_t> teile_;   // magnitude, least significant part first, no leading zeros
+    Teile teile_;
 };
 
 Ganz fGgT(Ganz a, Ganz b);
@@ -74,7 +99,7 @@ public:
     const Ganz& Zähler() const { return zähler_; }
     const Ganz& Nenner() const { return nenner_; }
     bool istNull() const { return zähler_.istNull(); }
-    bool istGanz() const { return nenner_ == Ganz(1); }
+    bool istGanz() const { return nenner_.istEins(); }
     int Vorzeichen() const { return zähler_.Vorzeichen(); }
     Bruch Betrag() const { return Bruch(zähler_.Betrag(), nenner_, true); }
     Bruch operator-() const { return Bruch(-zähler_, nenner_, true); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -73,9 +74,14 @@ Polynomwert fWert(const Koeffizienten& c, Lang x) {
     return {wert, genauigkeit * betrag};
 }
 
-bool fImRauschen(const Koeffizienten& c, Lang x) {
-    const Polynomwert p = fWert(c, x);
-    return std::fabs(p.wert) <= p.fehler;
+bool fImRauschen(const Polynomwert& p) { return std::fabs(p.wert) <= p.fehler; }
+bool fImRauschen(const Koeffizienten& c, Lang x) { return fImRauschen(fWert(c, x)); }
+
+// The value alone, by the same steps as fWert.
+Lang fNurWert(const Koeffizienten& c, Lang x) {
+    Lang wert = 0;
+    for (Lang k : c) wert = wert * x + k;
+    return wert;
 }
 
 // Newton's method on c from x until its value is lost in its rounding errors, then a
@@ -84,19 +90,25 @@ bool fImRauschen(const Koeffizienten& c, Lang x) {
 std::optional<Lang> fNewtonLang(const Koeffizienten& c, const Koeffizienten& ableitung, Lang x) {
     constexpr int Schritte = 200;
     int s = 0;
-    for (; s < Schritte && !fImRauschen(c, x); ++s) {
-        const Lang d = fWert(ableitung, x).wert;
+    Lang p = 0;   // the value at x
+    for (; s < Schritte; ++s) {
+        const Polynomwert w = fWert(c, x);
+        p = w.wert;
+        if (fImRauschen(w)) break;
+        const Lang d = fNurWert(ableitung, x);
         if (d == 0) return std::nullopt;
-        x -= fWert(c, x).wert / d;
+        x -= p / d;
         if (!std::isfinite(x)) return std::nullopt;
     }
     if (s == Schritte) return std::nullopt;
     for (int i = 0; i < 3; ++i) {
-        const Lang p = fWert(c, x).wert, d = fWert(ableitung, x).wert;
+        const Lang d = fNurWert(ableitung, x);
         if (p == 0 || d == 0) break;
         const Lang y = x - p / d;
-        if (!(std::fabs(fWert(c, y).wert) < std::fabs(p))) break;
+        const Lang py = fNurWert(c, y);
+        if (!(std::fabs(py) < std::fabs(p))) break;
         x = y;
+        p = py;
     }
     return x;
 }
@@ -202,31 +214,46 @@ QString fWurzeltext(const Genau& p, int k, long double x, int D) {
 
 }  // namespace
 
-QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
-    const std::vector<double> a = fKoeffizienten(C);
+namespace {
+
+// The working rows of the synthetic division, kept for all the steps of a search.
+struct Newtonzeilen {
+    std::vector<double> b, c;
+};
+
+// fPolynomNewton on the coefficients already read from their text; the last iterate as
+// a double, not yet as its text.
+double fNewtonWert(const Zahlenauswertung& v, const std::vector<double>& a, double x, int k, Newtonzeilen& z) {
     const size_t N = a.size();
     if (N == 0) {
         v.zahlen.ObereSchrankeGefunden = v.zahlen.UntereSchrankeGefunden = false;
-        return k == 0 ? QString() : fDoppelt(x);
+        return x;
     }
-    std::vector<double> b(N), c(N);
+    z.b.resize(N);
+    z.c.resize(N);
+    std::vector<double>& b = z.b;
+    std::vector<double>& c = z.c;
     double vorher = x;
-    for (int s = 1; s <= std::max(k, 1); ++s) {
+    const int schritte = std::max(k, 1);
+    for (int s = 1; s <= schritte; ++s) {
         b[0] = a[0];
         for (size_t i = 1; i < N; ++i) b[i] = a[i] + x * b[i - 1];
         const double P = b[N - 1];
 
-        bool gleich = true, wechselnd = true;
-        for (size_t i = 0; i < N; ++i) {
-            if (b[i] == 0) gleich = wechselnd = false;
-            if (i > 0) {
-                if ((b[i] > 0) != (b[i - 1] > 0)) gleich = false;
-                else wechselnd = false;
+        // The bound flags of the last step are those that stay.
+        if (s == schritte) {
+            bool gleich = true, wechselnd = true;
+            for (size_t i = 0; i < N; ++i) {
+                if (b[i] == 0) gleich = wechselnd = false;
+                if (i > 0) {
+                    if ((b[i] > 0) != (b[i - 1] > 0)) gleich = false;
+                    else wechselnd = false;
+                }
             }
+            v.zahlen.ObereSchrankeGefunden = gleich;
+            v.zahlen.UntereSchrankeGefunden = wechselnd;
+            if (k == 0) return x;
         }
-        v.zahlen.ObereSchrankeGefunden = gleich;
-        v.zahlen.UntereSchrankeGefunden = wechselnd;
-        if (k == 0) return QString();
 
         double ableitung = 0;
         if (N >= 2) {
@@ -240,7 +267,27 @@ QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, in
         else x = 0;
     }
     if (k > 1) v.zahlen.NewtonKonvergiert = std::fabs(vorher - x) < 1e-7;
-    return fDoppelt(x);
+    return x;
+}
+
+// The number that the text of an iterate reads as, and whether that text is empty:
+// without writing the text where the value is finite.
+double fGelesen(double x, bool& leer) {
+    if (std::isfinite(x)) {
+        leer = false;
+        return fZahlTextWert(x);
+    }
+    const QString text = fDoppelt(x);
+    leer = text.isEmpty();
+    return fZahl(text);
+}
+
+}  // namespace
+
+QString fPolynomNewton(const Zahlenauswertung& v, const QString& C, double x, int k) {
+    Newtonzeilen z;
+    const double ende = fNewtonWert(v, fKoeffizienten(C), x, k, z);
+    return k == 0 ? QString() : fDoppelt(ende);
 }
 
 QString fPolynomWurzeln(const Zahlenauswertung& v) {
@@ -281,10 +328,15 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         // An end point of Newton's method is refined into the root it approaches and
         // kept unless that root is known already. End points of 0 are the iteration
         // thrown back to zero, not a root.
-        auto speichere = [&](const QString& text) {
-            const double y = fZahl(text);
-            if (text.isEmpty() || y == 0 || !std::isfinite(y)) return false;
-            const std::optional<Wurzel> w = fVerfeinert(p, y);
+        // Many starts end at the same point: each point is refined once.
+        std::map<double, std::optional<Wurzel>> verfeinert;
+        auto speichere = [&](double ende) {
+            bool leer = false;
+            const double y = fGelesen(ende, leer);
+            if (leer || y == 0 || !std::isfinite(y)) return false;
+            auto gefunden = verfeinert.find(y);
+            if (gefunden == verfeinert.end()) gefunden = verfeinert.emplace(y, fVerfeinert(p, y)).first;
+            const std::optional<Wurzel>& w = gefunden->second;
             if (!w) return false;
             for (const Wurzel& bekannt : wurzeln)
                 if (fZusammenhängend(p[0], bekannt.x, w->x)) return false;
@@ -293,11 +345,13 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         };
         // Bound search in steps of 0.25 on the cube-root scale; an iterate beyond the
         // limit (or no number at all) leaves the section out.
-        auto grenzeÜberschritten = [&](const QString& text, double t) {
-            const double y = fZahl(text);
-            return text.isEmpty() || !std::isfinite(y) || std::fabs(y) > IterationsGrenze ||
+        auto grenzeÜberschritten = [&](double ende, double t) {
+            bool leer = false;
+            const double y = fGelesen(ende, leer);
+            return leer || !std::isfinite(y) || std::fabs(y) > IterationsGrenze ||
                    std::fabs(t * t * t) > 10 * IterationsGrenze;
         };
+        Newtonzeilen zeilen;
 
         // Each round searches the polynomial without the roots found so far, so that a
         // root no start led to in one round is the one left to find in the next; the
@@ -306,7 +360,8 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
         for (int runde = 0;; ++runde) {
             const std::vector<double> rest = fOhneWurzeln(a, wurzeln);
             if (rest.size() < 2) break;
-            const QString C = fKoeffiziententext(rest);
+            // The coefficients as their texts read, read once for every step of the round.
+            const std::vector<double> C = fKoeffizienten(fKoeffiziententext(rest));
 
             // Steps t on until the synthetic division at t^3 shows the bound; false when
             // the limit is crossed first. Only the signs of the division make a bound: a
@@ -315,8 +370,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
             auto sucheSchranke = [&](double& t, double schritt, bool& gefunden) {
                 do {
                     t += schritt;
-                    const QString y = fPolynomNewton(v, C, t * t * t, 1);
-                    if (grenzeÜberschritten(y, t)) return false;
+                    if (grenzeÜberschritten(fNewtonWert(v, C, t * t * t, 1, zeilen), t)) return false;
                 } while (!gefunden);
                 return true;
             };
@@ -328,7 +382,7 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                 break;
             }
             const float oben = static_cast<float>(t * t * t);
-            neu |= speichere(fPolynomNewton(v, C, t * t * t, 30));
+            neu |= speichere(fNewtonWert(v, C, t * t * t, 30, zeilen));
 
             t = -t / 2;
             if (!sucheSchranke(t, -0.25, v.zahlen.UntereSchrankeGefunden)) {
@@ -336,12 +390,12 @@ QString fPolynomWurzeln(const Zahlenauswertung& v) {
                 break;
             }
             const float unten = static_cast<float>(t * t * t);
-            neu |= speichere(fPolynomNewton(v, C, t * t * t, 30));
+            neu |= speichere(fNewtonWert(v, C, t * t * t, 30, zeilen));
 
             const float schritt = (oben - unten) / 40.0f;
             for (int i = 0; i <= 40; ++i) {
                 const double x = i == 40 ? oben : unten + static_cast<float>(i) * schritt;
-                neu |= speichere(fPolynomNewton(v, C, x, 30));
+                neu |= speichere(fNewtonWert(v, C, x, 30, zeilen));
             }
             if (!neu) break;
         }
