@@ -4,6 +4,7 @@
 // velkor-listenzeit (bench/listenzeit/) times it on an X server of its own.
 #include "bench/anwendung.h"
 #include "bench/listenfenster.h"
+#include "qt/zeilenansicht.h"
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
@@ -80,30 +81,48 @@ void BM_ListeErstesÖffnen(benchmark::State& state) {
 }
 BENCHMARK(BM_ListeErstesÖffnen)->ArgName("Modelle")->Arg(0)->Arg(6000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Qt's list view laying out as many rows as list 6A holds with 6,000 models, each row
-// with the same text size (argument Gleich 1: told that all rows are of one size, as the
-// open list of a combo box is). It places every row even then: the part of the first
-// opening of 6A that stays while the open list is such a view.
+// The rows of list 6A with 6,000 models arriving in an open list's view and laid out:
+// Qt's list view, told that all rows are of one size (argument Ansicht 0), places every
+// row even then; the view of rows of one height (Ansicht 1), which the combo boxes open,
+// places a row from its number.
 class Gleichzeilen : public QAbstractListModel {
 public:
-    int rowCount(const QModelIndex& eltern = QModelIndex()) const override { return eltern.isValid() ? 0 : 100801; }
+    int rowCount(const QModelIndex& eltern = QModelIndex()) const override { return eltern.isValid() ? 0 : zeilen_; }
     QVariant data(const QModelIndex&, int rolle) const override {
         if (rolle == Qt::DisplayRole) return QStringLiteral("§03) Dicke des Blechs = 2.5 mm");
         if (rolle == Qt::SizeHintRole) return QSize(300, 17);
         return QVariant();
     }
+    // The rows gone and back, as when a list that was empty gets its items.
+    void Neu() {
+        for (const int n : {0, 100801}) {
+            beginResetModel();
+            zeilen_ = n;
+            endResetModel();
+        }
+    }
+
+private:
+    int zeilen_ = 100801;
 };
 
 void BM_ZeilenAnordnen(benchmark::State& state) {
     const Anwendung anwendung;
     Gleichzeilen modell;
-    QListView ansicht;
+    QListView liste;
+    liste.setUniformItemSizes(true);
+    Zeilenansicht zeilen(nullptr);
+    QAbstractItemView& ansicht = state.range(0) == 0 ? static_cast<QAbstractItemView&>(liste) : zeilen;
     ansicht.setModel(&modell);
-    ansicht.setUniformItemSizes(state.range(0) != 0);
     ansicht.resize(300, 510);
-    for (auto _ : state) ansicht.doItemsLayout();
+    zeilen.BereiteZeilen();
+    for (auto _ : state) {
+        modell.Neu();
+        if (&ansicht == &zeilen) zeilen.SetzeZeilen(300, 17, {});
+        ansicht.doItemsLayout();
+    }
     state.counters["Zeilen"] = modell.rowCount();
 }
-BENCHMARK(BM_ZeilenAnordnen)->ArgName("Gleich")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZeilenAnordnen)->ArgName("Ansicht")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "qt/bindung.h"
 #include "qt/listenmodell.h"
+#include "qt/zeilenansicht.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -62,25 +62,20 @@ protected:
 // catalogue entry is what the user looks for.
 class GanzeListe : public QComboBox {
 public:
-    explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) { view()->setTextElideMode(Qt::ElideNone); }
+    explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) { setView(new Zeilenansicht(this)); }
 
     void showPopup() override {
         auto* modell = static_cast<Listenmodell*>(model());
+        auto* liste = static_cast<Zeilenansicht*>(view());
+        liste->BereiteZeilen();
         modell->Bereite();
-        QAbstractItemView* liste = view();
         // The widest item as the list draws it, its frame, and a scroll bar when the list
         // has more items than it shows at once. The model measures it only when the items
         // or the font changed, and the rows take their new size then.
         bool neuGemessen = false;
-        int breite = modell->Breite(*liste, neuGemessen) + 2 * liste->frameWidth();
-        if (neuGemessen) {
-            // Rows of one height are laid out from one row's size, not measured row by row;
-            // the view still places every row once (about 6 ms for 100,000 rows). Laying
-            // them out in batches would not help: the list would open with a scroll bar for
-            // the first batch only, growing after, and could not show an item further down.
-            if (auto* zeilen = qobject_cast<QListView*>(liste)) zeilen->setUniformItemSizes(modell->GleichHoch());
-            liste->doItemsLayout();
-        }
+        const int breitester = modell->Breite(*liste, neuGemessen);
+        if (neuGemessen) liste->SetzeZeilen(breitester, modell->Zeilenhöhe(), modell->AndereHöhen());
+        int breite = breitester + 2 * liste->frameWidth();
         if (count() > maxVisibleItems()) breite += liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
         if (const QScreen* s = screen()) breite = std::min(breite, s->availableGeometry().width());
         liste->setMinimumWidth(std::max(breite, width()));

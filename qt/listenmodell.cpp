@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace velkor {
 
@@ -18,6 +20,11 @@ constexpr qreal Spielraum = 2.0;
 constexpr int HöchstensGemessen = 32;
 // Characters whose advances are kept in a table; the rarer ones in a hash.
 constexpr char16_t ErsterBlock = 0x2200;
+// Rows estimated one by one before the others, which are estimated in up to so many
+// threads of at least so many rows each.
+constexpr std::size_t ZuerstEinzeln = 512;
+constexpr std::size_t HöchstensFäden = 4;
+constexpr std::size_t ZeilenJeFaden = 8192;
 
 }  // namespace
 
@@ -148,15 +155,10 @@ void Listenmodell::LegeTafelAn() {
     vorschub_.assign(ErsterBlock + 2, std::numeric_limits<qreal>::quiet_NaN());
 }
 
-qreal Listenmodell::fSchätzung(int i) {
-    const QStringView text = liste_.ListAnsicht(i);
-    if (text.isEmpty()) return Leer;
-    if (vorschub_.empty()) LegeTafelAn();
-    // The sum straight from the table: a character not asked yet, or beyond the table,
-    // makes it NaN, a character the font lacks makes it negative; only then are the
-    // characters looked at one by one. Four sums side by side, so that an addition need
-    // not wait for the one before; the advances are whole 64ths of a pixel, so the order
-    // of the additions does not change the sum.
+qreal Listenmodell::fTafelsumme(QStringView text) const {
+    // Four sums side by side, so that an addition need not wait for the one before; the
+    // advances are whole 64ths of a pixel, so the order of the additions does not change
+    // the sum. A character beyond the table reads its first place beyond, which stays NaN.
     const qreal* tafel = vorschub_.data();
     const char16_t* zeichen = text.utf16();
     const qsizetype n = text.size();
@@ -170,8 +172,16 @@ qreal Listenmodell::fSchätzung(int i) {
         s3 += vorschub(zeichen[k + 3]);
     }
     for (; k < n; ++k) s0 += vorschub(zeichen[k]);
-    qreal summe = (s0 + s1) + (s2 + s3);
+    return (s0 + s1) + (s2 + s3);
+}
+
+qreal Listenmodell::fSchätzung(int i) {
+    const QStringView text = liste_.ListAnsicht(i);
+    if (text.isEmpty()) return Leer;
+    if (vorschub_.empty()) LegeTafelAn();
+    qreal summe = fTafelsumme(text);
     if (summe >= 0) return summe;
+    // A character not asked yet, or one the font lacks: the characters one by one.
     summe = 0;
     for (const QChar z : text) {
         const qreal v = fVorschub(z.unicode());
@@ -179,6 +189,47 @@ qreal Listenmodell::fSchätzung(int i) {
         summe += v;
     }
     return summe;
+}
+
+void Listenmodell::SchätzeAlle() {
+    const auto n = static_cast<std::size_t>(zeilen_);
+    schätzung_.assign(n, 0);
+    fremde_ = 0;
+    leere_ = 0;
+    if (vorschub_.empty()) LegeTafelAn();
+    // The first rows one by one: they put the characters the list uses into the table.
+    const std::size_t vorab = std::min(n, ZuerstEinzeln);
+    for (std::size_t i = 0; i < vorab; ++i) schätzung_[i] = fSchätzung(static_cast<int>(i));
+    // The other rows from the table alone; a long list in several threads, each with a
+    // stretch of rows of its own, while nothing else touches the table or the items.
+    const auto summiere = [this](std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i) {
+            const QStringView text = liste_.ListAnsicht(static_cast<int>(i));
+            schätzung_[i] = text.isEmpty() ? Leer : fTafelsumme(text);
+        }
+    };
+    const std::size_t fäden = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), (n - vorab) / ZeilenJeFaden), 1, HöchstensFäden);
+    const std::size_t stück = (n - vorab + fäden - 1) / fäden;
+    {
+        std::vector<std::jthread> helfer;
+        for (std::size_t f = 1; f < fäden; ++f) {
+            const std::size_t von = std::min(n, vorab + f * stück), bis = std::min(n, vorab + (f + 1) * stück);
+            try {
+                helfer.emplace_back(summiere, von, bis);
+            } catch (const std::system_error&) {
+                summiere(von, bis);   // no thread to be had: the stretch here
+            }
+        }
+        summiere(vorab, std::min(n, vorab + stück));
+    }
+    // Rows with a character the table did not hold, or one the font lacks, one by one.
+    for (std::size_t i = vorab; i < n; ++i) {
+        const qreal s = schätzung_[i];
+        if (!(s >= 0) && s != Leer) schätzung_[i] = fSchätzung(static_cast<int>(i));
+    }
+    for (const qreal s : schätzung_) Zähle(s, 1);
+    schätzungGültig_ = true;
 }
 
 int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
@@ -191,16 +242,7 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
         Verwirf();
     }
     if (gemessen_) return zeile_.width();
-    if (!schätzungGültig_) {
-        schätzung_.resize(static_cast<std::size_t>(zeilen_));
-        fremde_ = 0;
-        leere_ = 0;
-        for (int i = 0; i < zeilen_; ++i) {
-            schätzung_[static_cast<std::size_t>(i)] = fSchätzung(i);
-            Zähle(schätzung_[static_cast<std::size_t>(i)], 1);
-        }
-        schätzungGültig_ = true;
-    }
+    if (!schätzungGültig_) SchätzeAlle();
 
     // The rows the view must measure: those it draws in another way, one empty row, and
     // the widest few.
@@ -234,15 +276,25 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
     misst_ = true;
     int breite = 0;
     int höhe = 0;
+    std::vector<std::pair<int, int>> fremde;
     for (int i : messen) {
         const QSize grösse = ansicht.sizeHintForIndex(index(i));
         breite = std::max(breite, grösse.width());
         const qreal s = schätzung_[static_cast<std::size_t>(i)];
         if (s == Leer) leerZeile_ = grösse;
-        else if (s >= 0) höhe = grösse.height();
+        else if (s == Fremd) fremde.emplace_back(i, grösse.height());
+        else höhe = grösse.height();
     }
     misst_ = false;
+    // Without a row of plain text the rows take the height of an empty or a measured one.
+    if (höhe == 0) höhe = leer >= 0 ? leerZeile_.height() : fremde.empty() ? 0 : fremde.front().second;
     zeile_ = QSize(breite, höhe);
+    andereHöhen_.clear();
+    for (const auto& [i, h] : fremde)
+        if (h != höhe) andereHöhen_.emplace_back(i, h);
+    if (leer >= 0 && leerZeile_.height() != höhe)
+        for (int i = leer; i < zeilen_; ++i)
+            if (schätzung_[static_cast<std::size_t>(i)] == Leer) andereHöhen_.emplace_back(i, leerZeile_.height());
     gemessen_ = true;
     neuGemessen = true;
     return breite;

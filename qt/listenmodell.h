@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QSize>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAbstractItemView;
@@ -33,19 +34,26 @@ public:
 
     // The width of the widest item as the view draws it (its text and margins). It is
     // measured anew only when the items or the view's font changed since the last time;
-    // until then the view lays out every row with this width and the one row height.
+    // until then the view lays out every row with this width and the row heights below.
     // neuGemessen: measured now, the view must lay out its rows anew.
     int Breite(const QAbstractItemView& ansicht, bool& neuGemessen);
 
-    // Whether every row has the same height, so that the view may lay out its rows from
-    // one row's size (valid after Breite).
-    bool GleichHoch() const { return gemessen_ && fremde_ == 0 && (leere_ == 0 || leerZeile_.height() == zeile_.height()); }
+    // The height of the rows (valid after Breite), and the rows of another height with
+    // theirs: empty rows, rows the view measured itself.
+    int Zeilenhöhe() const { return zeile_.height(); }
+    const std::vector<std::pair<int, int>>& AndereHöhen() const { return andereHöhen_; }
 
 private:
     // The text width of item i from the advances of its characters in schrift_; Leer for
     // an empty item, Fremd for one the view must measure itself (a control character, a
     // character the font lacks: another font, maybe another height).
     qreal fSchätzung(int i);
+    // The sum of the advances of text's characters from the table alone: NaN when one of
+    // them is not in the table yet, negative when the font lacks one. It reads nothing
+    // but the table and the text, so that several threads may sum at once.
+    qreal fTafelsumme(QStringView text) const;
+    // The estimates of all rows anew.
+    void SchätzeAlle();
     qreal fVorschub(char16_t z);
     void LegeTafelAn();
     void Zähle(qreal schätzung, int schritt);
@@ -70,8 +78,9 @@ private:
     std::unique_ptr<QRawFont> schriftdatei_;  // the font file of schrift_ itself, without fallbacks
     bool gemessen_ = false;
     bool misst_ = false;   // the view measures rows itself: no size is given
-    QSize zeile_;          // width of the widest item, height of every row with text
+    QSize zeile_;          // width of the widest item, height of the rows
     QSize leerZeile_;      // size of an empty row
+    std::vector<std::pair<int, int>> andereHöhen_;
 };
 
 }  // namespace velkor

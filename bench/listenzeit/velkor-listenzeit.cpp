@@ -27,6 +27,9 @@ namespace {
 // The words the hit list is searched for: the first only every model's head and end line
 // hold, the second also entries of the catalogue, so that the list is full in both folders.
 const char* const Suchwörter[] = {"Kreisfläche", "Masse"};
+// Starts of their own for the first opening of 6A, each with both folders: the median of
+// a few, as one start may meet the machine busy.
+constexpr int Starts = 7;
 
 // Times one opening: from the press on the list to the end of the first paint of its
 // open list.
@@ -152,9 +155,9 @@ int main(int argc, char** argv) {
     int posten = 0;
     zuerstLeer.Nimm(prüfe(messung.Öffne(leer, Liste6A)));
     zuerstVoll.Nimm(prüfe(messung.Öffne(voll, Liste6A)));
-    // The first opening after a start of its own, twice more for each folder; and what
+    // The first opening after a start of its own, more times for each folder; and what
     // start-up leaves for the first opening of 6A, timed alone in a further window.
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 1; k < Starts; ++k) {
         Listenfenster neuLeer(0), neuVoll(Modelle), neuAufbau(Modelle);
         gezeigt(neuLeer);
         gezeigt(neuVoll);
@@ -192,7 +195,7 @@ int main(int argc, char** argv) {
     };
     const int einträgeLeer = leer.Liste(Liste6A)->count(), einträgeVoll = voll.Liste(Liste6A)->count();
     zeile(QStringLiteral("Liste 6A, später"), listeLeer, listeVoll, einträgeLeer, einträgeVoll);
-    zeile(QStringLiteral("Liste 6A, zuerst (3 Starts)"), zuerstLeer, zuerstVoll, einträgeLeer, einträgeVoll);
+    zeile(QStringLiteral("Liste 6A, zuerst (%1 Starts)").arg(Starts), zuerstLeer, zuerstVoll, einträgeLeer, einträgeVoll);
     for (int w = 0; w < 2; ++w) {
         leer.Suche(QString::fromUtf8(Suchwörter[w]));
         voll.Suche(QString::fromUtf8(Suchwörter[w]));

@@ -19,6 +19,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QScrollBar>
+#include <QCursor>
+#include <functional>
+#include <vector>
 
 namespace velkor {
 namespace {
@@ -363,6 +367,90 @@ TEST_F(GezeigteBindung, AufklapplisteSoBreitWieIhrBreitesterEintrag) {
     öffne("breiter als der Bildschirm");
     liste.AddItem(QString(700, QLatin1Char('W')));
     öffne("noch breiter");
+}
+
+// The open list looks and moves as the combo box's own list over the same items: the
+// reference is a plain editable combo box with the same font, size and width of its list.
+TEST_F(GezeigteBindung, OffeneListeWieDieEigeneDesKombifelds) {
+    QStringList texte;
+    for (int i = 0; i < 200; ++i)
+        texte << (i % 17 == 5 ? QStringLiteral("§%1) Masse der Scheibe = §4*§5").arg(i)
+                              : QStringLiteral("[__Modell %1 Kreisfläche, Umfang./2026_03_14.").arg(i));
+    for (const QString& t : texte) liste.AddItem(t);
+    QComboBox referenz(bindung->Fenster());
+    referenz.setEditable(true);
+    referenz.setMaxVisibleItems(kombi()->maxVisibleItems());
+    referenz.setFont(kombi()->font());
+    referenz.setGeometry(kombi()->geometry().translated(0, kombi()->height() + 40));
+    referenz.addItems(texte);
+    referenz.show();
+    kombi()->showPopup();
+    QAbstractItemView* ansicht = kombi()->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht->window()));
+    referenz.view()->setMinimumWidth(ansicht->minimumWidth());
+    referenz.view()->setTextElideMode(Qt::ElideNone);
+    kombi()->hidePopup();
+
+    struct Stand {
+        int zeile;
+        int bild;   // the first row shown
+        QImage fläche;
+    };
+    const auto stand = [](QComboBox* c) {
+        QAbstractItemView* v = c->view();
+        QApplication::processEvents();
+        return Stand{v->currentIndex().row(), v->verticalScrollBar()->value(), v->viewport()->grab().toImage()};
+    };
+    struct Schritt {
+        const char* was;
+        std::function<void(QComboBox*)> tue;
+    };
+    const auto taste = [](Qt::Key k) { return [k](QComboBox* c) { QTest::keyClick(c->view(), k); }; };
+    const std::vector<Schritt> schritte = {
+        {"offen", [](QComboBox*) {}},
+        {"runter", taste(Qt::Key_Down)},
+        {"runter", taste(Qt::Key_Down)},
+        {"Seite runter", taste(Qt::Key_PageDown)},
+        {"Seite runter", taste(Qt::Key_PageDown)},
+        {"Ende", taste(Qt::Key_End)},
+        {"hoch", taste(Qt::Key_Up)},
+        {"Seite runter am Ende", taste(Qt::Key_PageDown)},
+        {"Seite hoch", taste(Qt::Key_PageUp)},
+        {"Seite hoch", taste(Qt::Key_PageUp)},
+        {"Anfang", taste(Qt::Key_Home)},
+        {"runter", taste(Qt::Key_Down)},
+        {"Seite hoch am Anfang", taste(Qt::Key_PageUp)},
+        {"Rad", [](QComboBox* c) { Rad(c->view()->viewport(), 3); }},
+        {"Maus über Zeile 4",
+         [](QComboBox* c) {
+             QAbstractItemView* v = c->view();
+             const QModelIndex i = v->indexAt(QPoint(10, 1));
+             QTest::mouseMove(v->viewport(), v->visualRect(i.siblingAtRow(i.row() + 4)).center());
+         }},
+    };
+    std::vector<Stand> eigen, bezug;
+    QSize grösse[2];
+    for (QComboBox* c : {kombi(), &referenz}) {
+        auto& stände = c == kombi() ? eigen : bezug;
+        c->setCurrentIndex(-1);
+        // The pointer away from both lists: on a real X server a list that opens under it
+        // makes the row there the current one.
+        QCursor::setPos(bindung->Fenster()->mapToGlobal(QPoint(1, 1)));
+        c->showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c->view()->window()));
+        grösse[c == kombi() ? 0 : 1] = c->view()->window()->size();
+        for (const Schritt& s : schritte) {
+            s.tue(c);
+            stände.push_back(stand(c));
+        }
+        c->hidePopup();
+    }
+    EXPECT_EQ(grösse[0], grösse[1]);
+    for (std::size_t k = 0; k < schritte.size(); ++k) {
+        EXPECT_EQ(eigen[k].zeile, bezug[k].zeile) << k << " " << schritte[k].was;
+        EXPECT_EQ(eigen[k].bild, bezug[k].bild) << k << " " << schritte[k].was;
+        EXPECT_TRUE(eigen[k].fläche == bezug[k].fläche) << k << " " << schritte[k].was;
+    }
 }
 
 TEST_F(GezeigteBindung, TabWechseltDenFokusOhneHandler) {
