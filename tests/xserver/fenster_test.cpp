@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -226,6 +228,89 @@ TEST_F(XServerTest, ZahlenlisteNachEchtemKlickInDieSuchzeile) {
     const QString bericht = Datei(QStringLiteral("Zahlen 1,2,3,4.txt"));
     EXPECT_TRUE(XSitzung::WarteBis([&] { return QFileInfo::exists(bericht); }))
         << "Kein Bericht; die Suchzeile hält " << velka->Combo[42]->Text().toStdString();
+}
+
+// Model list 6A with a few hundred items, opened by a real click and moved through by
+// real keys, shows on the X server what a plain combo box's own list shows over the same
+// items: the same current row, the same first row in view, the same pixels of the open
+// list as the X server holds them.
+TEST_F(XServerTest, ModelllisteZeigtUndBlättertWieEineEigeneListe) {
+    QStringList zeilen;
+    for (int i = 0; i < 80; ++i) {
+        const QString titel = QStringLiteral("Modell %1 Rohrleitung mit Wärmedämmung/2026_12_02.").arg(i, 4, 10, QLatin1Char('0'));
+        zeilen << QString() << QStringLiteral("[__") + titel << QStringLiteral("§00) Länge = %1 m").arg(i + 1)
+               << QStringLiteral("§01) Fläche = §0^2") << QStringLiteral("]§: ") + titel;
+    }
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Definitionen/Modelle")));
+    ASSERT_TRUE(SchreibeTextdatei(Datei(QStringLiteral("Definitionen/Modelle/6A Neuere Modelle, chronologisch.txt")), zeilen));
+    ZeigeHauptfenster();
+    auto* liste = qobject_cast<QComboBox*>(bindung->Widget(velka->Combo[5].get()));
+    ASSERT_NE(liste, nullptr);
+
+    QWidget bezugsfenster;
+    QComboBox bezug(&bezugsfenster);
+    bezug.setEditable(true);
+    bezug.setFont(liste->font());
+    bezug.setPalette(liste->palette());
+    bezug.setMaxVisibleItems(liste->maxVisibleItems());
+    bezug.setGeometry(QRect(QPoint(10, 10), liste->size()));
+    bezug.addItems(velka->Combo[5]->Items());
+    ASSERT_GT(bezug.count(), 3 * bezug.maxVisibleItems());
+    bezugsfenster.resize(liste->width() + 20, liste->height() + 20);
+    bezugsfenster.show();
+    ASSERT_TRUE(XSitzung::WarteBis([&] { return bezugsfenster.windowHandle() && bezugsfenster.windowHandle()->isExposed(); }));
+
+    struct Stand {
+        int zeile;
+        int erste;   // the first row in view
+        QImage bild;
+    };
+    const QStringList tasten = {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Next"),
+                                QStringLiteral("Next"), QStringLiteral("End"),  QStringLiteral("Up"),
+                                QStringLiteral("Prior"), QStringLiteral("Home")};
+    const auto durchlaufe = [&](QComboBox* c, std::vector<Stand>& stände) {
+        ASSERT_TRUE(sitzung->Werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                                   QString::number(c->window()->winId())}));
+        ASSERT_TRUE(XSitzung::WarteBis([&] { return c->window()->isActiveWindow(); }));
+        Klicke(c, QPoint(c->width() - 4, c->height() / 2));
+        QAbstractItemView* ansicht = c->view();
+        QWidget* aufklapp = ansicht->window();
+        ASSERT_TRUE(XSitzung::WarteBis([&] {
+            return aufklapp->isVisible() && aufklapp->windowHandle() && aufklapp->windowHandle()->isExposed();
+        }));
+        // The open list as the X server shows it, once everything asked of it is drawn.
+        const auto halte = [&] {
+            for (int k = 0; k < 5; ++k) {
+                QApplication::processEvents();
+                QGuiApplication::sync();
+            }
+            stände.push_back({ansicht->currentIndex().row(), ansicht->verticalScrollBar()->value(),
+                              aufklapp->screen()->grabWindow(aufklapp->winId()).toImage()});
+        };
+        halte();
+        for (const QString& t : tasten) {
+            const int vorher = ansicht->currentIndex().row();
+            Taste(t);
+            ASSERT_TRUE(XSitzung::WarteBis([&] { return ansicht->currentIndex().row() != vorher; })) << qPrintable(t);
+            halte();
+        }
+        Taste(QStringLiteral("Escape"));
+        ASSERT_TRUE(XSitzung::WarteBis([&] { return !aufklapp->isVisible(); }));
+    };
+    std::vector<Stand> eigen, bezogen;
+    durchlaufe(liste, eigen);
+    bezug.view()->setMinimumWidth(liste->view()->minimumWidth());
+    bezug.view()->setTextElideMode(Qt::ElideNone);
+    bezug.setCurrentIndex(liste->currentIndex());
+    durchlaufe(&bezug, bezogen);
+    ASSERT_EQ(eigen.size(), bezogen.size());
+    for (std::size_t k = 0; k < eigen.size(); ++k) {
+        const QString schritt = k == 0 ? QStringLiteral("offen") : tasten[static_cast<int>(k - 1)];
+        EXPECT_EQ(eigen[k].zeile, bezogen[k].zeile) << qPrintable(schritt);
+        EXPECT_EQ(eigen[k].erste, bezogen[k].erste) << qPrintable(schritt);
+        EXPECT_EQ(eigen[k].bild.size(), bezogen[k].bild.size()) << qPrintable(schritt);
+        EXPECT_TRUE(eigen[k].bild == bezogen[k].bild) << qPrintable(schritt);
+    }
 }
 
 // The heads of the grid lists and the prompt of the examples list, measured in the
