@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -20,11 +21,11 @@ constexpr qreal Spielraum = 2.0;
 constexpr int HöchstensGemessen = 32;
 // Characters whose advances are kept in a table; the rarer ones in a hash.
 constexpr char16_t ErsterBlock = 0x2200;
-// Rows estimated one by one before the others, which are estimated in up to so many
-// threads of at least so many rows each.
+// Rows estimated one by one before the others, which are estimated in stretches of so
+// many rows by up to so many threads.
 constexpr std::size_t ZuerstEinzeln = 512;
+constexpr std::size_t ZeilenJeStück = 4096;
 constexpr std::size_t HöchstensFäden = 4;
-constexpr std::size_t ZeilenJeFaden = 8192;
 
 }  // namespace
 
@@ -54,11 +55,7 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         if (zeilen_ != liste_.ListCount() - 1) return;
         // The new item's estimate is taken now, so that opening the list measures only
         // the widest items.
-        if (schätzungGültig_) {
-            const qreal s = fSchätzung(i);
-            Zähle(s, 1);
-            schätzung_.insert(schätzung_.begin() + i, s);
-        }
+        if (schätzungGültig_) schätzung_.insert(schätzung_.begin() + i, static_cast<float>(fSchätzung(i)));
         gemessen_ = false;
         beginInsertRows(QModelIndex(), i, i);
         ++zeilen_;
@@ -66,10 +63,7 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         break;
     case Listenschritt::Entfernt:
         if (zeilen_ != liste_.ListCount() + 1) return;
-        if (schätzungGültig_) {
-            Zähle(schätzung_[static_cast<std::size_t>(i)], -1);
-            schätzung_.erase(schätzung_.begin() + i);
-        }
+        if (schätzungGültig_) schätzung_.erase(schätzung_.begin() + i);
         gemessen_ = false;
         beginRemoveRows(QModelIndex(), i, i);
         --zeilen_;
@@ -77,20 +71,13 @@ void Listenmodell::Folge(Listenschritt schritt, int i) {
         break;
     case Listenschritt::Geändert:
         if (i >= zeilen_) return;
-        if (schätzungGültig_) {
-            qreal& s = schätzung_[static_cast<std::size_t>(i)];
-            Zähle(s, -1);
-            s = fSchätzung(i);
-            Zähle(s, 1);
-        }
+        if (schätzungGültig_) schätzung_[static_cast<std::size_t>(i)] = static_cast<float>(fSchätzung(i));
         gemessen_ = false;
         emit dataChanged(index(i), index(i), {Qt::DisplayRole, Qt::EditRole});
         break;
     case Listenschritt::Geleert:
         if (zeilen_ == 0) return;
         schätzung_.clear();
-        fremde_ = 0;
-        leere_ = 0;
         gemessen_ = false;
         beginRemoveRows(QModelIndex(), 0, zeilen_ - 1);
         zeilen_ = 0;
@@ -115,14 +102,7 @@ void Listenmodell::Übernimm() {
 void Listenmodell::Verwirf() {
     schätzung_.clear();
     schätzungGültig_ = false;
-    fremde_ = 0;
-    leere_ = 0;
     gemessen_ = false;
-}
-
-void Listenmodell::Zähle(qreal schätzung, int schritt) {
-    if (schätzung == Fremd) fremde_ += schritt;
-    if (schätzung == Leer) leere_ += schritt;
 }
 
 qreal Listenmodell::fVorschub(char16_t z) {
@@ -191,45 +171,98 @@ qreal Listenmodell::fSchätzung(int i) {
     return summe;
 }
 
-void Listenmodell::SchätzeAlle() {
-    const auto n = static_cast<std::size_t>(zeilen_);
-    schätzung_.assign(n, 0);
-    fremde_ = 0;
-    leere_ = 0;
-    if (vorschub_.empty()) LegeTafelAn();
-    // The first rows one by one: they put the characters the list uses into the table.
-    const std::size_t vorab = std::min(n, ZuerstEinzeln);
-    for (std::size_t i = 0; i < vorab; ++i) schätzung_[i] = fSchätzung(static_cast<int>(i));
-    // The other rows from the table alone; a long list in several threads, each with a
-    // stretch of rows of its own, while nothing else touches the table or the items.
-    const auto summiere = [this](std::size_t von, std::size_t bis) {
-        for (std::size_t i = von; i < bis; ++i) {
-            const QStringView text = liste_.ListAnsicht(static_cast<int>(i));
-            schätzung_[i] = text.isEmpty() ? Leer : fTafelsumme(text);
+Listenmodell::Sichtung Listenmodell::fSichte(std::size_t von, std::size_t bis, std::size_t schätzenAb) {
+    for (std::size_t i = std::max(von, schätzenAb); i < bis; ++i) {
+        const QStringView text = liste_.ListAnsicht(static_cast<int>(i));
+        schätzung_[i] = static_cast<float>(text.isEmpty() ? Leer : fTafelsumme(text));
+    }
+    Sichtung sicht;
+    for (std::size_t i = von; i < bis; ++i) Ordne(sicht, static_cast<int>(i));
+    return sicht;
+}
+
+void Listenmodell::Ordne(Sichtung& sicht, int i) const {
+    const float s = schätzung_[static_cast<std::size_t>(i)];
+    if (s >= 0) {
+        if (s < sicht.grösste - Spielraum) return;
+        sicht.breiteste.push_back(i);
+        if (s > sicht.grösste) {
+            sicht.grösste = s;
+            // Rows now left behind by more than the margin are dropped once they would
+            // hold up the look.
+            if (sicht.breiteste.size() > 4 * HöchstensGemessen)
+                std::erase_if(sicht.breiteste, [&](int k) { return schätzung_[static_cast<std::size_t>(k)] < s - Spielraum; });
         }
+    } else if (s == Leer) {
+        sicht.leere.push_back(i);
+    } else if (s == Fremd) {
+        sicht.fremde.push_back(i);
+    } else {
+        sicht.offen.push_back(i);
+    }
+}
+
+Listenmodell::Sichtung Listenmodell::fSichteAlle() {
+    const auto n = static_cast<std::size_t>(zeilen_);
+    // Rows from here on are estimated in the stretches.
+    std::size_t schätzenAb = n;
+    if (!schätzungGültig_) {
+        schätzung_.resize(n);
+        if (vorschub_.empty()) LegeTafelAn();
+        // The first rows one by one: they put the characters the list uses into the table.
+        schätzenAb = std::min(n, ZuerstEinzeln);
+        for (std::size_t i = 0; i < schätzenAb; ++i) schätzung_[i] = static_cast<float>(fSchätzung(static_cast<int>(i)));
+    }
+    // The rows in stretches, taken one after the other by as many threads as help: a long
+    // list in several, while nothing else touches the table or the items. A thread that
+    // starts late takes fewer stretches.
+    const std::size_t stücke = (n + ZeilenJeStück - 1) / ZeilenJeStück;
+    std::vector<Sichtung> sichten(stücke);
+    std::atomic<std::size_t> nächstes = 0;
+    const auto sichte = [&] {
+        for (std::size_t k; (k = nächstes.fetch_add(1)) < stücke;)
+            sichten[k] = fSichte(k * ZeilenJeStück, std::min(n, (k + 1) * ZeilenJeStück), schätzenAb);
     };
-    const std::size_t fäden = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), (n - vorab) / ZeilenJeFaden), 1, HöchstensFäden);
-    const std::size_t stück = (n - vorab + fäden - 1) / fäden;
     {
+        const std::size_t fäden =
+            std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), stücke / 2), 1, HöchstensFäden);
         std::vector<std::jthread> helfer;
         for (std::size_t f = 1; f < fäden; ++f) {
-            const std::size_t von = std::min(n, vorab + f * stück), bis = std::min(n, vorab + (f + 1) * stück);
             try {
-                helfer.emplace_back(summiere, von, bis);
+                helfer.emplace_back(sichte);
             } catch (const std::system_error&) {
-                summiere(von, bis);   // no thread to be had: the stretch here
+                break;   // no more threads to be had: the others take the stretches
             }
         }
-        summiere(vorab, std::min(n, vorab + stück));
+        sichte();
     }
-    // Rows with a character the table did not hold, or one the font lacks, one by one.
-    for (std::size_t i = vorab; i < n; ++i) {
-        const qreal s = schätzung_[i];
-        if (!(s >= 0) && s != Leer) schätzung_[i] = fSchätzung(static_cast<int>(i));
-    }
-    for (const qreal s : schätzung_) Zähle(s, 1);
     schätzungGültig_ = true;
+
+    // The stretches' findings together, in the order of the rows; then the rows the table
+    // could not estimate, one by one.
+    Sichtung alle;
+    std::vector<int> offen;
+    for (Sichtung& sicht : sichten) {
+        alle.grösste = std::max(alle.grösste, sicht.grösste);
+        alle.breiteste.insert(alle.breiteste.end(), sicht.breiteste.begin(), sicht.breiteste.end());
+        alle.leere.insert(alle.leere.end(), sicht.leere.begin(), sicht.leere.end());
+        alle.fremde.insert(alle.fremde.end(), sicht.fremde.begin(), sicht.fremde.end());
+        offen.insert(offen.end(), sicht.offen.begin(), sicht.offen.end());
+    }
+    for (int i : offen) {
+        schätzung_[static_cast<std::size_t>(i)] = static_cast<float>(fSchätzung(i));
+        Ordne(alle, i);
+    }
+    std::erase_if(alle.breiteste,
+                  [&](int k) { return schätzung_[static_cast<std::size_t>(k)] < alle.grösste - Spielraum; });
+    // The widest first; rows of one estimate in their order.
+    std::sort(alle.breiteste.begin(), alle.breiteste.end(), [this](int a, int b) {
+        const float sa = schätzung_[static_cast<std::size_t>(a)], sb = schätzung_[static_cast<std::size_t>(b)];
+        return sa != sb ? sa > sb : a < b;
+    });
+    std::sort(alle.fremde.begin(), alle.fremde.end());
+    std::sort(alle.leere.begin(), alle.leere.end());
+    return alle;
 }
 
 int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
@@ -242,30 +275,14 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
         Verwirf();
     }
     if (gemessen_) return zeile_.width();
-    if (!schätzungGültig_) SchätzeAlle();
+    const Sichtung sicht = fSichteAlle();
 
     // The rows the view must measure: those it draws in another way, one empty row, and
-    // the widest few.
-    std::vector<int> messen;
-    int leer = -1;
-    qreal grösste = -1;
-    for (qreal s : schätzung_) grösste = std::max(grösste, s);
-    std::vector<int> breiteste;
-    for (int i = 0; i < zeilen_; ++i) {
-        const qreal s = schätzung_[static_cast<std::size_t>(i)];
-        if (s == Fremd)
-            messen.push_back(i);
-        else if (s == Leer)
-            leer = leer < 0 ? i : leer;
-        else if (s >= grösste - Spielraum)
-            breiteste.push_back(i);
-    }
-    if (leer >= 0) messen.push_back(leer);
-    std::stable_sort(breiteste.begin(), breiteste.end(), [this](int a, int b) {
-        return schätzung_[static_cast<std::size_t>(a)] > schätzung_[static_cast<std::size_t>(b)];
-    });
+    // the widest few different texts.
+    std::vector<int> messen = sicht.fremde;
+    if (!sicht.leere.empty()) messen.push_back(sicht.leere.front());
     QSet<QStringView> verschieden;
-    for (int i : breiteste) {
+    for (int i : sicht.breiteste) {
         const QStringView text = liste_.ListAnsicht(i);
         if (verschieden.contains(text)) continue;
         verschieden.insert(text);
@@ -287,14 +304,13 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
     }
     misst_ = false;
     // Without a row of plain text the rows take the height of an empty or a measured one.
-    if (höhe == 0) höhe = leer >= 0 ? leerZeile_.height() : fremde.empty() ? 0 : fremde.front().second;
+    if (höhe == 0) höhe = !sicht.leere.empty() ? leerZeile_.height() : fremde.empty() ? 0 : fremde.front().second;
     zeile_ = QSize(breite, höhe);
     andereHöhen_.clear();
     for (const auto& [i, h] : fremde)
         if (h != höhe) andereHöhen_.emplace_back(i, h);
-    if (leer >= 0 && leerZeile_.height() != höhe)
-        for (int i = leer; i < zeilen_; ++i)
-            if (schätzung_[static_cast<std::size_t>(i)] == Leer) andereHöhen_.emplace_back(i, leerZeile_.height());
+    if (leerZeile_.height() != höhe)
+        for (int i : sicht.leere) andereHöhen_.emplace_back(i, leerZeile_.height());
     gemessen_ = true;
     neuGemessen = true;
     return breite;

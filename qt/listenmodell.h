@@ -52,11 +52,22 @@ private:
     // them is not in the table yet, negative when the font lacks one. It reads nothing
     // but the table and the text, so that several threads may sum at once.
     qreal fTafelsumme(QStringView text) const;
-    // The estimates of all rows anew.
-    void SchätzeAlle();
+    // What a look over rows found, each list in the order of the rows.
+    struct Sichtung {
+        float grösste = -1;           // the widest estimate of a row of text
+        std::vector<int> breiteste;   // rows of text close to it (and maybe more)
+        std::vector<int> leere;       // empty rows
+        std::vector<int> fremde;      // rows the view must measure itself
+        std::vector<int> offen;       // rows the table could not estimate yet
+    };
+    // The rows von to bis, those from schätzenAb on estimated from the table first.
+    Sichtung fSichte(std::size_t von, std::size_t bis, std::size_t schätzenAb);
+    void Ordne(Sichtung& sicht, int i) const;
+    // All rows, estimated first where the estimates are not valid; breiteste ends sorted,
+    // the widest first, and holds only rows within the margin of the widest.
+    Sichtung fSichteAlle();
     qreal fVorschub(char16_t z);
     void LegeTafelAn();
-    void Zähle(qreal schätzung, int schritt);
     void Verwirf();
     static constexpr qreal Leer = -2;
     static constexpr qreal Fremd = -1;
@@ -66,10 +77,9 @@ private:
 
     // What Breite measured, for the rows the widget knows of: the estimate of each row,
     // valid while schätzungGültig_; the measured width and row heights, valid while gemessen_.
-    std::vector<qreal> schätzung_;
+    // Kept in single precision: a sum of whole 64ths of a pixel below 2^18 pixels is held exactly.
+    std::vector<float> schätzung_;
     bool schätzungGültig_ = false;
-    int fremde_ = 0;   // rows estimated Fremd
-    int leere_ = 0;    // rows estimated Leer
     QFont schrift_;
     // Advance of a character in schrift_, minus infinity when the font lacks it; NaN: not
     // asked yet.
