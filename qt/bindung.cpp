@@ -1,6 +1,7 @@
 #include "qt/bindung.h"
 #include "qt/listenmodell.h"
 #include "qt/zeilenansicht.h"
+#include "qt/zeilenmaler.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,7 +63,10 @@ protected:
 // catalogue entry is what the user looks for.
 class GanzeListe : public QComboBox {
 public:
-    explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) { setView(new Zeilenansicht(this)); }
+    explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) {
+        setView(new Zeilenansicht(this));
+        setItemDelegate(new Zeilenmaler(this));
+    }
 
     void showPopup() override {
         auto* modell = static_cast<Listenmodell*>(model());
