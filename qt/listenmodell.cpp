@@ -35,14 +35,6 @@ int Listenmodell::rowCount(const QModelIndex& eltern) const {
 
 QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
     if (!index.isValid() || index.row() >= zeilen_) return QVariant();
-    if (rolle == Qt::SizeHintRole) {
-        // Every row as wide as the widest item and as high as each row is: the view lays
-        // out thousands of rows without measuring each text.
-        if (!gemessen_ || misst_) return QVariant();
-        const qreal s = schätzung_[static_cast<std::size_t>(index.row())];
-        if (s == Fremd) return QVariant();
-        return s == Leer ? QSize(zeile_.width(), leerZeile_.height()) : zeile_;
-    }
     if (rolle != Qt::DisplayRole && rolle != Qt::EditRole) return QVariant();
     return liste_.List(index.row());
 }
@@ -290,7 +282,6 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
         if (verschieden.size() >= HöchstensGemessen) break;
     }
 
-    misst_ = true;
     int breite = 0;
     int höhe = 0;
     std::vector<std::pair<int, int>> fremde;
@@ -302,7 +293,6 @@ int Listenmodell::Breite(const QAbstractItemView& ansicht, bool& neuGemessen) {
         else if (s == Fremd) fremde.emplace_back(i, grösse.height());
         else höhe = grösse.height();
     }
-    misst_ = false;
     // Without a row of plain text the rows take the height of an empty or a measured one.
     if (höhe == 0) höhe = !sicht.leere.empty() ? leerZeile_.height() : fremde.empty() ? 0 : fremde.front().second;
     zeile_ = QSize(breite, höhe);

@@ -87,7 +87,6 @@ private:
     QHash<char16_t, qreal> vorschubSelten_;   // the same beyond the first block of characters
     std::unique_ptr<QRawFont> schriftdatei_;  // the font file of schrift_ itself, without fallbacks
     bool gemessen_ = false;
-    bool misst_ = false;   // the view measures rows itself: no size is given
     QSize zeile_;          // width of the widest item, height of the rows
     QSize leerZeile_;      // size of an empty row
     std::vector<std::pair<int, int>> andereHöhen_;
