@@ -63,14 +63,18 @@ protected:
 // catalogue entry is what the user looks for.
 class GanzeListe : public QComboBox {
 public:
-    explicit GanzeListe(QWidget* eltern) : QComboBox(eltern) {
-        setView(new Zeilenansicht(this));
-        setItemDelegate(new Zeilenmaler(this));
-    }
+    using QComboBox::QComboBox;
 
     void showPopup() override {
         auto* modell = static_cast<Listenmodell*>(model());
-        auto* liste = static_cast<Zeilenansicht*>(view());
+        // The open list and its rows come with the first opening: most lists of the
+        // window are never opened, and start-up would build them all.
+        if (!zeilen_) {
+            zeilen_ = new Zeilenansicht(this);
+            setView(zeilen_);
+            setItemDelegate(new Zeilenmaler(this));
+        }
+        Zeilenansicht* liste = zeilen_;
         liste->BereiteZeilen();
         modell->Bereite();
         // The widest item as the list draws it, its frame, and a scroll bar when the list
@@ -85,6 +89,9 @@ public:
         liste->setMinimumWidth(std::max(breite, width()));
         QComboBox::showPopup();
     }
+
+private:
+    Zeilenansicht* zeilen_ = nullptr;   // owned by the combo box's list
 };
 
 int fPixel(int twips) {

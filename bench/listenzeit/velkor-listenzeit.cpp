@@ -38,11 +38,11 @@ public:
     QElapsedTimer uhr;
     qint64 druck = -1;
     bool gemalt = false;
-    QObject* liste = nullptr;
-    QObject* fläche = nullptr;
+    QComboBox* liste = nullptr;
+    // Set on the application: the open list's view comes with the list's first opening.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (objekt == liste && ereignis->type() == QEvent::MouseButtonPress && druck < 0) druck = uhr.nsecsElapsed();
-        if (objekt == fläche && ereignis->type() == QEvent::Paint && druck >= 0) gemalt = true;
+        if (ereignis->type() == QEvent::Paint && druck >= 0 && objekt == liste->view()->viewport()) gemalt = true;
         return false;
     }
 };
@@ -67,9 +67,7 @@ public:
         uhr_.druck = -1;
         uhr_.gemalt = false;
         uhr_.liste = liste;
-        uhr_.fläche = liste->view()->viewport();
-        liste->installEventFilter(&uhr_);
-        liste->view()->viewport()->installEventFilter(&uhr_);
+        QCoreApplication::instance()->installEventFilter(&uhr_);
         const QPoint p = liste->mapToGlobal(QPoint(liste->width() - 4, liste->height() / 2));
         if (!sitzung_.Werkzeug(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                                             QString::number(p.x()), QString::number(p.y())}))
@@ -82,8 +80,7 @@ public:
         while (!uhr_.gemalt && !abgelaufen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QGuiApplication::sync();
         const qint64 ende = uhr_.uhr.nsecsElapsed();
-        liste->removeEventFilter(&uhr_);
-        liste->view()->viewport()->removeEventFilter(&uhr_);
+        QCoreApplication::instance()->removeEventFilter(&uhr_);
         QWidget* aufklapp = liste->view()->window();
         liste->hidePopup();
         XSitzung::WarteBis([&] { return !aufklapp->isVisible(); });

@@ -309,6 +309,9 @@ TEST_F(GezeigteBindung, AufklapplisteSoBreitWieIhrBreitesterEintrag) {
     QListView referenz;
     QStringListModel texte;
     referenz.setModel(&texte);
+    // The list's own delegate, which it has once it was open.
+    kombi()->showPopup();
+    kombi()->hidePopup();
     referenz.setItemDelegate(kombi()->view()->itemDelegate());
     const auto öffne = [&](const char* fall) {
         kombi()->showPopup();

@@ -273,11 +273,12 @@ TEST_F(XServerTest, ModelllisteZeigtUndBlättertWieEineEigeneListe) {
                                                                    QString::number(c->window()->winId())}));
         ASSERT_TRUE(XSitzung::WarteBis([&] { return c->window()->isActiveWindow(); }));
         Klicke(c, QPoint(c->width() - 4, c->height() / 2));
-        QAbstractItemView* ansicht = c->view();
-        QWidget* aufklapp = ansicht->window();
+        QWidget* aufklapp = c->view()->window();
         ASSERT_TRUE(XSitzung::WarteBis([&] {
             return aufklapp->isVisible() && aufklapp->windowHandle() && aufklapp->windowHandle()->isExposed();
         }));
+        // The list's view as it opened (the first opening gives it its own).
+        QAbstractItemView* ansicht = c->view();
         // The open list as the X server shows it, once everything asked of it is drawn.
         const auto halte = [&] {
             for (int k = 0; k < 5; ++k) {
