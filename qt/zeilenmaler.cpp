@@ -35,15 +35,13 @@ void Zeilenmaler::paint(QPainter* maler, const QStyleOptionViewItem& option, con
         stil->drawControl(QStyle::CE_ItemViewItem, &o, maler, w);
         return;
     }
-    if (o.font != schrift_ || texte_.size() >= HöchstensBehalten) {
+    if (texte_.size() >= HöchstensBehalten) texte_.clear();
+    // Where the style puts the text: within its field less the focus frame's margin, the
+    // line's height centred. The field is the same in every row of one size; the texts
+    // are laid out for its width and the font.
+    if (o.rect.size() != zeile_ || o.font != schrift_) {
         texte_.clear();
         schrift_ = o.font;
-        zeile_ = QSize();
-    }
-    // Where the style puts the text: within its field less the focus frame's margin, the
-    // line's height centred. The field is the same in every row of one size.
-    if (o.rect.size() != zeile_) {
-        texte_.clear();   // laid out for the width of the text field
         const QRect feld = stil->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
         const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         textfeld_ = feld.adjusted(rand, 0, -rand, 0).translated(-o.rect.topLeft());
